@@ -1,0 +1,49 @@
+#pragma once
+// Operating-system services and facts that the app reads. Each platform supplies one.
+
+#include <string>
+
+namespace host {
+
+enum class SystemLanguage { Unknown, English, Spanish, Portuguese, Catalan, French, German, Italian };
+
+/// The language of an ISO 639-1 code or a POSIX locale ("es", "pt_BR.UTF-8"); Unknown otherwise.
+SystemLanguage LanguageFromLocale(const std::string& locale);
+
+struct LocalDateTime {
+  int year = 2000;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+/// The local date and time of the machine's clock.
+LocalDateTime LocalNow();
+
+struct ScreenInfo {
+  int width = 1080;   // pixels
+  int height = 1920;  // pixels
+  float dpi = 420.0f;
+  /// Height of the whole display including system bars, pixels.
+  int fullDisplayHeight = 1920;
+};
+
+class OsServices {
+ public:
+  virtual ~OsServices() = default;
+  virtual SystemLanguage Language() const = 0;
+  virtual LocalDateTime Now() const = 0;
+  virtual ScreenInfo Screen() const = 0;
+  /// The operating system's SDK level; 0 where the platform has none.
+  virtual int SdkLevel() const = 0;
+  /// A development build shows developer aids.
+  virtual bool IsDevelopmentBuild() const = 0;
+  /// Opens a link in the system; returns false when refused.
+  virtual bool OpenUrl(const std::string& url) = 0;
+  virtual void MoveToBackground() = 0;
+  virtual void Quit() = 0;
+};
+
+}  // namespace host

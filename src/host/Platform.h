@@ -1,0 +1,29 @@
+#pragma once
+// The narrow interface between the engine and its backends (headless, desktop).
+
+#include <filesystem>
+
+#include "host/Os.h"
+
+namespace host {
+
+class Engine;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual const char* Name() const = 0;
+  virtual OsServices& Os() = 0;
+  /// Folder the app may write and that survives restarts.
+  virtual std::filesystem::path PersistentDataPath() const = 0;
+  /// The app's bundled read-only data folder (assets).
+  virtual std::filesystem::path DataPath() const = 0;
+  /// True when engine time is simulated (driven by a test), false when it is wall-clock time.
+  virtual bool SimulatedTime() const = 0;
+  /// First step of a frame: read the platform's input into the engine.
+  virtual void PollInput(Engine&) {}
+  /// Last step of a frame: hand the frame's picture and sound to the devices.
+  virtual void Present(Engine&) {}
+};
+
+}  // namespace host

@@ -1,0 +1,53 @@
+#pragma once
+// The key-value preference store: one SQLite file in the persistent data folder.
+//
+// Integers, floats and texts by key. A value is durable when its setter returns. A missing key,
+// or a key holding another type, reads as the caller's default. A file that is not a database
+// is moved aside (logged as an error) and a fresh store takes its place.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace host {
+
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  int GetInt(const std::string& key, int fallback = 0);
+  void SetInt(const std::string& key, int value);
+  float GetFloat(const std::string& key, float fallback = 0.0f);
+  void SetFloat(const std::string& key, float value);
+  std::string GetString(const std::string& key, const std::string& fallback = "");
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  const std::filesystem::path& File() const { return file_; }
+  /// False when no store could be opened at all; reads then give defaults and writes are lost.
+  bool IsOpen() const { return db_ != nullptr; }
+
+ private:
+  enum class Type { Int, Float, Text };
+  bool Open();
+  void Close();
+  void MoveAside(const std::string& reason);
+  sqlite3_stmt* Prepare(const char* sql);
+  /// Reads the raw value of `key` if it holds `type`.
+  bool Read(const std::string& key, Type type, sqlite3_stmt** out);
+  void Write(const std::string& key, Type type, int i, double f, const std::string* s);
+  void Exec(const char* sql, const std::string* key);
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace host

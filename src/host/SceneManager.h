@@ -1,0 +1,58 @@
+#pragma once
+// Scenes by name. A scene is a builder function that creates the scene's objects in code.
+// Loading takes effect at the end of the frame: the old scene's objects are destroyed, then the
+// builder runs; the new components start in the next frame.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace host {
+
+class Engine;
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+/// An asynchronous scene load, polled once per frame. Progress reaches 0.9 when the scene is
+/// ready; it is switched to at the end of the first frame that finds `allowSceneActivation`.
+class SceneLoad {
+ public:
+  bool IsDone() const { return done_; }
+  float Progress() const { return progress_; }
+  bool allowSceneActivation = true;
+  const std::string& SceneName() const { return scene_; }
+
+ private:
+  friend class SceneManager;
+  std::string scene_;
+  float progress_ = 0.0f;
+  bool done_ = false;
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+  void Register(std::string name, SceneBuilder builder);
+  bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+  /// Asks for `name` at the end of this frame. An unknown name is logged and changes nothing.
+  bool LoadScene(const std::string& name);
+  /// Starts an asynchronous load; null (with a logged error) for an unknown name.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+  const std::string& ActiveSceneName() const { return active_; }
+
+  /// Engine only: advances asynchronous loads and performs the change asked for this frame.
+  void EndOfFrame();
+
+ private:
+  void Switch(const std::string& name);
+
+  Engine& engine_;
+  std::map<std::string, SceneBuilder> builders_;
+  std::string active_;
+  std::string requested_;
+  std::shared_ptr<SceneLoad> async_;
+};
+
+}  // namespace host

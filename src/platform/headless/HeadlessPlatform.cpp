@@ -1,0 +1,56 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "host/Log.h"
+
+namespace host::headless {
+
+bool HeadlessOs::OpenUrl(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    LogError("Refused to open link '" + url + "': only http and https links are opened");
+    return false;
+  }
+  openedUrls.push_back(url);
+  return true;
+}
+
+static std::filesystem::path MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "mochi-XXXXXX").string();
+  if (char* made = mkdtemp(pattern.data())) return made;
+  return std::filesystem::temp_directory_path() / "mochi-data";
+}
+
+HeadlessPlatform::HeadlessPlatform(std::filesystem::path persistentFolder)
+    : dataPath(MOCHI_ASSETS_DIR) {
+  if (persistentFolder.empty()) {
+    persistent_ = MakeTempFolder();
+    ownsFolder_ = true;
+  } else {
+    persistent_ = std::move(persistentFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(persistent_, ec);
+  }
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+  if (!ownsFolder_) return;
+  std::error_code ec;
+  std::filesystem::remove_all(persistent_, ec);
+}
+
+HeadlessApp::HeadlessApp(std::filesystem::path persistentFolder)
+    : platform(std::move(persistentFolder)), engine(platform) {}
+
+void HeadlessApp::RunFrames(int frames, double fps) {
+  for (int i = 0; i < frames; ++i) engine.Frame(1.0 / fps);
+}
+
+void HeadlessApp::RunSeconds(double seconds, double fps) {
+  const int frames = std::max(1, static_cast<int>(std::ceil(seconds * fps - 1e-9)));
+  RunFrames(frames, fps);
+}
+
+}  // namespace host::headless

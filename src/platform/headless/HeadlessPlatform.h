@@ -1,0 +1,74 @@
+#pragma once
+// The headless platform: no window, no devices. Time is whatever the test steps; the OS facts
+// are plain settable values; the persistent data folder is a fresh temporary folder per
+// platform (removed with it) unless a folder is given.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/Engine.h"
+#include "host/Platform.h"
+
+namespace host::headless {
+
+class HeadlessOs : public OsServices {
+ public:
+  SystemLanguage language = SystemLanguage::English;
+  LocalDateTime now{2026, 12, 22, 10, 0, 0};
+  ScreenInfo screen;
+  int sdkLevel = 0;
+  bool developmentBuild = true;
+
+  /// What the app asked of the system, in order.
+  std::vector<std::string> openedUrls;
+  int backgroundMoves = 0;
+  int quits = 0;
+
+  SystemLanguage Language() const override { return language; }
+  LocalDateTime Now() const override { return now; }
+  ScreenInfo Screen() const override { return screen; }
+  int SdkLevel() const override { return sdkLevel; }
+  bool IsDevelopmentBuild() const override { return developmentBuild; }
+  bool OpenUrl(const std::string& url) override;
+  void MoveToBackground() override { ++backgroundMoves; }
+  void Quit() override { ++quits; }
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  /// An empty `persistentFolder` makes a temporary one that is removed with the platform.
+  explicit HeadlessPlatform(std::filesystem::path persistentFolder = {});
+  ~HeadlessPlatform() override;
+
+  const char* Name() const override { return "headless"; }
+  OsServices& Os() override { return os; }
+  std::filesystem::path PersistentDataPath() const override { return persistent_; }
+  std::filesystem::path DataPath() const override { return dataPath; }
+  bool SimulatedTime() const override { return true; }
+
+  HeadlessOs os;
+  std::filesystem::path dataPath;
+
+ private:
+  std::filesystem::path persistent_;
+  bool ownsFolder_ = false;
+};
+
+/// A headless platform with its engine, and the frame stepping that tests and scripts use.
+class HeadlessApp {
+ public:
+  explicit HeadlessApp(std::filesystem::path persistentFolder = {});
+
+  /// One frame of `seconds`.
+  void Step(double seconds = 1.0 / 60.0) { engine.Frame(seconds); }
+  /// `frames` frames at `fps`.
+  void RunFrames(int frames, double fps = 60.0);
+  /// Frames at `fps` until `seconds` of engine time have passed (at least one frame).
+  void RunSeconds(double seconds, double fps = 60.0);
+
+  HeadlessPlatform platform;
+  Engine engine;
+};
+
+}  // namespace host::headless

@@ -199,6 +199,7 @@ void Engine::DestroySceneObjects() {
 void Engine::Frame(double seconds) {
   clock_.Advance(seconds);
   if (platform_.SimulatedTime()) timers_->AdvanceTo(clock_.UnscaledTimeDouble());
+  input_.BeginFrame();
   platform_.PollInput(*this);
   RunHooks(FramePhase::Input);
   mainThread_->Drain();

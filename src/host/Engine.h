@@ -24,6 +24,7 @@
 #include "host/Clock.h"
 #include "host/Component.h"
 #include "host/GameObject.h"
+#include "host/Input.h"
 #include "host/Log.h"
 #include "host/Platform.h"
 #include "host/SceneManager.h"
@@ -87,6 +88,8 @@ class Engine {
 
   // [SECTION] Services
   Clock& GetClock() { return clock_; }
+  /// This frame's touches and keys.
+  Input& GetInput() { return input_; }
   Console& GetConsole() { return console_; }
   SceneManager& Scenes() { return scenes_; }
   Settings& GetSettings() { return settings_; }
@@ -139,6 +142,7 @@ class Engine {
 
   Platform& platform_;
   Clock clock_;
+  Input input_;
   Console console_;
   Settings settings_;
   SceneManager scenes_;

@@ -19,10 +19,10 @@ out=$2
 shift 2
 
 # Preview canvas and where Mochi's root sits on it.
-canvas_w=800
-canvas_h=880
-root_x=400
-root_y=830
+canvas_w=880
+canvas_h=940
+root_x=440
+root_y=890
 
 awk -v swaps="$*" -v cw="$canvas_w" -v ch="$canvas_h" -v rx="$root_x" -v ry="$root_y" '
 function str(line, key,   m) {

@@ -1,0 +1,79 @@
+#pragma once
+// Input state of the current frame, filled by the platform at the start of the frame.
+// Positions are screen pixels with the origin at the bottom left (y up), as the app computes.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace host {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  glm::vec2 position{0.0f};
+  glm::vec2 deltaPosition{0.0f};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, Letter };
+
+struct KeyPress {
+  Key key = Key::Back;
+  char letter = 0;  // for Key::Letter, lower case
+};
+
+class Input {
+ public:
+  /// Touches of this frame, in finger order. A finger that went down and up within one frame
+  /// reports Began in that frame and Ended in the next.
+  const std::vector<Touch>& Touches() const { return touches_; }
+  int TouchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch* FindTouch(int fingerId) const;
+  /// Keys pressed this frame.
+  const std::vector<KeyPress>& Keys() const { return keys_; }
+  bool BackPressed() const;
+  bool LetterPressed(char letter) const;
+  /// Text typed this frame (for a focused text field).
+  const std::string& TypedText() const { return typed_; }
+
+  // Platform side: a frame's input is replaced as a whole.
+  void BeginFrame();
+  void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  void PressKey(KeyPress key) { keys_.push_back(key); }
+  void Type(const std::string& text) { typed_ += text; }
+
+ private:
+  std::vector<Touch> touches_;
+  std::vector<KeyPress> keys_;
+  std::string typed_;
+};
+
+/// Turns finger downs, moves and ups into per-frame touches with phases (Stationary for a held
+/// finger that did not move). The headless script and the desktop mouse both feed one.
+class TouchTracker {
+ public:
+  void Down(int fingerId, glm::vec2 position);
+  void Move(int fingerId, glm::vec2 position);
+  void Up(int fingerId, glm::vec2 position);
+  void Cancel(int fingerId);
+  /// The touches of the frame that starts now; call once per frame.
+  std::vector<Touch> NextFrame();
+  bool IsDown(int fingerId) const;
+
+ private:
+  struct Finger {
+    int id;
+    glm::vec2 position;
+    glm::vec2 framePosition;  // where it was reported last frame
+    bool began = true;
+    bool ended = false;
+    bool canceled = false;
+    bool moved = false;
+  };
+  std::vector<Finger> fingers_;
+};
+
+}  // namespace host

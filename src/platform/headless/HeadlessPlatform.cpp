@@ -41,6 +41,15 @@ HeadlessPlatform::~HeadlessPlatform() {
   std::filesystem::remove_all(persistent_, ec);
 }
 
+void HeadlessPlatform::PollInput(Engine& engine) {
+  Input& input = engine.GetInput();
+  input.SetTouches(touches.NextFrame());
+  for (const KeyPress& key : keys_) input.PressKey(key);
+  keys_.clear();
+  input.Type(typed_);
+  typed_.clear();
+}
+
 HeadlessApp::HeadlessApp(std::filesystem::path persistentFolder)
     : platform(std::move(persistentFolder)), engine(platform) {}
 

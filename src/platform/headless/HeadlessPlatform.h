@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/Engine.h"
+#include "host/Input.h"
 #include "host/Platform.h"
 
 namespace host::headless {
@@ -46,13 +47,22 @@ class HeadlessPlatform : public Platform {
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath; }
   bool SimulatedTime() const override { return true; }
+  void PollInput(Engine& engine) override;
 
   HeadlessOs os;
+  /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
+  TouchTracker touches;
+  /// Keys and text for the next frame.
+  void PressBack() { keys_.push_back({Key::Back, 0}); }
+  void PressLetter(char letter) { keys_.push_back({Key::Letter, letter}); }
+  void Type(std::string text) { typed_ += text; }
   std::filesystem::path dataPath;
 
  private:
   std::filesystem::path persistent_;
   bool ownsFolder_ = false;
+  std::vector<KeyPress> keys_;
+  std::string typed_;
 };
 
 /// A headless platform with its engine, and the frame stepping that tests and scripts use.

@@ -4,6 +4,9 @@
 
 namespace host {
 
+// Simulated time is a sum of frame steps; a timer due at 0.5 s fires after thirty 1/60 s frames.
+constexpr double kSlack = 1e-9;
+
 static double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -58,7 +61,7 @@ void TimerService::AdvanceTo(double now) {
 void TimerService::Flush() {
   std::unique_lock lock(mutex_);
   fired_.wait(lock, [this] {
-    return running_ == 0 && (due_.empty() || due_.begin()->first > Now());
+    return running_ == 0 && (due_.empty() || due_.begin()->first > Now() + kSlack);
   });
 }
 
@@ -70,7 +73,7 @@ std::size_t TimerService::Pending() const {
 void TimerService::Run() {
   std::unique_lock lock(mutex_);
   while (!stop_) {
-    if (!due_.empty() && due_.begin()->first <= Now()) {
+    if (!due_.empty() && due_.begin()->first <= Now() + kSlack) {
       auto callback = std::move(due_.begin()->second.second);
       due_.erase(due_.begin());
       ++running_;

@@ -1,0 +1,102 @@
+// Hand-over from other threads to the main thread: the queue, the timer, the file writer.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "host/FileWorker.h"
+#include "host/MainThreadQueue.h"
+#include "host/TimerService.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+using host::headless::HeadlessApp;
+
+TEST(Threads, JobsPostedFromAnotherThreadRunOnTheMainThreadAtTheNextFrame) {
+  HeadlessApp app;
+  const auto mainId = std::this_thread::get_id();
+  std::vector<int> order;
+  std::thread::id ranOn;
+  std::thread poster([&] {
+    for (int i = 0; i < 3; ++i) {
+      app.engine.MainThread().Post([&, i] {
+        order.push_back(i);
+        ranOn = std::this_thread::get_id();
+      });
+    }
+  });
+  poster.join();
+  EXPECT_TRUE(order.empty());
+  app.Step();
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(ranOn, mainId);
+}
+
+TEST(Threads, SimulatedTimerFiresOnItsOwnThreadWhenTheClockPassesIt) {
+  HeadlessApp app;
+  std::atomic<bool> fired{false};
+  std::atomic<bool> cancelledFired{false};
+  std::thread::id firedOn;
+  app.engine.Timers().Start(0.5, [&] {
+    firedOn = std::this_thread::get_id();
+    fired = true;
+  });
+  auto cancelled = app.engine.Timers().Start(0.2, [&] { cancelledFired = true; });
+  app.engine.Timers().Cancel(cancelled);
+  app.RunFrames(29);  // 0.483 s
+  app.engine.Timers().Flush();
+  EXPECT_FALSE(fired);
+  app.RunFrames(1);
+  app.engine.Timers().Flush();
+  EXPECT_TRUE(fired);
+  EXPECT_FALSE(cancelledFired);
+  EXPECT_NE(firedOn, std::this_thread::get_id());
+}
+
+TEST(Threads, WallClockTimerFires) {
+  host::TimerService timers(false);
+  std::atomic<int> fired{0};
+  timers.Start(0.01, [&] { ++fired; });
+  for (int i = 0; i < 500 && fired == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(fired, 1);
+}
+
+TEST(Threads, FileWriterRunsOffTheMainThreadAndReportsBackOnIt) {
+  HeadlessApp app;
+  const auto file = app.platform.PersistentDataPath() / "note.txt";
+  std::thread::id jobThread;
+  std::vector<bool> results;
+  app.engine.FileWriter().Post(
+      [&] {
+        jobThread = std::this_thread::get_id();
+        std::ofstream(file) << "hello";
+        return true;
+      },
+      [&](bool ok) { results.push_back(ok); });
+  app.engine.FileWriter().Post([]() -> bool { throw std::runtime_error("disk"); },
+                               [&](bool ok) { results.push_back(ok); });
+  app.engine.FileWriter().WaitIdle();
+  EXPECT_TRUE(results.empty());  // completions wait for the main thread
+  app.Step();
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+  EXPECT_NE(jobThread, std::this_thread::get_id());
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(Threads, FileWriterFinishesQueuedJobsWhenItStops) {
+  host::MainThreadQueue queue;
+  std::atomic<int> ran{0};
+  {
+    host::FileWorker worker(queue);
+    for (int i = 0; i < 50; ++i) {
+      worker.Post([&] {
+        ++ran;
+        return true;
+      });
+    }
+  }
+  EXPECT_EQ(ran, 50);
+}

@@ -1,1 +1,106 @@
-int main() { return 0; }
+// The run command: starts the app on a platform and runs its frame loop.
+//
+//   mochi [--headless] [--seconds S] [--fps F] [--scene NAME] [--data DIR] [--lang CODE]
+//         [--size WxH] [--dpi N] [--set KEY=VALUE]...
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "host/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+struct Options {
+  bool headless = true;
+  double seconds = 3.0;
+  double fps = 60.0;
+  std::string scene;
+  std::string data;
+  std::string lang;
+  int width = 1080;
+  int height = 1920;
+  float dpi = 420.0f;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+void Usage() {
+  std::printf(
+      "usage: mochi [--headless] [--seconds S] [--fps F] [--scene NAME] [--data DIR]\n"
+      "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    const char* v = nullptr;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      return false;
+    } else if ((a == "--seconds") && (v = next())) {
+      o.seconds = std::atof(v);
+    } else if (a == "--fps" && (v = next())) {
+      o.fps = std::atof(v);
+    } else if (a == "--scene" && (v = next())) {
+      o.scene = v;
+    } else if (a == "--data" && (v = next())) {
+      o.data = v;
+    } else if (a == "--lang" && (v = next())) {
+      o.lang = v;
+    } else if (a == "--dpi" && (v = next())) {
+      o.dpi = static_cast<float>(std::atof(v));
+    } else if (a == "--size" && (v = next())) {
+      if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
+        std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 1080x1920\n");
+        return false;
+      }
+    } else if (a == "--set" && (v = next()) && std::strchr(v, '=')) {
+      std::string kv = v;
+      o.settings.emplace_back(kv.substr(0, kv.find('=')), kv.substr(kv.find('=') + 1));
+    } else {
+      std::fprintf(stderr, "unknown or incomplete option: %s\n", a.c_str());
+      return false;
+    }
+  }
+  return o.fps > 0.0 && o.seconds >= 0.0;
+}
+
+int RunHeadless(const Options& o) {
+  host::headless::HeadlessApp app(o.data);
+  auto& os = app.platform.os;
+  os.screen = {o.width, o.height, o.dpi, o.height};
+  os.now = host::LocalNow();
+  if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
+  app.engine.GetConsole().SetSink([](const host::LogLine& line) {
+    std::printf("%s%s\n", line.level == host::LogLevel::Error ? "[error] " : "", line.text.c_str());
+    std::fflush(stdout);
+  });
+  for (const auto& [key, value] : o.settings) app.engine.GetSettings().Set(key, value);
+
+  RegisterAppScenes(app.engine);
+  std::string first = o.scene.empty() ? FirstAppScene(app.engine) : o.scene;
+  if (first.empty()) {
+    host::Log("No scene of the app is registered yet; running an empty frame loop");
+  } else {
+    app.engine.Scenes().LoadScene(first);
+  }
+  app.RunSeconds(o.seconds, o.fps);
+  host::Log("Ran " + std::to_string(app.engine.GetClock().FrameCount()) + " frames headless");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    Usage();
+    return 2;
+  }
+  return RunHeadless(options);
+}

@@ -10,19 +10,20 @@
 
 #include "app/AppScenes.h"
 #include "host/Log.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
 struct Options {
-  bool headless = true;
+  bool headless = false;
   double seconds = 3.0;
   double fps = 60.0;
   std::string scene;
   std::string data;
   std::string lang;
-  int width = 1080;
-  int height = 1920;
+  int width = 0;  // 0: the platform's default
+  int height = 0;
   float dpi = 420.0f;
   std::vector<std::pair<std::string, std::string>> settings;
 };
@@ -30,7 +31,9 @@ struct Options {
 void Usage() {
   std::printf(
       "usage: mochi [--headless] [--seconds S] [--fps F] [--scene NAME] [--data DIR]\n"
-      "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n");
+      "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n"
+      "  without --headless the app opens a window (540x960 by default);\n"
+      "  --seconds and --fps apply to headless runs.\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -70,25 +73,54 @@ bool Parse(int argc, char** argv, Options& o) {
   return o.fps > 0.0 && o.seconds >= 0.0;
 }
 
-int RunHeadless(const Options& o) {
-  host::headless::HeadlessApp app(o.data);
-  auto& os = app.platform.os;
-  os.screen = {o.width, o.height, o.dpi, o.height};
-  os.now = host::LocalNow();
-  if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
-  app.engine.GetConsole().SetSink([](const host::LogLine& line) {
-    std::printf("%s%s\n", line.level == host::LogLevel::Error ? "[error] " : "", line.text.c_str());
-    std::fflush(stdout);
-  });
-  for (const auto& [key, value] : o.settings) app.engine.GetSettings().Set(key, value);
+void PrintLog(const host::LogLine& line) {
+  std::printf("%s%s\n", line.level == host::LogLevel::Error ? "[error] " : "", line.text.c_str());
+  std::fflush(stdout);
+}
 
-  RegisterAppScenes(app.engine);
-  std::string first = o.scene.empty() ? FirstAppScene(app.engine) : o.scene;
+/// Settings, scenes and the first scene: the same on every platform.
+void Start(host::Engine& engine, const Options& o) {
+  engine.GetConsole().SetSink(PrintLog);
+  for (const auto& [key, value] : o.settings) engine.GetSettings().Set(key, value);
+  RegisterAppScenes(engine);
+  std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
   if (first.empty()) {
     host::Log("No scene of the app is registered yet; running an empty frame loop");
   } else {
-    app.engine.Scenes().LoadScene(first);
+    engine.Scenes().LoadScene(first);
   }
+}
+
+int RunDesktop(const Options& o) {
+  host::desktop::DesktopOptions options;
+  if (o.width > 0) {
+    options.width = o.width;
+    options.height = o.height;
+  }
+  options.language = o.lang;
+  options.dataFolder = o.data;
+  host::desktop::DesktopPlatform platform(options);
+  if (!platform.Ok()) {
+    std::fprintf(stderr,
+                 "No display to open a window on (%s); run headless instead: "
+                 "tools/run.sh --headless\n",
+                 platform.Error().c_str());
+    return 1;
+  }
+  host::Engine engine(platform);
+  Start(engine, o);
+  platform.Run(engine);
+  return 0;
+}
+
+int RunHeadless(const Options& o) {
+  host::headless::HeadlessApp app(o.data);
+  auto& os = app.platform.os;
+  if (o.width > 0) os.screen = {o.width, o.height, o.dpi, o.height};
+  os.screen.dpi = o.dpi;
+  os.now = host::LocalNow();
+  if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
+  Start(app.engine, o);
   app.RunSeconds(o.seconds, o.fps);
   host::Log("Ran " + std::to_string(app.engine.GetClock().FrameCount()) + " frames headless");
   return 0;
@@ -102,5 +134,5 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  return RunHeadless(options);
+  return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

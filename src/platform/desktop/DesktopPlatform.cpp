@@ -1,0 +1,261 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#include "host/Engine.h"
+#include "host/Log.h"
+
+extern char** environ;
+
+namespace host::desktop {
+
+// [SECTION] OS services
+
+std::filesystem::path UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    return std::filesystem::path(xdg) / "mochi";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    return std::filesystem::path(home) / ".local" / "share" / "mochi";
+  }
+  return std::filesystem::temp_directory_path() / "mochi";
+}
+
+bool OpenLink(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    LogError("Refused to open link '" + url + "': only http and https links are opened");
+    return false;
+  }
+  if (url.find_first_of("\r\n") != std::string::npos) {
+    LogError("Refused to open a link with a line break in it");
+    return false;
+  }
+  // No shell: the link is one argument of xdg-open, whatever characters it holds.
+  std::string program = "xdg-open";
+  std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
+    LogError("Could not open link: xdg-open is not available");
+    return false;
+  }
+  // Reap it without blocking the frame loop.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  Log("Opened link " + url);
+  return true;
+}
+
+ScreenInfo DesktopOs::Screen() const {
+  ScreenInfo info;
+  platform_.DrawableSize(info.width, info.height);
+  float ddpi = 0.0f;
+  int display = platform_.Window() ? SDL_GetWindowDisplayIndex(platform_.Window()) : 0;
+  if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) info.dpi = ddpi;
+  info.fullDisplayHeight = info.height;
+  return info;
+}
+
+bool DesktopOs::IsDevelopmentBuild() const {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
+bool DesktopOs::OpenUrl(const std::string& url) { return OpenLink(url); }
+void DesktopOs::MoveToBackground() { platform_.Minimise(); }
+void DesktopOs::Quit() { platform_.RequestQuit(); }
+
+// [SECTION] Window
+
+static std::filesystem::path FindAssets() {
+  // Beside the binary when installed, else the source tree's folder.
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  if (n > 0) {
+    self[n] = '\0';
+    std::filesystem::path beside = std::filesystem::path(self).parent_path() / "assets";
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+  }
+  return MOCHI_ASSETS_DIR;
+}
+
+DesktopPlatform::DesktopPlatform(DesktopOptions options)
+    : options_(std::move(options)), os_(*this) {
+  persistent_ = options_.dataFolder.empty() ? UserDataFolder() : options_.dataFolder;
+  std::error_code ec;
+  std::filesystem::create_directories(persistent_, ec);
+  dataPath_ = FindAssets();
+  std::setlocale(LC_ALL, "");
+  const char* locale = std::setlocale(LC_MESSAGES, nullptr);
+  std::string lang = !options_.language.empty() ? options_.language
+                     : std::getenv("LANG")      ? std::getenv("LANG")
+                                                : (locale ? locale : "");
+  os_.language = LanguageFromLocale(lang);
+  if (os_.language == SystemLanguage::Unknown) os_.language = SystemLanguage::English;
+
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = SDL_GetError();
+    return;
+  }
+  // With no display SDL falls back to drivers that show nothing; only take them when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
+    error_ = "no display found (SDL video driver '" + driver + "')";
+    return;
+  }
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return;
+  }
+  SDL_StartTextInput();
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void DesktopPlatform::DrawableSize(int& width, int& height) const {
+  width = options_.width;
+  height = options_.height;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) return;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
+
+void DesktopPlatform::Minimise() {
+  if (window_) SDL_MinimizeWindow(window_);
+}
+
+glm::vec2 DesktopPlatform::ToScreen(int x, int y) const {
+  // Window coordinates (origin top left) to drawable pixels with the origin at the bottom left.
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  DrawableSize(dw, dh);
+  float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
+  float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
+  return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
+}
+
+void DesktopPlatform::SetPaused(Engine& engine, bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  engine.SetPaused(paused);
+}
+
+void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  const glm::vec2 centre(static_cast<float>(dw) * 0.5f, static_cast<float>(dh) * 0.5f);
+  switch (event.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        glm::vec2 p = ToScreen(event.button.x, event.button.y);
+        touches_.Down(0, p);
+        mirrorFinger_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+        if (mirrorFinger_) touches_.Down(1, 2.0f * centre - p);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (touches_.IsDown(0)) {
+        glm::vec2 p = ToScreen(event.motion.x, event.motion.y);
+        touches_.Move(0, p);
+        if (mirrorFinger_) touches_.Move(1, 2.0f * centre - p);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        glm::vec2 p = ToScreen(event.button.x, event.button.y);
+        touches_.Up(0, p);
+        if (mirrorFinger_) touches_.Up(1, 2.0f * centre - p);
+        mirrorFinger_ = false;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        keys_.push_back({Key::Back, 0});
+      } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
+        keys_.push_back({Key::Letter, static_cast<char>(event.key.keysym.sym)});
+      }
+      break;
+    case SDL_TEXTINPUT: typed_ += event.text.text; break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void DesktopPlatform::PollInput(Engine& engine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, engine);
+  Input& input = engine.GetInput();
+  input.SetTouches(touches_.NextFrame());
+  for (const KeyPress& key : keys_) input.PressKey(key);
+  keys_.clear();
+  input.Type(typed_);
+  typed_.clear();
+  if (quit_) engine.RequestQuit();
+}
+
+void DesktopPlatform::Present(Engine&) {
+  if (!renderer_) return;
+  SDL_RenderPresent(renderer_);
+}
+
+void DesktopPlatform::Run(Engine& engine) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!engine.QuitRequested() && !quit_) {
+    if (paused_) {
+      // Minimised or in the background: no frames, only events.
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event, engine);
+      last = Clock::now();
+      continue;
+    }
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A long stall (a debugger, a dragged window) counts as one ordinary frame.
+    if (dt > 0.25) dt = 1.0 / 60.0;
+    SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
+    SDL_RenderClear(renderer_);
+    engine.Frame(dt);
+  }
+}
+
+}  // namespace host::desktop

@@ -1,0 +1,103 @@
+#pragma once
+// The desktop platform: an SDL2 window that drives the engine's frame loop at the display's
+// rate, the mouse as the first finger, Escape as the device back key, and the desktop's OS
+// services. Only this folder (and the renderer) include SDL.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Input.h"
+#include "host/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace host::desktop {
+
+struct DesktopOptions {
+  int width = 540;  // window size in screen coordinates
+  int height = 960;
+  std::string language;             // empty: from the locale
+  std::filesystem::path dataFolder;  // empty: the user's data directory
+  std::string title = "Mochi";
+};
+
+class DesktopPlatform;
+
+class DesktopOs : public OsServices {
+ public:
+  explicit DesktopOs(DesktopPlatform& platform) : platform_(platform) {}
+  SystemLanguage Language() const override { return language; }
+  LocalDateTime Now() const override { return LocalNow(); }
+  ScreenInfo Screen() const override;
+  int SdkLevel() const override { return 0; }
+  bool IsDevelopmentBuild() const override;
+  bool OpenUrl(const std::string& url) override;
+  void MoveToBackground() override;
+  void Quit() override;
+
+  SystemLanguage language = SystemLanguage::English;
+
+ private:
+  DesktopPlatform& platform_;
+};
+
+class DesktopPlatform : public Platform {
+ public:
+  /// Opens the window. On failure (no display) `Ok()` is false and `Error()` says why.
+  explicit DesktopPlatform(DesktopOptions options);
+  ~DesktopPlatform() override;
+  DesktopPlatform(const DesktopPlatform&) = delete;
+  DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+  bool Ok() const { return window_ != nullptr; }
+  const std::string& Error() const { return error_; }
+
+  const char* Name() const override { return "desktop"; }
+  OsServices& Os() override { return os_; }
+  std::filesystem::path PersistentDataPath() const override { return persistent_; }
+  std::filesystem::path DataPath() const override { return dataPath_; }
+  bool SimulatedTime() const override { return false; }
+  void PollInput(Engine& engine) override;
+  void Present(Engine& engine) override;
+
+  /// Runs frames until the app quits or the window is closed.
+  void Run(Engine& engine);
+
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  /// Drawable size in pixels (larger than the window on high-density screens).
+  void DrawableSize(int& width, int& height) const;
+  void Minimise();
+  void RequestQuit() { quit_ = true; }
+
+ private:
+  void HandleEvent(const SDL_Event& event, Engine& engine);
+  glm::vec2 ToScreen(int x, int y) const;
+  void SetPaused(Engine& engine, bool paused);
+
+  DesktopOptions options_;
+  DesktopOs os_;
+  std::filesystem::path persistent_;
+  std::filesystem::path dataPath_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string error_;
+  TouchTracker touches_;
+  std::vector<KeyPress> keys_;
+  std::string typed_;
+  bool mirrorFinger_ = false;  // a second finger mirrors the pointer while Ctrl is held
+  bool paused_ = false;
+  bool quit_ = false;
+};
+
+/// The user's data folder for the app: $XDG_DATA_HOME/mochi, else ~/.local/share/mochi.
+std::filesystem::path UserDataFolder();
+
+/// Starts `url` with xdg-open without a shell; only http and https links. False when refused.
+bool OpenLink(const std::string& url);
+
+}  // namespace host::desktop

@@ -94,7 +94,7 @@ class DataManager {
   // The loaders of the remote files and of the language file are declared here and defined in
   // files of their own next to this one.
 
-  host::Engine& Engine() const { return engine_; }
+  host::Engine& GetEngine() const { return engine_; }
 
  private:
   host::Engine& engine_;

@@ -90,11 +90,15 @@ class DataManager {
   TextLanguage DeviceTextLanguage() const;
   std::optional<LanguageTexts> text;
 
-  // [SECTION] Remote loads
-  // The loaders of the remote files and of the language file are declared here and defined in
-  // files of their own next to this one.
-
+  /// The engine this data manager belongs to.
   host::Engine& GetEngine() const { return engine_; }
+
+  // [SECTION] Remote loads
+  // The loaders of the remote files and of the language file (LoadConfig, LoadAdsConfig,
+  // GetCollectionConfig, LoadSongCatalogue, GetJukeBox, ReadLanguages) are declared between these
+  // two lines and defined in files of their own next to this one.
+  // ---- remote loads: begin ----
+  // ---- remote loads: end ----
 
  private:
   host::Engine& engine_;

@@ -1,7 +1,7 @@
 // The run command: starts the app on a platform and runs its frame loop.
 //
-//   mochi [--headless] [--seconds S] [--fps F] [--scene NAME] [--data DIR] [--lang CODE]
-//         [--size WxH] [--dpi N] [--set KEY=VALUE]...
+//   mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME] [--data DIR]
+//         [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "host/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessScript.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Options {
   double seconds = 3.0;
   double fps = 60.0;
   std::string scene;
+  std::string script;
   std::string data;
   std::string lang;
   int width = 0;  // 0: the platform's default
@@ -30,7 +32,8 @@ struct Options {
 
 void Usage() {
   std::printf(
-      "usage: mochi [--headless] [--seconds S] [--fps F] [--scene NAME] [--data DIR]\n"
+      "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
+      "             [--data DIR]\n"
       "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n"
       "  without --headless the app opens a window (540x960 by default);\n"
       "  --seconds and --fps apply to headless runs.\n");
@@ -49,6 +52,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.seconds = std::atof(v);
     } else if (a == "--fps" && (v = next())) {
       o.fps = std::atof(v);
+    } else if (a == "--script" && (v = next())) {
+      o.script = v;
+      o.headless = true;
     } else if (a == "--scene" && (v = next())) {
       o.scene = v;
     } else if (a == "--data" && (v = next())) {
@@ -121,6 +127,14 @@ int RunHeadless(const Options& o) {
   os.now = host::LocalNow();
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
   Start(app.engine, o);
+  if (!o.script.empty()) {
+    host::headless::HeadlessScript script(app, host::headless::ScriptDevices{});
+    int failures = 0;
+    if (!script.RunFile(o.script, &failures)) return 1;
+    host::Log("Script done: " + std::to_string(app.engine.GetClock().FrameCount()) + " frames, " +
+              std::to_string(failures) + " failed lines");
+    return failures == 0 ? 0 : 1;
+  }
   app.RunSeconds(o.seconds, o.fps);
   host::Log("Ran " + std::to_string(app.engine.GetClock().FrameCount()) + " frames headless");
   return 0;

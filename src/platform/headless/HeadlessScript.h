@@ -1,0 +1,54 @@
+#pragma once
+// Scripted headless runs: a plain-text list of steps, one a line, that drives a HeadlessApp.
+//
+//   # a comment
+//   fps 30                 frame rate of the waits that follow (default 60)
+//   wait 1.5               run frames for 1.5 s
+//   wait 10 frames         run 10 frames
+//   down 540 700 [finger]  finger down at a screen pixel (origin top left, like a screenshot)
+//   move 560 720 [finger]
+//   up 560 720 [finger]
+//   tap 540 700            down, one frame, up, one frame
+//   key back | key w       the device back key, or a letter key
+//   type hello             text for a focused text field
+//   mic FILE.wav           feed the microphone from a sound file
+//   screenshot FILE.png    write what the screen shows now
+//   speakers FILE.wav      write what the speakers played so far
+//   log TEXT               write TEXT to the log (a marker for whoever reads it)
+//
+// A line that cannot be read is an error line naming the line number; the run goes on.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace host::headless {
+
+class HeadlessApp;
+
+/// What a script needs beyond the engine and fingers; each is set where the build has it.
+struct ScriptDevices {
+  std::function<bool(const std::filesystem::path&)> feedMicrophone;
+  std::function<bool(const std::filesystem::path&)> screenshot;
+  std::function<bool(const std::filesystem::path&)> writeSpeakers;
+};
+
+class HeadlessScript {
+ public:
+  HeadlessScript(HeadlessApp& app, ScriptDevices devices)
+      : app_(app), devices_(std::move(devices)) {}
+
+  /// Runs every step of `text`; returns the number of lines that failed.
+  int Run(const std::string& text, const std::filesystem::path& baseFolder = {});
+  /// Reads and runs a script file; false when the file cannot be read.
+  bool RunFile(const std::filesystem::path& file, int* failures = nullptr);
+
+ private:
+  bool Step(const std::string& line, const std::filesystem::path& base);
+
+  HeadlessApp& app_;
+  ScriptDevices devices_;
+  double fps_ = 60.0;
+};
+
+}  // namespace host::headless

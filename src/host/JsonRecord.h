@@ -12,6 +12,7 @@
 // the wrong JSON type makes the whole record fail, so a record is either complete or absent.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,14 @@
 
 namespace host {
 
+/// Reads member `name` of `object` into `field`. Throws when `object` is not a JSON object (a
+/// record given as a text or a list) or the member has another type.
 template <class T>
 void ReadMember(const nlohmann::json& object, const char* name, T& field) {
+  if (!object.is_object()) {
+    throw std::invalid_argument(std::string("a record is a JSON object, not ") +
+                                object.type_name());
+  }
   auto it = object.find(name);
   if (it == object.end() || it->is_null()) return;
   field = it->template get<T>();
@@ -41,7 +48,7 @@ std::optional<T> ParseRecord(std::string_view text, std::string* error = nullptr
     T record{};
     from_json(json, record);
     return record;
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {  // nlohmann::json::exception and ReadMember's own
     return fail(std::string("not valid JSON for the record: ") + e.what());
   }
 }

@@ -109,7 +109,10 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::
   const std::filesystem::path folder = path.parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string name = path.filename().string();
+  name.insert(0, 1, '.');
+  name.append(".tmp-XXXXXX");
+  std::string temp = (folder / name).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     SetError(error, Errno(("can't create a temporary file for " + path.string()).c_str()));

@@ -96,15 +96,21 @@ class DataManager {
   TextLanguage DeviceTextLanguage() const;
   std::optional<LanguageTexts> text;
 
+  /// The engine this data manager belongs to.
+  host::Engine& GetEngine() const { return engine_; }
+
   // [SECTION] Remote loads
-  // The loaders of the remote files and of the language file are declared here and defined in
-  // files of their own next to this one (DataManagerRemote.cpp, DataManagerSongs.cpp).
+  // The loaders of the remote files and of the language file (LoadConfig, LoadAdsConfig,
+  // GetCollectionConfig, LoadSongCatalogue, GetJukeBox, ReadLanguages) are declared between these
+  // two lines and defined in files of their own next to this one.
+  // ---- remote loads: begin ----
   //
   // Each is a step sequence: the caller starts it with its own StartSequence and is called back
   // once on the main thread (GetCollectionConfig: not on failure; GetAudioFile: not when the file
   // is missing). A record already held answers at once without a request. A response that is a
   // network failure, an error status, empty, or not valid JSON for its record is a failure: the
   // held record is left as it was and the log says which. Concurrent calls do not share a request.
+  // Definitions: DataManagerRemote.cpp, DataManagerSongs.cpp.
 
   /// The main configuration into `config`.
   host::Task LoadConfig(std::function<void(bool)> onSuccess);
@@ -143,8 +149,7 @@ class DataManager {
   bool IsSongDownloaded(const JukeBoxSong& song) const;
   /// The address of a song's file: the catalogue's download base followed directly by `file`.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
-
-  host::Engine& Engine() const { return engine_; }
+  // ---- remote loads: end ----
 
  private:
   /// The address of a remote file for the running platform.

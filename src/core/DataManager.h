@@ -10,13 +10,19 @@
 //
 // Main thread only.
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DataField.h"
 #include "core/LanguageTexts.h"
 #include "core/RemoteModels.h"
+#include "host/AudioDecoder.h"
+#include "host/Task.h"
 
 namespace host {
 class Engine;
@@ -98,9 +104,60 @@ class DataManager {
   // GetCollectionConfig, LoadSongCatalogue, GetJukeBox, ReadLanguages) are declared between these
   // two lines and defined in files of their own next to this one.
   // ---- remote loads: begin ----
+  //
+  // Each is a step sequence: the caller starts it with its own StartSequence and is called back
+  // once on the main thread (GetCollectionConfig: not on failure; GetAudioFile: not when the file
+  // is missing). A record already held answers at once without a request. A response that is a
+  // network failure, an error status, empty, or not valid JSON for its record is a failure: the
+  // held record is left as it was and the log says which. Concurrent calls do not share a request.
+  // Definitions: DataManagerRemote.cpp, DataManagerSongs.cpp.
+
+  /// The main configuration into `config`.
+  host::Task LoadConfig(std::function<void(bool)> onSuccess);
+  /// The advertising configuration into `adsConfig` and `adsConfigParameters`.
+  host::Task LoadAdsConfig(std::function<void(bool)> onSuccess);
+  /// The collection into `collection`; `onSuccess` is not called on failure.
+  host::Task GetCollectionConfig(std::function<void()> onSuccess);
+  /// The song catalogue into `songCatalogue`, keeping the received text in JSON_SONGS; without a
+  /// usable response the text kept by an earlier run is used. Absent when neither is usable.
+  host::Task LoadSongCatalogue(
+      std::function<void(const std::optional<ModelSongCatalogue>&)> onSuccess);
+  /// The catalogue's jukebox (loading the catalogue when none is held; JSON_SONGS untouched).
+  host::Task GetJukeBox(std::function<void(const std::optional<JukeBox>&)> onSuccess);
+  /// The language file of the read-only data folder, read again at every call, into `text`.
+  host::Task ReadLanguages(std::function<void(bool)> onSuccess);
+
+  // [SECTION] Song audio cache
+  /// Called with the id given, the decoded clip and the bytes received; null and empty on failure.
+  using AudioDownloadEnd =
+      std::function<void(const std::string& id, std::shared_ptr<host::AudioClip> clip,
+                         std::vector<std::uint8_t> bytes)>;
+  /// Downloads `url` as audio of any supported format and calls `onEnd` exactly once.
+  host::Task DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd);
+  /// Reads the stored file `path` as audio of `type`; `onEnd(null)` when it can't be read or
+  /// decoded; no call at all when no file exists at `path`.
+  host::Task GetAudioFile(std::string path, host::AudioType type,
+                          std::function<void(std::shared_ptr<host::AudioClip>)> onEnd);
+  /// Moves the song's file of an earlier app version to its song file path, when only the old one
+  /// exists. True when a file was moved.
+  bool TakeOverOldSongFile(const JukeBoxSong& song);
+  /// Writes downloaded bytes, unchanged, to the song file path on the file-writer worker, replacing
+  /// the file atomically; `onStored(ok)` follows on the main thread. The song counts as downloaded
+  /// (IsSongDownloaded) only once every byte is in place.
+  void StoreSongFile(const JukeBoxSong& song, std::vector<std::uint8_t> bytes,
+                     std::function<void(bool)> onStored = {});
+  bool IsSongDownloaded(const JukeBoxSong& song) const;
+  /// The address of a song's file: the catalogue's download base followed directly by `file`.
+  static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
   // ---- remote loads: end ----
 
  private:
+  /// The address of a remote file for the running platform.
+  const std::string& RemoteAddress(const std::string& android, const std::string& other) const;
+  /// Makes a parsed catalogue safe to use: songs without a plain file name are left out, a
+  /// relative download base is resolved against the configuration host.
+  void CheckCatalogue(ModelSongCatalogue& catalogue) const;
+
   host::Engine& engine_;
 };
 

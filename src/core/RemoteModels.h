@@ -78,7 +78,17 @@ struct JukeBoxSong {
   std::string title;
   std::string inAppID;  // unique within the catalogue; the song's id everywhere else
   bool free = false;    // true: built into the app; false: downloaded on first use
+
+  /// The song's file in the persistent data folder; empty when `file` is not a plain file name.
+  std::string GetPath() const;
+  /// The song's file in the song folder of earlier app versions (the data manager's
+  /// androidOldSongsDataPath followed by `fileOld`); empty when `fileOld` is empty or not plain.
+  std::string GetOldPath() const;
 };
+
+/// A file name that names a file in one folder: not empty, at most 128 bytes, no separator, no
+/// "..", no control character.
+bool IsPlainFileName(const std::string& name);
 
 struct JukeBox {
   std::string jukeBoxName;                // carried in the file; the app does not read it

@@ -1,0 +1,125 @@
+// The song audio cache: where a song's file lives, its download, reading it back, taking over the
+// files of earlier app versions and storing a download.
+
+#include <algorithm>
+
+#include "core/DataManager.h"
+#include "core/ProductSettings.h"
+#include "host/Engine.h"
+#include "host/FileWorker.h"
+#include "host/Files.h"
+#include "host/Log.h"
+#include "host/WebRequest.h"
+
+namespace mochi {
+
+// [SECTION] Song file paths
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name.size() > 128) return false;
+  if (name.find("..") != std::string::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+}
+
+std::string JukeBoxSong::GetPath() const {
+  if (!IsPlainFileName(file)) {
+    host::LogError("--->DATA MANAGER song '" + inAppID + "' has no usable file name");
+    return {};
+  }
+  return (host::Files::PersistentDataPath() / file).string();
+}
+
+std::string JukeBoxSong::GetOldPath() const {
+  if (!IsPlainFileName(fileOld)) return {};
+  return DataManager::Manager().androidOldSongsDataPath + fileOld;
+}
+
+std::string DataManager::SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song) {
+  return jukeBox.jukeboxDownloadUrl + song.file;
+}
+
+bool DataManager::IsSongDownloaded(const JukeBoxSong& song) const {
+  const std::string path = song.GetPath();
+  return !path.empty() && host::Files::Exists(path);
+}
+
+// [SECTION] Download and read back
+
+host::Task DataManager::DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd) {
+  auto request = host::WebRequest::Create(url, host::WebKind::Audio, host::AudioType::Unknown);
+  // Song addresses come from the remote catalogue: local files only when the configuration host
+  // itself is the app's own folder.
+  request->AllowFiles(ConfigHost(engine_).rfind("file://", 0) == 0);
+  request->Send();
+  co_await request;
+  std::shared_ptr<host::AudioClip> clip;
+  std::vector<std::uint8_t> bytes;
+  if (request->Result() != host::WebResult::Success) {
+    host::LogError("error getting audio file : " + url + "\n error: " + request->Error());
+  } else {
+    bytes.assign(request->Bytes().begin(), request->Bytes().end());
+    clip = request->Clip();
+  }
+  if (onEnd) onEnd(id, std::move(clip), std::move(bytes));
+}
+
+host::Task DataManager::GetAudioFile(std::string path, host::AudioType type,
+                                     std::function<void(std::shared_ptr<host::AudioClip>)> onEnd) {
+  auto request = host::WebRequest::Create(host::Files::FileUrlOf(path), host::WebKind::Audio, type);
+  request->AllowFiles(true);
+  if (!host::Files::Exists(path)) co_return;
+  request->Send();
+  co_await request;
+  std::shared_ptr<host::AudioClip> clip;
+  if (request->Error().empty()) {
+    clip = request->Clip();
+  } else {
+    host::LogError("error getting audio file : " + path + "\n error: " + request->Error());
+  }
+  if (clip) {
+    host::Log("got audiofile, length is : " + std::to_string(clip->Samples()));
+  } else {
+    host::Log("got audiofile, it is null!");
+  }
+  if (onEnd) onEnd(std::move(clip));
+}
+
+// [SECTION] Old files and stored downloads
+
+bool DataManager::TakeOverOldSongFile(const JukeBoxSong& song) {
+  const std::string path = song.GetPath();
+  const std::string oldPath = song.GetOldPath();
+  if (path.empty() || oldPath.empty()) return false;
+  if (host::Files::Exists(path) || !host::Files::Exists(oldPath)) return false;
+  host::Log("old file found in " + oldPath);
+  std::string error;
+  if (!host::Files::Move(oldPath, path, &error)) {
+    host::LogError("--->DATA MANAGER old song file not taken over: " + error);
+    return false;
+  }
+  return true;
+}
+
+void DataManager::StoreSongFile(const JukeBoxSong& song, std::vector<std::uint8_t> bytes,
+                                std::function<void(bool)> onStored) {
+  const std::string path = song.GetPath();
+  if (path.empty() || bytes.empty()) {
+    host::LogError("--->DATA MANAGER song '" + song.inAppID +
+                   "' not stored: " + (path.empty() ? "no usable file name" : "no bytes"));
+    if (onStored) onStored(false);
+    return;
+  }
+  auto error = std::make_shared<std::string>();
+  engine_.FileWriter().Post(
+      [path, bytes = std::move(bytes), error] {
+        return host::Files::WriteAtomic(path, bytes, error.get());
+      },
+      [id = song.inAppID, error, onStored = std::move(onStored)](bool ok) {
+        if (!ok) host::LogError("--->DATA MANAGER song '" + id + "' not stored: " + *error);
+        if (onStored) onStored(ok);
+      });
+}
+
+}  // namespace mochi

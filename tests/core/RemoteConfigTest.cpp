@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/RemoteFixture.h"
+#include "core/RemoteRecordsJson.h"
+#include "host/Files.h"
+#include "host/JsonRecord.h"
+
+namespace {
+
+using mochi::DataField;
+using mochi::JukeBox;
+using mochi::ModelSongCatalogue;
+using mochi::RemoteFile;
+using mochi::test::Host;
+using mochi::test::RemoteApp;
+using mochi::test::TestServer;
+
+const char* kConfig = R"({"versionPopUp":{"minVersion":"2.0","urlStore":"https://store/x",
+  "dialogBlocking":true,"textDialog":{"en":"Update","es":"Actualiza","pt":"Atualize"}},
+  "supportEmail":"a@b","unknown":{"x":1}})";
+const char* kAds = R"({"hasBanner":true,"appId":"app-1","timeBetweenAds":45,
+  "parameters":[{"key":"banner","value":"b-1"},{"key":"interstitial","value":"i-1"}]})";
+const char* kCollection = R"({"collection":[{"enabled":true,"name":"Piano","icon":"icons/p.png",
+  "cellStyle":{"frameColor":"ff0000"}},{"name":"Far","icon":"https://cdn.example/far.png"}]})";
+const char* kSongs = R"({"jukeBox":{"jukeBoxName":"n","jukeboxDownloadUrl":"https://songs.example/",
+  "jukeBoxSongs":[{"file":"a.mp3","title":"A","inAppID":"song_a","free":true},
+                  {"file":"b.mp3","fileOld":"b_old.mp3","title":"B","inAppID":"song_b"}]}})";
+
+std::string NewFolder() {
+  std::random_device random;
+  return (std::filesystem::temp_directory_path() /
+          ("mochi-remote-test-" + std::to_string(random()) + std::to_string(random())))
+      .string();
+}
+
+// Index of the first console line containing `fragment`, or -1.
+int LineOf(host::Console& console, std::string_view fragment) {
+  const auto& lines = console.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+class RemoteConfigTest : public ::testing::Test {
+ protected:
+  TestServer server;
+  RemoteApp remote{server};
+};
+
+TEST_F(RemoteConfigTest, LoadConfigFillsTheRecordOnceAndAnswersASecondCallAtOnce) {
+  remote.ServeRemote(RemoteFile::Main, kConfig);
+  std::optional<bool> answer;
+  remote.Start(remote.Data().LoadConfig([&](bool ok) { answer = ok; }));
+  EXPECT_FALSE(answer);
+  ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(*answer);
+  ASSERT_TRUE(remote.Data().config);
+  EXPECT_EQ(remote.Data().config->versionPopUp.minVersion, "2.0");
+  EXPECT_TRUE(remote.Data().config->versionPopUp.dialogBlocking);
+  EXPECT_EQ(remote.Data().config->versionPopUp.textDialog.es, "Actualiza");
+  EXPECT_EQ(remote.Data().config->versionPopUp.buttonAccept.en, "");  // missing: default
+
+  int linesAtCallback = -1;
+  remote.Start(remote.Data().LoadConfig([&](bool ok) {
+    EXPECT_TRUE(ok);
+    linesAtCallback = static_cast<int>(remote.Console().Lines().size());
+  }));
+  ASSERT_GE(linesAtCallback, 0);  // called back at once, within Start
+  EXPECT_EQ(LineOf(remote.Console(), "config ya fue cargado"), linesAtCallback);  // then logged
+  remote.app.RunFrames(3);
+  EXPECT_EQ(remote.RemoteRequests(RemoteFile::Main), 1);
+}
+
+TEST_F(RemoteConfigTest, AdsConfigBuildsTheParameterMapInFileOrder) {
+  remote.ServeRemote(RemoteFile::Ads, kAds);
+  std::optional<bool> answer;
+  remote.Start(remote.Data().LoadAdsConfig([&](bool ok) { answer = ok; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(*answer);
+  EXPECT_TRUE(remote.Data().ShowBanner());
+  EXPECT_EQ(remote.Data().adsConfig->timeBetweenAds, 45);
+  const std::map<std::string, std::string> expected{{"banner", "b-1"}, {"interstitial", "i-1"}};
+  EXPECT_EQ(*remote.Data().adsConfigParameters, expected);
+  EXPECT_TRUE(remote.Console().Contains("adsConfig cargado"));
+  answer.reset();
+  remote.Start(remote.Data().LoadAdsConfig([&](bool ok) { answer = ok; }));
+  EXPECT_TRUE(answer.value_or(false));
+  EXPECT_TRUE(remote.Console().Contains("adsConfig ya fue cargado"));
+}
+
+TEST(RemoteConfig, AdsParametersEmptyOrRepeated) {
+  struct Case {
+    const char* body;
+    std::map<std::string, std::string> expected;
+    bool repeatLogged;
+  };
+  const Case cases[] = {
+      {R"({"hasBanner":false,"parameters":[]})", {}, false},
+      {R"({"hasBanner":false})", {}, false},
+      {R"({"parameters":[{"key":"banner","value":"1"},{"key":"banner","value":"2"}]})",
+       {{"banner", "2"}},
+       true},
+  };
+  for (const Case& c : cases) {
+    TestServer server;
+    RemoteApp remote(server);
+    remote.ServeRemote(RemoteFile::Ads, c.body);
+    std::optional<bool> answer;
+    remote.Start(remote.Data().LoadAdsConfig([&](bool ok) { answer = ok; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); })) << c.body;
+    EXPECT_TRUE(*answer) << c.body;
+    EXPECT_EQ(*remote.Data().adsConfigParameters, c.expected) << c.body;
+    EXPECT_EQ(remote.Console().Contains("appears twice"), c.repeatLogged) << c.body;
+  }
+}
+
+TEST_F(RemoteConfigTest, CollectionLoadsAndRelativeIconsLieOnTheConfigurationHost) {
+  remote.ServeRemote(RemoteFile::Collection, kCollection);
+  int calls = 0;
+  remote.Start(remote.Data().GetCollectionConfig([&] { ++calls; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return calls == 1; }));
+  ASSERT_TRUE(remote.Data().collection);
+  const auto& cells = remote.Data().collection->collection;
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].icon, server.Base() + "/files/icons/p.png");
+  EXPECT_EQ(cells[0].cellStyle.frameColor, "ff0000");
+  EXPECT_EQ(cells[1].icon, "https://cdn.example/far.png");
+  EXPECT_TRUE(remote.Console().Contains("collection cargado"));
+  remote.Start(remote.Data().GetCollectionConfig([&] { ++calls; }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(remote.Console().Contains("collection ya fue cargado"));
+}
+
+// Every answer that is not a usable record takes the routine's failure path, says why, and
+// leaves the field empty.
+TEST(RemoteConfig, UnusableAnswersAreFailuresThatSayWhy) {
+  struct Answer {
+    int status;  // 0: not served at all, the host is a closed port
+    const char* body;
+    const char* why;
+  };
+  const Answer answers[] = {
+      {404, "{}", "HTTP error 404"},
+      {500, R"({"hasBanner":true})", "HTTP error 500"},
+      {200, "", "empty response"},
+      {200, "<html>oops</html>", "not valid JSON"},
+      {200, "[]", "not a JSON object"},
+      {200, R"({"versionPopUp":"x","hasBanner":"yes","collection":7,"jukeBox":[]})",
+       "not valid JSON"},
+      {0, "", "Couldn't connect"},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(std::to_string(a.status) + " " + a.body);
+    TestServer server;
+    RemoteApp remote(server, a.status == 0 ? Host::Closed : Host::Server);
+    for (RemoteFile file :
+         {RemoteFile::Main, RemoteFile::Ads, RemoteFile::Collection, RemoteFile::SongCatalogue}) {
+      remote.ServeRemote(file, a.body, a.status);
+    }
+    auto& data = remote.Data();
+    std::optional<bool> config, ads;
+    int collectionCalls = 0, jukeBoxCalls = 0;
+    int configLines = -1, adsLines = -1;
+    remote.Start(data.LoadConfig([&](bool ok) {
+      config = ok;
+      configLines = static_cast<int>(remote.Console().Lines().size());
+    }));
+    remote.Start(data.LoadAdsConfig([&](bool ok) {
+      ads = ok;
+      adsLines = static_cast<int>(remote.Console().Lines().size());
+    }));
+    remote.Start(data.GetCollectionConfig([&] { ++collectionCalls; }));
+    std::optional<JukeBox> jukeBox{JukeBox{}};
+    remote.Start(data.GetJukeBox([&](const std::optional<JukeBox>& j) {
+      jukeBox = j;
+      ++jukeBoxCalls;
+    }));
+    ASSERT_TRUE(remote.RunUntil([&] {
+      return config && ads && jukeBoxCalls == 1 &&
+             remote.Console().Contains("ERROR CARGANDO EL COLLECTION");
+    }));
+    EXPECT_FALSE(*config);
+    EXPECT_FALSE(*ads);
+    EXPECT_EQ(collectionCalls, 0);
+    EXPECT_FALSE(jukeBox);
+    EXPECT_FALSE(data.config || data.adsConfig || data.adsConfigParameters || data.collection ||
+                 data.songCatalogue);
+    auto& console = remote.Console();
+    for (const char* prefix : {"ERROR CARGANDO EL CONFIG: ", "ERROR CARGANDO EL ADS CONFIG: ",
+                               "ERROR CARGANDO EL COLLECTION: ",
+                               "--->DATA MANAGER failed getting jukebox network error "}) {
+      const int line = LineOf(console, prefix);
+      ASSERT_GE(line, 0) << prefix;
+      EXPECT_NE(console.Lines()[static_cast<std::size_t>(line)].text.find(a.why), std::string::npos)
+          << console.Lines()[static_cast<std::size_t>(line)].text;
+    }
+    // LoadConfig logs before its callback, LoadAdsConfig after it.
+    EXPECT_LT(LineOf(console, "ERROR CARGANDO EL CONFIG: "), configLines);
+    EXPECT_GE(LineOf(console, "ERROR CARGANDO EL ADS CONFIG: "), adsLines);
+    EXPECT_TRUE(console.ContainsError("--->DATA MANAGER failed getting jukebox network error "));
+    EXPECT_EQ(console.Count("--->DATA MANAGER failed getting jukebox network error "), 2);
+    // Those two lines belong to an answer that arrived; the body is judged after them.
+    EXPECT_EQ(console.Count("getting jukebox data"), a.status == 200 ? 2 : 0);
+    EXPECT_EQ(data.GetString(DataField::JSON_SONGS), "");
+  }
+}
+
+TEST_F(RemoteConfigTest, ConcurrentCallsSendTheirOwnRequests) {
+  remote.ServeRemote(RemoteFile::Main, kConfig);
+  int answers = 0;
+  remote.Start(remote.Data().LoadConfig([&](bool ok) { answers += ok; }));
+  remote.Start(remote.Data().LoadConfig([&](bool ok) { answers += ok; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return answers == 2; }));
+  EXPECT_EQ(remote.RemoteRequests(RemoteFile::Main), 2);
+}
+
+// [SECTION] Song catalogue
+
+TEST(SongCatalogue, KeptTextServesAnOfflineStartAndOnlyAGoodAnswerReplacesIt) {
+  const std::string folder = NewFolder();
+  {
+    TestServer server;
+    RemoteApp remote(server, Host::Server, folder);
+    remote.ServeRemote(RemoteFile::SongCatalogue, kSongs);
+    std::optional<ModelSongCatalogue> got;
+    remote.Start(remote.Data().LoadSongCatalogue(
+        [&](const std::optional<ModelSongCatalogue>& c) { got = c; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->jukeBox.jukeBoxSongs.size(), 2u);
+    EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), kSongs);  // unchanged text
+
+    // GetJukeBox now answers at once, without a request and without its log lines.
+    std::optional<JukeBox> jukeBox;
+    remote.Start(remote.Data().GetJukeBox([&](const std::optional<JukeBox>& j) { jukeBox = j; }));
+    ASSERT_TRUE(jukeBox);
+    EXPECT_EQ(jukeBox->jukeBoxSongs[1].inAppID, "song_b");
+    EXPECT_FALSE(remote.Console().Contains("getting jukebox data"));
+    EXPECT_EQ(remote.RemoteRequests(RemoteFile::SongCatalogue), 1);
+  }
+  for (int status : {0, 404, 200}) {  // offline, error status, broken body
+    SCOPED_TRACE(status);
+    TestServer server;
+    RemoteApp remote(server, status == 0 ? Host::Closed : Host::Server, folder);
+    remote.ServeRemote(RemoteFile::SongCatalogue, "{broken", status);
+    std::optional<std::optional<ModelSongCatalogue>> got;
+    remote.Start(remote.Data().LoadSongCatalogue(
+        [&](const std::optional<ModelSongCatalogue>& c) { got = c; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
+    ASSERT_TRUE(*got);
+    EXPECT_EQ((*got)->jukeBox.jukeboxDownloadUrl, "https://songs.example/");
+    EXPECT_TRUE(remote.Data().songCatalogue);
+    EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), kSongs);
+    EXPECT_TRUE(remote.Console().Contains("kept from an earlier run"));
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SongCatalogue, FirstStartWithoutNetworkHasNoCatalogue) {
+  TestServer server;
+  RemoteApp remote(server, Host::Closed);
+  std::optional<std::optional<ModelSongCatalogue>> got;
+  remote.Start(remote.Data().LoadSongCatalogue(
+      [&](const std::optional<ModelSongCatalogue>& c) { got = c; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
+  EXPECT_FALSE(*got);
+  EXPECT_FALSE(remote.Data().songCatalogue);
+  EXPECT_TRUE(remote.Console().Contains("song catalogue not loaded: "));
+}
+
+TEST_F(RemoteConfigTest, GetJukeBoxAloneLoadsTheCatalogueButKeepsNoText) {
+  remote.ServeRemote(RemoteFile::SongCatalogue, kSongs);
+  std::optional<JukeBox> jukeBox;
+  remote.Start(remote.Data().GetJukeBox([&](const std::optional<JukeBox>& j) { jukeBox = j; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return jukeBox.has_value(); }));
+  EXPECT_EQ(jukeBox->jukeBoxSongs.size(), 2u);
+  EXPECT_EQ(remote.Console().Count("--->DATA MANAGER getting jukebox data"), 2);
+  EXPECT_TRUE(remote.Data().songCatalogue);
+  EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), "");
+}
+
+TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
+  struct Name {
+    std::string file;
+    std::string fileOld;
+    bool kept;
+  };
+  const Name names[] = {
+      {"song.mp3", "", true},
+      {"my song (2).mp3", "old song.mp3", true},
+      {"../escape.mp3", "", false},
+      {"/etc/passwd", "", false},
+      {"sub/dir.mp3", "", false},
+      {"back\\slash.mp3", "", false},
+      {"..", "", false},
+      {"", "", false},
+      {std::string(129, 'a'), "", false},
+      {"fine.mp3", "../../old.mp3", false},
+      {"fine2.mp3", "/storage/x.mp3", false},
+      {"ctl\n.mp3", "", false},
+  };
+  nlohmann::json songs = nlohmann::json::array();
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    songs.push_back({{"file", names[i].file},
+                     {"fileOld", names[i].fileOld},
+                     {"inAppID", "id" + std::to_string(i)}});
+  }
+  nlohmann::json catalogue = {{"jukeBox", {{"jukeBoxSongs", songs}}}};
+  remote.ServeRemote(RemoteFile::SongCatalogue, catalogue.dump());
+  std::optional<ModelSongCatalogue> got;
+  remote.Start(remote.Data().LoadSongCatalogue(
+      [&](const std::optional<ModelSongCatalogue>& c) { got = c; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
+  std::vector<std::string> kept;
+  for (const auto& song : got->jukeBox.jukeBoxSongs) kept.push_back(song.inAppID);
+  EXPECT_EQ(kept, (std::vector<std::string>{"id0", "id1"}));
+  EXPECT_EQ(remote.Console().Count("left out of the catalogue"),
+            static_cast<int>(std::size(names)) - 2);
+}
+
+// [SECTION] The app's own files
+
+TEST(RemoteConfig, TheShippedFilesServeEveryLoadWithoutANetwork) {
+  TestServer unused;
+  RemoteApp remote(unused, Host::Embedded);
+  auto& data = remote.Data();
+  int done = 0;
+  remote.Start(data.LoadConfig([&](bool ok) { done += ok; }));
+  remote.Start(data.LoadAdsConfig([&](bool ok) { done += ok; }));
+  remote.Start(data.GetCollectionConfig([&] { ++done; }));
+  remote.Start(
+      data.LoadSongCatalogue([&](const std::optional<ModelSongCatalogue>& c) { done += !!c; }));
+  remote.Start(data.ReadLanguages([&](bool ok) { done += ok; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return done == 5; }));
+  EXPECT_EQ(data.config->versionPopUp.minVersion, "0.1.0");
+  EXPECT_TRUE(data.ShowBanner());
+  EXPECT_TRUE(data.adsConfigParameters->count("banner"));
+  ASSERT_FALSE(data.collection->collection.empty());
+  for (const auto& cell : data.collection->collection) {
+    ASSERT_EQ(cell.icon.rfind("file://", 0), 0u) << cell.icon;
+    EXPECT_TRUE(host::Files::Exists(cell.icon.substr(7))) << cell.icon;
+  }
+  const auto& jukeBox = data.songCatalogue->jukeBox;
+  int builtIn = 0, downloadable = 0;
+  for (const auto& song : jukeBox.jukeBoxSongs) {
+    const auto where =
+        song.free
+            ? remote.app.platform.DataPath() / "songs" / song.file
+            : std::filesystem::path(mochi::DataManager::SongDownloadUrl(jukeBox, song).substr(7));
+    EXPECT_TRUE(host::Files::Exists(where)) << where;
+    (song.free ? builtIn : downloadable)++;
+  }
+  EXPECT_GT(builtIn, 0);
+  EXPECT_GT(downloadable, 0);
+}
+
+// [SECTION] Language file
+
+TEST(Languages, ShippedFileHasEveryKeyInEveryLanguage) {
+  host::headless::HeadlessApp app;
+  auto text = host::Files::ReadText(app.platform.DataPath() / "languages.json");
+  ASSERT_TRUE(text);
+  auto languages = host::ParseRecord<mochi::Languages>(*text);
+  ASSERT_TRUE(languages);
+  const auto json = nlohmann::json::parse(*text);
+  for (const char* lang : {"en", "es", "pt"}) {
+    for (const auto& key : mochi::LanguageTexts::Keys) {
+      ASSERT_TRUE(json[lang].contains(std::string(key.name))) << lang << " " << key.name;
+      EXPECT_FALSE(json[lang][std::string(key.name)].get<std::string>().empty())
+          << lang << " " << key.name;
+    }
+  }
+}
+
+TEST(Languages, TheDeviceLanguageChoosesTheRecord) {
+  struct Case {
+    host::SystemLanguage language;
+    const char* selectGame;
+  };
+  const Case cases[] = {
+      {host::SystemLanguage::Spanish, "¡A jugar!"},
+      {host::SystemLanguage::Portuguese, "Vamos brincar!"},
+      {host::SystemLanguage::English, "Let's play!"},
+      {host::SystemLanguage::German, "Let's play!"},
+      {host::SystemLanguage::Catalan, "Let's play!"},
+  };
+  for (const Case& c : cases) {
+    host::headless::HeadlessApp app;
+    app.platform.os.language = c.language;
+    mochi::test::Runner& runner = app.engine.CreateObject("r").AddComponent<mochi::test::Runner>();
+    auto& data = mochi::DataManager::Manager();
+    std::optional<bool> answer;
+    runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(data.GetText().SELECT_GAME, c.selectGame);
+  }
+}
+
+TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
+  host::headless::HeadlessApp app;
+  const auto folder = app.platform.PersistentDataPath() / "assets";
+  std::filesystem::create_directories(folder);
+  app.platform.dataPath = folder;
+  mochi::test::Runner& runner = app.engine.CreateObject("r").AddComponent<mochi::test::Runner>();
+  auto& data = mochi::DataManager::Manager();
+  data.GetText().YES = "kept";
+  std::optional<bool> answer;
+  runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
+  EXPECT_EQ(answer, false);
+  EXPECT_TRUE(app.engine.GetConsole().Contains("No existe el json de lenguajes"));
+
+  for (const char* broken : {"", "{\"en\":", "{\"en\":{\"YES\":3}}"}) {
+    ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json", std::string_view(broken)));
+    answer.reset();
+    runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
+    EXPECT_EQ(answer, false) << broken;
+  }
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("languages.json could not be read"));
+  EXPECT_EQ(data.GetText().YES, "kept");
+
+  ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json",
+                                       std::string_view(R"({"en":{"YES":"Yes!"}})")));
+  runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
+  EXPECT_EQ(answer, true);  // read again at every call
+  EXPECT_EQ(data.GetText().YES, "Yes!");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Real audio files made at test time with libsndfile (MP3 through lame): a sine tone.
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace mochi::test {
+
+/// The bytes of a `seconds` long 440 Hz tone in `format` (SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+/// SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, ...). Empty when libsndfile can't write it.
+inline std::vector<std::uint8_t> MakeTone(int format, double seconds, int rate = 44100,
+                                          int channels = 1) {
+  const auto file =
+      std::filesystem::temp_directory_path() /
+      ("mochi-tone-" + std::to_string(format) + "-" +
+       std::to_string(static_cast<int>(seconds * 1000)) + "-" + std::to_string(channels) + ".bin");
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = channels;
+  info.format = format;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!out) return {};
+  const auto frames = static_cast<sf_count_t>(seconds * rate);
+  std::vector<float> block(static_cast<std::size_t>(4096 * channels));
+  for (sf_count_t done = 0; done < frames;) {
+    const sf_count_t n = std::min<sf_count_t>(4096, frames - done);
+    for (sf_count_t i = 0; i < n; ++i) {
+      const float v = 0.5f * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(done + i) /
+                                      static_cast<float>(rate));
+      for (int c = 0; c < channels; ++c) block[static_cast<std::size_t>(i * channels + c)] = v;
+    }
+    sf_writef_float(out, block.data(), n);
+    done += n;
+  }
+  sf_close(out);
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  return bytes;
+}
+
+inline std::vector<std::uint8_t> MakeMp3(double seconds, int channels = 1) {
+  return MakeTone(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, seconds, 44100, channels);
+}
+inline std::vector<std::uint8_t> MakeWav(double seconds, int channels = 1) {
+  return MakeTone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, seconds, 44100, channels);
+}
+inline std::string AsText(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace mochi::test

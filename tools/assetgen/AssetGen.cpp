@@ -1,0 +1,264 @@
+// Writes the app's generated assets: short synthesised songs as MP3 (built-in ones under
+// songs/, downloadable ones under config/songs/ where the embedded configuration host serves
+// them) and the collection's app icons as PNG. Deterministic: the same files at every run.
+//
+//   mochi_assetgen <assets folder>
+
+#include <png.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr float kPi = 3.14159265f;
+
+struct Note {
+  int midi;  // 0: rest
+  float beats;
+};
+
+struct Song {
+  const char* path;  // under the assets folder
+  float bpm;
+  int repeats;
+  std::vector<Note> melody;
+  std::vector<int> bass;  // one root note per bar of four beats
+};
+
+float Frequency(int midi) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
+
+void AddTone(std::vector<float>& out, std::size_t start, std::size_t length, float frequency,
+             float gain, bool soft) {
+  const float attack = 0.01f * kRate;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    float envelope = std::min(1.0f, static_cast<float>(i) / attack) *
+                     std::exp(-3.0f * static_cast<float>(i) / static_cast<float>(length));
+    float wave = std::sin(2 * kPi * frequency * t);
+    if (!soft)
+      wave += 0.3f * std::sin(4 * kPi * frequency * t) + 0.1f * std::sin(6 * kPi * frequency * t);
+    out[start + i] += gain * envelope * wave;
+  }
+}
+
+std::vector<float> Render(const Song& song) {
+  const float beat = 60.0f / song.bpm * kRate;
+  float melodyBeats = 0;
+  for (const Note& n : song.melody) melodyBeats += n.beats;
+  const auto total = static_cast<std::size_t>(melodyBeats * song.repeats * beat + kRate);
+  std::vector<float> out(total, 0.0f);
+  std::size_t at = 0;
+  for (int r = 0; r < song.repeats; ++r) {
+    for (const Note& n : song.melody) {
+      const auto length = static_cast<std::size_t>(n.beats * beat);
+      if (n.midi > 0) AddTone(out, at, length, Frequency(n.midi), 0.35f, false);
+      at += length;
+    }
+  }
+  // Bass, one note per bar, and a soft tick on every beat.
+  const int bars = static_cast<int>(melodyBeats * song.repeats / 4);
+  for (int b = 0; b < bars && !song.bass.empty(); ++b) {
+    const int root = song.bass[static_cast<std::size_t>(b) % song.bass.size()];
+    for (int q = 0; q < 4; ++q) {
+      const auto start = static_cast<std::size_t>((b * 4 + q) * beat);
+      AddTone(out, start, static_cast<std::size_t>(beat), Frequency(root - 12 + (q % 2 ? 7 : 0)),
+              0.25f, true);
+      AddTone(out, start, static_cast<std::size_t>(0.05f * kRate), 2000.0f, 0.04f, true);
+    }
+  }
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::abs(v));
+  for (float& v : out) v = v / peak * 0.8f;
+  return out;
+}
+
+bool WriteMp3(const fs::path& file, const std::vector<float>& samples) {
+  fs::create_directories(file.parent_path());
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!out) {
+    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  double level = 0.7;  // smaller files; these are simple tunes
+  sf_command(out, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
+  sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(out);
+  return true;
+}
+
+struct Icon {
+  const char* path;
+  std::uint8_t r, g, b;
+  int glyph;  // 0 note, 1 star, 2 heart, 3 puzzle dot
+};
+
+bool InsideGlyph(int glyph, float x, float y) {  // x, y in -1..1
+  switch (glyph) {
+    case 0:  // a note: head and stem
+      return std::hypot(x + 0.15f, y - 0.35f) < 0.28f ||
+             (x > 0.05f && x < 0.17f && y > -0.6f && y < 0.4f);
+    case 1: {  // a five-pointed star: point in the polygon of its ten corners
+      float vx[10], vy[10];
+      for (int i = 0; i < 10; ++i) {
+        const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
+        const float r = i % 2 ? 0.28f : 0.68f;
+        vx[i] = r * std::cos(a);
+        vy[i] = r * std::sin(a);
+      }
+      bool in = false;
+      for (int i = 0, j = 9; i < 10; j = i++) {
+        if ((vy[i] > y) != (vy[j] > y) &&
+            x < (vx[j] - vx[i]) * (y - vy[i]) / (vy[j] - vy[i]) + vx[i]) {
+          in = !in;
+        }
+      }
+      return in;
+    }
+    case 2: {  // a heart
+      const float hx = x * 1.2f, hy = -y * 1.2f + 0.2f;
+      const float v = std::pow(hx * hx + hy * hy - 0.35f, 3) - hx * hx * hy * hy * hy;
+      return v < 0;
+    }
+    default:  // four dots
+      return std::hypot(std::abs(x) - 0.3f, std::abs(y) - 0.3f) < 0.2f;
+  }
+}
+
+bool WriteIcon(const fs::path& file, const Icon& icon) {
+  constexpr int kSize = 128;
+  std::vector<std::uint8_t> pixels(kSize * kSize * 4);
+  for (int py = 0; py < kSize; ++py) {
+    for (int px = 0; px < kSize; ++px) {
+      const float x = (px + 0.5f) / kSize * 2 - 1, y = (py + 0.5f) / kSize * 2 - 1;
+      // Rounded square with a soft vertical gradient.
+      const float cx = std::max(std::abs(x) - 0.7f, 0.0f), cy = std::max(std::abs(y) - 0.7f, 0.0f);
+      const bool inside = std::hypot(cx, cy) < 0.28f;
+      std::uint8_t* p = &pixels[static_cast<std::size_t>((py * kSize + px) * 4)];
+      if (!inside) {
+        p[0] = p[1] = p[2] = p[3] = 0;
+        continue;
+      }
+      const float shade = 1.0f - 0.25f * (y + 1) / 2;
+      const bool glyph = InsideGlyph(icon.glyph, x, y);
+      p[0] = glyph ? 255 : static_cast<std::uint8_t>(icon.r * shade);
+      p[1] = glyph ? 255 : static_cast<std::uint8_t>(icon.g * shade);
+      p[2] = glyph ? 255 : static_cast<std::uint8_t>(icon.b * shade);
+      p[3] = 255;
+    }
+  }
+  fs::create_directories(file.parent_path());
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kSize;
+  image.height = kSize;
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
+    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), image.message);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: mochi_assetgen <assets folder>\n");
+    return 2;
+  }
+  const fs::path assets = argv[1];
+  const std::vector<Song> songs = {
+      {"songs/mochi_bounce.mp3",
+       120,
+       2,
+       {{72, 1},
+        {76, 1},
+        {79, 1},
+        {76, 1},
+        {77, 1},
+        {74, 1},
+        {71, 2},
+        {72, 1},
+        {74, 1},
+        {76, 1},
+        {79, 1},
+        {81, 2},
+        {79, 2}},
+       {60, 55, 60, 55}},
+      {"songs/happy_hop.mp3",
+       132,
+       2,
+       {{67, 0.5f},
+        {67, 0.5f},
+        {72, 1},
+        {71, 0.5f},
+        {72, 0.5f},
+        {74, 1},
+        {76, 2},
+        {74, 1},
+        {72, 1},
+        {69, 1},
+        {71, 1},
+        {72, 4}},
+       {60, 53, 55, 60}},
+      {"config/songs/sunny_day.mp3",
+       110,
+       2,
+       {{64, 1},
+        {67, 1},
+        {69, 2},
+        {67, 1},
+        {64, 1},
+        {62, 2},
+        {60, 1},
+        {62, 1},
+        {64, 1},
+        {67, 1},
+        {64, 4}},
+       {60, 57, 53, 55}},
+      {"config/songs/robot_groove.mp3",
+       124,
+       3,
+       {{60, 0.5f},
+        {0, 0.5f},
+        {63, 0.5f},
+        {65, 0.5f},
+        {67, 1},
+        {70, 1},
+        {67, 0.5f},
+        {65, 0.5f},
+        {63, 1},
+        {60, 2}},
+       {48, 48, 51, 46}},
+      {"config/songs/bubble_waltz.mp3",
+       150,
+       2,
+       {{67, 1}, {71, 1}, {74, 1}, {72, 2}, {71, 1}, {69, 1}, {72, 1}, {76, 1}, {74, 3}, {0, 1}},
+       {55, 60, 62, 55}},
+  };
+  bool ok = true;
+  for (const Song& song : songs) ok = WriteMp3(assets / song.path, Render(song)) && ok;
+  const Icon icons[] = {
+      {"config/Collection/icons/mochi_piano.png", 244, 143, 177, 0},
+      {"config/Collection/icons/star_painter.png", 100, 181, 246, 1},
+      {"config/Collection/icons/heart_garden.png", 129, 199, 132, 2},
+      {"config/Collection/icons/puzzle_pals.png", 255, 183, 77, 3},
+  };
+  for (const Icon& icon : icons) ok = WriteIcon(assets / icon.path, icon) && ok;
+  return ok ? 0 : 1;
+}

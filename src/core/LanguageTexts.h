@@ -1,0 +1,85 @@
+#pragma once
+// Localized texts: the record of one language, the file that holds all three, and a text that the
+// server words in every language.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/Os.h"
+
+namespace mochi {
+
+/// The languages the app is written in.
+enum class TextLanguage { En, Es, Pt };
+
+/// The language rule: Spanish, then Portuguese, English for every other system language.
+TextLanguage ChooseTextLanguage(host::SystemLanguage system);
+
+/// Every text the screens show, in the device language. Every text is empty until the language
+/// file has been read.
+struct LanguageTexts {
+  std::string SCORE;
+  std::string EASY;
+  std::string NORMAL;
+  std::string HARD;
+  std::string POINTS;
+  std::string DROP_HOW_TO_1;
+  std::string DROP_HOW_TO_2;
+  std::string BEST_SCORE;
+  std::string SELECT_GAME;
+  std::string AMAZING;
+  std::string GREAT_JOB;
+  std::string UPGRADE_BEST_SCORE;
+  std::string SAVING;
+  std::string SAVED;
+  std::string NO_CONNECTION;
+  std::string ACCEPT;
+  std::string CANCEL;
+  std::string LOADING;
+  std::string POSTAL_MESSASGE;
+  std::string POP_UP_ANALYTICS;
+  std::string YES;
+  std::string NO;
+  std::string RATING_TITLE;
+  std::string RATING_MESSAGE;
+  std::string RATING_LOW_MESSAGE;
+  std::string RATING_HIGH_MESSAGE;
+  std::string RATING_POSTPONE_BUTTON;
+  std::string RATING_REFUSE_BUTTON;
+  std::string RATING_RATE_BUTTON;
+  std::string RATING_CANCEL_BUTTON;
+  std::string RATING_FEEDBACK_BUTTON;
+  std::string AGE_GATE_TEXT;
+
+  using Member = std::string LanguageTexts::*;
+  struct Key {
+    std::string_view name;  // the key in the language file
+    Member member;
+  };
+  /// Every key of the record, in file order; readers and writers of the language file walk it.
+  static const std::array<Key, 32> Keys;
+
+  bool operator==(const LanguageTexts&) const = default;
+};
+
+/// The language file "languages.json": one record per language.
+struct Languages {
+  LanguageTexts en;
+  LanguageTexts es;
+  LanguageTexts pt;
+
+  const LanguageTexts& For(TextLanguage language) const;
+};
+
+/// One text given by the server in each language.
+struct ModelTextLanguages {
+  std::string en;
+  std::string es;
+  std::string pt;
+
+  const std::string& For(TextLanguage language) const;
+};
+
+}  // namespace mochi

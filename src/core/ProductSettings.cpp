@@ -1,0 +1,67 @@
+#include "core/ProductSettings.h"
+
+#include "host/Engine.h"
+
+namespace mochi {
+
+namespace {
+const char* FileKeyName(RemoteFile file) {
+  switch (file) {
+    case RemoteFile::Main:
+      return "main";
+    case RemoteFile::Ads:
+      return "ads";
+    case RemoteFile::SongCatalogue:
+      return "songCatalogue";
+    case RemoteFile::Collection:
+      return "collection";
+  }
+  return "main";
+}
+}  // namespace
+
+std::string RemoteFileSettingKey(RemoteFile file, RemotePlatform platform) {
+  return std::string("configPath.") + FileKeyName(file) +
+         (platform == RemotePlatform::Android ? ".android" : ".ios");
+}
+
+std::string_view DefaultRemoteFilePath(RemoteFile file, RemotePlatform platform) {
+  const bool android = platform == RemotePlatform::Android;
+  switch (file) {
+    case RemoteFile::Main:
+      return android ? "TalkingMochi/android/config_mochi_android.json"
+                     : "TalkingMochi/ios/config_mochi_ios.json";
+    case RemoteFile::Ads:
+      return android ? "TalkingMochi/android/config_ads_android.json"
+                     : "TalkingMochi/ios/config_ads_ios.json";
+    case RemoteFile::SongCatalogue:
+      return android ? "TalkingMochi/android/config_songs_android.json"
+                     : "TalkingMochi/ios/config_songs_ios.json";
+    case RemoteFile::Collection:
+      return android ? "Collection/android/config_collection_android.json"
+                     : "Collection/ios/config_collection_ios.json";
+  }
+  return {};
+}
+
+std::string ConfigHost(host::Engine& engine) {
+  const std::string fallback = "file://" + engine.GetPlatform().DataPath().string() + "/config";
+  return engine.GetSettings().Get(std::string(setting::kConfigHost), fallback);
+}
+
+std::string RemoteFileAddress(host::Engine& engine, RemoteFile file, RemotePlatform platform) {
+  std::string base = ConfigHost(engine);
+  const std::string path = engine.GetSettings().Get(
+      RemoteFileSettingKey(file, platform), std::string(DefaultRemoteFilePath(file, platform)));
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  std::size_t start = 0;
+  while (start < path.size() && path[start] == '/') ++start;
+  return base + "/" + path.substr(start);
+}
+
+std::string CopyrightText(host::Engine& engine) {
+  return engine.GetSettings().Get(std::string(setting::kCopyrightText),
+                                  std::string(kDefaultCopyrightText));
+}
+
+}  // namespace mochi

@@ -1,0 +1,40 @@
+#pragma once
+// The product settings that core services read, with their defaults: the configuration host, the
+// paths of the remote files on it, the legal notice. This is the one place that names them; the
+// run command (or a test) overrides any of them through host::Settings before the services start.
+
+#include <string>
+#include <string_view>
+
+namespace host {
+class Engine;
+}
+
+namespace mochi {
+
+/// The remote files on the configuration host.
+enum class RemoteFile { Main, Ads, SongCatalogue, Collection };
+
+/// Which platform's copy of a remote file.
+enum class RemotePlatform { Android, Ios };
+
+namespace setting {
+/// Base address of the remote files. Default: the app's own "config" folder in its read-only data
+/// folder, as a "file://" address, so the app starts without a server.
+inline constexpr std::string_view kConfigHost = "configHost";
+inline constexpr std::string_view kCopyrightText = "copyrightText";
+}  // namespace setting
+
+/// The setting key of a remote file's path on the configuration host, "configPath.main.android".
+std::string RemoteFileSettingKey(RemoteFile file, RemotePlatform platform);
+/// The default path of a remote file on the configuration host.
+std::string_view DefaultRemoteFilePath(RemoteFile file, RemotePlatform platform);
+inline constexpr std::string_view kDefaultCopyrightText = "\xC2\xA9 Mochi. All rights reserved.";
+
+/// The configuration host as set, or its default.
+std::string ConfigHost(host::Engine& engine);
+/// The full address of a remote file: configuration host, "/", path (one slash between them).
+std::string RemoteFileAddress(host::Engine& engine, RemoteFile file, RemotePlatform platform);
+std::string CopyrightText(host::Engine& engine);
+
+}  // namespace mochi

@@ -10,7 +10,9 @@ void ParticleSystem::Play() {
   emitted_ += burstCount;
 }
 
-void ParticleSystem::Stop() { playingUntil_ = -1.0f; }
+void ParticleSystem::Stop() {
+  playingUntil_ = -1.0f;
+}
 
 void ParticleSystem::Emit(int count) {
   if (count > 0) emitted_ += count;

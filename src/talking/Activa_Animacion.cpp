@@ -6,7 +6,8 @@
 namespace mochi {
 
 void Activa_Animacion::Start() {
-  if (host::Animator* a = GetComponent<host::Animator>()) mochiAnimator = a->RefAs<host::Animator>();
+  if (host::Animator* a = GetComponent<host::Animator>())
+    mochiAnimator = a->RefAs<host::Animator>();
 }
 
 void Activa_Animacion::Update() {

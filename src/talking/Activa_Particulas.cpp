@@ -10,9 +10,17 @@ void PlayIfPresent(const host::Ref<host::ParticleSystem>& effect) {
 }
 }  // namespace
 
-void Activa_Particulas::ActivarDormir() { PlayIfPresent(Particle_ZZZ); }
-void Activa_Particulas::ActivarSalto() { PlayIfPresent(Particle_Polvo); }
-void Activa_Particulas::ActivarVirutilla() { PlayIfPresent(P_virutilla); }
-void Activa_Particulas::ActivarMareo() { PlayIfPresent(Particle_Mareo01); }
+void Activa_Particulas::ActivarDormir() {
+  PlayIfPresent(Particle_ZZZ);
+}
+void Activa_Particulas::ActivarSalto() {
+  PlayIfPresent(Particle_Polvo);
+}
+void Activa_Particulas::ActivarVirutilla() {
+  PlayIfPresent(P_virutilla);
+}
+void Activa_Particulas::ActivarMareo() {
+  PlayIfPresent(Particle_Mareo01);
+}
 
 }  // namespace mochi

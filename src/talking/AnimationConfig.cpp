@@ -15,19 +15,26 @@ namespace mochi {
 
 const char* AnimationConfig::ZoneName(TouchZone zone) {
   switch (zone) {
-    case TouchZone::Head: return "Head";
-    case TouchZone::Body: return "Body";
-    case TouchZone::LeftArm: return "LeftArm";
-    case TouchZone::RightArm: return "RightArm";
-    case TouchZone::Legs: return "Legs";
-    case TouchZone::None: return "None";
+    case TouchZone::Head:
+      return "Head";
+    case TouchZone::Body:
+      return "Body";
+    case TouchZone::LeftArm:
+      return "LeftArm";
+    case TouchZone::RightArm:
+      return "RightArm";
+    case TouchZone::Legs:
+      return "Legs";
+    case TouchZone::None:
+      return "None";
   }
   return "None";
 }
 
 void AnimationConfig::Start() {
   if (host::GameObject* c = character.Get()) {
-    if (host::Animator* a = c->GetComponent<host::Animator>()) animator = a->RefAs<host::Animator>();
+    if (host::Animator* a = c->GetComponent<host::Animator>())
+      animator = a->RefAs<host::Animator>();
   }
   minDragDistance =
       screenWidthPercentageForDrag * static_cast<float>(GetEngine().Os().Screen().width) / 100.0f;
@@ -95,8 +102,10 @@ AnimationConfig::TouchZone AnimationConfig::GetTouchZoneFromEvent(glm::vec2 touc
     return TouchZone::None;
   }
   const std::pair<const host::Ref<host::BoxCollider>*, TouchZone> order[] = {
-      {&colliderHead, TouchZone::Head},         {&colliderBody, TouchZone::Body},
-      {&colliderLeftArm, TouchZone::LeftArm},   {&colliderRightArm, TouchZone::RightArm},
+      {&colliderHead, TouchZone::Head},
+      {&colliderBody, TouchZone::Body},
+      {&colliderLeftArm, TouchZone::LeftArm},
+      {&colliderRightArm, TouchZone::RightArm},
       {&colliderLegs, TouchZone::Legs}};
   for (const auto& [collider, zone] : order) {
     if (collider->Get() && collider->Get() == hit.collider) return zone;
@@ -137,9 +146,9 @@ void AnimationConfig::RunAnimationFromTouchEvent(TouchZone touch) {
     fx->SetClip(sound);
     fx->Play();
   }
-  AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Talking,
-                                                   AnalyticsManager::InteractionType::AnimationTriggered,
-                                                   ZoneName(touch));
+  AnalyticsManager::Manager().SendInteractionEvent(
+      AnalyticsManager::Scene::Talking, AnalyticsManager::InteractionType::AnimationTriggered,
+      ZoneName(touch));
 }
 
 host::Task AnimationConfig::Sleep() {

@@ -28,7 +28,14 @@ namespace mochi {
 
 class AnimationConfig : public host::Component {
  public:
-  enum class TouchZone : std::int32_t { Head = 0, Body = 1, LeftArm = 2, RightArm = 3, Legs = 4, None = 5 };
+  enum class TouchZone : std::int32_t {
+    Head = 0,
+    Body = 1,
+    LeftArm = 2,
+    RightArm = 3,
+    Legs = 4,
+    None = 5
+  };
 
   /// One zone's reactions: trigger names, and either no sounds or one per trigger (same index).
   struct AnimationTouch {

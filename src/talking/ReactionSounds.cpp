@@ -66,8 +66,8 @@ void AddNoise(Samples& out, int rate, double start, double seconds, float amplit
     const float white = static_cast<float>(state >> 8) / static_cast<float>(1 << 24) * 2.0f - 1.0f;
     y = a * y + (1.0f - a) * white;
     const double t = static_cast<double>(i) / rate;
-    const float env = swell ? static_cast<float>(std::sin(std::numbers::pi * t / seconds))
-                            : Envelope(t, seconds);
+    const float env =
+        swell ? static_cast<float>(std::sin(std::numbers::pi * t / seconds)) : Envelope(t, seconds);
     out[first + i] += amplitude * env * y * 3.0f;
   }
 }

@@ -37,7 +37,9 @@ void WipeBuffer(std::vector<float>& buffer) {
 
 }  // namespace
 
-float Talking::Now() const { return GetEngine().GetClock().Time(); }
+float Talking::Now() const {
+  return GetEngine().GetClock().Time();
+}
 
 void Talking::DestroyClip(std::shared_ptr<host::AudioClip>& clip) {
   host::AudioSystem::Of(GetEngine()).DestroyClip(clip);
@@ -46,8 +48,9 @@ void Talking::DestroyClip(std::shared_ptr<host::AudioClip>& clip) {
 // [SECTION] Start
 
 void Talking::HasMicPermission() {
-  hasMicPermission = host::AudioSystem::Of(GetEngine()).Mic().HasUserAuthorization(
-      "android.permission.RECORD_AUDIO");
+  hasMicPermission = host::AudioSystem::Of(GetEngine())
+                         .Mic()
+                         .HasUserAuthorization("android.permission.RECORD_AUDIO");
 }
 
 void Talking::Start() {
@@ -62,10 +65,13 @@ void Talking::Start() {
     }
   }
   if (host::GameObject* c = character.Get()) {
-    if (host::Animator* a = c->GetComponent<host::Animator>()) characterAnimator = a->RefAs<host::Animator>();
+    if (host::Animator* a = c->GetComponent<host::Animator>())
+      characterAnimator = a->RefAs<host::Animator>();
   }
-  if (!characterAnimator) host::LogError("--->TALKING the character has no animation state machine");
-  if (!talkingAudioSource) host::LogError("--->TALKING no talking audio channel: nothing is played back");
+  if (!characterAnimator)
+    host::LogError("--->TALKING the character has no animation state machine");
+  if (!talkingAudioSource)
+    host::LogError("--->TALKING no talking audio channel: nothing is played back");
   micRestartTimeSecs = Now();
   recording = false;
   playing = false;
@@ -204,8 +210,8 @@ void Talking::StopRecording(bool play) {
   const auto lengthSamples =
       static_cast<int>(std::ceil((wholeSeconds + tail) * static_cast<double>(SampleRate)));
   recordVoice = host::AudioClip::Create("mochivoice", lengthSamples, 1, SampleRate);
-  const int offset = static_cast<int>(
-      static_cast<float>(SampleRate) * std::floor(recordStartSecs - micRestartTimeSecs));
+  const int offset = static_cast<int>(static_cast<float>(SampleRate) *
+                                      std::floor(recordStartSecs - micRestartTimeSecs));
 
   if (recordVoice) {
     std::vector<float> samples(static_cast<std::size_t>(lengthSamples), 0.0f);

@@ -48,13 +48,15 @@ host::ParticleSystem& Particles(host::Engine& engine, host::GameObject& parent, 
 
 /// The talking mixer: pitch shift (tempo kept), then the "TalkVolume" gain. An asset of the
 /// audio system: made on the first build and reused by later loads of the scene.
-host::AudioMixerGroup& TalkingMixerGroup(host::AudioSystem& audio, const TalkingVoiceSettings& voice) {
+host::AudioMixerGroup& TalkingMixerGroup(host::AudioSystem& audio,
+                                         const TalkingVoiceSettings& voice) {
   host::AudioMixer& mixer = audio.Mixer("TalkingMixer");
   host::AudioMixerGroup* group = mixer.FindGroup("Voice");
   if (!group) {
     std::vector<std::unique_ptr<host::AudioEffect>> effects;
-    effects.push_back(std::make_unique<host::PitchShiftEffect>(
-        audio.SampleRate(), audio.Channels(), voice.pitchSemitones, host::AudioRenderer::kBlockFrames));
+    effects.push_back(std::make_unique<host::PitchShiftEffect>(audio.SampleRate(), audio.Channels(),
+                                                               voice.pitchSemitones,
+                                                               host::AudioRenderer::kBlockFrames));
     effects.push_back(std::make_unique<host::GainEffect>(audio.Channels(), voice.talkVolumeDb));
     group = &mixer.AddGroup("Voice", std::move(effects));
     mixer.ExposeParameter("TalkPitch", *group, 0, "pitchSemitones");
@@ -91,8 +93,10 @@ void BuildTalkingScene(host::Engine& engine) {
   animator.controllerPath = "animation/mochi.json";
   host::BoxCollider& head = HitVolume(engine, mochi, "Head", {0.0f, 5.3f}, {5.6f, 4.2f}, 0.1f);
   host::BoxCollider& body = HitVolume(engine, mochi, "Body", {0.0f, 2.15f}, {3.6f, 2.1f}, 0.0f);
-  host::BoxCollider& leftArm = HitVolume(engine, mochi, "LeftArm", {-1.86f, 2.34f}, {1.3f, 1.8f}, 0.3f);
-  host::BoxCollider& rightArm = HitVolume(engine, mochi, "RightArm", {1.86f, 2.34f}, {1.3f, 1.8f}, 0.3f);
+  host::BoxCollider& leftArm =
+      HitVolume(engine, mochi, "LeftArm", {-1.86f, 2.34f}, {1.3f, 1.8f}, 0.3f);
+  host::BoxCollider& rightArm =
+      HitVolume(engine, mochi, "RightArm", {1.86f, 2.34f}, {1.3f, 1.8f}, 0.3f);
   host::BoxCollider& legs = HitVolume(engine, mochi, "Legs", {0.0f, 0.55f}, {3.4f, 1.1f}, 0.05f);
 
   auto& zzz = Particles(engine, mochi, "Particle_ZZZ", 2.0f, {1.7f, 6.5f});
@@ -122,7 +126,8 @@ void BuildTalkingScene(host::Engine& engine) {
   // [SECTION] Audio: the effects channel and the talking channel through the talking mixer.
   host::GameObject& audioObject = engine.CreateObject("Audio");
   auto& fx = engine.CreateObject("FX", &audioObject).AddComponent<host::AudioSource>();
-  auto& talkingVoice = engine.CreateObject("TalkingVoice", &audioObject).AddComponent<host::AudioSource>();
+  auto& talkingVoice =
+      engine.CreateObject("TalkingVoice", &audioObject).AddComponent<host::AudioSource>();
   talkingVoice.SetOutput(&TalkingMixerGroup(audio, voice));
 
   // [SECTION] Voice loop and touch reactions.
@@ -152,7 +157,9 @@ void BuildTalkingScene(host::Engine& engine) {
   reactions.sleeping = ReactionSounds::Make("sleeping", soundRate);
   auto sound = [&](const char* name) { return ReactionSounds::Make(name, soundRate); };
   reactions.animationTouches = {
-      {Zone::Head, {"Head_Bonk", "Head_Shake", "Dizzy"}, {sound("boing"), sound("giggle"), sound("wobble")}},
+      {Zone::Head,
+       {"Head_Bonk", "Head_Shake", "Dizzy"},
+       {sound("boing"), sound("giggle"), sound("wobble")}},
       {Zone::Body,
        {"Belly_Tickle", "Eating Fruit Slice", "Belly_Bounce"},
        {sound("giggle_low"), sound("munch"), sound("boing_high")}},

@@ -48,8 +48,8 @@ TEST_F(TalkingFixture, SpeechIsRecordedAndPlayedBackInMochisVoiceThenListeningRe
   EXPECT_FALSE(mic.IsOpen());
   // The copy starts at the whole second of capture time before the voice was detected, and
   // covers the whole recording in whole seconds (no tail at 60 fps).
-  const double wholeSecond =
-      talking->micRestartTimeSecs + std::floor(talking->recordStartSecs - talking->micRestartTimeSecs);
+  const double wholeSecond = talking->micRestartTimeSecs +
+                             std::floor(talking->recordStartSecs - talking->micRestartTimeSecs);
   const double elapsed = Now() - talking->recordStartSecs;
   EXPECT_EQ(voice->Samples(), static_cast<int>(std::ceil(elapsed)) * 44100);
   const long onset = FirstAbove(*voice, 0.05f);
@@ -94,10 +94,12 @@ TEST_F(TalkingFixture, ShortBurstIsDroppedAndTheCharacterShrugs) {
   mic.Tone(600.0, 0.5f, 1.0, 0.1);
   ASSERT_TRUE(RunUntil([&] { return talking->recording; }, 2.0));
   bool shrugged = false;
-  ASSERT_TRUE(RunUntil([&] {
-    shrugged = shrugged || animator->CurrentStateName(0) == "Listen_Stop";
-    return Log().Contains("--->TALKING failed recording ");
-  }, 2.0));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        shrugged = shrugged || animator->CurrentStateName(0) == "Listen_Stop";
+        return Log().Contains("--->TALKING failed recording ");
+      },
+      2.0));
   app.RunFrames(2);
   EXPECT_TRUE(animator->CurrentStateName(0) == "Listen_Stop");
   EXPECT_FALSE(talking->playing);
@@ -167,7 +169,8 @@ TEST(TalkingSdkLevel, AboveTwentyThreeHalvesBothLevelsAndRaisesTalkVolume) {
   struct Case {
     int sdk;
     float minimum, recordingLevel, talkVolume;
-  } cases[] = {{23, 0.006f, 0.002f, 0.0f}, {24, 0.003f, 0.001f, 10.0f}, {33, 0.003f, 0.001f, 10.0f}};
+  } cases[] = {
+      {23, 0.006f, 0.002f, 0.0f}, {24, 0.003f, 0.001f, 10.0f}, {33, 0.003f, 0.001f, 10.0f}};
   for (const Case& c : cases) {
     host::headless::HeadlessApp app;
     app.platform.os.sdkLevel = c.sdk;

@@ -12,8 +12,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
     LogError("Audio clip '" + name + "' not created: length, channels and frequency must be > 0");
     return nullptr;
   }
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSamples, channels,
-                                                  frequency));
+  return std::shared_ptr<AudioClip>(
+      new AudioClip(std::move(name), lengthSamples, channels, frequency));
 }
 
 AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency)
@@ -21,25 +21,87 @@ AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int freq
       samples_(lengthSamples),
       channels_(channels),
       frequency_(frequency),
-      data_(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f) {}
+      blockValues_(kBlockFrames * static_cast<std::size_t>(channels)),
+      blocks_((static_cast<std::size_t>(lengthSamples) + kBlockFrames - 1) / kBlockFrames) {}
+
+float* AudioClip::BlockFor(std::size_t block) {
+  auto& slot = blocks_[block];
+  if (!slot) {
+    // The last block holds only what remains of the clip.
+    const std::size_t firstFrame = block * kBlockFrames;
+    const std::size_t frames =
+        std::min(kBlockFrames, static_cast<std::size_t>(samples_) - firstFrame);
+    slot = std::make_unique<float[]>(frames * static_cast<std::size_t>(channels_));
+  }
+  return slot.get();
+}
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (offsetSamples < 0) return false;
-  const std::size_t start = static_cast<std::size_t>(offsetSamples) * channels_;
-  const std::size_t available = start < data_.size() ? data_.size() - start : 0;
-  const std::size_t n = std::min(available, out.size());
-  std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(start), n, out.begin());
-  std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), 0.0f);
+  const std::size_t total = static_cast<std::size_t>(samples_) * channels_;
+  std::size_t value = static_cast<std::size_t>(offsetSamples) * channels_;
+  std::size_t written = 0;
+  while (written < out.size() && value < total) {
+    const std::size_t block = value / blockValues_;
+    const std::size_t within = value % blockValues_;
+    const std::size_t blockEnd = std::min(blockValues_, total - block * blockValues_);
+    const std::size_t n = std::min(blockEnd - within, out.size() - written);
+    if (const float* data = blocks_[block].get()) {
+      std::copy_n(data + within, n, out.begin() + static_cast<std::ptrdiff_t>(written));
+    } else {
+      std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(written), n, 0.0f);
+    }
+    written += n;
+    value += n;
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(written), out.end(), 0.0f);
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   if (offsetSamples < 0) return false;
-  const std::size_t start = static_cast<std::size_t>(offsetSamples) * channels_;
-  if (start >= data_.size()) return true;
-  const std::size_t n = std::min(data_.size() - start, data.size());
-  std::copy_n(data.begin(), n, data_.begin() + static_cast<std::ptrdiff_t>(start));
+  const std::size_t total = static_cast<std::size_t>(samples_) * channels_;
+  std::size_t value = static_cast<std::size_t>(offsetSamples) * channels_;
+  std::size_t read = 0;
+  while (read < data.size() && value < total) {
+    const std::size_t block = value / blockValues_;
+    const std::size_t within = value % blockValues_;
+    const std::size_t blockEnd = std::min(blockValues_, total - block * blockValues_);
+    const std::size_t n = std::min(blockEnd - within, data.size() - read);
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(read), n, BlockFor(block) + within);
+    read += n;
+    value += n;
+  }
   return true;
+}
+
+float AudioClip::Sample(std::size_t frame, int channel) const {
+  if (frame >= static_cast<std::size_t>(samples_)) return 0.0f;
+  const float* data = blocks_[frame / kBlockFrames].get();
+  if (!data) return 0.0f;
+  return data[(frame % kBlockFrames) * static_cast<std::size_t>(channels_) +
+              static_cast<std::size_t>(channel)];
+}
+
+void AudioClip::Wipe() {
+  const std::size_t total = static_cast<std::size_t>(samples_) * channels_;
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    if (!blocks_[b]) continue;
+    const std::size_t n = std::min(blockValues_, total - b * blockValues_);
+    // volatile stores so that the clearing is not dropped as a dead store before the free
+    volatile float* p = blocks_[b].get();
+    for (std::size_t i = 0; i < n; ++i) p[i] = 0.0f;
+    blocks_[b].reset();
+  }
+}
+
+std::size_t AudioClip::StorageBytes() const {
+  const std::size_t total = static_cast<std::size_t>(samples_) * channels_;
+  std::size_t bytes = blocks_.capacity() * sizeof(blocks_[0]);
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    if (blocks_[b]) bytes += std::min(blockValues_, total - b * blockValues_) * sizeof(float);
+  }
+  return bytes;
 }
 
 }  // namespace host

@@ -8,6 +8,8 @@
 namespace host {
 
 class Engine;
+class AudioOutputDevice;
+class MicrophoneDevice;
 
 class Platform {
  public:
@@ -24,6 +26,10 @@ class Platform {
   virtual void PollInput(Engine&) {}
   /// Last step of a frame: hand the frame's picture and sound to the devices.
   virtual void Present(Engine&) {}
+  /// The sound output; null when the platform has none (sound is then rendered and dropped).
+  virtual AudioOutputDevice* AudioOutput() { return nullptr; }
+  /// The microphones; null when the platform has none.
+  virtual MicrophoneDevice* Microphones() { return nullptr; }
 };
 
 }  // namespace host

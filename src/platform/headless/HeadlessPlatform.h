@@ -10,6 +10,7 @@
 #include "host/Engine.h"
 #include "host/Input.h"
 #include "host/Platform.h"
+#include "platform/headless/HeadlessAudio.h"
 
 namespace host::headless {
 
@@ -48,6 +49,8 @@ class HeadlessPlatform : public Platform {
   std::filesystem::path DataPath() const override { return dataPath; }
   bool SimulatedTime() const override { return true; }
   void PollInput(Engine& engine) override;
+  AudioOutputDevice* AudioOutput() override { return &audioOut; }
+  MicrophoneDevice* Microphones() override { return &microphone; }
 
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
@@ -57,6 +60,10 @@ class HeadlessPlatform : public Platform {
   void PressLetter(char letter) { keys_.push_back({Key::Letter, letter}); }
   void Type(std::string text) { typed_ += text; }
   std::filesystem::path dataPath;
+  /// What a listener would have heard, rendered in step with the clock.
+  HeadlessAudioOutput audioOut;
+  /// The scripted microphone and its permission.
+  ScriptedMicrophone microphone;
 
  private:
   std::filesystem::path persistent_;

@@ -1,0 +1,170 @@
+#include "host/AudioSource.h"
+
+#include "host/AudioClip.h"
+#include "host/AudioMixer.h"
+#include "host/AudioSystem.h"
+#include "host/GameObject.h"
+#include "host/Log.h"
+
+namespace host {
+
+AudioSystem* AudioSource::System() const {
+  return GetEngine().TryGlobal<AudioSystem>();
+}
+
+void AudioSource::Awake() {
+  AudioSystem& audio = AudioSystem::Of(GetEngine());
+  voice_ = audio.AcquireVoice();
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && !awokenOnce_ && clip_) Play();
+  awokenOnce_ = true;
+}
+
+void AudioSource::OnDisable() {
+  Stop();
+}
+
+void AudioSource::OnDestroy() {
+  if (AudioSystem* audio = System()) {
+    audio->ReleaseVoice(voice_);
+    if (clip_) audio->Retire(clip_);
+  }
+  voice_ = -1;
+  clip_.reset();
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  if (clip == clip_) return;
+  if (playing_ || paused_) Stop();
+  clip_ = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
+  if (AudioSystem* audio = System(); audio && voice_ >= 0) {
+    AudioCommand c;
+    c.type = AudioCommand::Type::SetVolume;
+    c.voice = voice_;
+    c.value = volume_;
+    audio->Send(c);
+  }
+}
+
+void AudioSource::SetLoop(bool loop) {
+  loop_ = loop;
+  if (AudioSystem* audio = System(); audio && voice_ >= 0) {
+    AudioCommand c;
+    c.type = AudioCommand::Type::SetLoop;
+    c.voice = voice_;
+    c.flag = loop;
+    audio->Send(c);
+  }
+}
+
+void AudioSource::SetOutput(AudioMixerGroup* group) {
+  group_ = group;
+  if (AudioSystem* audio = System(); audio && voice_ >= 0) {
+    AudioCommand c;
+    c.type = AudioCommand::Type::SetGroup;
+    c.voice = voice_;
+    c.group = group ? group->Core() : nullptr;
+    audio->Send(c);
+  }
+}
+
+void AudioSource::Play() {
+  if (!IsActiveAndEnabled()) {
+    Log("Audio channel on '" + Object().Name() + "' is disabled: Play ignored");
+    return;
+  }
+  if (!clip_) {
+    Log("Audio channel on '" + Object().Name() + "' has no clip: Play ignored");
+    return;
+  }
+  AudioSystem* audio = System();
+  if (!audio || voice_ < 0) return;
+  audio->NoteVoiceClip(voice_, clip_);
+  AudioCommand c;
+  c.type = AudioCommand::Type::Play;
+  c.voice = voice_;
+  c.clip = clip_.get();
+  c.group = group_ ? group_->Core() : nullptr;
+  c.value = volume_;
+  c.flag = loop_;
+  c.generation = generation_ = audio->NextGeneration(voice_);
+  audio->Send(c);
+  playing_ = true;
+  paused_ = false;
+}
+
+void AudioSource::Pause() {
+  RefreshEnded();
+  if (!playing_) return;
+  playing_ = false;
+  paused_ = true;
+  if (AudioSystem* audio = System()) {
+    AudioCommand c;
+    c.type = AudioCommand::Type::Pause;
+    c.voice = voice_;
+    audio->Send(c);
+  }
+}
+
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  playing_ = true;
+  if (AudioSystem* audio = System()) {
+    AudioCommand c;
+    c.type = AudioCommand::Type::Resume;
+    c.voice = voice_;
+    audio->Send(c);
+  }
+}
+
+void AudioSource::Stop() {
+  const bool was = playing_ || paused_;
+  playing_ = false;
+  paused_ = false;
+  AudioSystem* audio = System();
+  if (!audio || voice_ < 0 || !was) return;
+  AudioCommand c;
+  c.type = AudioCommand::Type::Stop;
+  c.voice = voice_;
+  audio->Send(c);
+  audio->NoteVoiceClip(voice_, nullptr);
+}
+
+void AudioSource::RefreshEnded() const {
+  if (!playing_) return;
+  AudioSystem* audio = System();
+  if (audio && voice_ >= 0 && audio->Renderer().EndedGeneration(voice_) == generation_) {
+    playing_ = false;
+  }
+}
+
+bool AudioSource::IsPlaying() const {
+  RefreshEnded();
+  return playing_;
+}
+
+float AudioSource::Time() const {
+  AudioSystem* audio = System();
+  if (!audio || voice_ < 0 || !clip_ || !(IsPlaying() || paused_)) return 0.0f;
+  return static_cast<float>(audio->Renderer().Position(voice_)) /
+         static_cast<float>(clip_->Frequency());
+}
+
+void AudioSource::SetTime(float seconds) {
+  AudioSystem* audio = System();
+  if (!audio || voice_ < 0) return;
+  AudioCommand c;
+  c.type = AudioCommand::Type::SetTime;
+  c.voice = voice_;
+  c.time = seconds;
+  audio->Send(c);
+}
+
+}  // namespace host

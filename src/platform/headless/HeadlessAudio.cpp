@@ -1,0 +1,130 @@
+#include "platform/headless/HeadlessAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <sndfile.h>
+
+#include "host/Log.h"
+
+namespace host::headless {
+
+// [SECTION] Output
+
+void HeadlessAudioOutput::Write(std::span<const float> interleaved) {
+  if (keep) samples.insert(samples.end(), interleaved.begin(), interleaved.end());
+}
+
+std::vector<float> HeadlessAudioOutput::Mono(double fromSeconds, double toSeconds) const {
+  const auto frames = static_cast<std::int64_t>(Frames());
+  const auto from = std::clamp<std::int64_t>(std::llround(fromSeconds * sampleRate), 0, frames);
+  const auto to = std::clamp<std::int64_t>(std::llround(toSeconds * sampleRate), from, frames);
+  std::vector<float> out;
+  out.reserve(static_cast<std::size_t>(to - from));
+  for (std::int64_t f = from; f < to; ++f)
+    out.push_back(samples[static_cast<std::size_t>(f * channels)]);
+  return out;
+}
+
+// [SECTION] Microphone
+
+void ScriptedMicrophone::Play(std::vector<float> signal, int rate, double at, float gain) {
+  if (rate <= 0 || signal.empty()) return;
+  sounds_.push_back({std::move(signal), rate, at, gain});
+}
+
+void ScriptedMicrophone::Tone(double frequency, float amplitude, double at, double seconds) {
+  constexpr int kRate = 48000;
+  std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    s[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency *
+                                                   static_cast<double>(i) / kRate));
+  }
+  Play(std::move(s), kRate, at);
+}
+
+bool ScriptedMicrophone::PlayFile(const std::filesystem::path& file, double at, float gain) {
+  std::vector<float> mono;
+  int rate = 0;
+  if (!LoadSoundFile(file, mono, rate)) return false;
+  Play(std::move(mono), rate, at, gain);
+  return true;
+}
+
+bool ScriptedMicrophone::Capabilities(const std::string& device, int& minFreq, int& maxFreq) const {
+  if (std::find(devices.begin(), devices.end(), device) == devices.end()) return false;
+  minFreq = minFrequency;
+  maxFreq = maxFrequency;
+  return true;
+}
+
+bool ScriptedMicrophone::HasPermission(const std::string& permission) const {
+  askedPermissions.push_back(permission);
+  return permissionGranted;
+}
+
+bool ScriptedMicrophone::Open(const std::string& device, int frequency, double now) {
+  if (std::find(devices.begin(), devices.end(), device) == devices.end()) return false;
+  if (minFrequency > 0 && frequency < minFrequency) return false;
+  if (maxFrequency > 0 && frequency > maxFrequency) return false;
+  open_ = true;
+  frequency_ = frequency;
+  openTime_ = now;
+  delivered_ = 0;
+  ++opens_;
+  return true;
+}
+
+float ScriptedMicrophone::Hear(double t) {
+  float value = 0.0f;
+  for (const Sound& s : sounds_) {
+    const double pos = (t - s.at) * s.rate;
+    if (pos < 0.0 || pos >= static_cast<double>(s.signal.size() - 1)) continue;
+    const auto i = static_cast<std::size_t>(pos);
+    const float frac = static_cast<float>(pos - static_cast<double>(i));
+    value += (s.signal[i] + (s.signal[i + 1] - s.signal[i]) * frac) * s.gain;
+  }
+  if (noiseRms > 0.0f) {
+    // Uniform noise of the wanted RMS (xorshift; the same sequence every run).
+    noiseState_ ^= noiseState_ << 13;
+    noiseState_ ^= noiseState_ >> 7;
+    noiseState_ ^= noiseState_ << 17;
+    const float u = static_cast<float>(noiseState_ >> 40) / static_cast<float>(1 << 24);
+    value += (u * 2.0f - 1.0f) * noiseRms * std::sqrt(3.0f);
+  }
+  return std::clamp(value, -1.0f, 1.0f);
+}
+
+void ScriptedMicrophone::Read(double now, std::vector<float>& out) {
+  if (!open_) return;
+  const auto target = static_cast<std::int64_t>(std::floor((now - openTime_) * frequency_ + 1e-6));
+  for (; delivered_ < target; ++delivered_) {
+    out.push_back(Hear(openTime_ + static_cast<double>(delivered_) / frequency_));
+  }
+}
+
+// [SECTION] Files
+
+bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, int& rate) {
+  SF_INFO info{};
+  SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
+  if (!f) {
+    LogError("Sound file '" + file.string() + "' not read: " + sf_strerror(nullptr));
+    return false;
+  }
+  std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * info.channels);
+  const sf_count_t got = sf_readf_float(f, interleaved.data(), info.frames);
+  sf_close(f);
+  mono.assign(static_cast<std::size_t>(got), 0.0f);
+  for (sf_count_t i = 0; i < got; ++i) {
+    float sum = 0.0f;
+    for (int c = 0; c < info.channels; ++c)
+      sum += interleaved[static_cast<std::size_t>(i * info.channels + c)];
+    mono[static_cast<std::size_t>(i)] = sum / static_cast<float>(info.channels);
+  }
+  rate = info.samplerate;
+  return got > 0;
+}
+
+}  // namespace host::headless

@@ -1,0 +1,28 @@
+#pragma once
+// A keyboard test hook: the key "w" (or a clip's event "MochiSalta") fires the trigger named by
+// `animacion` on the state machine of this object.
+
+#include <string>
+
+#include "host/Component.h"
+#include "host/Ref.h"
+
+namespace host {
+class Animator;
+}
+
+namespace mochi {
+
+class Activa_Animacion : public host::Component {
+ public:
+  MOCHI_HANDLERS(host::On("MochiSalta", &Activa_Animacion::MochiSalta))
+
+  std::string animacion;  // scene data
+  host::Ref<host::Animator> mochiAnimator;
+
+  void MochiSalta();
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace mochi

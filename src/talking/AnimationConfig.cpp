@@ -1,0 +1,166 @@
+#include "talking/AnimationConfig.h"
+
+#include <cmath>
+
+#include "analytics/AnalyticsManager.h"
+#include "host/Animator.h"
+#include "host/AudioSource.h"
+#include "host/Camera.h"
+#include "host/Engine.h"
+#include "host/Log.h"
+#include "host/ParticleSystem.h"
+#include "host/Physics.h"
+
+namespace mochi {
+
+const char* AnimationConfig::ZoneName(TouchZone zone) {
+  switch (zone) {
+    case TouchZone::Head:
+      return "Head";
+    case TouchZone::Body:
+      return "Body";
+    case TouchZone::LeftArm:
+      return "LeftArm";
+    case TouchZone::RightArm:
+      return "RightArm";
+    case TouchZone::Legs:
+      return "Legs";
+    case TouchZone::None:
+      return "None";
+  }
+  return "None";
+}
+
+void AnimationConfig::Start() {
+  if (host::GameObject* c = character.Get()) {
+    if (host::Animator* a = c->GetComponent<host::Animator>())
+      animator = a->RefAs<host::Animator>();
+  }
+  minDragDistance =
+      screenWidthPercentageForDrag * static_cast<float>(GetEngine().Os().Screen().width) / 100.0f;
+  for (const AnimationTouch& entry : animationTouches) {
+    if (!entry.sounds.empty() && entry.sounds.size() != entry.animations.size()) {
+      host::LogError(std::string("Reactions of zone ") + ZoneName(entry.touchZone) +
+                     ": sounds and animations differ in number; sounds beyond the list are unused");
+    }
+    animationTouchDict[entry.touchZone] = entry.animations;
+    soundTouchDict[entry.touchZone] = entry.sounds;
+  }
+}
+
+void AnimationConfig::Update() {
+  const host::Input& input = GetEngine().GetInput();
+  host::Animator* a = animator.Get();
+  if (input.TouchCount() == 0 || (a && a->GetBool("IsTalking"))) {
+    SleepCountdown();
+    return;
+  }
+  isWaiting = false;
+  const host::Touch& touch = input.Touches().front();
+  if (touch.phase == host::TouchPhase::Began) {
+    beginTouch = touch.position;
+  } else if (touch.phase == host::TouchPhase::Ended) {
+    endTouch = touch.position;
+    ProcessSwipe(beginTouch, endTouch);
+  }
+}
+
+void AnimationConfig::SleepCountdown() {
+  host::Animator* a = animator.Get();
+  if (!a || a->CurrentStateName(0) != "Sweet Dancing 0") {
+    isWaiting = false;
+    return;
+  }
+  const float now = GetEngine().GetClock().Time();
+  if (!isWaiting) {
+    isWaiting = true;
+    currentTimeToSleep = now + timeToSleep;
+  }
+  if (currentTimeToSleep < now && isWaiting) {
+    isWaiting = false;
+    a->SetTrigger("SPIN_around");
+    if (host::AudioSource* fx = fxAudioSource.Get()) {
+      fx->Stop();
+      fx->SetClip(sleeping);
+      fx->Play();
+    }
+  }
+}
+
+void AnimationConfig::ProcessSwipe(glm::vec2 begin, glm::vec2 end) {
+  if (std::abs(end.x - begin.x) > minDragDistance || std::abs(end.y - begin.y) > minDragDistance) {
+    return;  // a drag
+  }
+  RunAnimationFromTouchEvent(GetTouchZoneFromEvent(end));
+}
+
+AnimationConfig::TouchZone AnimationConfig::GetTouchZoneFromEvent(glm::vec2 touch) {
+  host::Camera* camera = host::Camera::Main(GetEngine());
+  if (!camera) return TouchZone::None;
+  host::RaycastHit hit;
+  if (!host::Physics::Raycast(GetEngine(), camera->ScreenPointToRay(touch), hit)) {
+    return TouchZone::None;
+  }
+  const std::pair<const host::Ref<host::BoxCollider>*, TouchZone> order[] = {
+      {&colliderHead, TouchZone::Head},
+      {&colliderBody, TouchZone::Body},
+      {&colliderLeftArm, TouchZone::LeftArm},
+      {&colliderRightArm, TouchZone::RightArm},
+      {&colliderLegs, TouchZone::Legs}};
+  for (const auto& [collider, zone] : order) {
+    if (collider->Get() && collider->Get() == hit.collider) return zone;
+  }
+  return TouchZone::None;
+}
+
+void AnimationConfig::RunAnimationFromTouchEvent(TouchZone touch) {
+  if (touch == TouchZone::None) return;
+  auto triggers = animationTouchDict.find(touch);
+  if (triggers == animationTouchDict.end() || triggers->second.empty()) {
+    host::LogError(std::string("No reactions for zone ") + ZoneName(touch) + ": tap ignored");
+    return;
+  }
+  const std::vector<std::shared_ptr<host::AudioClip>>& sounds = soundTouchDict[touch];
+  std::uniform_int_distribution<std::size_t> pick(0, triggers->second.size() - 1);
+  const std::size_t index = pick(random_);
+  const std::string trigger = triggers->second[index];
+  std::shared_ptr<host::AudioClip> sound =
+      !sounds.empty() && index < sounds.size() ? sounds[index] : nullptr;
+
+  host::Animator* a = animator.Get();
+  if (!a) return;
+  if (host::GameObject* f = fruit.Get()) {
+    const bool eating = trigger == "Eating Fruit Slice";
+    if (host::ParticleSystem* crumbs = virutilla.Get()) {
+      crumbs->Object().SetActive(eating);
+      if (eating) {
+        crumbs->Play();
+      } else {
+        crumbs->Stop();
+      }
+    }
+    f->SetActive(eating);
+  }
+  a->SetTrigger(trigger);
+  if (host::AudioSource* fx = fxAudioSource.Get(); fx && sound) {
+    fx->SetClip(sound);
+    fx->Play();
+  }
+  AnalyticsManager::Manager().SendInteractionEvent(
+      AnalyticsManager::Scene::Talking, AnalyticsManager::InteractionType::AnimationTriggered,
+      ZoneName(touch));
+}
+
+host::Task AnimationConfig::Sleep() {
+  host::AudioSource* fx = fxAudioSource.Get();
+  if (fx && fx->IsPlaying()) {
+    fx->Stop();
+    co_await host::NextFrame{};
+  }
+  fx = fxAudioSource.Get();  // the channel may have gone during the wait
+  if (!fx) co_return;
+  fx->SetClip(sleeping);
+  fx->Play();
+}
+
+}  // namespace mochi

@@ -1,0 +1,15 @@
+#include "talking/Culete_Shadow_Fix.h"
+
+#include "host/Animator.h"
+
+namespace mochi {
+
+void Culete_Shadow_Fix::EnableShadowCulete() {
+  if (host::Animator* a = shadowAnimator.Get()) a->SetTrigger("EnableShadowCulete");
+}
+
+void Culete_Shadow_Fix::DisableShadowCulete() {
+  if (host::Animator* a = shadowAnimator.Get()) a->SetTrigger("DisableShadowCulete");
+}
+
+}  // namespace mochi

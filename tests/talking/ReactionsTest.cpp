@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "host/Camera.h"
+#include "host/Input.h"
+#include "host/ParticleSystem.h"
+#include "host/Physics.h"
+#include "talking/TalkingFixture.h"
+
+using Zone = mochi::AnimationConfig::TouchZone;
+
+namespace {
+
+class Reactions : public talkingtest::TalkingFixture {
+ protected:
+  void SetUp() override { Load(); }
+
+  /// Screen point (pixels) of the centre of a zone's hit volume.
+  glm::vec2 ScreenPointOf(const host::Ref<host::BoxCollider>& box) {
+    host::Camera* camera = host::Camera::Main(app.engine);
+    return glm::vec2(camera->WorldToScreenPoint(box->Object().WorldPosition()));
+  }
+  const host::Ref<host::BoxCollider>& Volume(Zone zone) {
+    switch (zone) {
+      case Zone::Head:
+        return reactions->colliderHead;
+      case Zone::Body:
+        return reactions->colliderBody;
+      case Zone::LeftArm:
+        return reactions->colliderLeftArm;
+      case Zone::RightArm:
+        return reactions->colliderRightArm;
+      default:
+        return reactions->colliderLegs;
+    }
+  }
+  /// A finger down at `from`, moved to `to`, lifted there, a frame each.
+  void Swipe(glm::vec2 from, glm::vec2 to) {
+    app.platform.touches.Down(0, from);
+    app.Step();
+    app.platform.touches.Move(0, to);
+    app.Step();
+    app.platform.touches.Up(0, to);
+    app.Step();
+    app.Step();  // the state machine takes the trigger at the end of the tap's frame
+  }
+  bool InZoneReaction(Zone zone) {
+    const auto& list = reactions->animationTouchDict.at(zone);
+    return std::find(list.begin(), list.end(), animator->CurrentStateName(0)) != list.end();
+  }
+};
+
+}  // namespace
+
+TEST_F(Reactions, EachZoneFoundByRayCastPlaysOneOfItsReactionsWithItsSound) {
+  const Zone zones[] = {Zone::Head, Zone::Body, Zone::LeftArm, Zone::RightArm, Zone::Legs};
+  for (Zone zone : zones) {
+    const glm::vec2 at = ScreenPointOf(Volume(zone));
+    EXPECT_EQ(reactions->GetTouchZoneFromEvent(at), zone) << mochi::AnimationConfig::ZoneName(zone);
+    analytics.clear();
+    Swipe(at, at);
+    EXPECT_TRUE(InZoneReaction(zone)) << animator->CurrentStateName(0);
+    EXPECT_TRUE(talking->fxAudioSource->IsPlaying());
+    EXPECT_EQ(analytics,
+              (std::vector<std::string>{std::string("Interaction:Talking:AnimationTriggered:") +
+                                        mochi::AnimationConfig::ZoneName(zone)}));
+    app.RunSeconds(3.0);  // back to idle
+  }
+  EXPECT_EQ(reactions->GetTouchZoneFromEvent({5.0f, 5.0f}), Zone::None);  // a corner: nothing
+}
+
+TEST_F(Reactions, TapThresholdIsTwentyPercentOfA1080PixelScreen) {
+  EXPECT_FLOAT_EQ(reactions->minDragDistance, 216.0f);
+  // The finger goes down beside the head and ends over it: the end point decides.
+  const glm::vec2 head = ScreenPointOf(reactions->colliderHead);
+  struct Case {
+    glm::vec2 move;
+    bool plays;
+  } cases[] = {{{216, 0}, true}, {{217, 0}, false}, {{0, -216}, true}, {{0, 217}, false}};
+  for (const Case& c : cases) {
+    Swipe(head - c.move, head);
+    EXPECT_EQ(InZoneReaction(Zone::Head), c.plays) << c.move.x << "," << c.move.y;
+    app.RunSeconds(3.0);
+  }
+}
+
+TEST_F(Reactions, TapsAreIgnoredWhileTalkingAndEmptySoundListsPlaySilently) {
+  animator->SetBool("IsTalking", true);
+  const glm::vec2 head = ScreenPointOf(reactions->colliderHead);
+  Swipe(head, head);
+  EXPECT_EQ(animator->CurrentStateName(0), "Sweet Dancing 0");
+  animator->SetBool("IsTalking", false);
+  talking->_debugFlagShutTheFuckUp = true;  // keep the voice loop out of it
+
+  reactions->soundTouchDict[Zone::Head].clear();
+  Swipe(head, head);
+  EXPECT_TRUE(InZoneReaction(Zone::Head));
+  EXPECT_FALSE(talking->fxAudioSource->IsPlaying());
+  EXPECT_TRUE(talking->isAudioListening);  // the voice loop is not paused
+}
+
+TEST_F(Reactions, FruitIsShownWhileEatingAndHiddenByTheNextReaction) {
+  host::GameObject* fruit = reactions->fruit.Get();
+  host::ParticleSystem* crumbs = reactions->virutilla.Get();
+  ASSERT_TRUE(fruit && crumbs);
+  EXPECT_FALSE(fruit->ActiveSelf());
+  reactions->animationTouchDict[Zone::Body] = {"Eating Fruit Slice"};
+  reactions->RunAnimationFromTouchEvent(Zone::Body);
+  EXPECT_TRUE(fruit->ActiveSelf());
+  EXPECT_TRUE(crumbs->Object().ActiveSelf());
+  EXPECT_TRUE(crumbs->IsPlaying());
+  app.RunSeconds(1.4);  // the clip's own events throw crumbs too
+  EXPECT_GE(crumbs->Plays(), 3);
+  reactions->animationTouchDict[Zone::Head] = {"Head_Bonk"};
+  reactions->RunAnimationFromTouchEvent(Zone::Head);
+  EXPECT_FALSE(fruit->ActiveSelf());
+  EXPECT_FALSE(crumbs->Object().ActiveSelf());
+}
+
+TEST_F(Reactions, LaterEntryForTheSameZoneReplacesTheEarlierOne) {
+  auto& config = app.engine.CreateObject("Other").AddComponent<mochi::AnimationConfig>();
+  config.character = talking->character;
+  config.animationTouches = {{Zone::Head, {"Head_Bonk"}, {}}, {Zone::Head, {"Dizzy"}, {}}};
+  app.Step();
+  EXPECT_EQ(config.animationTouchDict.at(Zone::Head), (std::vector<std::string>{"Dizzy"}));
+}
+
+TEST_F(Reactions, IdleCharacterFallsAsleepEverySixSecondsUnlessAFingerRests) {
+  talking->_debugFlagShutTheFuckUp = true;
+  auto& fx = *talking->fxAudioSource.Get();
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "SPIN_around"; }, 7.0));
+  EXPECT_NEAR(Now(), 2.0 / 60.0 + 6.0, 0.1);
+  EXPECT_TRUE(fx.IsPlaying());
+  EXPECT_EQ(fx.Clip(), reactions->sleeping);
+  // Asleep: pacifier in, zzz out; then awake and idle again.
+  app.RunSeconds(2.0);
+  EXPECT_EQ(animator->CurrentStateName(0), "Sleep");
+  EXPECT_TRUE(app.engine.FindByName("Pacifier")->ActiveSelf());
+  EXPECT_GE(app.engine.FindByName("Particle_ZZZ")->GetComponent<host::ParticleSystem>()->Plays(),
+            1);
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 6.0));
+  EXPECT_FALSE(app.engine.FindByName("Pacifier")->ActiveSelf());
+
+  // A resting finger (away from Mochi) holds the countdown; lifting it starts a full 6 s.
+  app.platform.touches.Down(0, {20.0f, 20.0f});
+  app.RunSeconds(8.0);
+  EXPECT_EQ(animator->CurrentStateName(0), "Sweet Dancing 0");
+  app.platform.touches.Up(0, {20.0f, 20.0f});
+  app.RunFrames(2);
+  const double lifted = Now();
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "SPIN_around"; }, 7.0));
+  EXPECT_NEAR(Now() - lifted, 6.0, 0.1);
+}
+
+TEST_F(Reactions, SleepSequencePlaysTheSleepingSoundAfterAFrameOfQuiet) {
+  auto& fx = *talking->fxAudioSource.Get();
+  fx.SetClip(reactions->animationTouches.front().sounds.front());
+  fx.Play();
+  reactions->StartSequence(reactions->Sleep());
+  EXPECT_FALSE(fx.IsPlaying());
+  app.Step();
+  EXPECT_TRUE(fx.IsPlaying());
+  EXPECT_EQ(fx.Clip(), reactions->sleeping);
+}
+
+TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {
+  talking->_debugFlagShutTheFuckUp = true;
+  app.platform.PressLetter('w');
+  app.Step();
+  EXPECT_EQ(animator->CurrentStateName(0), "Legs_Jump");
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 3.0));
+  EXPECT_GE(app.engine.FindByName("Particle_Polvo")->GetComponent<host::ParticleSystem>()->Plays(),
+            1);
+
+  host::Animator* shadow = app.engine.FindByName("Shadow")->GetComponent<host::Animator>();
+  animator->SetTrigger("Culete");
+  app.RunSeconds(0.5);
+  EXPECT_EQ(shadow->CurrentStateName(0), "Culete_Shadow");
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 3.0));
+  app.Step();
+  EXPECT_EQ(shadow->CurrentStateName(0), "Feet");  // the clip's exit turned it off
+  EXPECT_FALSE(Log().ContainsError("has no receiver"));
+}

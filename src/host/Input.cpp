@@ -12,7 +12,8 @@ const Touch* Input::FindTouch(int fingerId) const {
 }
 
 bool Input::BackPressed() const {
-  return std::any_of(keys_.begin(), keys_.end(), [](const KeyPress& k) { return k.key == Key::Back; });
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [](const KeyPress& k) { return k.key == Key::Back; });
 }
 
 bool Input::LetterPressed(char letter) const {
@@ -86,6 +87,20 @@ std::vector<Touch> TouchTracker::NextFrame() {
   std::sort(out.begin(), out.end(),
             [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
   return out;
+}
+
+std::vector<Touch> Input::UnclaimedTouches() const {
+  std::vector<Touch> out;
+  for (const Touch& t : touches_) {
+    if (!t.claimed) out.push_back(t);
+  }
+  return out;
+}
+
+void Input::Claim(int fingerId) {
+  for (Touch& t : touches_) {
+    if (t.fingerId == fingerId) t.claimed = true;
+  }
 }
 
 }  // namespace host

@@ -4,12 +4,17 @@
 // platform (removed with it) unless a folder is given.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/Engine.h"
 #include "host/Input.h"
 #include "host/Platform.h"
+
+namespace platform::render {
+class SdlRenderer;
+}
 
 namespace host::headless {
 
@@ -46,6 +51,9 @@ class HeadlessPlatform : public Platform {
   OsServices& Os() override { return os; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath; }
+  std::filesystem::path ResourcePath() const override { return resourcePath; }
+  /// A software renderer the size of `os.screen` (made again when that size changes).
+  RenderBackend* Renderer() override;
   bool SimulatedTime() const override { return true; }
   void PollInput(Engine& engine) override;
 
@@ -57,10 +65,12 @@ class HeadlessPlatform : public Platform {
   void PressLetter(char letter) { keys_.push_back({Key::Letter, letter}); }
   void Type(std::string text) { typed_ += text; }
   std::filesystem::path dataPath;
+  std::filesystem::path resourcePath;
 
  private:
   std::filesystem::path persistent_;
   bool ownsFolder_ = false;
+  std::unique_ptr<platform::render::SdlRenderer> renderer_;
   std::vector<KeyPress> keys_;
   std::string typed_;
 };

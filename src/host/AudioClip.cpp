@@ -12,8 +12,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
     LogError("Audio clip '" + name + "' not created: length, channels and frequency must be > 0");
     return nullptr;
   }
-  return std::shared_ptr<AudioClip>(
-      new AudioClip(std::move(name), lengthSamples, channels, frequency));
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSamples, channels,
+                                                  frequency));
 }
 
 AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency)

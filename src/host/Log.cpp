@@ -11,9 +11,7 @@ void Console::Write(LogLevel level, std::string text) {
   if (sink_) sink_(lines_.back());
 }
 
-bool Console::Contains(std::string_view fragment) const {
-  return Count(fragment) > 0;
-}
+bool Console::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 bool Console::ContainsError(std::string_view fragment) const {
   for (const LogLine& line : lines_) {
@@ -38,11 +36,7 @@ static void WriteLine(LogLevel level, std::string text) {
   std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
 }
 
-void Log(std::string text) {
-  WriteLine(LogLevel::Info, std::move(text));
-}
-void LogError(std::string text) {
-  WriteLine(LogLevel::Error, std::move(text));
-}
+void Log(std::string text) { WriteLine(LogLevel::Info, std::move(text)); }
+void LogError(std::string text) { WriteLine(LogLevel::Error, std::move(text)); }
 
 }  // namespace host

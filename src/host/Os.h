@@ -5,16 +5,7 @@
 
 namespace host {
 
-enum class SystemLanguage {
-  Unknown,
-  English,
-  Spanish,
-  Portuguese,
-  Catalan,
-  French,
-  German,
-  Italian
-};
+enum class SystemLanguage { Unknown, English, Spanish, Portuguese, Catalan, French, German, Italian };
 
 /// The language of an ISO 639-1 code or a POSIX locale ("es", "pt_BR.UTF-8"); Unknown otherwise.
 SystemLanguage LanguageFromLocale(const std::string& locale);

@@ -57,8 +57,9 @@ void TimerService::AdvanceTo(double now) {
 
 void TimerService::Flush() {
   std::unique_lock lock(mutex_);
-  fired_.wait(lock,
-              [this] { return running_ == 0 && (due_.empty() || due_.begin()->first > Now()); });
+  fired_.wait(lock, [this] {
+    return running_ == 0 && (due_.empty() || due_.begin()->first > Now());
+  });
 }
 
 std::size_t TimerService::Pending() const {

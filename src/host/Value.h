@@ -35,16 +35,11 @@ class Value {
 
 inline const char* Value::KindName(Kind kind) {
   switch (kind) {
-    case Kind::None:
-      return "none";
-    case Kind::Int:
-      return "integer";
-    case Kind::Bool:
-      return "boolean";
-    case Kind::Float:
-      return "float";
-    case Kind::Text:
-      return "text";
+    case Kind::None: return "none";
+    case Kind::Int: return "integer";
+    case Kind::Bool: return "boolean";
+    case Kind::Float: return "float";
+    case Kind::Text: return "text";
   }
   return "?";
 }

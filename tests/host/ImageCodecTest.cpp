@@ -82,8 +82,8 @@ TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
     EXPECT_EQ(back->Format(), format);
     ASSERT_EQ(back->Width(), 97);
     ASSERT_EQ(back->Height(), 61);
-    EXPECT_TRUE(std::equal(back->Pixels().begin(), back->Pixels().end(),
-                           picture->Pixels().begin()));
+    EXPECT_TRUE(
+        std::equal(back->Pixels().begin(), back->Pixels().end(), picture->Pixels().begin()));
   }
 }
 

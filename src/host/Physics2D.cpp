@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "host/PointerRouter.h"
+
 namespace host {
 
 namespace {
@@ -51,6 +53,7 @@ bool CircleBox(const CircleCollider2D& c, const BoxCollider2D& b) {
 
 void Collider2D::Awake() {
   GetEngine().Global<Physics2D>();
+  GetEngine().Global<PointerRouter>();  // shapes make world objects touchable
 }
 
 bool BoxCollider2D::OverlapPoint(glm::vec2 world) const {

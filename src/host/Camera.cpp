@@ -1,6 +1,7 @@
 #include "host/Camera.h"
 
 #include "host/Engine.h"
+#include "host/RenderSystem.h"
 
 namespace host {
 
@@ -16,7 +17,16 @@ Camera* Camera::Main(Engine& engine) {
   return first;
 }
 
+void Camera::Awake() {
+  GetEngine().Global<RenderSystem>();
+}
+
+std::shared_ptr<Texture> Camera::RenderToTexture(glm::ivec2 size, PixelFormat format) {
+  return GetEngine().Global<RenderSystem>().Capture(*this, size, format);
+}
+
 glm::vec2 Camera::PixelSize() const {
+  if (renderSize_.x > 0 && renderSize_.y > 0) return glm::vec2(renderSize_);
   ScreenInfo screen = GetEngine().Os().Screen();
   return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }

@@ -3,10 +3,12 @@
 // points are pixels with the origin at the bottom left of the screen.
 
 #include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 
 #include "host/Component.h"
+#include "host/Texture.h"
 
 namespace host {
 
@@ -36,8 +38,15 @@ class Camera : public Component {
   /// The first enabled camera on an object tagged "MainCamera", else the first enabled camera.
   static Camera* Main(Engine& engine);
 
-  /// Pixel size of what the camera draws into (the screen).
+  void Awake() override;
+
+  /// Pixel size of what the camera draws into: the screen, or the image of a capture under way.
   glm::vec2 PixelSize() const;
+
+  /// Draws the camera's layers now (its world objects and the canvases drawn by it, not the
+  /// overlay canvases) into an off-screen image of `size` pixels, cleared to its background,
+  /// and reads it back. Null (logged) when the platform draws nothing or the size is refused.
+  std::shared_ptr<Texture> RenderToTexture(glm::ivec2 size, PixelFormat format = PixelFormat::RGB8);
   float Aspect() const;
 
   Ray ScreenPointToRay(glm::vec2 screen) const;
@@ -51,6 +60,8 @@ class Camera : public Component {
     glm::vec3 position, right, up, forward;
   };
   Basis WorldBasis() const;
+  friend class RenderSystem;
+  glm::ivec2 renderSize_{0};  // set during a capture
 };
 
 }  // namespace host

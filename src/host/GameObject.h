@@ -28,6 +28,10 @@ class GameObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   std::string tag = "Untagged";
+  /// Drawing layer 0..31: a camera draws the objects whose layer bit is in its culling mask
+  /// (UI elements use kUiLayer by convention).
+  int layer = 0;
+  static constexpr int kUiLayer = 5;
   Transform transform;
 
   bool ActiveSelf() const { return activeSelf_; }

@@ -88,4 +88,18 @@ std::vector<Touch> TouchTracker::NextFrame() {
   return out;
 }
 
+std::vector<Touch> Input::UnclaimedTouches() const {
+  std::vector<Touch> out;
+  for (const Touch& t : touches_) {
+    if (!t.claimed) out.push_back(t);
+  }
+  return out;
+}
+
+void Input::Claim(int fingerId) {
+  for (Touch& t : touches_) {
+    if (t.fingerId == fingerId) t.claimed = true;
+  }
+}
+
 }  // namespace host

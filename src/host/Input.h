@@ -16,6 +16,9 @@ struct Touch {
   glm::vec2 position{0.0f};
   glm::vec2 deltaPosition{0.0f};
   TouchPhase phase = TouchPhase::Began;
+  /// Taken by a UI element or a world object under it (from the frame it went down until it
+  /// ends); the scene's own touch readers leave claimed touches alone.
+  bool claimed = false;
 };
 
 enum class Key { Back, Letter };
@@ -32,6 +35,10 @@ class Input {
   const std::vector<Touch>& Touches() const { return touches_; }
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch* FindTouch(int fingerId) const;
+  /// This frame's touches that no UI element or world object took.
+  std::vector<Touch> UnclaimedTouches() const;
+  /// Pointer routing: marks a finger's touch of this frame as taken.
+  void Claim(int fingerId);
   /// Keys pressed this frame.
   const std::vector<KeyPress>& Keys() const { return keys_; }
   bool BackPressed() const;

@@ -1,32 +1,67 @@
 #pragma once
-// A particle effect on a scene object, as far as the app drives it: play (a burst that lasts
-// `duration` seconds of the clock), emit single particles, stop. Drawing is the renderer's.
+// A simple particle emitter in the world: particles leave the object's position in a cone around
+// its up axis, fly with gravity, and fade out and shrink (or grow) over their life. It emits
+// `rateOverTime` particles a second while playing, and Emit(n) adds n at once whether playing or
+// not (what note effects use). Simulated in the object's Update in scaled time, drawn like a
+// world picture.
 
-#include "host/Component.h"
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "host/SpriteRenderer.h"
 
 namespace host {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public WorldRenderer {
  public:
-  /// Seconds a burst lasts after Play.
+  SpriteRef sprite;
+  glm::vec4 startColor{1.0f};
+  /// Colour multiplied in at the end of a particle's life (alpha 0: fades out).
+  glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+  /// World units: the sprite is drawn this tall (its width follows its aspect).
+  float startSize = 0.5f;
+  float endSizeFactor = 1.0f;
+  float startLifetime = 1.0f;
+  float startSpeed = 2.0f;
+  /// Speed varies by up to this fraction either way.
+  float speedVariation = 0.25f;
+  /// Degrees either side of the up axis.
+  float spreadAngle = 25.0f;
+  glm::vec3 gravity{0.0f, -2.0f, 0.0f};
+  float rateOverTime = 0.0f;
+  /// Playing stops by itself after this many seconds unless looping.
   float duration = 1.0f;
-  /// Particles a burst emits.
-  int burstCount = 12;
+  bool loop = false;
+  bool playOnAwake = false;
+  /// Particles emitted at once by Play().
+  int burstCount = 0;
+  int maxParticles = 200;
 
   void Play();
   void Stop();
-  /// Emits `count` particles at once (also while stopped).
+  void Clear() { particles_.clear(); }
   void Emit(int count);
-  /// True during a burst.
-  bool IsPlaying() const;
-  /// How many bursts were started and particles emitted since the effect was made.
-  int Plays() const { return plays_; }
-  int Emitted() const { return emitted_; }
+  bool IsPlaying() const { return playing_; }
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  void Seed(std::uint32_t seed) { random_.seed(seed); }
+
+  void Start() override;
+  void Update() override;
+  void Draw(const WorldView& view, DrawList& list) override;
 
  private:
-  float playingUntil_ = -1.0f;
-  int plays_ = 0;
-  int emitted_ = 0;
+  struct Particle {
+    glm::vec3 position;
+    glm::vec3 velocity;
+    float age;
+    float lifetime;
+  };
+  std::vector<Particle> particles_;
+  bool playing_ = false;
+  float playTime_ = 0.0f;
+  float emitDebt_ = 0.0f;
+  std::mt19937 random_{12345u};
 };
 
 }  // namespace host

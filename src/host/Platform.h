@@ -10,6 +10,7 @@ namespace host {
 class Engine;
 class AudioOutputDevice;
 class MicrophoneDevice;
+class RenderBackend;
 
 class Platform {
  public:
@@ -20,6 +21,10 @@ class Platform {
   virtual std::filesystem::path PersistentDataPath() const = 0;
   /// The app's bundled read-only data folder (assets).
   virtual std::filesystem::path DataPath() const = 0;
+  /// The folder of resources the build makes (sprite sheets); empty where they sit in DataPath.
+  virtual std::filesystem::path ResourcePath() const { return {}; }
+  /// The renderer, or null where nothing is drawn. Created on first use.
+  virtual RenderBackend* Renderer() { return nullptr; }
   /// True when engine time is simulated (driven by a test), false when it is wall-clock time.
   virtual bool SimulatedTime() const = 0;
   /// First step of a frame: read the platform's input into the engine.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "host/Log.h"
+#include "platform/render/SdlRenderer.h"
 
 namespace host::headless {
 
@@ -24,7 +25,7 @@ static std::filesystem::path MakeTempFolder() {
 }
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path persistentFolder)
-    : dataPath(MOCHI_ASSETS_DIR) {
+    : dataPath(MOCHI_ASSETS_DIR), resourcePath(MOCHI_RESOURCES_DIR) {
   if (persistentFolder.empty()) {
     persistent_ = MakeTempFolder();
     ownsFolder_ = true;
@@ -33,6 +34,16 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path persistentFolder)
     std::error_code ec;
     std::filesystem::create_directories(persistent_, ec);
   }
+}
+
+RenderBackend* HeadlessPlatform::Renderer() {
+  const glm::ivec2 size{os.screen.width, os.screen.height};
+  if (!renderer_) {
+    renderer_ = platform::render::SdlRenderer::CreateSoftware(size);
+  } else if (renderer_->ScreenSize() != size) {
+    renderer_->Resize(size);
+  }
+  return renderer_.get();
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

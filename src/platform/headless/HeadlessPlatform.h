@@ -4,6 +4,7 @@
 // platform (removed with it) unless a folder is given.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "host/Input.h"
 #include "host/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
+
+namespace platform::render {
+class SdlRenderer;
+}
 
 namespace host::headless {
 
@@ -47,6 +52,9 @@ class HeadlessPlatform : public Platform {
   OsServices& Os() override { return os; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath; }
+  std::filesystem::path ResourcePath() const override { return resourcePath; }
+  /// A software renderer the size of `os.screen` (made again when that size changes).
+  RenderBackend* Renderer() override;
   bool SimulatedTime() const override { return true; }
   void PollInput(Engine& engine) override;
   AudioOutputDevice* AudioOutput() override { return &audioOut; }
@@ -64,10 +72,12 @@ class HeadlessPlatform : public Platform {
   HeadlessAudioOutput audioOut;
   /// The scripted microphone and its permission.
   ScriptedMicrophone microphone;
+  std::filesystem::path resourcePath;
 
  private:
   std::filesystem::path persistent_;
   bool ownsFolder_ = false;
+  std::unique_ptr<platform::render::SdlRenderer> renderer_;
   std::vector<KeyPress> keys_;
   std::string typed_;
 };

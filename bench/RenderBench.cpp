@@ -1,0 +1,97 @@
+// Rendering a home-like scene on the software path, and encoding a full-screen capture.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/MochiRig.h"
+#include "host/Button.h"
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/ImageCodec.h"
+#include "host/RenderSystem.h"
+#include "host/SpriteRenderer.h"
+#include "host/Text.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The room, Mochi, three round buttons with icons and a title, as the home scene shows them.
+void BuildHome(host::headless::HeadlessApp& app, int w, int h) {
+  app.platform.os.screen.width = w;
+  app.platform.os.screen.height = h;
+  host::Engine& e = app.engine;
+  e.Build([&] {
+    auto& lib = e.Global<host::SpriteLibrary>();
+    host::GameObject& cam = e.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform.localPosition = {0, 0, -10};
+    cam.AddComponent<host::Camera>();
+    host::GameObject& room = e.CreateObject("Room");
+    room.AddComponent<host::SpriteRenderer>().sprite = lib.Load("Sprite/room", "room_home");
+    e.Instantiate(core::MochiPrefab()).transform.localPosition = {0, -3.2f, -1};
+    host::GameObject& canvas = host::CreateCanvas(e);
+    const char* icons[] = {"ui_icon_games", "ui_icon_collection", "ui_icon_back"};
+    for (int i = 0; i < 3; ++i) {
+      host::GameObject& b = host::CreateUiElement(e, "Button", canvas);
+      b.GetComponent<host::RectTransform>()->Place({0.5f, 0.0f}, {-300.0f + 300.0f * i, 60.0f},
+                                                   {180, 180});
+      b.AddComponent<host::Image>().sprite = lib.Load("Sprite/normal_sprite", "normal_off");
+      b.AddComponent<host::Button>();
+      host::GameObject& icon = host::CreateUiElement(e, "Icon", b);
+      icon.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {120, 120});
+      icon.AddComponent<host::Image>().sprite = lib.Load("Sprite/ui", icons[i]);
+    }
+    host::GameObject& title = host::CreateUiElement(e, "Title", canvas);
+    title.GetComponent<host::RectTransform>()->Place({0.5f, 1.0f}, {0, -80}, {900, 100});
+    auto& text = title.AddComponent<host::Text>();
+    text.text = "Talking Mochi";
+    text.fontSize = 72;
+  });
+  app.Step();  // uploads and the text's first rasterisation happen once
+}
+
+void BM_RenderHome(benchmark::State& state) {
+  host::headless::HeadlessApp app;
+  BuildHome(app, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  auto& render = app.engine.Global<host::RenderSystem>();
+  for (auto _ : state) render.DrawFrame();
+  state.counters["frame_share"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RenderHome)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<host::Texture> Capture(host::headless::HeadlessApp& app) {
+  BuildHome(app, 1080, 1920);
+  return host::Camera::Main(app.engine)->RenderToTexture({1080, 1920}, host::PixelFormat::RGB8);
+}
+
+void BM_JpegQuality75FullScreen(benchmark::State& state) {
+  host::headless::HeadlessApp app;
+  auto picture = Capture(app);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = host::EncodeJpeg(*picture, 75).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_JpegQuality75FullScreen)->Unit(benchmark::kMillisecond);
+
+void BM_PngFullScreen(benchmark::State& state) {
+  host::headless::HeadlessApp app;
+  auto picture = Capture(app);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = host::EncodePng(*picture).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PngFullScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CaptureFullScreen(benchmark::State& state) {
+  host::headless::HeadlessApp app;
+  BuildHome(app, 1080, 1920);
+  host::Camera* camera = host::Camera::Main(app.engine);
+  for (auto _ : state) benchmark::DoNotOptimize(camera->RenderToTexture({1080, 1920}));
+}
+BENCHMARK(BM_CaptureFullScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

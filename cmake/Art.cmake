@@ -1,0 +1,26 @@
+# Art at build time: every SVG of assets/art is rasterised at its reference size with
+# rsvg-convert (tools/art/rasterise.sh), then packed into the sprite sheets that
+# assets/art/sheets.json lists (mochi_atlas), under ${MOCHI_RESOURCES_DIR}. Nothing generated is
+# kept in the repository.
+find_program(MOCHI_RSVG_CONVERT rsvg-convert REQUIRED)
+
+add_executable(mochi_atlas "${CMAKE_SOURCE_DIR}/tools/atlas/AtlasPacker.cpp")
+target_link_libraries(mochi_atlas PRIVATE mochi_warnings host)
+
+set(_art_dir "${CMAKE_SOURCE_DIR}/assets/art")
+set(_png_dir "${CMAKE_BINARY_DIR}/art_png")
+file(GLOB_RECURSE _art_svgs CONFIGURE_DEPENDS "${_art_dir}/*.svg")
+set(_stamp "${MOCHI_RESOURCES_DIR}/Sprite/.sheets_built")
+
+add_custom_command(
+  OUTPUT "${_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${_png_dir}" "${MOCHI_RESOURCES_DIR}/Sprite"
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tools/art/rasterise.sh" "${_art_dir}" "${_png_dir}"
+  COMMAND mochi_atlas "${_art_dir}/manifest.json" "${_art_dir}/sheets.json" "${_png_dir}"
+          "${MOCHI_RESOURCES_DIR}"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${_stamp}"
+  DEPENDS ${_art_svgs} "${_art_dir}/manifest.json" "${_art_dir}/sheets.json"
+          "${CMAKE_SOURCE_DIR}/tools/art/rasterise.sh" mochi_atlas
+  COMMENT "Rasterising the art and packing the sprite sheets"
+  VERBATIM)
+add_custom_target(mochi_art ALL DEPENDS "${_stamp}")

@@ -1,0 +1,443 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "host/Log.h"
+
+namespace platform::render {
+
+namespace {
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Rect ToRect(glm::vec4 r) {
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.x + r.z)),
+            y1 = static_cast<int>(std::lround(r.y + r.w));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// ARGB8888 words (the surface's own format, so blits need no conversion) from RGB or RGBA bytes,
+// scaled by `scale` with an area filter on premultiplied colour (no dark fringes at edges).
+std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec2& outSize) {
+  const int w = t.Width(), h = t.Height();
+  const bool alpha = t.Format() == host::PixelFormat::RGBA8;
+  const int ch = t.Channels();
+  const auto* p = t.Pixels().data();
+  if (std::abs(scale - 1.0f) < 1e-4f) {
+    outSize = {w, h};
+    std::vector<Uint32> out(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const auto* s = p + i * ch;
+      const Uint32 a = alpha ? s[3] : 255;
+      out[i] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
+    }
+    return out;
+  }
+  const int ow = std::max(1, static_cast<int>(std::lround(w * scale)));
+  const int oh = std::max(1, static_cast<int>(std::lround(h * scale)));
+  outSize = {ow, oh};
+  std::vector<Uint32> out(static_cast<std::size_t>(ow) * oh);
+  const float sx = static_cast<float>(w) / ow, sy = static_cast<float>(h) / oh;
+  for (int oy = 0; oy < oh; ++oy) {
+    const float fy0 = oy * sy, fy1 = fy0 + sy;
+    for (int ox = 0; ox < ow; ++ox) {
+      const float fx0 = ox * sx, fx1 = fx0 + sx;
+      float acc[4] = {0, 0, 0, 0}, area = 0.0f;
+      for (int y = static_cast<int>(fy0); y < std::min(h, static_cast<int>(std::ceil(fy1))); ++y) {
+        const float wy = std::min(fy1, y + 1.0f) - std::max(fy0, static_cast<float>(y));
+        for (int x = static_cast<int>(fx0); x < std::min(w, static_cast<int>(std::ceil(fx1)));
+             ++x) {
+          const float wx = std::min(fx1, x + 1.0f) - std::max(fx0, static_cast<float>(x));
+          const float wgt = wx * wy;
+          const auto* s = p + (static_cast<std::size_t>(y) * w + x) * ch;
+          const float a = alpha ? s[3] / 255.0f : 1.0f;
+          acc[0] += s[0] * a * wgt;
+          acc[1] += s[1] * a * wgt;
+          acc[2] += s[2] * a * wgt;
+          acc[3] += a * wgt;
+          area += wgt;
+        }
+      }
+      Uint32 px = 0;
+      if (area > 0.0f && acc[3] > 0.0f) {
+        const float a = acc[3] / area;
+        auto c = [&](float v) {
+          return static_cast<Uint32>(std::clamp(v / acc[3], 0.0f, 255.0f) + 0.5f);
+        };
+        px = (static_cast<Uint32>(a * 255.0f + 0.5f) << 24) | (c(acc[0]) << 16) | (c(acc[1]) << 8) |
+             c(acc[2]);
+      }
+      out[static_cast<std::size_t>(oy) * ow + ox] = px;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// [SECTION] Set-up
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(glm::ivec2 size) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  if (!r->MakeSurface(size)) return nullptr;
+  if (TTF_Init() == 0) {
+    r->ttfReady_ = true;
+  } else {
+    host::LogError(std::string("Text drawing is off: the font library did not start: ") +
+                   TTF_GetError());
+  }
+  return r;
+}
+
+bool SdlRenderer::MakeSurface(glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) {
+    host::LogError(std::string("Render surface could not be made: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    host::LogError(std::string("Software renderer could not be made: ") + SDL_GetError());
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    return false;
+  }
+  size_ = size;
+  return true;
+}
+
+void SdlRenderer::DropCaches() {
+  for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
+  textures_.clear();
+  for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  texts_.clear();
+}
+
+SdlRenderer::~SdlRenderer() {
+  DropCaches();
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (ttfReady_) TTF_Quit();
+}
+
+void SdlRenderer::Resize(glm::ivec2 size) {
+  if (size == size_ || !surface_) return;
+  DropCaches();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  MakeSurface(size);
+}
+
+// [SECTION] Drawing
+
+void SdlRenderer::DrawScreen(const host::DrawList& list) {
+  if (!renderer_) return;
+  Draw(list, size_);
+  SDL_RenderPresent(renderer_);
+  Prune();
+}
+
+std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& list,
+                                                          glm::ivec2 size,
+                                                          host::PixelFormat format) {
+  if (!renderer_) return nullptr;
+  auto out = host::Texture::Create(size.x, size.y, format);
+  if (!out) return nullptr;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+    host::LogError(std::string("Off-screen image could not be made: ") + SDL_GetError());
+    if (target) SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  Draw(list, size);
+  const Uint32 sdlFormat =
+      format == host::PixelFormat::RGBA8 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  const int ok = SDL_RenderReadPixels(renderer_, nullptr, sdlFormat, out->Pixels().data(),
+                                      static_cast<int>(out->Stride()));
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  if (ok != 0) {
+    host::LogError(std::string("Off-screen image could not be read back: ") + SDL_GetError());
+    return nullptr;
+  }
+  return out;
+}
+
+std::shared_ptr<host::Texture> SdlRenderer::ReadScreen(host::PixelFormat format) {
+  if (!renderer_) return nullptr;
+  auto out = host::Texture::Create(size_.x, size_.y, format);
+  if (!out) return nullptr;
+  const Uint32 sdlFormat =
+      format == host::PixelFormat::RGBA8 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  if (SDL_RenderReadPixels(renderer_, nullptr, sdlFormat, out->Pixels().data(),
+                           static_cast<int>(out->Stride())) != 0) {
+    host::LogError(std::string("Screen could not be read back: ") + SDL_GetError());
+    return nullptr;
+  }
+  return out;
+}
+
+void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
+  ++drawCount_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  bool clipping = false;
+  for (const host::DrawItem& item : list.items) {
+    if (item.clip) {
+      SDL_Rect clip{item.clipRect.x, item.clipRect.y, item.clipRect.z, item.clipRect.w};
+      SDL_RenderSetClipRect(renderer_, &clip);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
+    }
+    if (item.kind == host::DrawItem::Kind::Clear) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),
+                             ToByte(item.color.b), ToByte(item.color.a));
+      SDL_Rect all{0, 0, targetSize.x, targetSize.y};
+      SDL_RenderFillRect(renderer_, &all);
+      continue;
+    }
+    DrawItem(item);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawItem(const host::DrawItem& item) {
+  using Kind = host::DrawItem::Kind;
+  if (item.color.a <= 0.0f) return;
+  switch (item.kind) {
+    case Kind::Clear:
+      return;
+    case Kind::Rect: {
+      SDL_SetRenderDrawBlendMode(renderer_, item.blend == host::BlendMode::None
+                                                ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),
+                             ToByte(item.color.b), ToByte(item.color.a));
+      SDL_Rect r = ToRect(item.dst);
+      SDL_RenderFillRect(renderer_, &r);
+      return;
+    }
+    case Kind::Text:
+      DrawText(item);
+      return;
+    case Kind::Sprite: {
+      Uploaded* up = Upload(item.texture, item.baseScale);
+      if (!up) return;
+      SDL_Texture* tex = up->texture;
+      SDL_SetTextureBlendMode(
+          tex, item.blend == host::BlendMode::None ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(tex, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
+      SDL_SetTextureAlphaMod(tex, ToByte(item.color.a));
+      const float s = static_cast<float>(up->size.x) / static_cast<float>(item.texture->Width());
+      SDL_Rect src = ToRect(item.src * s);
+      SDL_Rect dst = ToRect(item.dst);
+      if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+      // Within a pixel of the pre-scaled size: copy unscaled (the software path's fast blit).
+      if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        dst.w = src.w;
+        dst.h = src.h;
+      }
+      const int flip =
+          (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+      if (item.angle == 0.0f && flip == 0) {
+        SDL_RenderCopy(renderer_, tex, &src, &dst);
+      } else {
+        SDL_Point center{static_cast<int>(std::lround(item.center.x)),
+                         static_cast<int>(std::lround(item.center.y))};
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, item.angle, &center,
+                         static_cast<SDL_RendererFlip>(flip));
+      }
+      return;
+    }
+    case Kind::Triangles: {
+      if (item.vertices.empty()) return;
+      Uploaded* up = item.texture ? Upload(item.texture, item.baseScale) : nullptr;
+      SDL_Texture* tex = up ? up->texture : nullptr;
+      if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+      }
+      std::vector<SDL_Vertex> vs(item.vertices.size());
+      const float tw = item.texture ? static_cast<float>(item.texture->Width()) : 1.0f;
+      const float th = item.texture ? static_cast<float>(item.texture->Height()) : 1.0f;
+      for (std::size_t i = 0; i < vs.size(); ++i) {
+        const host::DrawVertex& v = item.vertices[i];
+        const glm::vec4 c = v.color * item.color;
+        vs[i].position = {v.position.x, v.position.y};
+        vs[i].color = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        vs[i].tex_coord = {v.uv.x / tw, v.uv.y / th};
+      }
+      SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
+      return;
+    }
+  }
+}
+
+SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Texture>& texture,
+                                           float scale) {
+  if (!texture) return nullptr;
+  scale = std::clamp(scale, 0.01f, 4.0f);
+  const int scaleKey = static_cast<int>(std::lround(scale * 1000.0f));
+  auto key = std::make_pair(texture->Id(), scaleKey);
+  auto it = textures_.find(key);
+  if (it != textures_.end() && it->second.version == texture->Version() &&
+      !it->second.source.expired()) {
+    return &it->second;
+  }
+  glm::ivec2 size;
+  std::vector<Uint32> pixels = ConvertScaled(*texture, scaleKey / 1000.0f, size);
+  if (it != textures_.end()) {
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+  }
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  if (!tex) {
+    host::LogError(std::string("Texture upload failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(tex, nullptr, pixels.data(), size.x * 4);
+  Uploaded& up = textures_[key];
+  up = {texture, texture->Version(), tex, size};
+  return &up;
+}
+
+void SdlRenderer::Prune() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // Rendered texts unused for a while (a few seconds of frames) are dropped.
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (drawCount_ - it->second.lastUse > 240) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// [SECTION] Text
+
+std::string SdlRenderer::FontFile(const std::string& family, host::FontStyle style) {
+  const std::string key = family + (style == host::FontStyle::Bold ? "-Bold" : "-Regular");
+  auto found = fontFiles_.find(key);
+  if (found != fontFiles_.end()) return found->second;
+  namespace fs = std::filesystem;
+  const std::string suffix = style == host::FontStyle::Bold ? "-Bold.ttf" : "-Regular.ttf";
+  std::vector<fs::path> candidates = {
+      fs::path(MOCHI_FONT_DIR) / (family + suffix),
+      fs::path("/usr/share/fonts/truetype/quicksand") / (family + suffix),
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/freefont/FreeSans.ttf"};
+  std::string file;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    std::error_code ec;
+    if (!fs::exists(candidates[i], ec)) continue;
+    file = candidates[i].string();
+    if (i >= 2) host::LogError("Font " + key + " not found; drawing text with " + file);
+    break;
+  }
+  if (file.empty()) host::LogError("Font " + key + " not found and no fallback font: no text");
+  fontFiles_[key] = file;
+  return file;
+}
+
+TTF_Font* SdlRenderer::Font(const host::TextStyle& style) {
+  if (!ttfReady_) return nullptr;
+  const std::string file = FontFile(style.font, style.fontStyle);
+  if (file.empty()) return nullptr;
+  const int size = std::clamp(style.size, 1, 1000);
+  auto key = std::make_pair(file, size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (!font) host::LogError("Font " + file + " could not be opened: " + TTF_GetError());
+  fonts_[key] = font;
+  return font;
+}
+
+SdlRenderer::TextEntry* SdlRenderer::RenderText(const host::TextStyle& style,
+                                                const std::string& text) {
+  if (text.empty()) return nullptr;
+  TTF_Font* font = Font(style);
+  if (!font) return nullptr;
+  const int align = static_cast<int>(style.alignment) % 3;  // left, centre, right
+  const int wrap = std::max(0, static_cast<int>(std::lround(style.wrapWidth)));
+  TextKey key{FontFile(style.font, style.fontStyle), style.size, wrap, text, align};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUse = drawCount_;
+    return &it->second;
+  }
+  TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                             : TTF_WRAPPED_ALIGN_RIGHT);
+  // White glyphs; the item's colour tints them at draw time, so one texture serves all colours.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+  if (!surface) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+  TextEntry entry{tex, {surface->w, surface->h}, drawCount_};
+  SDL_FreeSurface(surface);
+  if (!tex) return nullptr;
+  return &(texts_[key] = entry);
+}
+
+glm::vec2 SdlRenderer::MeasureText(const host::TextStyle& style, const std::string& text) {
+  if (text.empty()) return {0.0f, 0.0f};
+  if (TextEntry* entry = RenderText(style, text)) return glm::vec2(entry->size);
+  // No font: a rough size so layouts still place things.
+  return {0.5f * style.size * static_cast<float>(text.size()), static_cast<float>(style.size)};
+}
+
+void SdlRenderer::DrawText(const host::DrawItem& item) {
+  TextEntry* entry = RenderText(item.style, item.text);
+  if (!entry) return;
+  const int col = static_cast<int>(item.style.alignment) % 3;
+  const int row = static_cast<int>(item.style.alignment) / 3;
+  const float x = item.dst.x + (item.dst.z - entry->size.x) * 0.5f * col;
+  const float y = item.dst.y + (item.dst.w - entry->size.y) * 0.5f * row;
+  SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(entry->texture, ToByte(item.color.r), ToByte(item.color.g),
+                         ToByte(item.color.b));
+  SDL_SetTextureAlphaMod(entry->texture, ToByte(item.color.a));
+  SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry->size.x,
+               entry->size.y};
+  if (item.angle != 0.0f) {
+    SDL_Point center{static_cast<int>(item.center.x - (x - item.dst.x)),
+                     static_cast<int>(item.center.y - (y - item.dst.y))};
+    SDL_RenderCopyEx(renderer_, entry->texture, nullptr, &dst, item.angle, &center, SDL_FLIP_NONE);
+  } else {
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+  }
+}
+
+}  // namespace platform::render

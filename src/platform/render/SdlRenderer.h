@@ -1,0 +1,81 @@
+#pragma once
+// The renderer on SDL_Renderer's API. Headless, it draws into a software surface (no window, no
+// video driver); the desktop backend hands it a window's renderer instead.
+//
+// Textures are uploaded once per version and dropped when the host's texture dies. An item with
+// a base scale other than 1 is drawn from a copy of its texture pre-scaled by that factor (with
+// an area filter), so resting art is copied unscaled; only animation scales at draw time.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "host/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform::render {
+
+class SdlRenderer : public host::RenderBackend {
+ public:
+  /// A renderer that draws into a software surface of `size` pixels.
+  static std::unique_ptr<SdlRenderer> CreateSoftware(glm::ivec2 size);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  /// Software renderer only: a new surface of `size` (the texture caches start again).
+  void Resize(glm::ivec2 size);
+
+  glm::ivec2 ScreenSize() const override { return size_; }
+  void DrawScreen(const host::DrawList& list) override;
+  std::shared_ptr<host::Texture> DrawOffscreen(const host::DrawList& list, glm::ivec2 size,
+                                               host::PixelFormat format) override;
+  std::shared_ptr<host::Texture> ReadScreen(host::PixelFormat format) override;
+  glm::vec2 MeasureText(const host::TextStyle& style, const std::string& text) override;
+
+  /// The font file used for a family and style (after the fallback), empty when none exists.
+  std::string FontFile(const std::string& family, host::FontStyle style);
+
+ private:
+  SdlRenderer() = default;
+  struct Uploaded {
+    std::weak_ptr<const host::Texture> source;
+    std::uint64_t version = 0;
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0};
+  };
+  struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0};
+    std::uint64_t lastUse = 0;
+  };
+  using TextKey = std::tuple<std::string, int, int, std::string, int>;
+
+  bool MakeSurface(glm::ivec2 size);
+  void DropCaches();
+  void Draw(const host::DrawList& list, glm::ivec2 targetSize);
+  void DrawItem(const host::DrawItem& item);
+  void DrawText(const host::DrawItem& item);
+  Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
+  TTF_Font* Font(const host::TextStyle& style);
+  TextEntry* RenderText(const host::TextStyle& style, const std::string& text);
+  void Prune();
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  glm::ivec2 size_{0};
+  bool ttfReady_ = false;
+  std::uint64_t drawCount_ = 0;
+  std::map<std::pair<std::uint64_t, int>, Uploaded> textures_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::map<std::string, std::string> fontFiles_;
+  std::map<TextKey, TextEntry> texts_;
+};
+
+}  // namespace platform::render

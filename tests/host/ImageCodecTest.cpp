@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "host/FileWorker.h"
+#include "host/ImageCodec.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// A picture with smooth gradients and a few hard edges, like a photo with a sticker on it.
+std::shared_ptr<host::Texture> TestPicture(int w, int h, host::PixelFormat format) {
+  auto t = host::Texture::Create(w, h, format);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      glm::u8vec4 c(x * 255 / w, y * 255 / h, 128, (x + y) % 256);
+      if (x > w / 4 && x < w / 2 && y > h / 4 && y < h / 2) c = {250, 40, 90, 255};
+      t->Set(x, y, c);
+    }
+  }
+  return t;
+}
+
+double MeanAbsError(const host::Texture& a, const host::Texture& b) {
+  double sum = 0.0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      for (int c = 0; c < 3; ++c) sum += std::abs(int(a.At(x, y)[c]) - int(b.At(x, y)[c]));
+    }
+  }
+  return sum / (3.0 * a.Width() * a.Height());
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t n) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBE(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
+}
+
+void PutChunk(std::vector<std::uint8_t>& png, const char* type, std::vector<std::uint8_t> data) {
+  PutBE(png, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeAt = png.size();
+  for (int i = 0; i < 4; ++i) png.push_back(static_cast<std::uint8_t>(type[i]));
+  png.insert(png.end(), data.begin(), data.end());
+  PutBE(png, Crc32(png.data() + typeAt, png.size() - typeAt));
+}
+
+// A PNG signature, a valid IHDR chunk claiming `w` x `h` RGBA pixels, a token of pixel data
+// (a zlib stream header only) and the end chunk.
+std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutBE(png, 13);
+  const std::size_t typeAt = png.size();
+  for (char c : std::string("IHDR")) png.push_back(static_cast<std::uint8_t>(c));
+  PutBE(png, w);
+  PutBE(png, h);
+  for (std::uint8_t b : {8, 6, 0, 0, 0}) png.push_back(b);  // 8-bit RGBA
+  PutBE(png, Crc32(png.data() + typeAt, png.size() - typeAt));
+  PutChunk(png, "IDAT", {0x78, 0x9C});
+  PutChunk(png, "IEND", {});
+  return png;
+}
+
+}  // namespace
+
+TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
+  host::headless::HeadlessApp app;
+  for (host::PixelFormat format : {host::PixelFormat::RGB8, host::PixelFormat::RGBA8}) {
+    auto picture = TestPicture(97, 61, format);
+    host::Bytes png = host::EncodePng(*picture);
+    ASSERT_FALSE(png.empty());
+    auto back = host::DecodeImage(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Format(), format);
+    ASSERT_EQ(back->Width(), 97);
+    ASSERT_EQ(back->Height(), 61);
+    EXPECT_TRUE(
+        std::equal(back->Pixels().begin(), back->Pixels().end(), picture->Pixels().begin()));
+  }
+}
+
+TEST(ImageCodec, JpegRoundTripIsCloseAndQualityMatters) {
+  host::headless::HeadlessApp app;
+  auto picture = TestPicture(320, 240, host::PixelFormat::RGBA8);
+  host::Bytes good = host::EncodeJpeg(*picture, 90);
+  host::Bytes poor = host::EncodeJpeg(*picture, 10);
+  ASSERT_FALSE(good.empty());
+  ASSERT_FALSE(poor.empty());
+  EXPECT_LT(poor.size(), good.size());
+  auto back = host::DecodeImage(good);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Format(), host::PixelFormat::RGB8);
+  EXPECT_EQ(back->Width(), 320);
+  EXPECT_EQ(back->Height(), 240);
+  EXPECT_LT(MeanAbsError(*picture, *back), 4.0);
+  auto rough = host::DecodeImage(poor);
+  ASSERT_TRUE(rough);
+  EXPECT_GT(MeanAbsError(*picture, *rough), MeanAbsError(*picture, *back));
+}
+
+TEST(ImageCodec, HugeHeaderIsRefusedBeforeAnyPixelBuffer) {
+  host::headless::HeadlessApp app;
+  // 60000 x 60000 RGBA would be 14.4 GB; a decoder that allocated first would not survive it.
+  auto huge = host::DecodeImage(PngHeader(60000, 60000));
+  EXPECT_EQ(huge, nullptr);
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("60000 x 60000"));
+
+  // The same header within the cap gets past the size check and fails on the missing data.
+  app.engine.GetConsole().Clear();
+  EXPECT_EQ(host::DecodeImage(PngHeader(64, 64)), nullptr);
+  EXPECT_FALSE(app.engine.GetConsole().ContainsError("64 x 64"));
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("PNG image refused"));
+
+  // A cap given by the caller is honoured.
+  auto picture = TestPicture(100, 100, host::PixelFormat::RGB8);
+  EXPECT_EQ(host::DecodeImage(host::EncodePng(*picture), 99 * 100), nullptr);
+  EXPECT_EQ(host::DecodeImage(host::EncodeJpeg(*picture, 75), 99 * 100), nullptr);
+  EXPECT_NE(host::DecodeImage(host::EncodeJpeg(*picture, 75), 100 * 100), nullptr);
+}
+
+TEST(ImageCodec, BrokenFilesAreRefusedWithALogLine) {
+  host::headless::HeadlessApp app;
+  auto picture = TestPicture(64, 64, host::PixelFormat::RGB8);
+  host::Bytes png = host::EncodePng(*picture);
+  host::Bytes jpeg = host::EncodeJpeg(*picture, 75);
+  struct Case {
+    const char* name;
+    host::Bytes bytes;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}},
+      {"text", {'h', 'e', 'l', 'l', 'o'}},
+      {"png cut short", host::Bytes(png.begin(), png.begin() + png.size() / 2)},
+      {"jpeg header only", host::Bytes(jpeg.begin(), jpeg.begin() + 20)},
+  };
+  for (const Case& c : cases) {
+    app.engine.GetConsole().Clear();
+    EXPECT_EQ(host::DecodeImage(c.bytes), nullptr) << c.name;
+    EXPECT_FALSE(app.engine.GetConsole().Lines().empty()) << c.name;
+  }
+  EXPECT_EQ(host::LoadImageFile("/nonexistent/picture.png"), nullptr);
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("/nonexistent/picture.png"));
+}
+
+TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
+  host::headless::HeadlessApp app;
+  auto picture = TestPicture(200, 120, host::PixelFormat::RGBA8);
+  host::Bytes received;
+  int calls = 0;
+  host::EncodePngOnWorker(app.engine.FileWriter(), picture, [&](host::Bytes bytes) {
+    ++calls;
+    received = std::move(bytes);
+  });
+  app.engine.FileWriter().WaitIdle();
+  EXPECT_EQ(calls, 0);  // only the main thread's drain delivers it
+  app.Step();
+  EXPECT_EQ(calls, 1);
+  auto back = host::DecodeImage(received);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Width(), 200);
+
+  host::EncodePngOnWorker(app.engine.FileWriter(), nullptr, [&](host::Bytes bytes) {
+    ++calls;
+    EXPECT_TRUE(bytes.empty());
+  });
+  app.engine.FileWriter().WaitIdle();
+  app.Step();
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("PNG encoding failed"));
+}

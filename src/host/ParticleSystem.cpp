@@ -15,6 +15,7 @@ void ParticleSystem::Start() {
 
 void ParticleSystem::Play() {
   playing_ = true;
+  ++plays_;
   playTime_ = 0.0f;
   emitDebt_ = 0.0f;
   if (burstCount > 0) Emit(burstCount);

@@ -44,6 +44,8 @@ class ParticleSystem : public WorldRenderer {
   void Emit(int count);
   bool IsPlaying() const { return playing_; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  /// How many times Play() started the effect since it was made.
+  int Plays() const { return plays_; }
   void Seed(std::uint32_t seed) { random_.seed(seed); }
 
   void Start() override;
@@ -61,6 +63,7 @@ class ParticleSystem : public WorldRenderer {
   bool playing_ = false;
   float playTime_ = 0.0f;
   float emitDebt_ = 0.0f;
+  int plays_ = 0;
   std::mt19937 random_{12345u};
 };
 

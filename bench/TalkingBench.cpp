@@ -1,0 +1,187 @@
+// The voice loop: its cost per frame, the voice effect's speed and what capture storage costs.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "host/AudioClip.h"
+#include "host/AudioEffect.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "talking/Talking.h"
+#include "talking/TalkingScene.h"
+
+#ifdef MOCHI_BENCH_RUBBERBAND
+#include <rubberband/RubberBandStretcher.h>
+#endif
+
+namespace {
+
+constexpr int kRate = 44100;
+
+/// A sentence from espeak-ng at 44.1 kHz, or (without espeak-ng) a voiced tone with syllables.
+const std::vector<float>& Speech() {
+  static const std::vector<float> speech = [] {
+    std::vector<float> mono;
+    int rate = 0;
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("mochi-bench-speech-" + std::to_string(::getpid()) + ".wav");
+    const std::string command = "espeak-ng -s 150 -w '" + file.string() +
+                                "' 'Hello Mochi, do you want to play with me today?' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == 0 && host::headless::LoadSoundFile(file, mono, rate)) {
+      std::filesystem::remove(file);
+      // Resample to the mixer's rate by linear interpolation; good enough for timing.
+      std::vector<float> out(static_cast<std::size_t>(mono.size() * double(kRate) / rate));
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        const double at = i * double(rate) / kRate;
+        const std::size_t j = static_cast<std::size_t>(at);
+        const float f = static_cast<float>(at - j);
+        const float a = mono[j], b = j + 1 < mono.size() ? mono[j + 1] : a;
+        out[i] = 0.3f * (a + f * (b - a));
+      }
+      return out;
+    }
+    std::vector<float> out(static_cast<std::size_t>(3 * kRate));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const double t = double(i) / kRate;
+      const double syllable = std::max(0.0, std::sin(2 * M_PI * 4.0 * t));
+      out[i] = static_cast<float>(0.3 * syllable *
+                                  (std::sin(2 * M_PI * 220 * t) + 0.5 * std::sin(2 * M_PI * 440 * t)));
+    }
+    return out;
+  }();
+  return speech;
+}
+
+/// 60 s of speech: the sentence over and over.
+std::vector<float> SixtySeconds() {
+  const auto& s = Speech();
+  std::vector<float> out(static_cast<std::size_t>(60 * kRate));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = s[i % s.size()];
+  return out;
+}
+
+/// The voice loop's own step in the live home scene while the child talks every 4 seconds and
+/// Mochi answers: the engine's call of it is switched off and the benchmark makes that call
+/// itself after each frame, timing only the call.
+void BM_VoiceLoopStep(benchmark::State& state) {
+  host::headless::HeadlessApp app;
+  mochi::RegisterTalkingScene(app.engine);
+  app.engine.Scenes().LoadScene("TalkingScene");
+  app.RunFrames(2);
+  auto* talking = app.engine.FindComponent<mochi::Talking>();
+  if (!talking) {
+    state.SkipWithError("the home scene has no voice loop");
+    return;
+  }
+  talking->SetEnabled(false);
+  auto& mic = app.platform.microphone;
+  mic.noiseRms = 0.002f;
+  const double now = app.engine.GetClock().UnscaledTimeDouble();
+  for (int i = 0; i < 400; ++i) mic.Play(Speech(), kRate, now + 0.5 + 4.0 * i);
+
+  double spent = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.Step(1.0 / 60.0);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    talking->Update();
+    spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["pct_of_60fps_frame"] = 100.0 * spent / static_cast<double>(state.iterations()) * 60.0;
+}
+BENCHMARK(BM_VoiceLoopStep)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// A whole headless frame of the home scene (everything but drawing) with the voice loop in it.
+void BM_HomeSceneFrame(benchmark::State& state) {
+  host::headless::HeadlessApp app;
+  mochi::RegisterTalkingScene(app.engine);
+  app.engine.Scenes().LoadScene("TalkingScene");
+  app.RunFrames(2);
+  auto& mic = app.platform.microphone;
+  mic.noiseRms = 0.002f;
+  const double now = app.engine.GetClock().UnscaledTimeDouble();
+  for (int i = 0; i < 400; ++i) mic.Play(Speech(), kRate, now + 0.5 + 4.0 * i);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) app.Step(1.0 / 60.0);
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  state.counters["pct_of_60fps_frame"] =
+      100.0 * spent.count() / static_cast<double>(state.iterations()) * 60.0;
+}
+BENCHMARK(BM_HomeSceneFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// The voice effect on 60 s of mono speech in mixer-sized blocks, as a real-time factor.
+void BM_PitchShiftSoundTouch(benchmark::State& state) {
+  const std::vector<float> input = SixtySeconds();
+  std::vector<float> block(1024);
+  double seconds = 0.0;
+  for (auto _ : state) {
+    host::PitchShiftEffect effect(kRate, 1, 8.0f, static_cast<int>(block.size()));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t at = 0; at + block.size() <= input.size(); at += block.size()) {
+      std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(at), block.size(), block.begin());
+      effect.Process(block.data(), static_cast<int>(block.size()));
+    }
+    benchmark::DoNotOptimize(block.data());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["realtime_factor"] = 60.0 * static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_PitchShiftSoundTouch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef MOCHI_BENCH_RUBBERBAND
+/// The same with Rubber Band in real-time mode, for comparison only (not shipped).
+void BM_PitchShiftRubberBand(benchmark::State& state) {
+  using RB = RubberBand::RubberBandStretcher;
+  const std::vector<float> input = SixtySeconds();
+  std::vector<float> block(1024), out(4096);
+  double seconds = 0.0;
+  for (auto _ : state) {
+    RB stretcher(kRate, 1, RB::OptionProcessRealTime | RB::OptionPitchHighConsistency);
+    stretcher.setPitchScale(std::pow(2.0, 8.0 / 12.0));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t at = 0; at + block.size() <= input.size(); at += block.size()) {
+      const float* in = input.data() + at;
+      stretcher.process(&in, block.size(), false);
+      while (stretcher.available() > 0) {
+        float* o = out.data();
+        stretcher.retrieve(&o, std::min<std::size_t>(out.size(), stretcher.available()));
+      }
+    }
+    benchmark::DoNotOptimize(out.data());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["realtime_factor"] = 60.0 * static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_PitchShiftRubberBand)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
+
+/// Storage of a 999-second capture clip after 60 s of capture in frame-sized writes, against the
+/// samples captured and against the clip's full length.
+void BM_CaptureClipStorageAfter60s(benchmark::State& state) {
+  const std::vector<float> input = SixtySeconds();
+  const std::size_t perFrame = kRate / 60;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto clip = host::AudioClip::Create("capture", 999 * kRate, 1, kRate);
+    for (std::size_t at = 0; at + perFrame <= input.size(); at += perFrame) {
+      clip->SetData(std::span<const float>(input.data() + at, perFrame), static_cast<int>(at));
+    }
+    bytes = clip->StorageBytes();
+    benchmark::DoNotOptimize(bytes);
+  }
+  const double samples = 60.0 * kRate * sizeof(float);
+  state.counters["storage_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["overhead_pct"] = 100.0 * (static_cast<double>(bytes) - samples) / samples;
+  state.counters["upfront_999s_MB"] = 999.0 * kRate * sizeof(float) / 1e6;
+}
+BENCHMARK(BM_CaptureClipStorageAfter60s)->Unit(benchmark::kMillisecond);
+
+}  // namespace

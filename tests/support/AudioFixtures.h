@@ -11,15 +11,18 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace mochi::test {
 
 /// The bytes of a `seconds` long 440 Hz tone in `format` (SF_FORMAT_WAV | SF_FORMAT_PCM_16,
 /// SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, ...). Empty when libsndfile can't write it.
+/// The scratch file is named after the process: tests run in parallel processes.
 inline std::vector<std::uint8_t> MakeTone(int format, double seconds, int rate = 44100,
                                           int channels = 1) {
   const auto file =
       std::filesystem::temp_directory_path() /
-      ("mochi-tone-" + std::to_string(format) + "-" +
+      ("mochi-tone-" + std::to_string(::getpid()) + "-" + std::to_string(format) + "-" +
        std::to_string(static_cast<int>(seconds * 1000)) + "-" + std::to_string(channels) + ".bin");
   SF_INFO info{};
   info.samplerate = rate;

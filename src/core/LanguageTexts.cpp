@@ -53,28 +53,30 @@ const std::array<LanguageTexts::Key, 32> LanguageTexts::Keys{
 };
 #undef MOCHI_TEXT_KEY
 
-const LanguageTexts& Languages::For(TextLanguage language) const {
+namespace {
+
+// The member of a three-language record for `language`; English for anything else.
+template <class Record>
+const auto& PickLanguage(const Record& record, TextLanguage language) {
   switch (language) {
     case TextLanguage::Es:
-      return es;
+      return record.es;
     case TextLanguage::Pt:
-      return pt;
+      return record.pt;
     case TextLanguage::En:
       break;
   }
-  return en;
+  return record.en;
+}
+
+}  // namespace
+
+const LanguageTexts& Languages::For(TextLanguage language) const {
+  return PickLanguage(*this, language);
 }
 
 const std::string& ModelTextLanguages::For(TextLanguage language) const {
-  switch (language) {
-    case TextLanguage::Es:
-      return es;
-    case TextLanguage::Pt:
-      return pt;
-    case TextLanguage::En:
-      break;
-  }
-  return en;
+  return PickLanguage(*this, language);
 }
 
 }  // namespace mochi

@@ -36,42 +36,49 @@ float* AudioClip::BlockFor(std::size_t block) {
   return slot.get();
 }
 
-bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
-  if (offsetSamples < 0) return false;
+// Walks the stored values from frame `offsetSamples` on, `count` values at the most, one run
+// within a block at a time: visit(block, within, n, done) for each run of n values, done being
+// the values visited before it. Answers the values visited (fewer past the clip's end).
+template <class Visit>
+std::size_t AudioClip::WalkBlocks(int offsetSamples, std::size_t count, Visit visit) const {
   const std::size_t total = static_cast<std::size_t>(samples_) * channels_;
   std::size_t value = static_cast<std::size_t>(offsetSamples) * channels_;
-  std::size_t written = 0;
-  while (written < out.size() && value < total) {
+  std::size_t done = 0;
+  while (done < count && value < total) {
     const std::size_t block = value / blockValues_;
     const std::size_t within = value % blockValues_;
     const std::size_t blockEnd = std::min(blockValues_, total - block * blockValues_);
-    const std::size_t n = std::min(blockEnd - within, out.size() - written);
-    if (const float* data = blocks_[block].get()) {
-      std::copy_n(data + within, n, out.begin() + static_cast<std::ptrdiff_t>(written));
-    } else {
-      std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(written), n, 0.0f);
-    }
-    written += n;
+    const std::size_t n = std::min(blockEnd - within, count - done);
+    visit(block, within, n, done);
+    done += n;
     value += n;
   }
+  return done;
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+  if (offsetSamples < 0) return false;
+  const std::size_t written = WalkBlocks(
+      offsetSamples, out.size(),
+      [&](std::size_t block, std::size_t within, std::size_t n, std::size_t done) {
+        const auto to = out.begin() + static_cast<std::ptrdiff_t>(done);
+        if (const float* data = blocks_[block].get()) {
+          std::copy_n(data + within, n, to);
+        } else {
+          std::fill_n(to, n, 0.0f);
+        }
+      });
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(written), out.end(), 0.0f);
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   if (offsetSamples < 0) return false;
-  const std::size_t total = static_cast<std::size_t>(samples_) * channels_;
-  std::size_t value = static_cast<std::size_t>(offsetSamples) * channels_;
-  std::size_t read = 0;
-  while (read < data.size() && value < total) {
-    const std::size_t block = value / blockValues_;
-    const std::size_t within = value % blockValues_;
-    const std::size_t blockEnd = std::min(blockValues_, total - block * blockValues_);
-    const std::size_t n = std::min(blockEnd - within, data.size() - read);
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(read), n, BlockFor(block) + within);
-    read += n;
-    value += n;
-  }
+  WalkBlocks(offsetSamples, data.size(),
+             [&](std::size_t block, std::size_t within, std::size_t n, std::size_t done) {
+               std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(done), n,
+                           BlockFor(block) + within);
+             });
   return true;
 }
 

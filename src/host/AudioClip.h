@@ -52,6 +52,8 @@ class AudioClip {
  private:
   AudioClip(std::string name, int lengthSamples, int channels, int frequency);
   float* BlockFor(std::size_t block);
+  template <class Visit>
+  std::size_t WalkBlocks(int offsetSamples, std::size_t count, Visit visit) const;
 
   std::string name_;
   int samples_;

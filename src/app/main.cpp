@@ -26,7 +26,7 @@ struct Options {
   std::string lang;
   int width = 0;  // 0: the platform's default
   int height = 0;
-  float dpi = 420.0f;
+  float dpi = 0.0f;  // 0: the platform's default (headless 420, desktop the display's)
   std::vector<std::pair<std::string, std::string>> settings;
 };
 
@@ -103,6 +103,7 @@ int RunDesktop(const Options& o) {
     options.width = o.width;
     options.height = o.height;
   }
+  options.dpi = o.dpi;
   options.language = o.lang;
   options.dataFolder = o.data;
   host::desktop::DesktopPlatform platform(options);
@@ -122,13 +123,13 @@ int RunDesktop(const Options& o) {
 int RunHeadless(const Options& o) {
   host::headless::HeadlessApp app(o.data);
   auto& os = app.platform.os;
-  if (o.width > 0) os.screen = {o.width, o.height, o.dpi, o.height};
-  os.screen.dpi = o.dpi;
+  if (o.width > 0) os.screen = {o.width, o.height, os.screen.dpi, o.height};
+  if (o.dpi > 0.0f) os.screen.dpi = o.dpi;
   os.now = host::LocalNow();
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
   Start(app.engine, o);
   if (!o.script.empty()) {
-    host::headless::HeadlessScript script(app, host::headless::ScriptDevices{});
+    host::headless::HeadlessScript script(app, host::headless::HeadlessDevices(app));
     int failures = 0;
     if (!script.RunFile(o.script, &failures)) return 1;
     host::Log("Script done: " + std::to_string(app.engine.GetClock().FrameCount()) + " frames, " +

@@ -125,9 +125,13 @@ void AudioSystem::Collect() {
 }
 
 void AudioSystem::Submit() {
-  if (!output_ || !output_->PullsOnOwnThread()) {
-    const auto due = static_cast<std::uint64_t>(
-        std::llround(engine_.GetClock().UnscaledTimeDouble() * renderer_->SampleRate()));
+  const auto due = static_cast<std::uint64_t>(
+      std::llround(engine_.GetClock().UnscaledTimeDouble() * renderer_->SampleRate()));
+  if (output_ && output_->PullsOnOwnThread()) {
+    // The device renders; should it stop pulling (lost), the main side takes over from now on
+    // rather than rendering all the time the device covered in one go.
+    renderedMain_ = due;
+  } else {
     if (due > renderedMain_) {
       const std::size_t frames = due - renderedMain_;
       scratch_.resize(frames * static_cast<std::size_t>(renderer_->Channels()));

@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "host/AudioClip.h"
+#include "host/AudioSource.h"
+#include "host/AudioSystem.h"
+#include "host/Camera.h"
+#include "host/ImageCodec.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"
+#include "support/AudioAnalysis.h"
+#include "support/AudioFixtures.h"
 
 using host::headless::HeadlessApp;
 using host::headless::HeadlessScript;
@@ -62,4 +73,64 @@ TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(app.engine.GetClock().FrameCount(), 3u);
   EXPECT_TRUE(app.engine.GetConsole().ContainsError("Script line 1 failed"));
   EXPECT_TRUE(app.engine.GetConsole().ContainsError("no scripted microphone"));
+}
+
+TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {
+  namespace fs = std::filesystem;
+  HeadlessApp app;
+  app.platform.os.screen = {200, 300, 160.0f, 300};
+  const fs::path folder = app.platform.PersistentDataPath();
+  {
+    const auto wav = mochi::test::MakeWav(1.0);  // 440 Hz at a peak of 0.5
+    std::ofstream(folder / "tone.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  }
+  host::AudioSource* speaker = nullptr;
+  app.engine.Build([&] {
+    host::GameObject& cam = app.engine.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<host::Camera>().backgroundColor = {0.0f, 0.8f, 0.2f, 1.0f};
+    speaker = &app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>();
+  });
+  app.Step();
+  auto& audio = host::AudioSystem::Of(app.engine);
+  std::shared_ptr<host::AudioClip> capture = audio.Mic().Start("", false, 10, 44100);
+  ASSERT_TRUE(capture);
+  // A 660 Hz tone on the speakers, so that what they played is told apart from what was heard.
+  auto tone = host::AudioClip::Create("tone", 44100, 1, 44100);
+  std::vector<float> samples(44100);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = 0.25f * std::sin(2.0f * std::numbers::pi_v<float> * 660.0f * i / 44100.0f);
+  tone->SetData(samples, 0);
+  speaker->SetClip(tone);
+  speaker->Play();
+
+  HeadlessScript script(app, host::headless::HeadlessDevices(app));
+  EXPECT_EQ(script.Run("mic tone.wav\nwait 0.5\nscreenshot shot.png\nspeakers out.wav\n"
+                       "mic missing.wav\n",
+                       folder),
+            1);
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("missing.wav"));
+
+  // The microphone heard the file from the moment the line ran.
+  const int heard = audio.Mic().GetPosition("");
+  ASSERT_GT(heard, 20000);
+  std::vector<float> captured(static_cast<std::size_t>(heard));
+  capture->GetData(captured, 0);
+  EXPECT_NEAR(testaudio::Magnitude(std::span(captured).subspan(1000, 8820), 440.0, 44100), 0.5, 0.05);
+
+  auto shot = host::LoadImageFile(folder / "shot.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width(), 200);
+  EXPECT_EQ(shot->Height(), 300);
+  EXPECT_EQ(shot->At(100, 150), glm::u8vec4(0, 204, 51, 255));
+
+  std::vector<float> played;
+  int rate = 0;
+  ASSERT_TRUE(host::headless::LoadSoundFile(folder / "out.wav", played, rate));
+  EXPECT_EQ(rate, app.platform.audioOut.sampleRate);
+  EXPECT_NEAR(static_cast<double>(played.size()) / rate,
+              static_cast<double>(app.platform.audioOut.Frames()) / rate, 1e-6);
+  const std::size_t from = played.size() - static_cast<std::size_t>(0.3 * rate);
+  EXPECT_NEAR(testaudio::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25, 0.02);
 }

@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
 
 #include "host/Engine.h"
 #include "host/Log.h"
+#include "platform/render/SdlRenderer.h"
 
 extern char** environ;
 
@@ -56,9 +58,8 @@ bool OpenLink(const std::string& url) {
 ScreenInfo DesktopOs::Screen() const {
   ScreenInfo info;
   platform_.DrawableSize(info.width, info.height);
-  float ddpi = 0.0f;
-  int display = platform_.Window() ? SDL_GetWindowDisplayIndex(platform_.Window()) : 0;
-  if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) info.dpi = ddpi;
+  info.dpi = platform_.Dpi();
+  // A window has no strip that the system reserves: the app's screen is the whole display.
   info.fullDisplayHeight = info.height;
   return info;
 }
@@ -77,17 +78,17 @@ void DesktopOs::Quit() { platform_.RequestQuit(); }
 
 // [SECTION] Window
 
-static std::filesystem::path FindAssets() {
-  // Beside the binary when installed, else the source tree's folder.
+/// `folder` beside the binary when installed that way, else `built` (the build tree's).
+static std::filesystem::path BesideBinary(const char* folder, const char* built) {
   char self[4096];
   ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
   if (n > 0) {
     self[n] = '\0';
-    std::filesystem::path beside = std::filesystem::path(self).parent_path() / "assets";
+    std::filesystem::path beside = std::filesystem::path(self).parent_path() / folder;
     std::error_code ec;
     if (std::filesystem::is_directory(beside, ec)) return beside;
   }
-  return MOCHI_ASSETS_DIR;
+  return built;
 }
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options)
@@ -95,7 +96,8 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   persistent_ = options_.dataFolder.empty() ? UserDataFolder() : options_.dataFolder;
   std::error_code ec;
   std::filesystem::create_directories(persistent_, ec);
-  dataPath_ = FindAssets();
+  dataPath_ = BesideBinary("assets", MOCHI_ASSETS_DIR);
+  resourcePath_ = BesideBinary("resources", MOCHI_RESOURCES_DIR);
   std::setlocale(LC_ALL, "");
   const char* locale = std::setlocale(LC_MESSAGES, nullptr);
   std::string lang = !options_.language.empty() ? options_.language
@@ -132,13 +134,58 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
     window_ = nullptr;
     return;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  ui_ = platform::render::SdlRenderer::ForWindow(renderer_);
   SDL_StartTextInput();
+
+  // Sound: a missing or broken audio system leaves the app silent, never stopped.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogError(std::string("Sound is off: ") + SDL_GetError());
+  }
+  audioOut_ = std::make_unique<SdlAudioOutput>();
+  mic_ = std::make_unique<SdlMicrophone>();
+  int dw = 0, dh = 0;
+  DrawableSize(dw, dh);
+  Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
+      " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, " +
+      std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
+      (info.name ? info.name : "?") + ", " +
+      std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
 }
 
 DesktopPlatform::~DesktopPlatform() {
+  // The devices go first: their callback threads end before SDL does.
+  mic_.reset();
+  audioOut_.reset();
+  ui_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+RenderBackend* DesktopPlatform::Renderer() { return ui_.get(); }
+
+float DesktopPlatform::Dpi() const {
+  if (options_.dpi > 0.0f) return options_.dpi;
+  float ddpi = 0.0f;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) return ddpi;
+  // No figure from the display: 160 (one point per pixel) per step of high-density scale.
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  DrawableSize(dw, dh);
+  return 160.0f * (ww > 0 && dw > ww ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f);
+}
+
+double DesktopPlatform::FramePeriod() const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 20 &&
+      mode.refresh_rate <= 480) {
+    return 1.0 / mode.refresh_rate;
+  }
+  return 1.0 / 60.0;
 }
 
 void DesktopPlatform::DrawableSize(int& width, int& height) const {
@@ -166,6 +213,9 @@ void DesktopPlatform::SetPaused(Engine& engine, bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   engine.SetPaused(paused);
+  // In the background the app is quiet and lets go of an idle microphone, as on a phone.
+  if (audioOut_) audioOut_->SetPaused(paused);
+  if (paused && mic_) mic_->Release();
 }
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
@@ -206,6 +256,16 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_TEXTINPUT: typed_ += event.text.text; break;
+    case SDL_AUDIODEVICEADDED:
+      if (!event.adevice.iscapture && audioOut_) audioOut_->DeviceAdded();
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (event.adevice.iscapture) {
+        if (mic_) mic_->DeviceRemoved(event.adevice.which);
+      } else if (audioOut_) {
+        audioOut_->DeviceRemoved(event.adevice.which);
+      }
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -228,6 +288,7 @@ void DesktopPlatform::PollInput(Engine& engine) {
   keys_.clear();
   input.Type(typed_);
   typed_.clear();
+  if (mic_) mic_->Tick();
   if (quit_) engine.RequestQuit();
 }
 
@@ -238,13 +299,16 @@ void DesktopPlatform::Present(Engine&) {
 
 void DesktopPlatform::Run(Engine& engine) {
   using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(FramePeriod()));
   auto last = Clock::now();
+  auto nextFrame = last;
   while (!engine.QuitRequested() && !quit_) {
     if (paused_) {
       // Minimised or in the background: no frames, only events.
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event, engine);
-      last = Clock::now();
+      last = nextFrame = Clock::now();
       continue;
     }
     auto now = Clock::now();
@@ -252,9 +316,19 @@ void DesktopPlatform::Run(Engine& engine) {
     last = now;
     // A long stall (a debugger, a dragged window) counts as one ordinary frame.
     if (dt > 0.25) dt = 1.0 / 60.0;
+    // Shows behind a scene that draws nothing.
     SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
     SDL_RenderClear(renderer_);
     engine.Frame(dt);
+    // With vertical sync, presenting already waited for the display. Without it (a virtual
+    // display, a driver that ignores it) wait out the rest of the display's frame here.
+    nextFrame += period;
+    now = Clock::now();
+    if (nextFrame > now) {
+      std::this_thread::sleep_until(nextFrame);
+    } else if (now - nextFrame > period) {
+      nextFrame = now;  // late by more than a frame: start counting again from here
+    }
   }
 }
 

@@ -10,17 +10,23 @@
 
 #include "host/Input.h"
 #include "host/Platform.h"
+#include "platform/desktop/SdlAudio.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+
+namespace platform::render {
+class SdlRenderer;
+}
 
 namespace host::desktop {
 
 struct DesktopOptions {
   int width = 540;  // window size in screen coordinates
   int height = 960;
-  std::string language;             // empty: from the locale
+  float dpi = 0.0f;                  // 0: the display's own
+  std::string language;              // empty: from the locale
   std::filesystem::path dataFolder;  // empty: the user's data directory
   std::string title = "Mochi";
 };
@@ -60,19 +66,29 @@ class DesktopPlatform : public Platform {
   OsServices& Os() override { return os_; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath_; }
+  std::filesystem::path ResourcePath() const override { return resourcePath_; }
+  /// The UI renderer drawing into the window.
+  RenderBackend* Renderer() override;
   bool SimulatedTime() const override { return false; }
   void PollInput(Engine& engine) override;
   void Present(Engine& engine) override;
+  AudioOutputDevice* AudioOutput() override { return audioOut_.get(); }
+  MicrophoneDevice* Microphones() override { return mic_.get(); }
 
-  /// Runs frames until the app quits or the window is closed.
+  /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(Engine& engine);
 
   SDL_Window* Window() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  SDL_Renderer* WindowRenderer() const { return renderer_; }
   /// Drawable size in pixels (larger than the window on high-density screens).
   void DrawableSize(int& width, int& height) const;
+  /// The density reported to the app: the option, else the display's, else 160 per scale step.
+  float Dpi() const;
+  /// Seconds per frame of the display (1/60 when it does not say).
+  double FramePeriod() const;
   void Minimise();
   void RequestQuit() { quit_ = true; }
+  bool Paused() const { return paused_; }
 
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);
@@ -83,8 +99,12 @@ class DesktopPlatform : public Platform {
   DesktopOs os_;
   std::filesystem::path persistent_;
   std::filesystem::path dataPath_;
+  std::filesystem::path resourcePath_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<platform::render::SdlRenderer> ui_;
+  std::unique_ptr<SdlAudioOutput> audioOut_;
+  std::unique_ptr<SdlMicrophone> mic_;
   std::string error_;
   TouchTracker touches_;
   std::vector<KeyPress> keys_;

@@ -113,6 +113,13 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
     LogError("Sound file '" + file.string() + "' not read: " + sf_strerror(nullptr));
     return false;
   }
+  // A header can claim anything: read at most an hour.
+  if (info.channels < 1 || info.samplerate < 1 ||
+      info.frames > static_cast<sf_count_t>(3600) * info.samplerate) {
+    LogError("Sound file '" + file.string() + "' not read: unlikely length or format");
+    sf_close(f);
+    return false;
+  }
   std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * info.channels);
   const sf_count_t got = sf_readf_float(f, interleaved.data(), info.frames);
   sf_close(f);
@@ -125,6 +132,37 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
   }
   rate = info.samplerate;
   return got > 0;
+}
+
+}  // namespace host::headless
+
+namespace host::headless {
+
+bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
+                  int channels, int rate) {
+  if (channels < 1 || rate < 1) {
+    LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
+    return false;
+  }
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = channels;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* f = sf_open(file.string().c_str(), SFM_WRITE, &info);
+  if (!f) {
+    LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
+    return false;
+  }
+  // libsndfile scales floats to 16 bits; clipping keeps loud peaks from wrapping round.
+  sf_command(f, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  const auto frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
+  const sf_count_t written = sf_writef_float(f, interleaved.data(), frames);
+  const int closed = sf_close(f);
+  if (written != frames || closed != 0) {
+    LogError("WAV file '" + file.string() + "' not written completely");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace host::headless

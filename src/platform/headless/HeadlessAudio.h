@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,5 +87,10 @@ class ScriptedMicrophone : public MicrophoneDevice {
 
 /// Reads a sound file with libsndfile, mixed down to mono. False (logged) when it fails.
 bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, int& rate);
+
+/// Writes interleaved samples as a 16-bit WAV file (values beyond ±1 are clipped). False
+/// (logged) when the file cannot be written.
+bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
+                  int channels, int rate);
 
 }  // namespace host::headless

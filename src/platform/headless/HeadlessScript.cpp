@@ -3,10 +3,38 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/DrawList.h"
+#include "host/ImageCodec.h"
 #include "host/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace host::headless {
+
+ScriptDevices HeadlessDevices(HeadlessApp& app) {
+  ScriptDevices devices;
+  devices.feedMicrophone = [&app](const std::filesystem::path& file) {
+    return app.platform.microphone.PlayFile(file, app.engine.GetClock().UnscaledTimeDouble());
+  };
+  devices.screenshot = [&app](const std::filesystem::path& file) {
+    RenderBackend* renderer = app.platform.Renderer();
+    std::shared_ptr<Texture> screen = renderer ? renderer->ReadScreen(PixelFormat::RGB8) : nullptr;
+    if (!screen) {
+      LogError("Screenshot " + file.string() + " not written: nothing to read the screen from");
+      return false;
+    }
+    if (!SavePngFile(*screen, file)) return false;
+    Log("Screenshot " + file.string());
+    return true;
+  };
+  devices.writeSpeakers = [&app](const std::filesystem::path& file) {
+    const HeadlessAudioOutput& out = app.platform.audioOut;
+    if (!WriteWavFile(file, out.samples, out.channels, out.sampleRate)) return false;
+    Log("Speakers " + file.string() + ": " +
+        std::to_string(static_cast<double>(out.Frames()) / out.sampleRate) + " s");
+    return true;
+  };
+  return devices;
+}
 
 int HeadlessScript::Run(const std::string& text, const std::filesystem::path& baseFolder) {
   std::istringstream lines(text);

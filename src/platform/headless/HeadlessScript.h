@@ -33,6 +33,11 @@ struct ScriptDevices {
   std::function<bool(const std::filesystem::path&)> writeSpeakers;
 };
 
+/// The headless platform's own devices: the scripted microphone hears the file from the
+/// current clock time on, the screenshot is what the software renderer last drew (PNG), and the
+/// speakers are everything the headless output kept so far (16-bit WAV).
+ScriptDevices HeadlessDevices(HeadlessApp& app);
+
 class HeadlessScript {
  public:
   HeadlessScript(HeadlessApp& app, ScriptDevices devices)

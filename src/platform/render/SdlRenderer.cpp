@@ -89,13 +89,34 @@ std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(glm::ivec2 size) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   if (!r->MakeSurface(size)) return nullptr;
+  r->StartText();
+  return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Renderer* window) {
+  if (!window) return nullptr;
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->renderer_ = window;
+  r->ownsRenderer_ = false;
+  r->StartText();
+  return r;
+}
+
+bool SdlRenderer::StartText() {
   if (TTF_Init() == 0) {
-    r->ttfReady_ = true;
+    ttfReady_ = true;
   } else {
     host::LogError(std::string("Text drawing is off: the font library did not start: ") +
                    TTF_GetError());
   }
-  return r;
+  return ttfReady_;
+}
+
+glm::ivec2 SdlRenderer::ScreenSize() const {
+  if (surface_ || !renderer_) return size_;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return size_;
+  return {std::max(w, 1), std::max(h, 1)};
 }
 
 bool SdlRenderer::MakeSurface(glm::ivec2 size) {
@@ -128,7 +149,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_ && ownsRenderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (ttfReady_) TTF_Quit();
 }
@@ -147,8 +168,13 @@ void SdlRenderer::Resize(glm::ivec2 size) {
 
 void SdlRenderer::DrawScreen(const host::DrawList& list) {
   if (!renderer_) return;
-  Draw(list, size_);
-  SDL_RenderPresent(renderer_);
+  if (surface_) {
+    Draw(list, size_);
+    SDL_RenderPresent(renderer_);
+  } else {
+    Draw(list, ScreenSize());
+    lastScreen_ = list;
+  }
   Prune();
 }
 
@@ -181,6 +207,7 @@ std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& 
 
 std::shared_ptr<host::Texture> SdlRenderer::ReadScreen(host::PixelFormat format) {
   if (!renderer_) return nullptr;
+  if (!surface_) return DrawOffscreen(lastScreen_, ScreenSize(), format);
   auto out = host::Texture::Create(size_.x, size_.y, format);
   if (!out) return nullptr;
   const Uint32 sdlFormat =

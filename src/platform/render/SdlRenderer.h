@@ -1,6 +1,6 @@
 #pragma once
 // The renderer on SDL_Renderer's API. Headless, it draws into a software surface (no window, no
-// video driver); the desktop backend hands it a window's renderer instead.
+// video driver); on the desktop it draws with a window's renderer, which the window presents.
 //
 // Textures are uploaded once per version and dropped when the host's texture dies. An item with
 // a base scale other than 1 is drawn from a copy of its texture pre-scaled by that factor (with
@@ -25,6 +25,9 @@ class SdlRenderer : public host::RenderBackend {
  public:
   /// A renderer that draws into a software surface of `size` pixels.
   static std::unique_ptr<SdlRenderer> CreateSoftware(glm::ivec2 size);
+  /// A renderer that draws with `window`'s renderer (not owned; it must outlive this one). The
+  /// screen is the window's drawable size; DrawScreen leaves presenting to the window's owner.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Renderer* window);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -32,7 +35,7 @@ class SdlRenderer : public host::RenderBackend {
   /// Software renderer only: a new surface of `size` (the texture caches start again).
   void Resize(glm::ivec2 size);
 
-  glm::ivec2 ScreenSize() const override { return size_; }
+  glm::ivec2 ScreenSize() const override;
   void DrawScreen(const host::DrawList& list) override;
   std::shared_ptr<host::Texture> DrawOffscreen(const host::DrawList& list, glm::ivec2 size,
                                                host::PixelFormat format) override;
@@ -67,9 +70,15 @@ class SdlRenderer : public host::RenderBackend {
   TextEntry* RenderText(const host::TextStyle& style, const std::string& text);
   void Prune();
 
+  bool StartText();
+
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool ownsRenderer_ = true;
   glm::ivec2 size_{0};
+  /// Window mode: the last frame drawn, drawn again off-screen to read the screen back (a
+  /// window's back buffer is undefined once presented).
+  host::DrawList lastScreen_;
   bool ttfReady_ = false;
   std::uint64_t drawCount_ = 0;
   std::map<std::pair<std::uint64_t, int>, Uploaded> textures_;

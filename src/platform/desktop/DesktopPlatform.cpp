@@ -139,12 +139,6 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   ui_ = platform::render::SdlRenderer::ForWindow(renderer_);
   SDL_StartTextInput();
 
-  // Sound: a missing or broken audio system leaves the app silent, never stopped.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogError(std::string("Sound is off: ") + SDL_GetError());
-  }
-  audioOut_ = std::make_unique<SdlAudioOutput>();
-  mic_ = std::make_unique<SdlMicrophone>();
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
   Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
@@ -165,6 +159,28 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 RenderBackend* DesktopPlatform::Renderer() { return ui_.get(); }
+
+void DesktopPlatform::StartSound() {
+  if (soundStarted_) return;
+  soundStarted_ = true;
+  // Made on first use, when the engine exists, so that what they report reaches its log. A
+  // missing or broken audio system leaves the app silent, never stopped.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogError(std::string("Sound is off: ") + SDL_GetError());
+  }
+  audioOut_ = std::make_unique<SdlAudioOutput>();
+  mic_ = std::make_unique<SdlMicrophone>();
+}
+
+AudioOutputDevice* DesktopPlatform::AudioOutput() {
+  StartSound();
+  return audioOut_.get();
+}
+
+MicrophoneDevice* DesktopPlatform::Microphones() {
+  StartSound();
+  return mic_.get();
+}
 
 float DesktopPlatform::Dpi() const {
   if (options_.dpi > 0.0f) return options_.dpi;

@@ -72,8 +72,9 @@ class DesktopPlatform : public Platform {
   bool SimulatedTime() const override { return false; }
   void PollInput(Engine& engine) override;
   void Present(Engine& engine) override;
-  AudioOutputDevice* AudioOutput() override { return audioOut_.get(); }
-  MicrophoneDevice* Microphones() override { return mic_.get(); }
+  /// The speakers and microphones, started on first use (logged when there are none).
+  AudioOutputDevice* AudioOutput() override;
+  MicrophoneDevice* Microphones() override;
 
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(Engine& engine);
@@ -94,6 +95,7 @@ class DesktopPlatform : public Platform {
   void HandleEvent(const SDL_Event& event, Engine& engine);
   glm::vec2 ToScreen(int x, int y) const;
   void SetPaused(Engine& engine, bool paused);
+  void StartSound();
 
   DesktopOptions options_;
   DesktopOs os_;
@@ -105,6 +107,7 @@ class DesktopPlatform : public Platform {
   std::unique_ptr<platform::render::SdlRenderer> ui_;
   std::unique_ptr<SdlAudioOutput> audioOut_;
   std::unique_ptr<SdlMicrophone> mic_;
+  bool soundStarted_ = false;
   std::string error_;
   TouchTracker touches_;
   std::vector<KeyPress> keys_;

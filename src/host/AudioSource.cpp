@@ -1,5 +1,9 @@
 #include "host/AudioSource.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "host/AudioClip.h"
 #include "host/AudioMixer.h"
 #include "host/AudioSystem.h"
@@ -155,6 +159,30 @@ float AudioSource::Time() const {
   if (!audio || voice_ < 0 || !clip_ || !(IsPlaying() || paused_)) return 0.0f;
   return static_cast<float>(audio->Renderer().Position(voice_)) /
          static_cast<float>(clip_->Frequency());
+}
+
+float AudioSource::OutputLevel(float windowSeconds) const {
+  AudioSystem* audio = System();
+  if (!audio || voice_ < 0 || !clip_ || !IsPlaying() || clip_->Samples() <= 0) return 0.0f;
+  const std::int64_t length = clip_->Samples();
+  const std::int64_t end = std::min<std::int64_t>(audio->Renderer().Position(voice_), length);
+  const std::int64_t window = std::max<std::int64_t>(
+      1, static_cast<std::int64_t>(windowSeconds * static_cast<float>(clip_->Frequency())));
+  // Before the first window has played, a looping clip's window reaches back into its end.
+  std::int64_t start = end - window;
+  if (start < 0 && !loop_) start = 0;
+  if (end <= start) return 0.0f;
+  const int channels = clip_->Channels();
+  double sum = 0.0;
+  for (std::int64_t f = start; f < end; ++f) {
+    const std::size_t frame = static_cast<std::size_t>(f < 0 ? f + length : f);
+    for (int c = 0; c < channels; ++c) {
+      const double v = clip_->Sample(frame, c);
+      sum += v * v;
+    }
+  }
+  const double meanSquare = sum / static_cast<double>((end - start) * channels);
+  return static_cast<float>(std::sqrt(meanSquare)) * volume_;
 }
 
 void AudioSource::SetTime(float seconds) {

@@ -53,10 +53,10 @@ TEST(Render, HomeRoomWithMochiShowsMochiWhereMochiStands) {
   scene.AddSprite("Sprite/room", "room_home", {0, 0, 0});
   auto background = scene.Frame();
 
-  host::GameObject& mochi = scene.app.engine.Instantiate(core::MochiPrefab());
-  mochi.transform.localPosition = {0.0f, -2.5f, -1.0f};  // root 480 px below the centre
-  EXPECT_EQ(mochi.ChildCount(), 7u);                     // shadow, body, head, two arms, two legs
-  EXPECT_EQ(mochi.GetComponentsInChildren<host::SpriteRenderer>(true).size(), 22u);
+  host::GameObject& character = scene.app.engine.Instantiate(mochi::MochiPrefab());
+  character.transform.localPosition = {0.0f, -2.5f, -1.0f};  // root 480 px below the centre
+  EXPECT_EQ(character.ChildCount(), 7u);  // shadow, body, head, two arms, two legs
+  EXPECT_EQ(character.GetComponentsInChildren<host::SpriteRenderer>(true).size(), 23u);
   if (const char* dump = std::getenv("MOCHI_RENDER_DUMP")) {
     scene.app.Step();
     host::SavePngFile(*scene.app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8), dump);
@@ -94,7 +94,7 @@ TEST(Render, HomeRoomWithMochiShowsMochiWhereMochiStands) {
   EXPECT_GT(belly.g, 225);
 
   // Closing the eyes swaps the eye pictures: the pupil's dark pixels go.
-  auto* rig = mochi.GetComponent<core::MochiRig>();
+  auto* rig = character.GetComponent<mochi::MochiRig>();
   ASSERT_TRUE(rig);
   auto dark = [](const host::Texture& t) {
     int n = 0;
@@ -104,7 +104,7 @@ TEST(Render, HomeRoomWithMochiShowsMochiWhereMochiStands) {
     return n;
   };
   const int openDark = dark(*frame);
-  rig->SetEyes(core::MochiEyes::Closed);
+  rig->SetEyes(mochi::MochiEyes::Closed);
   auto closed = scene.Frame();
   EXPECT_GT(openDark, 1000);
   EXPECT_LT(dark(*closed), openDark / 2);
@@ -114,7 +114,7 @@ TEST(Render, SameSceneAtHalfTheScreenIsTheSamePictureHalved) {
   auto render = [](int w, int h) {
     Scene s(w, h);
     s.AddSprite("Sprite/room", "room_home", {0, 0, 0});
-    s.app.engine.Instantiate(core::MochiPrefab()).transform.localPosition = {0, -2.5f, -1};
+    s.app.engine.Instantiate(mochi::MochiPrefab()).transform.localPosition = {0, -2.5f, -1};
     return s.Frame();
   };
   auto a = render(1080, 1920);
@@ -227,8 +227,9 @@ TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
   EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("Sprite sheet Sprite/nowhere not found"));
   EXPECT_EQ(lib.Load("Sprite/mochi", "no_such_part"), nullptr);
   EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("no_such_part"));
-  host::GameObject& mochi = scene.app.engine.Instantiate(core::MochiPrefab({"Sprite/nowhere"}));
-  EXPECT_EQ(mochi.ChildCount(), 0u);
+  host::GameObject& character =
+      scene.app.engine.Instantiate(mochi::MochiPrefab({"Sprite/nowhere"}));
+  EXPECT_EQ(character.ChildCount(), 0u);
   auto frame = scene.Frame();
   EXPECT_EQ(frame->At(540, 960), glm::u8vec4(0, 0, 0, 255));
   // The named button sheets hold their two pictures once each.

@@ -43,38 +43,40 @@ host::GameObject& PartOr(host::Engine& engine, MochiRig& rig, const char* name, 
   return standIn;
 }
 
-/// A hit volume of one body zone: `box` is left, top, right, bottom in reference pixels from
-/// Mochi's root (y down, as the art's manifest gives offsets), drawn by the part it moves with.
+/// A hit volume of one body zone, in reference pixels from Mochi's root (y down, as the art's
+/// manifest gives offsets): a box of `size` around `centre`, turned `turn` degrees clockwise on
+/// the screen, moving with the part that draws that zone.
 struct HitVolumeSpec {
   Zone zone;
   const char* name;
   const char* part;  // null: the root (the legs' volume follows both feet instead)
-  glm::vec4 box;
-  /// Toward the camera, in drawing order of the parts: where boxes overlap, the part drawn in
+  glm::vec2 centre;
+  glm::vec2 size;
+  float turn;
+  /// Toward the camera, in the parts' drawing order: where volumes overlap, the part drawn in
   /// front is the one touched.
   float depth;
 };
 
-// The boxes hug the drawn shapes of the art (head with its ears, the round body, the arms, both
-// feet); see assets/art/manifest.json for the parts' boxes and pivots.
+// The boxes hug the drawn shapes of the art (assets/art/manifest.json and the SVGs): the head
+// with its ears, the round body below it, each arm along its slant, both feet.
 constexpr HitVolumeSpec kHitVolumes[] = {
-    {Zone::Head, "Head", "head", {-290.0f, -722.0f, 290.0f, -290.0f}, 0.4f},
-    {Zone::Body, "Body", "body", {-205.0f, -345.0f, 205.0f, -40.0f}, 0.1f},
-    {Zone::LeftArm, "LeftArm", "arm_left", {-245.0f, -318.0f, -127.0f, -150.0f}, 0.3f},
-    {Zone::RightArm, "RightArm", "arm_right", {127.0f, -318.0f, 245.0f, -150.0f}, 0.3f},
-    {Zone::Legs, "Legs", nullptr, {-158.0f, -111.0f, 158.0f, -5.0f}, 0.2f},
+    {Zone::Head, "Head", "head", {0.0f, -506.0f}, {580.0f, 432.0f}, 0.0f, 0.4f},
+    {Zone::Body, "Body", "body", {0.0f, -192.5f}, {410.0f, 305.0f}, 0.0f, 0.1f},
+    {Zone::LeftArm, "LeftArm", "arm_left", {-188.75f, -238.2f}, {76.0f, 140.0f}, 30.0f, 0.3f},
+    {Zone::RightArm, "RightArm", "arm_right", {188.75f, -238.2f}, {76.0f, 140.0f}, -30.0f, 0.3f},
+    {Zone::Legs, "Legs", nullptr, {0.0f, -58.0f}, {316.0f, 106.0f}, 0.0f, 0.2f},
 };
 
 host::BoxCollider& HitVolume(host::Engine& engine, MochiRig& rig, const HitVolumeSpec& spec) {
   host::GameObject& parent = spec.part ? PartOr(engine, rig, spec.part, true) : rig.Object();
-  const glm::vec2 centre{(spec.box.x + spec.box.z) * 0.5f, -(spec.box.y + spec.box.w) * 0.5f};
   const glm::vec3 rest = spec.part ? parent.transform.localPosition : glm::vec3(0.0f);
   host::GameObject& o = engine.CreateObject(spec.name, &parent);
-  const glm::vec2 local = centre / kPixelsPerUnit - glm::vec2(rest);
+  const glm::vec2 local = glm::vec2(spec.centre.x, -spec.centre.y) / kPixelsPerUnit - glm::vec2(rest);
   o.transform.localPosition = {local.x, local.y, -spec.depth};
+  o.transform.SetLocalAngleZ(-spec.turn);
   auto& box = o.AddComponent<host::BoxCollider>();
-  box.size = {(spec.box.z - spec.box.x) / kPixelsPerUnit, (spec.box.w - spec.box.y) / kPixelsPerUnit,
-              1.0f};
+  box.size = {spec.size.x / kPixelsPerUnit, spec.size.y / kPixelsPerUnit, 1.0f};
   return box;
 }
 

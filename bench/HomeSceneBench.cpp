@@ -39,8 +39,8 @@ struct Home {
     auto clip = host::AudioClip::Create("mochivoice", 44100, 1, 44100);
     std::vector<float> s(44100);
     for (std::size_t i = 0; i < s.size(); ++i) {
-      s[i] = 0.4f * std::sin(2.0f * std::numbers::pi_v<float> * 250.0f * static_cast<float>(i) /
-                             44100.0f);
+      s[i] = 0.4f *
+             std::sin(2.0f * std::numbers::pi_v<float> * 250.0f * static_cast<float>(i) / 44100.0f);
     }
     clip->SetData(s, 0);
     host::AudioSource& voice = *talking->talkingAudioSource.Get();

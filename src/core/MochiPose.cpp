@@ -207,7 +207,8 @@ void MochiPose::Apply() {
     const host::PoseClip& clip = data.controller->Poses()[poseIndex];
     const float p = host::StateProgress(*data.state, overlayTime);
     for (const auto& [track, slot] : data.tracks[poseIndex]) {
-      const host::PoseKey k = host::SamplePoseTrack(clip.tracks[static_cast<std::size_t>(track)], p);
+      const host::PoseKey k =
+          host::SamplePoseTrack(clip.tracks[static_cast<std::size_t>(track)], p);
       Key& t = target_[static_cast<std::size_t>(slot)];
       t.offset += k.offset;
       t.rotation += k.rotation;
@@ -240,7 +241,8 @@ void MochiPose::Apply() {
     glm::vec3 mean(0.0f);
     for (int s : used) {
       const Key& k = slots_[static_cast<std::size_t>(s)].applied;
-      const MochiPart& part = parts[static_cast<std::size_t>(slots_[static_cast<std::size_t>(s)].part)];
+      const MochiPart& part =
+          parts[static_cast<std::size_t>(slots_[static_cast<std::size_t>(s)].part)];
       mean += glm::vec3(k.offset.x, -k.offset.y, 0.0f) / part.pixelsPerUnit;
     }
     o->transform.localPosition = followerRest_[f] + mean / static_cast<float>(used.size());

@@ -82,8 +82,8 @@ class MochiPose : public host::Component {
   };
   struct SpriteStep {
     float t = 0.0f;
-    std::int8_t eyes = -1;   // MochiEyes, -1 unchanged
-    std::int8_t mouth = -1;  // MochiMouth, kVoiceMouth, -1 unchanged
+    std::int8_t eyes = -1;                   // MochiEyes, -1 unchanged
+    std::int8_t mouth = -1;                  // MochiMouth, kVoiceMouth, -1 unchanged
     std::vector<std::pair<int, int>> props;  // prop slot → managed prop index (-1: none)
   };
   struct CompiledPose {
@@ -110,10 +110,10 @@ class MochiPose : public host::Component {
   std::vector<Slot> slots_;
   std::vector<Key> target_, from_;
   std::vector<std::string> propSlots_;
-  std::vector<int> props_;           // rig part indices of the managed props
-  std::vector<char> propShown_;      // scratch, one per managed prop
+  std::vector<int> props_;       // rig part indices of the managed props
+  std::vector<char> propShown_;  // scratch, one per managed prop
   std::vector<Overlay> overlayData_;
-  std::vector<glm::vec3> followerRest_;       // per follower: its resting local position
+  std::vector<glm::vec3> followerRest_;          // per follower: its resting local position
   std::vector<std::vector<int>> followerSlots_;  // per follower: the slots it follows
   const host::AnimatorState* state_ = nullptr;
   float stateTime_ = 0.0f;

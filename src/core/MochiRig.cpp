@@ -15,8 +15,8 @@ std::string PartName(const std::string& sprite) {
 }
 
 bool IsFacePart(const std::string& name) {
-  for (const char* face : {"cheek_", "eye_", "mouth_", "prop_fruit_slice", "prop_zzz_bubble",
-                           "prop_pacifier"}) {
+  for (const char* face :
+       {"cheek_", "eye_", "mouth_", "prop_fruit_slice", "prop_zzz_bubble", "prop_pacifier"}) {
     if (name.rfind(face, 0) == 0) return true;
   }
   return false;

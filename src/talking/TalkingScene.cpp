@@ -38,6 +38,7 @@ constexpr float kPixelsPerUnit = 192.0f;
 /// that name under the root, so the scene's links hold and its logic runs without pictures.
 host::GameObject& PartOr(host::Engine& engine, MochiRig& rig, const char* name, bool active) {
   if (host::GameObject* part = rig.Part(name)) return *part;
+  if (host::GameObject* made = rig.Object().Find(name)) return *made;
   host::GameObject& standIn = engine.CreateObject(name, &rig.Object());
   standIn.SetActive(active);
   return standIn;
@@ -72,7 +73,8 @@ host::BoxCollider& HitVolume(host::Engine& engine, MochiRig& rig, const HitVolum
   host::GameObject& parent = spec.part ? PartOr(engine, rig, spec.part, true) : rig.Object();
   const glm::vec3 rest = spec.part ? parent.transform.localPosition : glm::vec3(0.0f);
   host::GameObject& o = engine.CreateObject(spec.name, &parent);
-  const glm::vec2 local = glm::vec2(spec.centre.x, -spec.centre.y) / kPixelsPerUnit - glm::vec2(rest);
+  const glm::vec2 local =
+      glm::vec2(spec.centre.x, -spec.centre.y) / kPixelsPerUnit - glm::vec2(rest);
   o.transform.localPosition = {local.x, local.y, -spec.depth};
   o.transform.SetLocalAngleZ(-spec.turn);
   auto& box = o.AddComponent<host::BoxCollider>();
@@ -189,7 +191,8 @@ void BuildTalkingScene(host::Engine& engine) {
   crumbs.endSizeFactor = 0.8f;
   crumbs.endColor = {1.0f, 1.0f, 1.0f, 0.4f};
   crumbs.Object().SetActive(false);
-  auto& dizzy = Particles(engine, rig, "head", "Particle_Mareo01", "particle_star", {0.0f, -770.0f});
+  auto& dizzy =
+      Particles(engine, rig, "head", "Particle_Mareo01", "particle_star", {0.0f, -770.0f});
   dizzy.duration = 1.4f;
   dizzy.burstCount = 4;
   dizzy.rateOverTime = 5.0f;
@@ -218,8 +221,8 @@ void BuildTalkingScene(host::Engine& engine) {
   pose.animator = animator.RefAs<host::Animator>();
   pose.rig = rig.RefAs<MochiRig>();
   pose.overlays = {shadowAnimator.RefAs<host::Animator>()};
-  pose.followers = {{volumes[static_cast<int>(Zone::Legs)]->Object().GetRef(),
-                     {"leg_left", "leg_right"}}};
+  pose.followers = {
+      {volumes[static_cast<int>(Zone::Legs)]->Object().GetRef(), {"leg_left", "leg_right"}}};
 
   // [SECTION] UI: the home scene's canvas, drawn over the room and Mochi; the home controller's
   // buttons and the curtain go under it.

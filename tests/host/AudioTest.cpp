@@ -113,8 +113,8 @@ TEST_F(AudioFixture, OutputLevelIsTheLoudnessAtThePlayPositionNow) {
   source.SetVolume(0.5f);
   source.Play();
   struct Case {
-    double at;     // seconds after Play
-    float level;   // expected RMS times volume
+    double at;    // seconds after Play
+    float level;  // expected RMS times volume
   } cases[] = {{0.25, 0.6f / std::numbers::sqrt2_v<float> * 0.5f}, {0.75, 0.0f}};
   double now = 0.0;
   for (const Case& c : cases) {

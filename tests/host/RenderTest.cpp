@@ -246,11 +246,11 @@ TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
 TEST(Render, CameraFitKeepsTheReferenceFrameCoveringEveryScreenShape) {
   struct Case {
     int w, h;
-    float orthographicSize;  // half the visible height in world units
-  } cases[] = {{1080, 1920, 5.0f},  // the frame's own shape
-               {540, 960, 5.0f},    // the same shape, fewer pixels
-               {900, 2000, 5.0f},   // a tall phone: the frame's sides are cut
-               {1200, 1600, 3.75f}, // a tablet: top and bottom are cut
+    float orthographicSize;          // half the visible height in world units
+  } cases[] = {{1080, 1920, 5.0f},   // the frame's own shape
+               {540, 960, 5.0f},     // the same shape, fewer pixels
+               {900, 2000, 5.0f},    // a tall phone: the frame's sides are cut
+               {1200, 1600, 3.75f},  // a tablet: top and bottom are cut
                {1920, 1080, 1.582f}};
   for (const Case& c : cases) {
     Scene scene(c.w, c.h);
@@ -262,7 +262,8 @@ TEST(Render, CameraFitKeepsTheReferenceFrameCoveringEveryScreenShape) {
     // The room fills the screen: no pixel of the camera's magenta background shows.
     int uncovered = 0;
     for (int y = 0; y < c.h; y += 7) {
-      for (int x = 0; x < c.w; x += 7) uncovered += frame->At(x, y) == glm::u8vec4(255, 0, 255, 255);
+      for (int x = 0; x < c.w; x += 7)
+        uncovered += frame->At(x, y) == glm::u8vec4(255, 0, 255, 255);
     }
     EXPECT_EQ(uncovered, 0) << c.w << "x" << c.h;
   }

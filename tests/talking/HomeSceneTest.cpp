@@ -72,15 +72,16 @@ class HomeScene : public talkingtest::TalkingFixture {
             app.platform.os.screen.height - static_cast<int>(std::lround(s.y))};
   }
   /// Screen point (origin bottom left, as touches come) of a world point.
-  glm::vec2 TouchPoint(glm::vec3 world) { return glm::vec2(MainCamera().WorldToScreenPoint(world)); }
+  glm::vec2 TouchPoint(glm::vec3 world) {
+    return glm::vec2(MainCamera().WorldToScreenPoint(world));
+  }
   const mochi::MochiPart& Part(const std::string& name) {
     return rig->Parts()[static_cast<std::size_t>(rig->PartIndex(name))];
   }
   host::BoxCollider& Volume(Zone zone) {
-    const host::Ref<host::BoxCollider>* refs[] = {&reactions->colliderHead, &reactions->colliderBody,
-                                                  &reactions->colliderLeftArm,
-                                                  &reactions->colliderRightArm,
-                                                  &reactions->colliderLegs};
+    const host::Ref<host::BoxCollider>* refs[] = {
+        &reactions->colliderHead, &reactions->colliderBody, &reactions->colliderLeftArm,
+        &reactions->colliderRightArm, &reactions->colliderLegs};
     return *refs[static_cast<int>(zone)]->Get();
   }
   /// A world point of a box volume: (u, v) from -0.5 to 0.5 across its size.
@@ -268,12 +269,18 @@ TEST_F(HomeScene, EachReactionMovesThePartItNamesFarMoreThanIdleBreathing) {
   struct Case {
     const char* trigger;
     const char* part;
-  } cases[] = {{"Head_Bonk", "head"},           {"Head_Shake", "head"},
-               {"Dizzy", "head"},               {"Belly_Tickle", "body"},
-               {"Belly_Bounce", "body"},        {"Eating Fruit Slice", "arm_right"},
-               {"Arm_Left_Wave", "arm_left"},   {"Arm_Left_Ouch", "arm_left"},
-               {"Arm_Right_Wave", "arm_right"}, {"Arm_Right_Ouch", "arm_right"},
-               {"Legs_Jump", "leg_left"},       {"Culete", "leg_right"}};
+  } cases[] = {{"Head_Bonk", "head"},
+               {"Head_Shake", "head"},
+               {"Dizzy", "head"},
+               {"Belly_Tickle", "body"},
+               {"Belly_Bounce", "body"},
+               {"Eating Fruit Slice", "arm_right"},
+               {"Arm_Left_Wave", "arm_left"},
+               {"Arm_Left_Ouch", "arm_left"},
+               {"Arm_Right_Wave", "arm_right"},
+               {"Arm_Right_Ouch", "arm_right"},
+               {"Legs_Jump", "leg_left"},
+               {"Culete", "leg_right"}};
   // The most each part moves while Mochi stands breathing, and during each reaction.
   auto most = [&](double seconds) {
     std::vector<float> out(rig->Parts().size(), 0.0f);

@@ -176,7 +176,8 @@ TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {
   EXPECT_GE(app.engine.FindByName("Particle_Polvo")->GetComponent<host::ParticleSystem>()->Plays(),
             1);
 
-  host::Animator* shadow = Character().GetComponent<mochi::Culete_Shadow_Fix>()->shadowAnimator.Get();
+  host::Animator* shadow =
+      Character().GetComponent<mochi::Culete_Shadow_Fix>()->shadowAnimator.Get();
   ASSERT_TRUE(shadow);
   animator->SetTrigger("Culete");
   app.RunSeconds(0.5);

@@ -156,7 +156,7 @@ void BuildTalkingScene(host::Engine& engine) {
   animator.controllerPath = "animation/mochi.json";
   host::BoxCollider* volumes[5] = {};
   for (const HitVolumeShape& shape : kHitVolumes) {
-    volumes[static_cast<int>(shape.zone)] = &HitVolume(engine, rig, spec);
+    volumes[static_cast<int>(shape.zone)] = &HitVolume(engine, rig, shape);
   }
 
   auto& zzz = Particles(engine, rig, "head", "Particle_ZZZ", "particle_zzz", {300.0f, -790.0f});

@@ -30,7 +30,7 @@ void BuildHome(host::headless::HeadlessApp& app, int w, int h) {
     cam.AddComponent<host::Camera>();
     host::GameObject& room = e.CreateObject("Room");
     room.AddComponent<host::SpriteRenderer>().sprite = lib.Load("Sprite/room", "room_home");
-    e.Instantiate(core::MochiPrefab()).transform.localPosition = {0, -3.2f, -1};
+    e.Instantiate(mochi::MochiPrefab()).transform.localPosition = {0, -3.2f, -1};
     host::GameObject& canvas = host::CreateCanvas(e);
     const char* icons[] = {"ui_icon_games", "ui_icon_collection", "ui_icon_back"};
     for (int i = 0; i < 3; ++i) {

@@ -99,24 +99,6 @@ void BM_VoiceLoopStep(benchmark::State& state) {
 }
 BENCHMARK(BM_VoiceLoopStep)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
-/// A whole headless frame of the home scene (everything but drawing) with the voice loop in it.
-void BM_HomeSceneFrame(benchmark::State& state) {
-  host::headless::HeadlessApp app;
-  mochi::RegisterTalkingScene(app.engine);
-  app.engine.Scenes().LoadScene("TalkingScene");
-  app.RunFrames(2);
-  auto& mic = app.platform.microphone;
-  mic.noiseRms = 0.002f;
-  const double now = app.engine.GetClock().UnscaledTimeDouble();
-  for (int i = 0; i < 400; ++i) mic.Play(Speech(), kRate, now + 0.5 + 4.0 * i);
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) app.Step(1.0 / 60.0);
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  state.counters["pct_of_60fps_frame"] =
-      100.0 * spent.count() / static_cast<double>(state.iterations()) * 60.0;
-}
-BENCHMARK(BM_HomeSceneFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
-
 /// The voice effect on 60 s of mono speech in mixer-sized blocks, as a real-time factor.
 void BM_PitchShiftSoundTouch(benchmark::State& state) {
   const std::vector<float> input = SixtySeconds();

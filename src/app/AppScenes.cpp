@@ -1,9 +1,11 @@
 #include "app/AppScenes.h"
 
 #include "host/Engine.h"
+#include "talking/TalkingScene.h"
 
-void RegisterAppScenes(host::Engine& /*engine*/) {
+void RegisterAppScenes(host::Engine& engine) {
   // Each room registers its builder here as it is built.
+  mochi::RegisterTalkingScene(engine);
 }
 
 const char* FirstAppScene(host::Engine& engine) {

@@ -4,7 +4,7 @@
 
 #include "host/SpriteRenderer.h"
 
-namespace core {
+namespace mochi {
 
 namespace {
 
@@ -15,7 +15,8 @@ std::string PartName(const std::string& sprite) {
 }
 
 bool IsFacePart(const std::string& name) {
-  for (const char* face : {"cheek_", "eye_", "mouth_", "prop_fruit_slice", "prop_zzz_bubble"}) {
+  for (const char* face :
+       {"cheek_", "eye_", "mouth_", "prop_fruit_slice", "prop_zzz_bubble", "prop_pacifier"}) {
     if (name.rfind(face, 0) == 0) return true;
   }
   return false;
@@ -27,7 +28,7 @@ host::Prefab MochiPrefab(MochiRigOptions options) {
   return [options](host::Engine& engine, host::GameObject* parent) -> host::GameObject& {
     host::GameObject& root = engine.CreateObject("Mochi", parent);
     root.layer = options.layer;
-    root.AddComponent<MochiRig>();
+    MochiRig& rig = root.AddComponent<MochiRig>();
     auto sheet = engine.Global<host::SpriteLibrary>().LoadSheet(options.sheet);
     std::map<std::string, host::SpriteRef> parts;
     for (const host::SpriteRef& s : sheet->Sprites()) {
@@ -48,6 +49,7 @@ host::Prefab MochiPrefab(MochiRigOptions options) {
       r.sprite = s;
       r.sortingOrder = options.sortingOrderBase + s->z;
       if (!s->isDefault) part.SetActive(false);
+      rig.parts_.push_back({name, part.GetRef(), part.transform.localPosition, s->pixelsPerUnit});
       return &part;
     };
     host::GameObject* body = parts.count("body") ? place("body", root, {0, 0}) : &root;
@@ -64,43 +66,62 @@ host::Prefab MochiPrefab(MochiRigOptions options) {
         place(name, root, {0, 0});
       }
     }
-    // Drawing order follows the parts' z through sorting order; keep the hierarchy in the same
-    // order so that equal orders still draw back to front.
+    rig.Index();
     return root;
   };
 }
 
-host::GameObject* MochiRig::Part(const std::string& name) const {
-  return Object().FindDeep(name);
+void MochiRig::Index() {
+  const char* eyes[] = {"open", "closed", "happy"};
+  const char* sides[] = {"left", "right"};
+  for (int k = 0; k < 3; ++k) {
+    for (int s = 0; s < 2; ++s) {
+      eyeParts_[k][s] = PartIndex(std::string("eye_") + eyes[k] + "_" + sides[s]);
+    }
+  }
+  const char* mouths[] = {"mouth_closed", "mouth_open_small", "mouth_open_medium",
+                          "mouth_open_wide"};
+  for (int k = 0; k < 4; ++k) mouthParts_[k] = PartIndex(mouths[k]);
+}
+
+int MochiRig::PartIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    if (parts_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+host::GameObject* MochiRig::Part(std::string_view name) const {
+  const int i = PartIndex(name);
+  return i < 0 ? nullptr : parts_[static_cast<std::size_t>(i)].object.Get();
+}
+
+void MochiRig::Show(int part, bool shown) const {
+  if (part < 0) return;
+  if (host::GameObject* o = parts_[static_cast<std::size_t>(part)].object.Get()) {
+    if (o->ActiveSelf() != shown) o->SetActive(shown);
+  }
 }
 
 void MochiRig::SetEyes(MochiEyes eyes) {
   eyes_ = eyes;
-  const char* kinds[] = {"open", "closed", "happy"};
   for (int k = 0; k < 3; ++k) {
-    for (const char* side : {"left", "right"}) {
-      if (host::GameObject* eye = Part(std::string("eye_") + kinds[k] + "_" + side)) {
-        eye->SetActive(k == static_cast<int>(eyes));
-      }
-    }
+    for (int s = 0; s < 2; ++s) Show(eyeParts_[k][s], k == static_cast<int>(eyes));
   }
 }
 
 void MochiRig::SetMouth(MochiMouth mouth) {
   mouth_ = mouth;
-  const char* kinds[] = {"mouth_closed", "mouth_open_small", "mouth_open_medium",
-                         "mouth_open_wide"};
-  for (int k = 0; k < 4; ++k) {
-    if (host::GameObject* m = Part(kinds[k])) m->SetActive(k == static_cast<int>(mouth));
-  }
+  for (int k = 0; k < 4; ++k) Show(mouthParts_[k], k == static_cast<int>(mouth));
 }
 
-void MochiRig::ShowProp(const std::string& name, bool shown) {
-  if (host::GameObject* prop = Part(name)) {
-    prop->SetActive(shown);
-  } else {
-    host::LogError("Mochi has no prop " + name);
+void MochiRig::ShowProp(std::string_view name, bool shown) {
+  const int i = PartIndex(name);
+  if (i < 0) {
+    host::LogError("Mochi has no prop " + std::string(name));
+    return;
   }
+  Show(i, shown);
 }
 
-}  // namespace core
+}  // namespace mochi

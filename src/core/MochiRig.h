@@ -8,20 +8,24 @@
 //       belly
 //     head            (pivot at the neck)
 //       cheek_left, cheek_right, eye_*_left, eye_*_right, mouth_*, prop_fruit_slice,
-//       prop_zzz_bubble
+//       prop_pacifier, prop_zzz_bubble
 //
 // Each part object sits at its joint (the manifest's offset from the root, as a local position
 // under its parent) and draws its sprite around its pivot. Alternatives (closed and happy eyes,
 // open mouths, the props) exist from the start, inactive, and are swapped in by MochiRig.
+// World units are the sheet's: 192 reference pixels (of the 1080 x 1920 canvas) to a unit.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "host/Component.h"
 #include "host/Engine.h"
 #include "host/Sprite.h"
 
-namespace core {
+namespace mochi {
 
 enum class MochiEyes { Open, Closed, Happy };
 enum class MochiMouth { Closed, OpenSmall, OpenMedium, OpenWide };
@@ -34,18 +38,41 @@ struct MochiRigOptions {
   int layer = 0;
 };
 
+/// One part object of the rig and where it rests under its parent.
+struct MochiPart {
+  std::string name;  // the sprite name without "mochi_": "head", "eye_open_left", "prop_zzz_bubble"
+  host::Ref<host::GameObject> object;
+  glm::vec3 restPosition{0.0f};  // local position, world units
+  /// Reference pixels per world unit of the part's sprite.
+  float pixelsPerUnit = 192.0f;
+};
+
 class MochiRig : public host::Component {
  public:
+  /// Shows one pair of eye pictures. Cheap when nothing changes (called every frame by poses).
   void SetEyes(MochiEyes eyes);
+  /// Shows one mouth picture. Cheap when nothing changes.
   void SetMouth(MochiMouth mouth);
-  /// Shows or hides a prop Mochi wears ("prop_fruit_slice", "prop_zzz_bubble").
-  void ShowProp(const std::string& name, bool shown);
+  /// Shows or hides a prop Mochi wears ("prop_fruit_slice", "prop_zzz_bubble", "prop_pacifier").
+  void ShowProp(std::string_view name, bool shown);
   MochiEyes Eyes() const { return eyes_; }
   MochiMouth Mouth() const { return mouth_; }
-  /// A part object by its sprite name without the "mochi_" prefix ("head", "eye_open_left").
-  host::GameObject* Part(const std::string& name) const;
+  /// A part object by its sprite name without the "mochi_" prefix ("head", "eye_open_left");
+  /// null when the rig has no such part.
+  host::GameObject* Part(std::string_view name) const;
+  /// Every part, in the order the prefab made them; empty when the sheet was missing.
+  const std::vector<MochiPart>& Parts() const { return parts_; }
+  /// Index of a part in Parts(), or -1.
+  int PartIndex(std::string_view name) const;
 
  private:
+  friend host::Prefab MochiPrefab(MochiRigOptions options);
+  void Show(int part, bool shown) const;
+  void Index();  // finds the eye and mouth pictures once the parts exist
+
+  std::vector<MochiPart> parts_;
+  int eyeParts_[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};  // kind × side
+  int mouthParts_[4] = {-1, -1, -1, -1};
   MochiEyes eyes_ = MochiEyes::Open;
   MochiMouth mouth_ = MochiMouth::Closed;
 };
@@ -54,4 +81,4 @@ class MochiRig : public host::Component {
 /// root (nothing drawn) with its MochiRig.
 host::Prefab MochiPrefab(MochiRigOptions options = {});
 
-}  // namespace core
+}  // namespace mochi

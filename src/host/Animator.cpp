@@ -219,37 +219,27 @@ void Animator::Advance(float seconds) {
   for (int l = 0; l < LayerCount(); ++l) AdvanceLayer(l, seconds);
 }
 
+const AnimatorState* Animator::CurrentState(int layer, float* time) const {
+  if (layer < 0 || layer >= LayerCount()) return nullptr;
+  const LayerState& ls = layers_[static_cast<std::size_t>(layer)];
+  if (time) *time = ls.time;
+  return &controller_->Layers()[static_cast<std::size_t>(layer)]
+              .states[static_cast<std::size_t>(ls.state)];
+}
+
 PoseSample Animator::SamplePose(int layer) const {
   PoseSample out;
-  if (layer < 0 || layer >= LayerCount()) return out;
-  const LayerState& ls = layers_[static_cast<std::size_t>(layer)];
-  const AnimatorState& s = controller_->Layers()[static_cast<std::size_t>(layer)]
-                               .states[static_cast<std::size_t>(ls.state)];
-  float p = ls.time / s.length;
-  p = s.loop ? p - std::floor(p) : std::clamp(p, 0.0f, 1.0f);
+  float time = 0.0f;
+  const AnimatorState* s = CurrentState(layer, &time);
+  if (!s) return out;
+  const float p = StateProgress(*s, time);
   out.progress = p;
-  if (s.pose < 0) return out;
-  const PoseClip& pose = controller_->Poses()[static_cast<std::size_t>(s.pose)];
+  if (s->pose < 0) return out;
+  const PoseClip& pose = controller_->Poses()[static_cast<std::size_t>(s->pose)];
   out.pose = pose.name;
   for (const PoseTrack& track : pose.tracks) {
-    PartPose part{track.part};
-    if (!track.keys.empty()) {
-      auto next = std::find_if(track.keys.begin(), track.keys.end(),
-                               [p](const PoseKey& k) { return k.t > p; });
-      if (next == track.keys.begin()) {
-        part = {track.part, next->offset, next->rotation, next->scale};
-      } else if (next == track.keys.end()) {
-        const PoseKey& k = track.keys.back();
-        part = {track.part, k.offset, k.rotation, k.scale};
-      } else {
-        const PoseKey& a = *(next - 1);
-        const PoseKey& b = *next;
-        const float f = (p - a.t) / (b.t - a.t);
-        part = {track.part, glm::mix(a.offset, b.offset, f),
-                a.rotation + (b.rotation - a.rotation) * f, glm::mix(a.scale, b.scale, f)};
-      }
-    }
-    out.parts.push_back(std::move(part));
+    const PoseKey k = SamplePoseTrack(track, p);
+    out.parts.push_back({track.part, k.offset, k.rotation, k.scale});
   }
   for (const SpriteKey& key : pose.sprites) {
     if (key.t > p) break;

@@ -68,6 +68,9 @@ class Animator : public Component {
   /// Jumps to `state` at `normalizedTime` at the next advance (the old state is left then).
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
 
+  /// The current state's data on `layer` and, in `time`, its seconds since it was entered; null
+  /// without a controller or for an unknown layer. Copies nothing: cheap enough for every frame.
+  const AnimatorState* CurrentState(int layer, float* time = nullptr) const;
   PoseSample SamplePose(int layer = 0) const;
 
   using StateExitHook = std::function<void(Animator&, const AnimatorStateInfo& left, int layer)>;

@@ -1,6 +1,7 @@
 #include "host/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -208,6 +209,24 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(
   std::stringstream text;
   text << in.rdbuf();
   return Parse(text.str(), file.string());
+}
+
+float StateProgress(const AnimatorState& state, float time) {
+  const float p = state.length > 0.0f ? time / state.length : 1.0f;
+  return state.loop ? p - std::floor(p) : std::clamp(p, 0.0f, 1.0f);
+}
+
+PoseKey SamplePoseTrack(const PoseTrack& track, float progress) {
+  if (track.keys.empty()) return {};
+  auto next = std::find_if(track.keys.begin(), track.keys.end(),
+                           [progress](const PoseKey& k) { return k.t > progress; });
+  if (next == track.keys.begin()) return *next;
+  if (next == track.keys.end()) return track.keys.back();
+  const PoseKey& a = *(next - 1);
+  const PoseKey& b = *next;
+  const float f = (progress - a.t) / (b.t - a.t);
+  return {progress, glm::mix(a.offset, b.offset, f), a.rotation + (b.rotation - a.rotation) * f,
+          glm::mix(a.scale, b.scale, f)};
 }
 
 }  // namespace host

@@ -107,6 +107,13 @@ struct AnimatorLayer {
   int FindState(std::string_view name) const;
 };
 
+/// 0..1 within `state` after `time` seconds in it (wrapped for looping states, held at 1 after
+/// the end of the others).
+float StateProgress(const AnimatorState& state, float time);
+/// A track's offset, rotation and scale at `progress`: linear between keys, the first key's
+/// values before it and the last key's after it; the resting pose for a track without keys.
+PoseKey SamplePoseTrack(const PoseTrack& track, float progress);
+
 class AnimatorController {
  public:
   /// Parses a controller; null (logged with `source` and the reason) when it is not valid.

@@ -1,5 +1,11 @@
 #include "host/AudioSource.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
 #include "host/AudioClip.h"
 #include "host/AudioMixer.h"
 #include "host/AudioSystem.h"
@@ -155,6 +161,34 @@ float AudioSource::Time() const {
   if (!audio || voice_ < 0 || !clip_ || !(IsPlaying() || paused_)) return 0.0f;
   return static_cast<float>(audio->Renderer().Position(voice_)) /
          static_cast<float>(clip_->Frequency());
+}
+
+float AudioSource::OutputLevel(float windowSeconds) const {
+  AudioSystem* audio = System();
+  if (!audio || voice_ < 0 || !clip_ || !IsPlaying() || clip_->Samples() <= 0) return 0.0f;
+  const std::int64_t length = clip_->Samples();
+  const std::int64_t end = std::min<std::int64_t>(audio->Renderer().Position(voice_), length);
+  const std::int64_t window = std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(windowSeconds * static_cast<float>(clip_->Frequency())), 1, length);
+  // Before a whole window has played, a looping clip's window reaches back into its end.
+  const std::int64_t start = loop_ ? end - window : std::max<std::int64_t>(0, end - window);
+  if (end <= start) return 0.0f;
+  const int channels = clip_->Channels();
+  double sum = 0.0;
+  std::array<float, 1024> chunk;
+  auto add = [&](std::int64_t from, std::int64_t to) {  // frames of the clip
+    const std::int64_t perChunk = static_cast<std::int64_t>(chunk.size()) / channels;
+    for (std::int64_t f = from; f < to; f += perChunk) {
+      const std::int64_t frames = std::min(perChunk, to - f);
+      std::span<float> values(chunk.data(), static_cast<std::size_t>(frames * channels));
+      clip_->GetData(values, static_cast<int>(f));
+      for (float v : values) sum += static_cast<double>(v) * v;
+    }
+  };
+  if (start < 0) add(length + start, length);
+  add(std::max<std::int64_t>(start, 0), end);
+  const double meanSquare = sum / static_cast<double>((end - start) * channels);
+  return static_cast<float>(std::sqrt(meanSquare)) * volume_;
 }
 
 void AudioSource::SetTime(float seconds) {

@@ -39,6 +39,11 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   /// Play position in seconds of the clip.
   float Time() const;
+  /// How loud the channel plays right now: the root mean square of the clip's samples over the
+  /// `windowSeconds` before the play position (all channels), times the channel's volume; 0..1,
+  /// 0 while stopped or paused. Reads the clip on the main thread; the audio thread is only asked
+  /// for its published play position (as Time() does).
+  float OutputLevel(float windowSeconds = 0.05f) const;
   void SetTime(float seconds);
 
   void Awake() override;

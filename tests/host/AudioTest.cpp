@@ -102,6 +102,33 @@ TEST_F(AudioFixture, PauseResumeLoopAndVolume) {
   EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(stoppedAt + 0.02, stoppedAt + 0.2)), 0.0f);
 }
 
+TEST_F(AudioFixture, OutputLevelIsTheLoudnessAtThePlayPositionNow) {
+  // Half a second of tone, then half a second of silence, at half volume.
+  std::vector<float> tone(static_cast<std::size_t>(rate / 2));
+  Sine(440.0, 0.6f, 0.5, rate)->GetData(tone, 0);
+  auto clip = host::AudioClip::Create("tone then quiet", rate, 1, rate);
+  clip->SetData(tone, 0);
+  EXPECT_EQ(source.OutputLevel(), 0.0f);  // stopped
+  source.SetClip(clip);
+  source.SetVolume(0.5f);
+  source.Play();
+  struct Case {
+    double at;    // seconds after Play
+    float level;  // expected RMS times volume
+  } cases[] = {{0.25, 0.6f / std::numbers::sqrt2_v<float> * 0.5f}, {0.75, 0.0f}};
+  double now = 0.0;
+  for (const Case& c : cases) {
+    app.RunSeconds(c.at - now);
+    now = c.at;
+    ASSERT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.OutputLevel(), c.level, 0.01f) << c.at;
+  }
+  source.Play();
+  app.RunSeconds(0.2);
+  source.Pause();
+  EXPECT_EQ(source.OutputLevel(), 0.0f);  // nothing is heard while paused
+}
+
 TEST_F(AudioFixture, DisabledChannelAndMissingClipDoNotPlay) {
   source.Play();  // no clip
   EXPECT_FALSE(source.IsPlaying());

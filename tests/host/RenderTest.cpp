@@ -4,6 +4,7 @@
 
 #include "core/MochiRig.h"
 #include "host/Camera.h"
+#include "host/CameraFit.h"
 #include "host/Canvas.h"
 #include "host/Image.h"
 #include "host/ImageCodec.h"
@@ -53,10 +54,10 @@ TEST(Render, HomeRoomWithMochiShowsMochiWhereMochiStands) {
   scene.AddSprite("Sprite/room", "room_home", {0, 0, 0});
   auto background = scene.Frame();
 
-  host::GameObject& mochi = scene.app.engine.Instantiate(core::MochiPrefab());
-  mochi.transform.localPosition = {0.0f, -2.5f, -1.0f};  // root 480 px below the centre
-  EXPECT_EQ(mochi.ChildCount(), 7u);                     // shadow, body, head, two arms, two legs
-  EXPECT_EQ(mochi.GetComponentsInChildren<host::SpriteRenderer>(true).size(), 22u);
+  host::GameObject& character = scene.app.engine.Instantiate(mochi::MochiPrefab());
+  character.transform.localPosition = {0.0f, -2.5f, -1.0f};  // root 480 px below the centre
+  EXPECT_EQ(character.ChildCount(), 7u);  // shadow, body, head, two arms, two legs
+  EXPECT_EQ(character.GetComponentsInChildren<host::SpriteRenderer>(true).size(), 23u);
   if (const char* dump = std::getenv("MOCHI_RENDER_DUMP")) {
     scene.app.Step();
     host::SavePngFile(*scene.app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8), dump);
@@ -94,7 +95,7 @@ TEST(Render, HomeRoomWithMochiShowsMochiWhereMochiStands) {
   EXPECT_GT(belly.g, 225);
 
   // Closing the eyes swaps the eye pictures: the pupil's dark pixels go.
-  auto* rig = mochi.GetComponent<core::MochiRig>();
+  auto* rig = character.GetComponent<mochi::MochiRig>();
   ASSERT_TRUE(rig);
   auto dark = [](const host::Texture& t) {
     int n = 0;
@@ -104,7 +105,7 @@ TEST(Render, HomeRoomWithMochiShowsMochiWhereMochiStands) {
     return n;
   };
   const int openDark = dark(*frame);
-  rig->SetEyes(core::MochiEyes::Closed);
+  rig->SetEyes(mochi::MochiEyes::Closed);
   auto closed = scene.Frame();
   EXPECT_GT(openDark, 1000);
   EXPECT_LT(dark(*closed), openDark / 2);
@@ -114,7 +115,7 @@ TEST(Render, SameSceneAtHalfTheScreenIsTheSamePictureHalved) {
   auto render = [](int w, int h) {
     Scene s(w, h);
     s.AddSprite("Sprite/room", "room_home", {0, 0, 0});
-    s.app.engine.Instantiate(core::MochiPrefab()).transform.localPosition = {0, -2.5f, -1};
+    s.app.engine.Instantiate(mochi::MochiPrefab()).transform.localPosition = {0, -2.5f, -1};
     return s.Frame();
   };
   auto a = render(1080, 1920);
@@ -227,8 +228,9 @@ TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
   EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("Sprite sheet Sprite/nowhere not found"));
   EXPECT_EQ(lib.Load("Sprite/mochi", "no_such_part"), nullptr);
   EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("no_such_part"));
-  host::GameObject& mochi = scene.app.engine.Instantiate(core::MochiPrefab({"Sprite/nowhere"}));
-  EXPECT_EQ(mochi.ChildCount(), 0u);
+  host::GameObject& character =
+      scene.app.engine.Instantiate(mochi::MochiPrefab({"Sprite/nowhere"}));
+  EXPECT_EQ(character.ChildCount(), 0u);
   auto frame = scene.Frame();
   EXPECT_EQ(frame->At(540, 960), glm::u8vec4(0, 0, 0, 255));
   // The named button sheets hold their two pictures once each.
@@ -238,5 +240,31 @@ TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
     EXPECT_EQ(s->CountNamed(off), 1) << sheet;
     EXPECT_EQ(s->CountNamed(on), 1) << sheet;
     EXPECT_EQ(lib.LoadSheet(sheet), s);  // loaded once, shared
+  }
+}
+
+TEST(Render, CameraFitKeepsTheReferenceFrameCoveringEveryScreenShape) {
+  struct Case {
+    int w, h;
+    float orthographicSize;          // half the visible height in world units
+  } cases[] = {{1080, 1920, 5.0f},   // the frame's own shape
+               {540, 960, 5.0f},     // the same shape, fewer pixels
+               {900, 2000, 5.0f},    // a tall phone: the frame's sides are cut
+               {1200, 1600, 3.75f},  // a tablet: top and bottom are cut
+               {1920, 1080, 1.582f}};
+  for (const Case& c : cases) {
+    Scene scene(c.w, c.h);
+    scene.camera->backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    scene.camera->Object().AddComponent<host::CameraFit>();
+    scene.AddSprite("Sprite/room", "room_home", {0, 0, 0});
+    auto frame = scene.Frame();
+    EXPECT_NEAR(scene.camera->orthographicSize, c.orthographicSize, 0.001f) << c.w << "x" << c.h;
+    // The room fills the screen: no pixel of the camera's magenta background shows.
+    int uncovered = 0;
+    for (int y = 0; y < c.h; y += 7) {
+      for (int x = 0; x < c.w; x += 7)
+        uncovered += frame->At(x, y) == glm::u8vec4(255, 0, 255, 255);
+    }
+    EXPECT_EQ(uncovered, 0) << c.w << "x" << c.h;
   }
 }

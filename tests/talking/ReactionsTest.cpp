@@ -4,6 +4,8 @@
 #include "host/Input.h"
 #include "host/ParticleSystem.h"
 #include "host/Physics.h"
+#include "talking/Culete_Shadow_Fix.h"
+#include "talking/Pacifier_Fix.h"
 #include "talking/TalkingFixture.h"
 
 using Zone = mochi::AnimationConfig::TouchZone;
@@ -43,6 +45,7 @@ class Reactions : public talkingtest::TalkingFixture {
     app.Step();
     app.Step();  // the state machine takes the trigger at the end of the tap's frame
   }
+  host::GameObject& Character() { return *talking->character.Get(); }
   bool InZoneReaction(Zone zone) {
     const auto& list = reactions->animationTouchDict.at(zone);
     return std::find(list.begin(), list.end(), animator->CurrentStateName(0)) != list.end();
@@ -134,11 +137,13 @@ TEST_F(Reactions, IdleCharacterFallsAsleepEverySixSecondsUnlessAFingerRests) {
   // Asleep: pacifier in, zzz out; then awake and idle again.
   app.RunSeconds(2.0);
   EXPECT_EQ(animator->CurrentStateName(0), "Sleep");
-  EXPECT_TRUE(app.engine.FindByName("Pacifier")->ActiveSelf());
+  host::GameObject* pacifier = Character().GetComponent<mochi::Pacifier_Fix>()->pacifier.Get();
+  ASSERT_TRUE(pacifier);
+  EXPECT_TRUE(pacifier->ActiveSelf());
   EXPECT_GE(app.engine.FindByName("Particle_ZZZ")->GetComponent<host::ParticleSystem>()->Plays(),
             1);
   ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 6.0));
-  EXPECT_FALSE(app.engine.FindByName("Pacifier")->ActiveSelf());
+  EXPECT_FALSE(pacifier->ActiveSelf());
 
   // A resting finger (away from Mochi) holds the countdown; lifting it starts a full 6 s.
   app.platform.touches.Down(0, {20.0f, 20.0f});
@@ -171,7 +176,9 @@ TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {
   EXPECT_GE(app.engine.FindByName("Particle_Polvo")->GetComponent<host::ParticleSystem>()->Plays(),
             1);
 
-  host::Animator* shadow = app.engine.FindByName("Shadow")->GetComponent<host::Animator>();
+  host::Animator* shadow =
+      Character().GetComponent<mochi::Culete_Shadow_Fix>()->shadowAnimator.Get();
+  ASSERT_TRUE(shadow);
   animator->SetTrigger("Culete");
   app.RunSeconds(0.5);
   EXPECT_EQ(shadow->CurrentStateName(0), "Culete_Shadow");

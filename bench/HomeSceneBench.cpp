@@ -1,0 +1,85 @@
+// The real home scene: posing Mochi from its state machine, and whole frames of the scene.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/MochiPose.h"
+#include "host/Animator.h"
+#include "host/AudioClip.h"
+#include "host/AudioSource.h"
+#include "host/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "talking/Talking.h"
+#include "talking/TalkingScene.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct Home {
+  host::headless::HeadlessApp app;
+  mochi::Talking* talking = nullptr;
+  mochi::MochiPose* pose = nullptr;
+  host::Animator* animator = nullptr;
+
+  Home(int w, int h) {
+    app.platform.os.screen.width = w;
+    app.platform.os.screen.height = h;
+    mochi::RegisterTalkingScene(app.engine);
+    app.engine.Scenes().LoadScene("TalkingScene");
+    app.RunFrames(3);  // built, started, sheets uploaded
+    talking = app.engine.FindComponent<mochi::Talking>();
+    pose = app.engine.FindComponent<mochi::MochiPose>();
+    animator = talking->character->GetComponent<host::Animator>();
+    talking->_debugFlagShutTheFuckUp = true;
+  }
+  /// A second of loud voice on the talking channel, looping, with Mochi in its talking state.
+  void Speak() {
+    auto clip = host::AudioClip::Create("mochivoice", 44100, 1, 44100);
+    std::vector<float> s(44100);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      s[i] = 0.4f *
+             std::sin(2.0f * std::numbers::pi_v<float> * 250.0f * static_cast<float>(i) / 44100.0f);
+    }
+    clip->SetData(s, 0);
+    host::AudioSource& voice = *talking->talkingAudioSource.Get();
+    voice.SetClip(clip);
+    voice.SetLoop(true);
+    voice.Play();
+    animator->Play("Talk");
+    app.RunFrames(3);
+  }
+};
+
+// One pose of Mochi (sampling, blending, writing the parts, eyes, mouth and props).
+void BM_MochiPose(benchmark::State& state, const char* animation) {
+  Home home(1080, 1920);
+  if (std::string(animation) == "Talk") {
+    home.Speak();
+  } else {
+    home.animator->Play(animation);
+    home.app.RunFrames(3);
+  }
+  for (auto _ : state) home.pose->Apply();
+  state.counters["frame_share"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_MochiPose, idle, "Sweet Dancing 0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MochiPose, dance, "Dance_FootLateral")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MochiPose, talking, "Talk")->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the home scene: input, voice loop, reactions, state machines, pose,
+// particles, drawing on the software renderer, audio.
+void BM_HomeSceneFrame(benchmark::State& state) {
+  Home home(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  home.animator->Play("Dance_FootLateral");
+  for (auto _ : state) home.app.Step(kFrameSeconds);
+  state.counters["frame_share"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HomeSceneFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+}  // namespace

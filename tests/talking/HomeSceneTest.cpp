@@ -1,0 +1,363 @@
+// The home scene as the child sees it: the room and Mochi drawn through the main camera, Mochi's
+// hit volumes lying on its drawn parts at every screen shape, and Mochi's pose following its
+// state machine (voice, sleep, reactions, every state of the machine, smooth changes).
+//
+// MOCHI_RENDER_DUMP=<folder> writes the screens these tests look at as PNG files.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+
+#include "core/MochiPose.h"
+#include "core/MochiRig.h"
+#include "host/Camera.h"
+#include "host/ImageCodec.h"
+#include "host/Physics.h"
+#include "host/RenderSystem.h"
+#include "host/SpriteRenderer.h"
+#include "talking/TalkingFixture.h"
+
+using Zone = mochi::AnimationConfig::TouchZone;
+
+namespace {
+
+/// Mochi's own colours: the pink skin and blush, the cream belly, the dark plum of its eyes and
+/// mouth. The room around it (mint wall, honey floor, lavender rug, cream frames only far from
+/// Mochi) reads as none of them.
+bool MochiColour(glm::u8vec4 c) {
+  const bool pink = c.r >= 215 && c.r >= c.g + 20 && c.b + 12 >= c.g;
+  const bool cream = c.r >= 245 && c.g >= 225 && c.b >= 205 && c.r >= c.b;
+  const bool feature = std::max({c.r, c.g, c.b}) < 170 && c.r >= c.g + 15 && c.b >= c.g;
+  return pink || cream || feature;
+}
+
+std::string Rgb(glm::u8vec4 c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+/// How far a part has left its resting place: reference pixels moved, plus degrees turned,
+/// plus percent scaled.
+float Deviation(const mochi::MochiPart& part) {
+  const host::GameObject& o = *part.object.Get();
+  const glm::vec3 moved = (o.transform.localPosition - part.restPosition) * part.pixelsPerUnit;
+  const glm::vec3 scale = o.transform.localScale;
+  return glm::length(glm::vec2(moved)) + std::abs(o.transform.LocalAngleZ()) +
+         100.0f * (std::abs(scale.x - 1.0f) + std::abs(scale.y - 1.0f));
+}
+
+class HomeScene : public talkingtest::TalkingFixture {
+ protected:
+  void Show(int width = 1080, int height = 1920) {
+    app.platform.os.screen.width = width;
+    app.platform.os.screen.height = height;
+    Load();
+    talking->_debugFlagShutTheFuckUp = true;  // the voice loop stays out unless a test speaks
+    rig = Character().GetComponent<mochi::MochiRig>();
+    pose = Character().GetComponent<mochi::MochiPose>();
+    ASSERT_TRUE(rig && pose);
+    ASSERT_FALSE(rig->Parts().empty());
+  }
+  host::GameObject& Character() { return *talking->character.Get(); }
+  /// Tests that look only at the pose leave the screen undrawn (much faster).
+  void Drawing(bool on) { app.engine.Global<host::RenderSystem>().drawFrames = on; }
+  host::Camera& MainCamera() { return *host::Camera::Main(app.engine); }
+  std::shared_ptr<host::Texture> Screen() {
+    return app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+  }
+  /// Screen pixel (origin top left, as in the picture) of a world point.
+  glm::ivec2 Pixel(glm::vec3 world) {
+    const glm::vec3 s = MainCamera().WorldToScreenPoint(world);
+    return {static_cast<int>(std::lround(s.x)),
+            app.platform.os.screen.height - static_cast<int>(std::lround(s.y))};
+  }
+  /// Screen point (origin bottom left, as touches come) of a world point.
+  glm::vec2 TouchPoint(glm::vec3 world) {
+    return glm::vec2(MainCamera().WorldToScreenPoint(world));
+  }
+  const mochi::MochiPart& Part(const std::string& name) {
+    return rig->Parts()[static_cast<std::size_t>(rig->PartIndex(name))];
+  }
+  host::BoxCollider& Volume(Zone zone) {
+    const host::Ref<host::BoxCollider>* refs[] = {
+        &reactions->colliderHead, &reactions->colliderBody, &reactions->colliderLeftArm,
+        &reactions->colliderRightArm, &reactions->colliderLegs};
+    return *refs[static_cast<int>(zone)]->Get();
+  }
+  /// A world point of a box volume: (u, v) from -0.5 to 0.5 across its size.
+  glm::vec3 PointIn(const host::BoxCollider& box, float u, float v) {
+    const glm::vec4 local(box.center.x + u * box.size.x, box.center.y + v * box.size.y, 0.0f, 1.0f);
+    return glm::vec3(box.Object().WorldMatrix() * local);
+  }
+  /// Writes the screen to $MOCHI_RENDER_DUMP/<name>.png when that folder is set.
+  void Dump(const std::string& name) {
+    if (const char* dir = std::getenv("MOCHI_RENDER_DUMP")) {
+      std::filesystem::create_directories(dir);
+      host::SavePngFile(*Screen(), std::filesystem::path(dir) / (name + ".png"));
+    }
+  }
+  /// Enters `state` on Mochi's machine now, as a trigger of the scene would.
+  void Enter(const std::string& state) {
+    animator->Play(state);
+    app.Step();
+    ASSERT_EQ(animator->CurrentStateName(0), state);
+  }
+
+  mochi::MochiRig* rig = nullptr;
+  mochi::MochiPose* pose = nullptr;
+};
+
+struct ScreenShape {
+  int width, height;
+};
+
+class HomeSceneShapes : public HomeScene, public ::testing::WithParamInterface<ScreenShape> {};
+
+}  // namespace
+
+// [SECTION] What the screen shows
+
+TEST_P(HomeSceneShapes, MochiIsDrawnOnItsHitVolumesAndTheRoomEverywhereElse) {
+  const auto [w, h] = GetParam();
+  Show(w, h);
+  MainCamera().backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};  // magenta shows where the room is not
+  app.Step();
+  const auto frame = Screen();
+  Dump("home_" + std::to_string(w) + "x" + std::to_string(h));
+  // The same screen without Mochi's pictures.
+  const auto drawn = Character().GetComponentsInChildren<host::SpriteRenderer>();
+  for (auto* r : drawn) r->SetEnabled(false);
+  app.Step();
+  const auto room = Screen();
+  for (auto* r : drawn) r->SetEnabled(true);
+  ASSERT_TRUE(frame && room);
+  ASSERT_EQ(frame->Width(), w);
+
+  // On each volume (its middle, two points out along its length, two across it) Mochi's colours
+  // are drawn, and a touch there finds that volume's zone.
+  const Zone zones[] = {Zone::Head, Zone::Body, Zone::LeftArm, Zone::RightArm, Zone::Legs};
+  std::vector<glm::vec4> mochiRects;  // pixel boxes of what Mochi may cover
+  for (Zone zone : zones) {
+    const host::BoxCollider& box = Volume(zone);
+    const char* name = mochi::AnimationConfig::ZoneName(zone);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (float u : {-0.5f, 0.5f}) {
+      for (float v : {-0.5f, 0.5f}) {
+        const glm::vec2 p(Pixel(PointIn(box, u, v)));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+    }
+    mochiRects.emplace_back(lo, hi);
+    const bool tall = box.size.y > box.size.x;
+    const glm::vec2 along = tall ? glm::vec2(0.0f, 0.35f) : glm::vec2(0.35f, 0.0f);
+    const glm::vec2 across = tall ? glm::vec2(0.2f, 0.0f) : glm::vec2(0.0f, 0.2f);
+    for (glm::vec2 probe : {glm::vec2(0.0f), along, -along, across, -across}) {
+      // Between the feet the body shows, still Mochi and still the legs' volume.
+      const glm::vec3 world = PointIn(box, probe.x, probe.y);
+      const glm::ivec2 px = Pixel(world);
+      EXPECT_TRUE(MochiColour(frame->At(px.x, px.y)))
+          << name << " at " << px.x << "," << px.y << ": " << Rgb(frame->At(px.x, px.y));
+      EXPECT_NE(frame->At(px.x, px.y), room->At(px.x, px.y)) << name;
+      EXPECT_EQ(reactions->GetTouchZoneFromEvent(TouchPoint(world)), zone) << name;
+    }
+  }
+  // The shadow on the rug lies outside the volumes.
+  const mochi::MochiPart& shadow = Part("shadow");
+  const glm::ivec2 shadowAt = Pixel(shadow.object->WorldPosition());
+  const float scale = static_cast<float>(h) / (2.0f * MainCamera().orthographicSize * 192.0f);
+  mochiRects.emplace_back(glm::vec2(shadowAt) - glm::vec2(230, 40) * scale,
+                          glm::vec2(shadowAt) + glm::vec2(230, 40) * scale);
+
+  // Everywhere else: the room, untouched by Mochi, and the room covers the whole screen.
+  const float margin = 24.0f * scale;  // the idle pose breathes a few pixels
+  int elsewhere = 0, changed = 0, uncovered = 0;
+  for (int y = 2; y < h; y += 9) {
+    for (int x = 2; x < w; x += 9) {
+      uncovered += frame->At(x, y) == glm::u8vec4(255, 0, 255, 255);
+      const bool nearMochi = std::any_of(mochiRects.begin(), mochiRects.end(), [&](glm::vec4 r) {
+        return x >= r.x - margin && x <= r.z + margin && y >= r.y - margin && y <= r.w + margin;
+      });
+      if (nearMochi) continue;
+      ++elsewhere;
+      changed += frame->At(x, y) != room->At(x, y);
+    }
+  }
+  EXPECT_GT(elsewhere, (w / 9) * (h / 9) / 2);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(uncovered, 0);
+  EXPECT_EQ(reactions->GetTouchZoneFromEvent({3.0f, 3.0f}), Zone::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeSceneShapes,
+                         ::testing::Values(ScreenShape{1080, 1920}, ScreenShape{1200, 1600},
+                                           ScreenShape{720, 1600}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+// [SECTION] The pose follows the state machine
+
+TEST_F(HomeScene, LoudPlaybackOpensTheMouthAndSilenceClosesIt) {
+  Show();
+  host::AudioSource& voice = *talking->talkingAudioSource.Get();
+  const int rate = voice.Clip() ? voice.Clip()->Frequency() : 44100;
+  struct Case {
+    float amplitude;
+    bool opens;
+  } cases[] = {{0.5f, true}, {0.15f, true}, {0.005f, false}};  // the last: a quiet room's hiss
+  for (const Case& c : cases) {
+    // Some sound, then silence, in one clip: the mouth follows what plays now.
+    auto clip = host::AudioClip::Create("mochivoice", rate * 2, 1, rate);
+    std::vector<float> sound(static_cast<std::size_t>(rate * 0.8));
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+      sound[i] = c.amplitude * std::sin(2.0f * std::numbers::pi_v<float> * 300.0f *
+                                        static_cast<float>(i) / static_cast<float>(rate));
+    }
+    clip->SetData(sound, 0);
+    animator->SetTrigger("Talking");
+    voice.SetClip(clip);
+    voice.Play();
+    app.RunSeconds(0.4);
+    ASSERT_EQ(animator->CurrentStateName(0), "Talk");
+    EXPECT_EQ(rig->Mouth() != mochi::MochiMouth::Closed, c.opens) << c.amplitude;
+    if (c.amplitude >= 0.5f) {
+      EXPECT_EQ(rig->Mouth(), mochi::MochiMouth::OpenWide);
+    }
+    Dump("talk_" + std::to_string(c.amplitude));
+    app.RunSeconds(0.8);  // into the silent half, still playing
+    ASSERT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(rig->Mouth(), mochi::MochiMouth::Closed) << c.amplitude;
+    EXPECT_EQ(pose->MouthOpenness(), 0.0f);
+    voice.Stop();
+    animator->SetTrigger("StopTalking");
+    app.RunSeconds(0.3);
+  }
+}
+
+TEST_F(HomeScene, SleepingClosesTheEyesAndShowsTheZzzBubble) {
+  Show();
+  host::GameObject* bubble = rig->Part("prop_zzz_bubble");
+  ASSERT_TRUE(bubble);
+  const glm::vec3 bubbleMiddle(96.0f / 192.0f, 86.0f / 192.0f, 0.0f);  // from its tail, world
+  auto bubbleWhite = [&] {
+    const glm::ivec2 px = Pixel(glm::vec3(bubble->WorldMatrix() * glm::vec4(bubbleMiddle, 1.0f)));
+    const glm::u8vec4 c = Screen()->At(px.x, px.y);
+    return c.r >= 235 && c.g >= 235 && c.b >= 235;
+  };
+  EXPECT_FALSE(bubble->ActiveInHierarchy());
+  EXPECT_FALSE(bubbleWhite());  // the wall is mint there
+
+  animator->SetTrigger("SPIN_around");  // what the idle countdown does
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sleep"; }, 3.0));
+  app.RunSeconds(0.5);
+  Dump("asleep");
+  EXPECT_EQ(rig->Eyes(), mochi::MochiEyes::Closed);
+  EXPECT_TRUE(bubble->ActiveInHierarchy());
+  EXPECT_TRUE(bubbleWhite());
+
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 6.0));
+  app.RunSeconds(0.2);
+  EXPECT_EQ(rig->Eyes(), mochi::MochiEyes::Open);
+  EXPECT_FALSE(bubble->ActiveInHierarchy());
+}
+
+TEST_F(HomeScene, EachReactionMovesThePartItNamesFarMoreThanIdleBreathing) {
+  Show();
+  Drawing(false);
+  struct Case {
+    const char* trigger;
+    const char* part;
+  } cases[] = {{"Head_Bonk", "head"},
+               {"Head_Shake", "head"},
+               {"Dizzy", "head"},
+               {"Belly_Tickle", "body"},
+               {"Belly_Bounce", "body"},
+               {"Eating Fruit Slice", "arm_right"},
+               {"Arm_Left_Wave", "arm_left"},
+               {"Arm_Left_Ouch", "arm_left"},
+               {"Arm_Right_Wave", "arm_right"},
+               {"Arm_Right_Ouch", "arm_right"},
+               {"Legs_Jump", "leg_left"},
+               {"Culete", "leg_right"}};
+  // The most each part moves while Mochi stands breathing, and during each reaction.
+  auto most = [&](double seconds) {
+    std::vector<float> out(rig->Parts().size(), 0.0f);
+    const double end = Now() + seconds;
+    while (Now() < end) {
+      app.Step();
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = std::max(out[i], Deviation(rig->Parts()[i]));
+      }
+    }
+    return out;
+  };
+  const std::vector<float> idle = most(2.0);
+  for (const Case& c : cases) {
+    animator->SetTrigger(c.trigger);
+    app.Step();
+    ASSERT_EQ(animator->CurrentStateName(0), c.trigger);
+    const auto part = static_cast<std::size_t>(rig->PartIndex(c.part));
+    const float reaction = most(0.9)[part];
+    EXPECT_GT(reaction, 20.0f) << c.trigger;
+    EXPECT_GT(reaction, 3.0f * idle[part]) << c.trigger;
+    ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 3.0));
+  }
+}
+
+TEST_F(HomeScene, EveryStateOfTheMachineVisiblyMovesMochi) {
+  Show();
+  Drawing(false);
+  for (const host::AnimatorState& state : animator->Controller()->Layers()[0].states) {
+    Enter(state.name);
+    float most = 0.0f;
+    const double end = Now() + std::min(state.length, 1.5f);
+    while (Now() < end && animator->CurrentStateName(0) == state.name) {
+      for (const mochi::MochiPart& part : rig->Parts()) most = std::max(most, Deviation(part));
+      app.Step();
+    }
+    EXPECT_GE(most, 5.0f) << state.name;
+  }
+}
+
+TEST_F(HomeScene, AStateChangeCrossFadesInsteadOfJumping) {
+  Show();
+  Drawing(false);
+  const mochi::MochiPart& body = Part("body");
+  animator->SetTrigger("Legs_Jump");
+  app.RunSeconds(0.55);  // high in the air
+  const float air = body.object->transform.localPosition.y - body.restPosition.y;
+  EXPECT_GT(air * 192.0f, 100.0f);
+  animator->SetTrigger("Head_Bonk");  // lands on the bonk's squash at once, but smoothly
+  float last = body.object->transform.localPosition.y, biggestStep = 0.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    app.Step();
+    const float y = body.object->transform.localPosition.y;
+    biggestStep = std::max(biggestStep, std::abs(y - last) * 192.0f);
+    last = y;
+  }
+  EXPECT_EQ(animator->CurrentStateName(0), "Head_Bonk");
+  EXPECT_LT(biggestStep, 0.25f * air * 192.0f);
+  EXPECT_LT(std::abs(last - body.restPosition.y) * 192.0f, 5.0f);  // arrived: the bonk squashes
+}
+
+TEST_F(HomeScene, EatingShowsTheRigsFruitSliceUntilItIsEaten) {
+  Show();
+  host::GameObject* fruit = reactions->fruit.Get();
+  ASSERT_EQ(fruit, rig->Part("prop_fruit_slice"));
+  reactions->animationTouchDict[Zone::Body] = {"Eating Fruit Slice"};
+  reactions->RunAnimationFromTouchEvent(Zone::Body);
+  app.RunSeconds(0.2);
+  EXPECT_TRUE(fruit->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(fruit->transform.localScale.x, 1.0f);
+  const glm::ivec2 px = Pixel(fruit->WorldPosition() - glm::vec3(0.0f, 40.0f / 192.0f, 0.0f));
+  const glm::u8vec4 flesh = Screen()->At(px.x, px.y);
+  EXPECT_TRUE(flesh.r > 200 && flesh.g < 150) << Rgb(flesh);  // the red of the slice
+  app.RunSeconds(1.2);
+  EXPECT_TRUE(fruit->ActiveInHierarchy());
+  EXPECT_LT(fruit->transform.localScale.x, 0.6f);  // bitten away
+  ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 2.0));
+  app.Step();
+  EXPECT_FALSE(fruit->ActiveInHierarchy());  // eaten: gone without waiting for another tap
+}

@@ -98,3 +98,32 @@ inline double MedianPitch(std::span<const float> s, int rate, double lo = 60.0,
 }
 
 }  // namespace testaudio
+
+namespace testaudio {
+
+/// The largest normalised correlation of `pattern` with `s` over shifts of 0 .. `maxShift`
+/// samples (1: the same waveform at some gain). Both are compared at a quarter of the rate.
+inline double BestCorrelation(std::span<const float> s, std::span<const float> pattern,
+                              std::size_t maxShift) {
+  auto decimate = [](std::span<const float> in) {
+    std::vector<float> out(in.size() / 4);
+    for (std::size_t i = 0; i < out.size(); ++i)
+      out[i] = 0.25f * (in[4 * i] + in[4 * i + 1] + in[4 * i + 2] + in[4 * i + 3]);
+    return out;
+  };
+  const std::vector<float> a = decimate(s), p = decimate(pattern);
+  double pp = 0.0;
+  for (float v : p) pp += static_cast<double>(v) * v;
+  double best = 0.0;
+  for (std::size_t shift = 0; shift <= maxShift / 4 && shift + p.size() <= a.size(); ++shift) {
+    double ap = 0.0, aa = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      ap += static_cast<double>(a[shift + i]) * p[i];
+      aa += static_cast<double>(a[shift + i]) * a[shift + i];
+    }
+    if (aa > 0.0 && pp > 0.0) best = std::max(best, ap / std::sqrt(aa * pp));
+  }
+  return best;
+}
+
+}  // namespace testaudio

@@ -21,6 +21,7 @@
 #include "host/AudioSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
+#include "support/Speech.h"
 #include "talking/AnimationConfig.h"
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"
@@ -44,33 +45,8 @@ class RecordingSdk : public mochi::AnalyticsSdk {
   bool initialized_ = false;
 };
 
-/// Real speech: a sentence spoken by espeak-ng, made once per test run, scaled to a peak of 0.3
-/// (about -10 dBFS, a child speaking at arm's length from a phone).
-struct Speech {
-  std::vector<float> samples;
-  int rate = 0;
-  double Seconds() const { return static_cast<double>(samples.size()) / rate; }
-};
-
-inline const Speech& Utterance() {
-  static const Speech speech = [] {
-    Speech s;
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("mochi-utterance-" + std::to_string(::getpid()) + ".wav");
-    const std::string command = "espeak-ng -s 150 -w '" + file.string() +
-                                "' 'Hello Mochi, do you want to play with me?' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 ||
-        !host::headless::LoadSoundFile(file, s.samples, s.rate)) {
-      ADD_FAILURE() << "espeak-ng could not make the test utterance";
-      return s;
-    }
-    std::filesystem::remove(file);
-    const float peak = testaudio::Peak(s.samples);
-    for (float& v : s.samples) v *= 0.3f / peak;
-    return s;
-  }();
-  return speech;
-}
+using mochi::test::Speech;
+using mochi::test::Utterance;
 
 class TalkingFixture : public ::testing::Test {
  protected:

@@ -1,0 +1,254 @@
+// The real app in a real window on a virtual display, with SDL's disk audio driver as its
+// microphone and speakers: speech goes in, Mochi's voice comes out, a click on Mochi's head
+// plays a head reaction. Each test starts its own display and its own app.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <regex>
+
+#include "host/AudioClip.h"
+#include "host/Camera.h"
+#include "host/DrawList.h"
+#include "host/ImageCodec.h"
+#include "host/Physics.h"
+#include "support/Speech.h"
+#include "talking/ReactionSounds.h"
+#include "talking/TalkingFixture.h"
+#include "window/VirtualDisplay.h"
+
+using windowtest::AppProcess;
+using windowtest::VirtualDisplay;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kMicRate = 44100;  // the voice loop's rate: the capture device is opened at it
+
+/// Where Mochi is on a 540 x 960 screen and what the home scene looks like there, from the same
+/// scene drawn headless.
+struct Reference {
+  std::shared_ptr<host::Texture> screen;
+  glm::ivec2 head, belly;
+  std::vector<glm::ivec2> room;
+};
+
+class ReferenceScene : public talkingtest::TalkingFixture {
+ public:
+  void TestBody() override {}
+  Reference Make() {
+    app.platform.os.screen = {kWidth, kHeight, 160.0f, kHeight};
+    Load();
+    talking->_debugFlagShutTheFuckUp = true;
+    app.RunFrames(2);
+    Reference r;
+    r.screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+    auto pixel = [&](const host::Ref<host::BoxCollider>& box, float v) {
+      const host::BoxCollider& b = *box.Get();
+      const glm::vec4 local(b.center.x, b.center.y + v * b.size.y, 0.0f, 1.0f);
+      const glm::vec3 s =
+          host::Camera::Main(app.engine)->WorldToScreenPoint(glm::vec3(b.Object().WorldMatrix() * local));
+      return glm::ivec2(static_cast<int>(std::lround(s.x)),
+                        kHeight - static_cast<int>(std::lround(s.y)));
+    };
+    r.head = pixel(reactions->colliderHead, 0.15f);
+    r.belly = pixel(reactions->colliderBody, 0.0f);
+    r.room = {{40, 300}, {500, 300}, {270, 80}};
+    return r;
+  }
+};
+
+int Distance(glm::u8vec4 a, glm::u8vec4 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+/// The app under test on its own display, with its microphone fed from `heard` (mono floats at
+/// 44100 Hz) and its speakers written to a file.
+class DesktopWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("mochi-window-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    display = std::make_unique<VirtualDisplay>(folder);
+    if (display->Missing()) FAIL() << display->Error();
+    if (!display->Ok()) GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
+  }
+
+  void TearDown() override {
+    app.reset();
+    display.reset();
+    // MOCHI_WINDOW_KEEP=1 keeps what a test saw and heard (window.png, app.log, speakers.raw).
+    if (!HasFailure() && !std::getenv("MOCHI_WINDOW_KEEP")) fs::remove_all(folder);
+  }
+
+  void Start(const std::vector<float>& heard) {
+    std::ofstream(folder / "microphone.raw", std::ios::binary)
+        .write(reinterpret_cast<const char*>(heard.data()),
+               static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    std::vector<std::string> env = display->Environment();
+    env.push_back("SDL_AUDIODRIVER=disk");
+    env.push_back("SDL_DISKAUDIOFILE=" + (folder / "speakers.raw").string());
+    env.push_back("SDL_DISKAUDIOFILEIN=" + (folder / "microphone.raw").string());
+    env.push_back("HOME=" + folder.string());
+    env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
+    app = std::make_unique<AppProcess>(MOCHI_APP, std::vector<std::string>{"--data", (folder / "data").string()},
+                                       env, folder / "app.log");
+    ASSERT_TRUE(app->Started());
+    auto window = display->FindWindow("Mochi", 20.0);
+    ASSERT_TRUE(window) << "no window appeared; the app said:\n" << app->Log();
+    mochiWindow = *window;
+  }
+
+  /// Left channel of what the speakers played so far, and its rate.
+  std::vector<float> Speakers(int& rate) {
+    std::smatch m;
+    const std::string log = app->Log();
+    rate = std::regex_search(log, m, std::regex("Audio output: disk, ([0-9]+) Hz"))
+               ? std::stoi(m[1])
+               : 0;
+    const std::string bytes = windowtest::ReadFile(folder / "speakers.raw");
+    std::vector<float> left(bytes.size() / 8);
+    for (std::size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + i * 8, 4);
+    return left;
+  }
+
+  /// Polls screenshots until Mochi shows as the headless scene draws it.
+  ::testing::AssertionResult ShowsMochi(const Reference& ref, double seconds) {
+    std::string last;
+    const auto end = windowtest::After(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      auto shot = display->Screenshot(mochiWindow);
+      if (shot && shot->Width() == kWidth && shot->Height() == kHeight) {
+        last.clear();
+        for (glm::ivec2 p : std::vector<glm::ivec2>{ref.head, ref.belly}) {
+          if (Distance(shot->At(p.x, p.y), ref.screen->At(p.x, p.y)) > 60)
+            last += " Mochi at " + std::to_string(p.x) + "," + std::to_string(p.y);
+        }
+        for (glm::ivec2 p : ref.room) {
+          if (Distance(shot->At(p.x, p.y), ref.screen->At(p.x, p.y)) > 60)
+            last += " room at " + std::to_string(p.x) + "," + std::to_string(p.y);
+        }
+        if (last.empty()) {
+          host::SavePngFile(*shot, folder / "window.png");
+          return ::testing::AssertionSuccess();
+        }
+        host::SavePngFile(*shot, folder / "window.png");
+      } else {
+        last = " no picture of the window's size";
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return ::testing::AssertionFailure() << "the window does not show the home scene:" << last
+                                         << " (see " << (folder / "window.png") << ")";
+  }
+
+  fs::path folder;
+  std::unique_ptr<VirtualDisplay> display;
+  std::unique_ptr<AppProcess> app;
+  ::Window mochiWindow = 0;
+};
+
+/// Windows of 10 ms whose RMS is above `level`: the first and last such time, seconds.
+std::pair<double, double> LoudSpan(std::span<const float> s, int rate, float level,
+                                   double from = 0.0) {
+  const std::size_t window = static_cast<std::size_t>(rate / 100);
+  double first = -1.0, last = -1.0;
+  for (std::size_t at = static_cast<std::size_t>(from * rate); at + window <= s.size();
+       at += window) {
+    if (testaudio::Rms(s.subspan(at, window)) < level) continue;
+    const double t = static_cast<double>(at) / rate;
+    if (first < 0.0) first = t;
+    last = t + 0.01;
+  }
+  return {first, last};
+}
+
+}  // namespace
+
+TEST_F(DesktopWindow, SpeechIsHeardAndMochiAnswersInItsVoiceAfterTheSpeechEnded) {
+  const auto& speech = mochi::test::Utterance();
+  ASSERT_FALSE(speech.samples.empty());
+  const std::vector<float> spoken = mochi::test::Resampled(speech.samples, speech.rate, kMicRate);
+  constexpr double kSpeakAt = 1.5;  // seconds after the capture began
+  std::vector<float> heard(static_cast<std::size_t>(kSpeakAt * kMicRate), 0.0f);
+  heard.insert(heard.end(), spoken.begin(), spoken.end());
+  heard.resize(heard.size() + 8 * kMicRate, 0.0f);
+  const auto [speechOn, speechOff] = LoudSpan(heard, kMicRate, 0.01f);
+
+  const Reference ref = ReferenceScene().Make();
+  ASSERT_NO_FATAL_FAILURE(Start(heard));
+  EXPECT_TRUE(ShowsMochi(ref, 20.0));
+  ASSERT_TRUE(app->WaitForLine("--->TALKING start recording ", 30.0)) << app->Log();
+  const auto played = app->WaitForLine("--->TALKING success recording ", 30.0);
+  ASSERT_TRUE(played) << app->Log();
+  // Listening starts again once the playback has ended.
+  ASSERT_TRUE(app->WaitForLine("--->TALKING start volume listening ", 30.0, *played)) << app->Log();
+  EXPECT_EQ(app->Stop(), 0) << app->Log();
+
+  int rate = 0;
+  const std::vector<float> out = Speakers(rate);
+  ASSERT_GT(rate, 0) << app->Log();
+  const auto [voiceOn, voiceOff] = LoudSpan(out, rate, 0.01f);
+  ASSERT_GT(voiceOn, 0.0) << "the speakers stayed silent";
+  // The two files start within a frame or two of each other (the speakers when the scene's
+  // sound starts, the microphone when listening starts), so times compare with a margin.
+  EXPECT_GT(voiceOn, speechOff + 0.3) << "Mochi spoke before the child had finished";
+  EXPECT_LT(voiceOn, speechOff + 2.5) << "Mochi answered late";
+  EXPECT_GT(voiceOff - voiceOn, (speechOff - speechOn) * 0.9);
+  const auto answer = std::span(out).subspan(static_cast<std::size_t>(voiceOn * rate),
+                                             static_cast<std::size_t>((voiceOff - voiceOn) * rate));
+  const double inPitch = testaudio::MedianPitch(spoken, kMicRate);
+  const double outPitch = testaudio::MedianPitch(answer, rate);
+  ASSERT_GT(inPitch, 60.0);
+  EXPECT_NEAR(outPitch / inPitch, std::pow(2.0, 8.0 / 12.0), 0.08);
+  EXPECT_FALSE(app->Log().find("[error]") != std::string::npos) << app->Log();
+}
+
+TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
+  const Reference ref = ReferenceScene().Make();
+  ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f)));
+  ASSERT_TRUE(ShowsMochi(ref, 20.0));
+  int rate = 0;
+  const double clickAt = static_cast<double>(Speakers(rate).size()) / std::max(rate, 1);
+  ASSERT_GT(rate, 0) << app->Log();
+  display->Click(mochiWindow, ref.head.x, ref.head.y);
+
+  // The reaction sound, once it has played to its end.
+  std::vector<float> out;
+  std::pair<double, double> span{-1.0, -1.0};
+  const auto end = windowtest::After(10.0);
+  while (std::chrono::steady_clock::now() < end) {
+    out = Speakers(rate);
+    span = LoudSpan(out, rate, 0.01f, clickAt);
+    const double now = static_cast<double>(out.size()) / rate;
+    if (span.first > 0.0 && now > span.second + 0.5) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(app->Stop(), 0) << app->Log();
+  ASSERT_GT(span.first, 0.0) << "no sound after the click";
+  EXPECT_LT(span.first - clickAt, 1.0);
+
+  // Which of Mochi's reaction sounds it was: the one whose waveform lines up best.
+  const auto played = std::span(out).subspan(static_cast<std::size_t>(span.first * rate));
+  std::string best;
+  double bestScore = 0.0;
+  for (const char* name : {"boing", "boing_high", "giggle", "giggle_low", "wobble", "munch", "whee",
+                           "ouch", "pop", "thump"}) {
+    auto clip = mochi::ReactionSounds::Make(name, rate);
+    ASSERT_TRUE(clip);
+    std::vector<float> sound(static_cast<std::size_t>(clip->Samples()));
+    clip->GetData(sound, 0);
+    const double score = testaudio::BestCorrelation(played, sound, rate / 20);
+    if (score > bestScore) bestScore = score, best = name;
+  }
+  EXPECT_TRUE(best == "boing" || best == "giggle" || best == "wobble")
+      << "the click played '" << best << "', not one of the head's sounds";
+  EXPECT_GT(bestScore, 0.8);
+}

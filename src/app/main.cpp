@@ -1,7 +1,7 @@
 // The run command: starts the app on a platform and runs its frame loop.
 //
 //   mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME] [--data DIR]
-//         [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...
+//         [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +23,7 @@ struct Options {
   std::string scene;
   std::string script;
   std::string data;
+  std::string pictures;
   std::string lang;
   int width = 0;  // 0: the platform's default
   int height = 0;
@@ -33,7 +34,7 @@ struct Options {
 void Usage() {
   std::printf(
       "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
-      "             [--data DIR]\n"
+      "             [--data DIR] [--pictures DIR]\n"
       "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n"
       "  without --headless the app opens a window (540x960 by default);\n"
       "  --seconds and --fps apply to headless runs.\n");
@@ -59,6 +60,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.scene = v;
     } else if (a == "--data" && (v = next())) {
       o.data = v;
+    } else if (a == "--pictures" && (v = next())) {
+      o.pictures = v;
     } else if (a == "--lang" && (v = next())) {
       o.lang = v;
     } else if (a == "--dpi" && (v = next())) {
@@ -106,6 +109,7 @@ int RunDesktop(const Options& o) {
   options.dpi = o.dpi;
   options.language = o.lang;
   options.dataFolder = o.data;
+  options.picturesFolder = o.pictures;
   host::desktop::DesktopPlatform platform(options);
   if (!platform.Ok()) {
     std::fprintf(stderr,

@@ -219,8 +219,8 @@ host::Task DataManager::GetJukeBox(std::function<void(const std::optional<JukeBo
 void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
   JukeBox& jukeBox = catalogue.jukeBox;
   std::erase_if(jukeBox.jukeBoxSongs, [](const JukeBoxSong& song) {
-    const bool fileOk = IsPlainFileName(song.file);
-    const bool oldOk = song.fileOld.empty() || IsPlainFileName(song.fileOld);
+    const bool fileOk = host::Files::IsPlainFileName(song.file);
+    const bool oldOk = song.fileOld.empty() || host::Files::IsPlainFileName(song.fileOld);
     if (fileOk && oldOk) return false;
     host::LogError("--->DATA MANAGER song '" + song.inAppID +
                    "' left out of the catalogue: its file name '" +

@@ -15,16 +15,8 @@ namespace mochi {
 
 // [SECTION] Song file paths
 
-bool IsPlainFileName(const std::string& name) {
-  if (name.empty() || name.size() > 128) return false;
-  if (name.find("..") != std::string::npos) return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-}
-
 std::string JukeBoxSong::GetPath() const {
-  if (!IsPlainFileName(file)) {
+  if (!host::Files::IsPlainFileName(file)) {
     host::LogError("--->DATA MANAGER song '" + inAppID + "' has no usable file name");
     return {};
   }
@@ -32,7 +24,7 @@ std::string JukeBoxSong::GetPath() const {
 }
 
 std::string JukeBoxSong::GetOldPath() const {
-  if (!IsPlainFileName(fileOld)) return {};
+  if (!host::Files::IsPlainFileName(fileOld)) return {};
   return DataManager::Manager().androidOldSongsDataPath + fileOld;
 }
 

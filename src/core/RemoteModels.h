@@ -86,10 +86,6 @@ struct JukeBoxSong {
   std::string GetOldPath() const;
 };
 
-/// A file name that names a file in one folder: not empty, at most 128 bytes, no separator, no
-/// "..", no control character.
-bool IsPlainFileName(const std::string& name);
-
 struct JukeBox {
   std::string jukeBoxName;                // carried in the file; the app does not read it
   std::string jukeboxDownloadUrl;         // base address of the song files

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -165,6 +166,14 @@ bool Files::Move(const std::filesystem::path& from, const std::filesystem::path&
     return false;
   }
   return true;
+}
+
+bool Files::IsPlainFileName(std::string_view name) {
+  if (name.empty() || name.size() > 128) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
 }
 
 std::string Files::FileUrl(const std::filesystem::path& path) {

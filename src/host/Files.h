@@ -41,6 +41,10 @@ class Files {
   static bool Move(const std::filesystem::path& from, const std::filesystem::path& to,
                    std::string* error = nullptr);
 
+  /// A name that names a file in one folder: not empty, at most 128 bytes, no separator, no
+  /// "..", no control character.
+  static bool IsPlainFileName(std::string_view name);
+
   /// The "file://" address of an absolute path, with characters that would end or change an
   /// address (space, '%', '#', '?', control characters...) percent-encoded.
   static std::string FileUrl(const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <ctime>
 
+#include "host/Log.h"
+
 namespace host {
 
 SystemLanguage LanguageFromLocale(const std::string& locale) {
@@ -19,6 +21,18 @@ SystemLanguage LanguageFromLocale(const std::string& locale) {
   if (code == "de") return SystemLanguage::German;
   if (code == "it") return SystemLanguage::Italian;
   return SystemLanguage::Unknown;
+}
+
+bool IsOpenableLink(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    LogError("Refused to open link '" + url + "': only http and https links are opened");
+    return false;
+  }
+  if (url.find_first_of("\r\n") != std::string::npos) {
+    LogError("Refused to open a link with a line break in it");
+    return false;
+  }
+  return true;
 }
 
 LocalDateTime LocalNow() {

@@ -10,6 +10,10 @@ enum class SystemLanguage { Unknown, English, Spanish, Portuguese, Catalan, Fren
 /// The language of an ISO 639-1 code or a POSIX locale ("es", "pt_BR.UTF-8"); Unknown otherwise.
 SystemLanguage LanguageFromLocale(const std::string& locale);
 
+/// True for an http or https link without line breaks, the only links the app opens; anything
+/// else is refused with a log line.
+bool IsOpenableLink(const std::string& url);
+
 struct LocalDateTime {
   int year = 2000;
   int month = 1;  // 1..12

@@ -11,6 +11,7 @@ class Engine;
 class AudioOutputDevice;
 class MicrophoneDevice;
 class RenderBackend;
+class GalleryDevice;
 
 class Platform {
  public:
@@ -35,6 +36,8 @@ class Platform {
   virtual AudioOutputDevice* AudioOutput() { return nullptr; }
   /// The microphones; null when the platform has none.
   virtual MicrophoneDevice* Microphones() { return nullptr; }
+  /// The photo gallery and share sheet; null when the platform has none.
+  virtual GalleryDevice* Gallery() { return nullptr; }
 };
 
 }  // namespace host

@@ -51,6 +51,20 @@ TEST(Files, WriteReplacesAtomicallyAndLeavesNoTemporaryFiles) {
   }
 }
 
+TEST(Files, PlainFileNamesNameAFileInOneFolder) {
+  const struct {
+    std::string name;
+    bool plain;
+  } cases[] = {{"song.mp3", true},          {"Mochi Shared", true},
+               {"TalkingPhoto_1.jpg", true}, {std::string(128, 'a'), true},
+               {std::string(129, 'a'), false}, {"", false},
+               {"..", false},               {"a..b", false},
+               {"sub/song.mp3", false},     {"/etc/passwd", false},
+               {"C:\\x", false},            {"line\nbreak", false},
+               {std::string("nul\0x", 5), false}};
+  for (const auto& c : cases) EXPECT_EQ(Files::IsPlainFileName(c.name), c.plain) << c.name;
+}
+
 TEST(Files, MoveReplacesTheTargetAndEmptiesTheSource) {
   host::headless::HeadlessApp app;
   const fs::path from = Files::PersistentDataPath() / "old" / "a.mp3";

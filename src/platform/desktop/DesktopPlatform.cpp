@@ -33,14 +33,7 @@ std::filesystem::path UserDataFolder() {
 }
 
 bool OpenLink(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-    LogError("Refused to open link '" + url + "': only http and https links are opened");
-    return false;
-  }
-  if (url.find_first_of("\r\n") != std::string::npos) {
-    LogError("Refused to open a link with a line break in it");
-    return false;
-  }
+  if (!IsOpenableLink(url)) return false;
   // No shell: the link is one argument of xdg-open, whatever characters it holds.
   std::string program = "xdg-open";
   std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -92,7 +85,9 @@ static std::filesystem::path BesideBinary(const char* folder, const char* built)
 }
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options)
-    : options_(std::move(options)), os_(*this) {
+    : options_(std::move(options)),
+      os_(*this),
+      gallery_(options_.picturesFolder.empty() ? UserPicturesFolder() : options_.picturesFolder) {
   persistent_ = options_.dataFolder.empty() ? UserDataFolder() : options_.dataFolder;
   std::error_code ec;
   std::filesystem::create_directories(persistent_, ec);

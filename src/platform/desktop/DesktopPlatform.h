@@ -10,6 +10,7 @@
 
 #include "host/Input.h"
 #include "host/Platform.h"
+#include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/SdlAudio.h"
 
 struct SDL_Window;
@@ -28,6 +29,7 @@ struct DesktopOptions {
   float dpi = 0.0f;                  // 0: the display's own
   std::string language;              // empty: from the locale
   std::filesystem::path dataFolder;  // empty: the user's data directory
+  std::filesystem::path picturesFolder;  // empty: the user's pictures folder
   std::string title = "Mochi";
 };
 
@@ -75,6 +77,7 @@ class DesktopPlatform : public Platform {
   /// The speakers and microphones, started on first use (logged when there are none).
   AudioOutputDevice* AudioOutput() override;
   MicrophoneDevice* Microphones() override;
+  GalleryDevice* Gallery() override { return &gallery_; }
 
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(Engine& engine);
@@ -107,6 +110,7 @@ class DesktopPlatform : public Platform {
   std::unique_ptr<platform::render::SdlRenderer> ui_;
   std::unique_ptr<SdlAudioOutput> audioOut_;
   std::unique_ptr<SdlMicrophone> mic_;
+  DesktopGallery gallery_;
   bool soundStarted_ = false;
   std::string error_;
   TouchTracker touches_;

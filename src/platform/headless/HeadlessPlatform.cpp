@@ -5,17 +5,35 @@
 #include <system_error>
 
 #include "host/Log.h"
+#include "host/MainThreadQueue.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace host::headless {
 
 bool HeadlessOs::OpenUrl(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-    LogError("Refused to open link '" + url + "': only http and https links are opened");
-    return false;
-  }
+  if (!IsOpenableLink(url)) return false;
   openedUrls.push_back(url);
   return true;
+}
+
+GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t> bytes,
+                                             const std::string& album,
+                                             const std::string& fileName) {
+  if (!permissionGranted) {
+    Log("Gallery: storage permission denied; " + fileName + " not saved");
+    return GallerySaveResult::PermissionDenied;
+  }
+  saved.push_back({album, fileName, {bytes.begin(), bytes.end()}});
+  Log("Gallery: saved " + album + "/" + fileName + " (" + std::to_string(bytes.size()) +
+      " bytes)");
+  return GallerySaveResult::Saved;
+}
+
+void HeadlessGallery::ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+                                 std::function<void()> onDone) {
+  Log("Share sheet: sharing a picture (" + std::to_string(png.size()) + " bytes)");
+  shared.push_back(std::move(png));
+  engine.MainThread().Post(std::move(onDone));
 }
 
 static std::filesystem::path MakeTempFolder() {

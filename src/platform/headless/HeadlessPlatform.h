@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/Engine.h"
+#include "host/Gallery.h"
 #include "host/Input.h"
 #include "host/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -42,6 +43,26 @@ class HeadlessOs : public OsServices {
   void Quit() override { ++quits; }
 };
 
+/// A gallery and a share sheet that keep what they were given. The share sheet ends a share at
+/// the next frame, as a user who closes it at once.
+class HeadlessGallery : public GalleryDevice {
+ public:
+  struct SavedImage {
+    std::string album;
+    std::string fileName;
+    std::vector<std::uint8_t> bytes;
+  };
+  GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
+                              const std::string& fileName) override;
+  void ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+                  std::function<void()> onDone) override;
+
+  /// False: the user refuses storage access.
+  bool permissionGranted = true;
+  std::vector<SavedImage> saved;
+  std::vector<std::vector<std::uint8_t>> shared;  // PNG files, in order
+};
+
 class HeadlessPlatform : public Platform {
  public:
   /// An empty `persistentFolder` makes a temporary one that is removed with the platform.
@@ -59,6 +80,7 @@ class HeadlessPlatform : public Platform {
   void PollInput(Engine& engine) override;
   AudioOutputDevice* AudioOutput() override { return &audioOut; }
   MicrophoneDevice* Microphones() override { return &microphone; }
+  GalleryDevice* Gallery() override { return &gallery; }
 
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
@@ -72,6 +94,7 @@ class HeadlessPlatform : public Platform {
   HeadlessAudioOutput audioOut;
   /// The scripted microphone and its permission.
   ScriptedMicrophone microphone;
+  HeadlessGallery gallery;
   std::filesystem::path resourcePath;
 
  private:

@@ -1,0 +1,49 @@
+#include "host/Gallery.h"
+
+#include "host/Engine.h"
+#include "host/Files.h"
+#include "host/ImageCodec.h"
+#include "host/Log.h"
+#include "host/MainThreadQueue.h"
+#include "host/Platform.h"
+
+namespace host {
+
+GallerySaveResult Gallery::Save(std::span<const std::uint8_t> bytes, const std::string& album,
+                                const std::string& fileName) {
+  if (!Files::IsPlainFileName(album) || !Files::IsPlainFileName(fileName)) {
+    LogError("Gallery: refused to save '" + fileName + "' in album '" + album +
+             "': not plain file names");
+    return GallerySaveResult::Failed;
+  }
+  GalleryDevice* device = Engine::Current().GetPlatform().Gallery();
+  if (!device) {
+    LogError("Gallery: this platform has no gallery; '" + fileName + "' was not saved");
+    return GallerySaveResult::Failed;
+  }
+  return device->SaveImage(bytes, album, fileName);
+}
+
+void Gallery::Share(std::shared_ptr<const Texture> image, std::function<void()> onDone) {
+  Engine& engine = Engine::Current();
+  auto done = [onDone = std::move(onDone)] {
+    if (onDone) onDone();
+  };
+  GalleryDevice* device = engine.GetPlatform().Gallery();
+  if (!device || !image) {
+    LogError(device ? "Share sheet: no image to share" : "Share sheet: this platform has none");
+    engine.MainThread().Post(done);
+    return;
+  }
+  EncodePngOnWorker(engine.FileWriter(), std::move(image),
+                    [&engine, device, done](Bytes png) {
+                      if (png.empty()) {
+                        LogError("Share sheet: the image could not be encoded; nothing shared");
+                        done();
+                        return;
+                      }
+                      device->ShareImage(engine, std::move(png), done);
+                    });
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+// The device's photo gallery and the system's share sheet, as the app sees them. Each platform
+// supplies a `GalleryDevice`; the app calls `Gallery`, which checks names and logs outcomes.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Engine;
+class Texture;
+
+enum class GallerySaveResult {
+  Saved,
+  PermissionDenied,  // the user (or the system) refused storage access; nothing was written
+  Failed,            // nothing was written for another reason (logged)
+};
+
+/// Platform side of the gallery and the share sheet.
+class GalleryDevice {
+ public:
+  virtual ~GalleryDevice() = default;
+  /// Stores encoded image bytes as `fileName` in the album `album` (both plain file names).
+  virtual GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
+                                      const std::string& fileName) = 0;
+  /// Hands a PNG image to the share sheet. `onDone` is called exactly once, on the main thread,
+  /// when sharing has ended, whatever its outcome.
+  virtual void ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+                          std::function<void()> onDone) = 0;
+};
+
+class Gallery {
+ public:
+  /// Saves `bytes` into `album` as `fileName` on the current engine's platform. Names that are
+  /// not plain file names, and a platform without a gallery, give Failed (logged).
+  static GallerySaveResult Save(std::span<const std::uint8_t> bytes, const std::string& album,
+                                const std::string& fileName);
+  /// Encodes `image` to PNG off the main thread and hands it to the share sheet; `onDone` (may be
+  /// empty) runs once on the main thread when sharing has ended or could not start.
+  static void Share(std::shared_ptr<const Texture> image, std::function<void()> onDone = {});
+};
+
+}  // namespace host

@@ -1,0 +1,71 @@
+// Saving photos into the gallery and handing pictures to the share sheet, on the headless
+// platform's gallery.
+
+#include <gtest/gtest.h>
+
+#include "host/FileWorker.h"
+#include "host/Gallery.h"
+#include "host/ImageCodec.h"
+#include "host/Texture.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+using host::Gallery;
+using host::GallerySaveResult;
+
+const std::vector<std::uint8_t> kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
+
+TEST(Gallery, SavesIntoTheAlbumUnlessRefused) {
+  host::headless::HeadlessApp app;
+  auto& gallery = app.platform.gallery;
+  EXPECT_EQ(Gallery::Save(kJpeg, "TalkingGallery", "TalkingPhoto_2019375952.jpg"),
+            GallerySaveResult::Saved);
+  ASSERT_EQ(gallery.saved.size(), 1u);
+  EXPECT_EQ(gallery.saved[0].album, "TalkingGallery");
+  EXPECT_EQ(gallery.saved[0].fileName, "TalkingPhoto_2019375952.jpg");
+  EXPECT_EQ(gallery.saved[0].bytes, kJpeg);
+
+  gallery.permissionGranted = false;
+  EXPECT_EQ(Gallery::Save(kJpeg, "TalkingGallery", "b.jpg"), GallerySaveResult::PermissionDenied);
+  EXPECT_EQ(gallery.saved.size(), 1u);
+}
+
+TEST(Gallery, NamesThatAreNotPlainFileNamesAreRefused) {
+  host::headless::HeadlessApp app;
+  const struct {
+    const char* album;
+    const char* file;
+  } cases[] = {{"../Pictures", "a.jpg"}, {"TalkingGallery", "../../.bashrc"},
+               {"TalkingGallery", "sub/a.jpg"}, {"", "a.jpg"}, {"TalkingGallery", ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Gallery::Save(kJpeg, c.album, c.file), GallerySaveResult::Failed) << c.file;
+    EXPECT_TRUE(app.engine.GetConsole().ContainsError("not plain file names"));
+  }
+  EXPECT_TRUE(app.platform.gallery.saved.empty());
+}
+
+TEST(Gallery, ShareHandsOverAPngAndEndsOnceOnTheMainThread) {
+  host::headless::HeadlessApp app;
+  auto image = host::Texture::Create(4, 2, host::PixelFormat::RGB8);
+  image->Set(3, 1, {200, 10, 30, 255});
+  int ended = 0;
+  Gallery::Share(image, [&] { ++ended; });
+  EXPECT_EQ(ended, 0);  // encoding happens off the main thread
+  app.engine.FileWriter().WaitIdle();
+  for (int i = 0; i < 3; ++i) app.Step();
+  EXPECT_EQ(ended, 1);
+  ASSERT_EQ(app.platform.gallery.shared.size(), 1u);
+  auto back = host::DecodeImage(app.platform.gallery.shared[0]);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Width(), 4);
+  EXPECT_EQ(back->At(3, 1), (glm::u8vec4{200, 10, 30, 255}));
+
+  // Nothing to share still ends the share, with a log line.
+  Gallery::Share(nullptr, [&] { ++ended; });
+  app.Step();
+  EXPECT_EQ(ended, 2);
+  EXPECT_TRUE(app.engine.GetConsole().ContainsError("no image to share"));
+}
+
+}  // namespace

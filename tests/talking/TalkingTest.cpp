@@ -264,8 +264,13 @@ TEST_F(TalkingFixture, NothingOfTheVoiceReachesTheDisk) {
     return files;
   };
   const auto persistent = app.platform.PersistentDataPath();
-  const auto temp = std::filesystem::temp_directory_path();
-  const auto tempBefore = snapshot(temp);
+  // A temporary folder of this test's own, so that other programs' files don't count.
+  const auto temp = persistent.parent_path() / (persistent.filename().string() + "-tmp");
+  std::filesystem::create_directories(temp);
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptTmp = oldTmp ? oldTmp : "";
+  ::setenv("TMPDIR", temp.c_str(), 1);
+  ASSERT_EQ(std::filesystem::temp_directory_path(), temp);
   Load();
   const auto persistentBefore = snapshot(persistent);
   mic.Play(speech.samples, speech.rate, 1.0);
@@ -279,11 +284,13 @@ TEST_F(TalkingFixture, NothingOfTheVoiceReachesTheDisk) {
     if (persistentBefore.count(f)) continue;
     EXPECT_NE(f.find("preferences.sqlite"), std::string::npos) << f;
   }
-  for (const std::string& f : snapshot(temp)) {
-    // Other test processes' data folders and speech files may come and go meanwhile.
-    if (tempBefore.count(f) || f.find("/mochi-") != std::string::npos) continue;
-    ADD_FAILURE() << "new file " << f;
+  for (const std::string& f : snapshot(temp)) ADD_FAILURE() << "new file " << f;
+  if (oldTmp) {
+    ::setenv("TMPDIR", keptTmp.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
   }
+  std::filesystem::remove_all(temp);
   // And the played clip's memory was cleared when the playback ended.
   EXPECT_EQ(FirstAbove(*voice, 0.0f), -1);
 }

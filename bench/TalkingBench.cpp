@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "host/AudioClip.h"
 #include "host/AudioEffect.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"
@@ -98,6 +100,74 @@ void BM_VoiceLoopStep(benchmark::State& state) {
   state.counters["pct_of_60fps_frame"] = 100.0 * spent / static_cast<double>(state.iterations()) * 60.0;
 }
 BENCHMARK(BM_VoiceLoopStep)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+/// From the end of an utterance to the start of its playback. The voice loop waits out its
+/// silence window first (scene data, reported as silence_window_s); what follows is the frame in
+/// which the recording ends and the playback starts (the time of each iteration), then the mix
+/// until the clip's start is heard (onset_ms: where in the frame it starts plus the voice effect's
+/// own latency), then one device
+/// buffer. round_trip_ms adds a whole frame of waiting (the end is noticed at a frame), that
+/// frame, the onset and the desktop's device buffer.
+void BM_UtteranceEndToPlayback(benchmark::State& state) {
+  const std::vector<float>& speech = Speech();
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < speech.size(); ++i)
+    if (std::abs(speech[i]) > 0.01f) last = i;
+  constexpr double kFrame = 1.0 / 60.0;
+  constexpr double kSpeakAt = 0.5;
+  double onsetMs = 0.0, silenceSeconds = 0.0, frameMs = 0.0;
+  int measured = 0;
+  for (auto _ : state) {
+    host::headless::HeadlessApp app;
+    mochi::RegisterTalkingScene(app.engine);
+    app.engine.Scenes().LoadScene("TalkingScene");
+    app.RunFrames(2);
+    auto* talking = app.engine.FindComponent<mochi::Talking>();
+    if (!talking) {
+      state.SkipWithError("the home scene has no voice loop");
+      return;
+    }
+    const double start = app.engine.GetClock().UnscaledTimeDouble();
+    app.platform.microphone.Play(speech, kRate, start + kSpeakAt);
+    double frameStart = 0.0, spent = 0.0;
+    for (int i = 0; i < 60 * 20 && !talking->playing; ++i) {
+      frameStart = app.engine.GetClock().UnscaledTimeDouble();
+      const auto t = std::chrono::steady_clock::now();
+      app.Step(kFrame);
+      spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    }
+    if (!talking->playing) {
+      state.SkipWithError("Mochi never answered");
+      return;
+    }
+    state.SetIterationTime(spent);
+    const double speechEnd = start + kSpeakAt + static_cast<double>(last) / kRate;
+    silenceSeconds += frameStart + kFrame - speechEnd;
+    frameMs += spent * 1000.0;
+    // The clip starts with the capture from before the voice; the voice effect keeps time, so
+    // how much later the clip's first loud sample is heard than it sits in the clip is the
+    // delay of the playback's start.
+    const std::shared_ptr<host::AudioClip> voice = talking->recordVoice;
+    std::vector<float> clip(static_cast<std::size_t>(voice->Samples()));
+    voice->GetData(clip, 0);
+    auto loud = [](const std::vector<float>& v) {
+      return std::find_if(v.begin(), v.end(), [](float x) { return std::abs(x) > 0.02f; }) - v.begin();
+    };
+    app.RunSeconds(voice->Length() + 0.1, 60.0);
+    const std::vector<float> mix =
+        app.platform.audioOut.Mono(frameStart, frameStart + voice->Length());
+    onsetMs += 1000.0 * static_cast<double>(loud(mix) - loud(clip)) / kRate;
+    ++measured;
+  }
+  const double n = std::max(measured, 1);
+  constexpr double kDeviceBufferMs = 1000.0 * host::desktop::SdlAudioOutput::kBufferFrames /
+                                     host::desktop::SdlAudioOutput::kPreferredRate;
+  state.counters["silence_window_s"] = silenceSeconds / n;
+  state.counters["onset_ms"] = onsetMs / n;
+  state.counters["device_buffer_ms"] = kDeviceBufferMs;
+  state.counters["round_trip_ms"] = 1000.0 * kFrame + frameMs / n + onsetMs / n + kDeviceBufferMs;
+}
+BENCHMARK(BM_UtteranceEndToPlayback)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// The voice effect on 60 s of mono speech in mixer-sized blocks, as a real-time factor.
 void BM_PitchShiftSoundTouch(benchmark::State& state) {

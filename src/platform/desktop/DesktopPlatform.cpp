@@ -308,6 +308,13 @@ void DesktopPlatform::Present(Engine&) {
   SDL_RenderPresent(renderer_);
 }
 
+void DesktopPlatform::Frame(Engine& engine, double seconds) {
+  // Shows behind a scene that draws nothing.
+  SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
+  SDL_RenderClear(renderer_);
+  engine.Frame(seconds);
+}
+
 void DesktopPlatform::Run(Engine& engine) {
   using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(
@@ -327,10 +334,7 @@ void DesktopPlatform::Run(Engine& engine) {
     last = now;
     // A long stall (a debugger, a dragged window) counts as one ordinary frame.
     if (dt > 0.25) dt = 1.0 / 60.0;
-    // Shows behind a scene that draws nothing.
-    SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
-    SDL_RenderClear(renderer_);
-    engine.Frame(dt);
+    Frame(engine, dt);
     // With vertical sync, presenting already waited for the display. Without it (a virtual
     // display, a driver that ignores it) wait out the rest of the display's frame here.
     nextFrame += period;

@@ -79,6 +79,8 @@ class DesktopPlatform : public Platform {
   MicrophoneDevice* Microphones() override;
   GalleryDevice* Gallery() override { return &gallery_; }
 
+  /// One frame of `seconds` into the window (drawn and presented).
+  void Frame(Engine& engine, double seconds);
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(Engine& engine);
 

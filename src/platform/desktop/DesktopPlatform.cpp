@@ -101,6 +101,15 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   os_.language = LanguageFromLocale(lang);
   if (os_.language == SystemLanguage::Unknown) os_.language = SystemLanguage::English;
 
+  // Without a display server to talk to, say so before SDL's drivers try one and complain.
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    error_ = "DISPLAY and WAYLAND_DISPLAY are not set";
+    return;
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -111,7 +120,7 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
-    error_ = "no display found (SDL video driver '" + driver + "')";
+    error_ = "SDL found no display, only its '" + driver + "' video driver";
     return;
   }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -247,10 +247,11 @@ class AppProcess {
       : log_(log) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    // "KEY=VALUE" sets a variable, a bare "KEY" removes it.
     for (const std::string& set : environment) {
-      const std::string key = set.substr(0, set.find('=') + 1);
+      const std::string key = set.substr(0, set.find('=')) + "=";
       std::erase_if(env, [&](const std::string& e) { return e.rfind(key, 0) == 0; });
-      env.push_back(set);
+      if (set.find('=') != std::string::npos) env.push_back(set);
     }
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
@@ -294,6 +295,17 @@ class AppProcess {
       if (std::chrono::steady_clock::now() > end || Exited()) return std::nullopt;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+  }
+
+  /// Waits for the app to end by itself; its exit status, or -1 when it had to be killed.
+  int Wait(double seconds) {
+    const auto end = After(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (Exited()) return status_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Stop(1.0);
+    return -1;
   }
 
   /// Asks the app to quit as the window manager would (SIGTERM becomes SDL's quit event) and

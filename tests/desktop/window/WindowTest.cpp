@@ -252,3 +252,20 @@ TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
       << "the click played '" << best << "', not one of the head's sounds";
   EXPECT_GT(bestScore, 0.8);
 }
+
+TEST(DesktopRun, WithoutADisplayTheAppSaysSoInOneLineAndHowToRunHeadless) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("mochi-nodisplay-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  AppProcess app(MOCHI_APP, {"--data", (folder / "data").string()},
+                 {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"},
+                 folder / "app.log");
+  ASSERT_TRUE(app.Started());
+  const int status = app.Wait(30.0);
+  const std::string log = app.Log();
+  fs::remove_all(folder);
+  EXPECT_EQ(status, 1) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("No display"), std::string::npos) << log;
+  EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+}

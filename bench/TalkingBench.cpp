@@ -69,15 +69,20 @@ std::vector<float> SixtySeconds() {
   return out;
 }
 
+/// The home scene, started; its voice loop (null when the scene has none).
+mochi::Talking* LoadHome(host::headless::HeadlessApp& app) {
+  mochi::RegisterTalkingScene(app.engine);
+  app.engine.Scenes().LoadScene("TalkingScene");
+  app.RunFrames(2);
+  return app.engine.FindComponent<mochi::Talking>();
+}
+
 /// The voice loop's own step in the live home scene while the child talks every 4 seconds and
 /// Mochi answers: the engine's call of it is switched off and the benchmark makes that call
 /// itself after each frame, timing only the call.
 void BM_VoiceLoopStep(benchmark::State& state) {
   host::headless::HeadlessApp app;
-  mochi::RegisterTalkingScene(app.engine);
-  app.engine.Scenes().LoadScene("TalkingScene");
-  app.RunFrames(2);
-  auto* talking = app.engine.FindComponent<mochi::Talking>();
+  mochi::Talking* talking = LoadHome(app);
   if (!talking) {
     state.SkipWithError("the home scene has no voice loop");
     return;
@@ -119,10 +124,7 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
   int measured = 0;
   for (auto _ : state) {
     host::headless::HeadlessApp app;
-    mochi::RegisterTalkingScene(app.engine);
-    app.engine.Scenes().LoadScene("TalkingScene");
-    app.RunFrames(2);
-    auto* talking = app.engine.FindComponent<mochi::Talking>();
+    mochi::Talking* talking = LoadHome(app);
     if (!talking) {
       state.SkipWithError("the home scene has no voice loop");
       return;

@@ -9,6 +9,7 @@ namespace host {
 
 class Engine;
 class AudioOutputDevice;
+class CameraDriver;
 class MicrophoneDevice;
 class RenderBackend;
 
@@ -35,6 +36,8 @@ class Platform {
   virtual AudioOutputDevice* AudioOutput() { return nullptr; }
   /// The microphones; null when the platform has none.
   virtual MicrophoneDevice* Microphones() { return nullptr; }
+  /// The cameras; null when the platform has none.
+  virtual CameraDriver* Cameras() { return nullptr; }
 };
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include "host/Input.h"
 #include "host/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessCameras.h"
 
 namespace platform::render {
 class SdlRenderer;
@@ -59,6 +60,7 @@ class HeadlessPlatform : public Platform {
   void PollInput(Engine& engine) override;
   AudioOutputDevice* AudioOutput() override { return &audioOut; }
   MicrophoneDevice* Microphones() override { return &microphone; }
+  CameraDriver* Cameras() override { return &cameras; }
 
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
@@ -72,6 +74,8 @@ class HeadlessPlatform : public Platform {
   HeadlessAudioOutput audioOut;
   /// The scripted microphone and its permission.
   ScriptedMicrophone microphone;
+  /// The fake cameras: a back and a front one unless a test changes the list.
+  HeadlessCameras cameras;
   std::filesystem::path resourcePath;
 
  private:

@@ -11,6 +11,7 @@
 #include "host/Input.h"
 #include "host/Platform.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/V4l2Cameras.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -75,6 +76,8 @@ class DesktopPlatform : public Platform {
   /// The speakers and microphones, started on first use (logged when there are none).
   AudioOutputDevice* AudioOutput() override;
   MicrophoneDevice* Microphones() override;
+  /// The V4L2 cameras of /dev, made on first use.
+  CameraDriver* Cameras() override;
 
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(Engine& engine);
@@ -107,6 +110,7 @@ class DesktopPlatform : public Platform {
   std::unique_ptr<platform::render::SdlRenderer> ui_;
   std::unique_ptr<SdlAudioOutput> audioOut_;
   std::unique_ptr<SdlMicrophone> mic_;
+  std::unique_ptr<V4l2Cameras> cameras_;
   bool soundStarted_ = false;
   std::string error_;
   TouchTracker touches_;

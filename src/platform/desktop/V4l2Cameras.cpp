@@ -23,20 +23,8 @@ namespace host::desktop {
 
 namespace {
 
-int Xioctl(int fd, unsigned long request, void* arg) {
-  int r = 0;
-  do {
-    r = ioctl(fd, request, arg);
-  } while (r == -1 && errno == EINTR);
-  return r;
-}
-
 std::string ErrorText(int error) {
   return std::strerror(error);
-}
-
-int OpenNode(const std::filesystem::path& path) {
-  return open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
 }
 
 /// A fixed-size text field of the kernel's, made printable (a card name comes from the device).
@@ -58,13 +46,13 @@ bool CapturesVideo(const v4l2_capability& cap) {
 }
 
 /// The formats we read among those the node offers.
-std::vector<std::uint32_t> ReadableFormats(int fd) {
+std::vector<std::uint32_t> ReadableFormats(V4l2System& sys, int fd) {
   std::vector<std::uint32_t> formats;
   for (std::uint32_t i = 0; i < 64; ++i) {
     v4l2_fmtdesc desc{};
     desc.index = i;
     desc.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (Xioctl(fd, VIDIOC_ENUM_FMT, &desc) != 0) break;
+    if (sys.Ioctl(fd, VIDIOC_ENUM_FMT, &desc) != 0) break;
     if (desc.pixelformat == kFourccYuyv || desc.pixelformat == kFourccMjpeg) {
       formats.push_back(desc.pixelformat);
     }
@@ -78,7 +66,7 @@ double Fps(const v4l2_fract& interval) {
 }
 
 /// Highest frame rate of a format at a size; 0 when the node does not say.
-double MaxFps(int fd, std::uint32_t fourcc, int width, int height) {
+double MaxFps(V4l2System& sys, int fd, std::uint32_t fourcc, int width, int height) {
   double best = 0.0;
   for (std::uint32_t i = 0; i < 64; ++i) {
     v4l2_frmivalenum ival{};
@@ -86,7 +74,7 @@ double MaxFps(int fd, std::uint32_t fourcc, int width, int height) {
     ival.pixel_format = fourcc;
     ival.width = static_cast<std::uint32_t>(width);
     ival.height = static_cast<std::uint32_t>(height);
-    if (Xioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &ival) != 0) break;
+    if (sys.Ioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &ival) != 0) break;
     if (ival.type != V4L2_FRMIVAL_TYPE_DISCRETE) return Fps(ival.stepwise.min);
     best = std::max(best, Fps(ival.discrete));
   }
@@ -95,20 +83,20 @@ double MaxFps(int fd, std::uint32_t fourcc, int width, int height) {
 
 /// Every size the node offers in `fourcc`, with its best rate. A node that offers a range (or
 /// does not list its sizes) is asked for the wanted size, clamped into the range.
-void AddOptions(int fd, std::uint32_t fourcc, int width, int height,
+void AddOptions(V4l2System& sys, int fd, std::uint32_t fourcc, int width, int height,
                 std::vector<FormatOption>& options) {
   for (std::uint32_t i = 0; i < 256; ++i) {
     v4l2_frmsizeenum size{};
     size.index = i;
     size.pixel_format = fourcc;
-    if (Xioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) != 0) {
+    if (sys.Ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) != 0) {
       if (i == 0) options.push_back({fourcc, width, height, 0.0});
       return;
     }
     if (size.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
       const int w = static_cast<int>(size.discrete.width),
                 h = static_cast<int>(size.discrete.height);
-      options.push_back({fourcc, w, h, MaxFps(fd, fourcc, w, h)});
+      options.push_back({fourcc, w, h, MaxFps(sys, fd, fourcc, w, h)});
       continue;
     }
     const v4l2_frmsize_stepwise& s = size.stepwise;
@@ -119,7 +107,7 @@ void AddOptions(int fd, std::uint32_t fourcc, int width, int height,
     };
     const int w = fit(width, s.min_width, s.max_width, s.step_width);
     const int h = fit(height, s.min_height, s.max_height, s.step_height);
-    options.push_back({fourcc, w, h, MaxFps(fd, fourcc, w, h)});
+    options.push_back({fourcc, w, h, MaxFps(sys, fd, fourcc, w, h)});
     return;
   }
 }
@@ -139,14 +127,15 @@ struct Format {
 
 /// Sets the node to `fourcc` at `width` × `height` and reads back what it took. False (with the
 /// reason) when it took something we cannot read.
-bool SetFormat(int fd, std::uint32_t fourcc, int width, int height, Format& out, std::string& why) {
+bool SetFormat(V4l2System& sys, int fd, std::uint32_t fourcc, int width, int height, Format& out,
+               std::string& why) {
   v4l2_format fmt{};
   fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
   fmt.fmt.pix.width = static_cast<std::uint32_t>(width);
   fmt.fmt.pix.height = static_cast<std::uint32_t>(height);
   fmt.fmt.pix.pixelformat = fourcc;
   fmt.fmt.pix.field = V4L2_FIELD_NONE;
-  if (Xioctl(fd, VIDIOC_S_FMT, &fmt) != 0) {
+  if (sys.Ioctl(fd, VIDIOC_S_FMT, &fmt) != 0) {
     why = "it refused the format (" + ErrorText(errno) + ")";
     return false;
   }
@@ -173,15 +162,15 @@ bool SetFormat(int fd, std::uint32_t fourcc, int width, int height, Format& out,
 }
 
 /// Asks for `fps` frames per second; the rate the node took (0 when it cannot be set).
-double SetRate(int fd, int fps) {
+double SetRate(V4l2System& sys, int fd, int fps) {
   v4l2_streamparm parm{};
   parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-  if (Xioctl(fd, VIDIOC_G_PARM, &parm) != 0 ||
+  if (sys.Ioctl(fd, VIDIOC_G_PARM, &parm) != 0 ||
       !(parm.parm.capture.capability & V4L2_CAP_TIMEPERFRAME)) {
     return 0.0;
   }
   parm.parm.capture.timeperframe = {1, static_cast<std::uint32_t>(fps)};
-  if (Xioctl(fd, VIDIOC_S_PARM, &parm) != 0) return 0.0;
+  if (sys.Ioctl(fd, VIDIOC_S_PARM, &parm) != 0) return 0.0;
   return Fps(parm.parm.capture.timeperframe);
 }
 
@@ -193,9 +182,10 @@ namespace {
 
 class V4l2Camera : public CameraDevice {
  public:
-  V4l2Camera(int fd, std::filesystem::path path, std::string name, std::string card, Format format,
-             int fps)
-      : fd_(fd),
+  V4l2Camera(std::shared_ptr<V4l2System> sys, int fd, std::filesystem::path path, std::string name,
+             std::string card, Format format, int fps)
+      : sys_(std::move(sys)),
+        fd_(fd),
         path_(std::move(path)),
         name_(std::move(name)),
         card_(std::move(card)),
@@ -223,7 +213,7 @@ class V4l2Camera : public CameraDevice {
       }
     }
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (Xioctl(fd_, VIDIOC_STREAMON, &type) != 0) {
+    if (sys_->Ioctl(fd_, VIDIOC_STREAMON, &type) != 0) {
       const int error = errno;
       LogError("Camera '" + name_ + "' did not start streaming: " +
                (error == EBUSY ? "another program is using it" : ErrorText(error)));
@@ -239,22 +229,22 @@ class V4l2Camera : public CameraDevice {
     if (state_ != State::Streaming) return;
     // Ending the stream hands every buffer back; Start queues them again.
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    Xioctl(fd_, VIDIOC_STREAMOFF, &type);
+    sys_->Ioctl(fd_, VIDIOC_STREAMOFF, &type);
     state_ = State::Paused;
   }
 
   void Stop() override {
     Pause();
-    for (const Buffer& b : buffers_) munmap(b.start, b.length);
+    for (const Buffer& b : buffers_) sys_->Unmap(b.start, b.length);
     if (!buffers_.empty() && fd_ >= 0) {
       v4l2_requestbuffers req{};
       req.count = 0;
       req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
       req.memory = V4L2_MEMORY_MMAP;
-      Xioctl(fd_, VIDIOC_REQBUFS, &req);
+      sys_->Ioctl(fd_, VIDIOC_REQBUFS, &req);
     }
     buffers_.clear();
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0) sys_->Close(fd_);
     fd_ = -1;
     state_ = State::Idle;
   }
@@ -271,7 +261,7 @@ class V4l2Camera : public CameraDevice {
       v4l2_buffer buf{};
       buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
       buf.memory = V4L2_MEMORY_MMAP;
-      if (Xioctl(fd_, VIDIOC_DQBUF, &buf) == 0) {
+      if (sys_->Ioctl(fd_, VIDIOC_DQBUF, &buf) == 0) {
         if (buf.index >= buffers_.size()) continue;
         if (have && !Queue(newest.index)) return CameraRead::Lost;
         newest = buf;
@@ -319,25 +309,31 @@ class V4l2Camera : public CameraDevice {
   };
 
   bool Reopen() {
-    fd_ = OpenNode(path_);
+    fd_ = sys_->Open(path_);
     if (fd_ < 0) {
       LogError("Camera '" + name_ + "' could not be opened again: " + ErrorText(errno));
       return false;
     }
+    // The node may hold another device by now (cameras unplugged and plugged in again).
     v4l2_capability cap{};
     Format again;
-    std::string why = "another camera is at " + path_.string() + " now";
-    if (Xioctl(fd_, VIDIOC_QUERYCAP, &cap) == 0 && CapturesVideo(cap) &&
-        FieldText(cap.card, sizeof cap.card) == card_ &&
-        SetFormat(fd_, format_.fourcc, format_.width, format_.height, again, why) &&
-        again.width == format_.width && again.height == format_.height &&
-        again.fourcc == format_.fourcc) {
+    std::string why;
+    if (sys_->Ioctl(fd_, VIDIOC_QUERYCAP, &cap) != 0) {
+      why = "it does not answer (" + ErrorText(errno) + ")";
+    } else if (!CapturesVideo(cap) || FieldText(cap.card, sizeof cap.card) != card_) {
+      why = "another device is at " + path_.string() + " now";
+    } else if (!SetFormat(*sys_, fd_, format_.fourcc, format_.width, format_.height, again, why)) {
+      // `why` says what it refused.
+    } else if (again.fourcc != format_.fourcc || again.width != format_.width ||
+               again.height != format_.height) {
+      why = "it no longer gives the pictures it gave";
+    } else {
       format_ = again;
-      SetRate(fd_, fps_);
+      SetRate(*sys_, fd_, fps_);
       return true;
     }
     LogError("Camera '" + name_ + "' could not be opened again: " + why);
-    close(fd_);
+    sys_->Close(fd_);
     fd_ = -1;
     return false;
   }
@@ -347,7 +343,7 @@ class V4l2Camera : public CameraDevice {
     req.count = V4l2Cameras::kBuffers;
     req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     req.memory = V4L2_MEMORY_MMAP;
-    if (Xioctl(fd_, VIDIOC_REQBUFS, &req) != 0 || req.count == 0) {
+    if (sys_->Ioctl(fd_, VIDIOC_REQBUFS, &req) != 0 || req.count == 0) {
       LogError("Camera '" + name_ + "' gave no picture buffers: " + ErrorText(errno));
       return false;
     }
@@ -357,8 +353,8 @@ class V4l2Camera : public CameraDevice {
       buf.memory = V4L2_MEMORY_MMAP;
       buf.index = i;
       void* start = MAP_FAILED;
-      if (Xioctl(fd_, VIDIOC_QUERYBUF, &buf) == 0) {
-        start = mmap(nullptr, buf.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, buf.m.offset);
+      if (sys_->Ioctl(fd_, VIDIOC_QUERYBUF, &buf) == 0) {
+        start = sys_->Map(fd_, buf.length, buf.m.offset);
       }
       if (start == MAP_FAILED) {
         LogError("Camera '" + name_ + "' picture buffer could not be mapped: " + ErrorText(errno));
@@ -374,7 +370,7 @@ class V4l2Camera : public CameraDevice {
     buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     buf.memory = V4L2_MEMORY_MMAP;
     buf.index = index;
-    if (Xioctl(fd_, VIDIOC_QBUF, &buf) == 0) return true;
+    if (sys_->Ioctl(fd_, VIDIOC_QBUF, &buf) == 0) return true;
     Gone(errno);
     return false;
   }
@@ -387,6 +383,7 @@ class V4l2Camera : public CameraDevice {
     }
   }
 
+  std::shared_ptr<V4l2System> sys_;
   int fd_;
   std::filesystem::path path_;
   std::string name_;
@@ -400,9 +397,41 @@ class V4l2Camera : public CameraDevice {
 
 }  // namespace
 
+// [SECTION] System calls
+
+int V4l2System::Open(const std::filesystem::path& path) {
+  return open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+}
+
+int V4l2System::Ioctl(int fd, unsigned long request, void* arg) {
+  int r = 0;
+  do {
+    r = ioctl(fd, request, arg);
+  } while (r == -1 && errno == EINTR);
+  return r;
+}
+
+void* V4l2System::Map(int fd, std::size_t length, std::uint32_t offset) {
+  return mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, offset);
+}
+
+void V4l2System::Unmap(void* start, std::size_t length) {
+  munmap(start, length);
+}
+
+void V4l2System::Close(int fd) {
+  close(fd);
+}
+
+bool V4l2System::IsDevice(const std::filesystem::path& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
 // [SECTION] Driver
 
-V4l2Cameras::V4l2Cameras(std::filesystem::path folder) : folder_(std::move(folder)) {}
+V4l2Cameras::V4l2Cameras(std::filesystem::path folder, std::shared_ptr<V4l2System> system)
+    : folder_(std::move(folder)), system_(std::move(system)) {}
 
 void V4l2Cameras::WarnOnce(const std::filesystem::path& path, const std::string& text, bool error) {
   if (!warned_.insert(path.string() + '\n' + text).second) return;
@@ -428,13 +457,13 @@ std::vector<V4l2Cameras::Node> V4l2Cameras::Scan() {
 
   std::vector<Node> nodes;
   for (const auto& [number, path] : candidates) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) continue;  // gone since the listing
-    if (!S_ISCHR(st.st_mode)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) continue;  // gone since the listing
+    if (!system_->IsDevice(path)) {
       WarnOnce(path, path.string() + " skipped: not a device", false);
       continue;
     }
-    const int fd = OpenNode(path);
+    const int fd = system_->Open(path);
     if (fd < 0) {
       const int error = errno;
       if (error == EACCES || error == EPERM) {
@@ -449,11 +478,11 @@ std::vector<V4l2Cameras::Node> V4l2Cameras::Scan() {
       continue;
     }
     v4l2_capability cap{};
-    if (Xioctl(fd, VIDIOC_QUERYCAP, &cap) != 0) {
+    if (system_->Ioctl(fd, VIDIOC_QUERYCAP, &cap) != 0) {
       WarnOnce(path, path.string() + " skipped: not a video device", false);
     } else if (CapturesVideo(cap)) {
       const std::string card = FieldText(cap.card, sizeof cap.card);
-      if (ReadableFormats(fd).empty()) {
+      if (ReadableFormats(*system_, fd).empty()) {
         WarnOnce(path,
                  "Camera '" + card + "' (" + path.string() +
                      ") skipped: it gives neither YUYV nor MJPEG pictures",
@@ -462,7 +491,7 @@ std::vector<V4l2Cameras::Node> V4l2Cameras::Scan() {
         nodes.push_back({path, card, {card.empty() ? "Camera " + std::to_string(number) : card}});
       }
     }
-    close(fd);
+    system_->Close(fd);
   }
 
   std::map<std::string, int> seen;
@@ -499,27 +528,29 @@ std::unique_ptr<CameraDevice> V4l2Cameras::Open(const std::string& name, int wid
     LogError("Camera '" + name + "' is not connected");
     return nullptr;
   }
-  const int fd = OpenNode(node->path);
+  const int fd = system_->Open(node->path);
   if (fd < 0) {
     LogError("Camera '" + name + "' could not be opened: " + ErrorText(errno));
     return nullptr;
   }
   std::vector<FormatOption> options;
-  for (std::uint32_t fourcc : ReadableFormats(fd)) AddOptions(fd, fourcc, width, height, options);
+  for (std::uint32_t fourcc : ReadableFormats(*system_, fd)) {
+    AddOptions(*system_, fd, fourcc, width, height, options);
+  }
   const FormatOption choice = ChooseFormat(options, width, height, fps);
   Format format;
   std::string why = "it offers no picture size";
   if (choice.fourcc == 0 ||
-      !SetFormat(fd, choice.fourcc, choice.width, choice.height, format, why)) {
+      !SetFormat(*system_, fd, choice.fourcc, choice.width, choice.height, format, why)) {
     LogError("Camera '" + name + "' could not be opened: " + why);
-    close(fd);
+    system_->Close(fd);
     return nullptr;
   }
-  const double rate = SetRate(fd, fps);
+  const double rate = SetRate(*system_, fd, fps);
   Log("Camera '" + name + "' (" + node->path.string() + ") gives " + FormatName(format.fourcc) +
       " pictures of " + std::to_string(format.width) + " x " + std::to_string(format.height) +
       (rate > 0.0 ? " at " + std::to_string(static_cast<int>(rate + 0.5)) + " fps" : ""));
-  return std::make_unique<V4l2Camera>(fd, node->path, name, node->card, format, fps);
+  return std::make_unique<V4l2Camera>(system_, fd, node->path, name, node->card, format, fps);
 }
 
 }  // namespace host::desktop

@@ -37,21 +37,25 @@ FormatOption ChooseFormat(std::span<const FormatOption> options, int width, int 
 namespace {
 
 inline std::uint8_t Clamp(int v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+  return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
-/// One pixel from luma and centred chroma, in 8.8 fixed point.
-inline void ToRgb(int y, int d, int e, bool fullRange, std::uint8_t* out) {
-  if (fullRange) {
-    const int c = 256 * y + 128;
-    out[0] = Clamp((c + 359 * e) >> 8);
-    out[1] = Clamp((c - 88 * d - 183 * e) >> 8);
-    out[2] = Clamp((c + 454 * d) >> 8);
-  } else {
-    const int c = 298 * (y - 16) + 128;
-    out[0] = Clamp((c + 409 * e) >> 8);
-    out[1] = Clamp((c - 100 * d - 208 * e) >> 8);
-    out[2] = Clamp((c + 516 * d) >> 8);
+/// One row, in 8.8 fixed point: the chroma terms once per pair of pixels, then each luma.
+template <bool kFullRange>
+void ConvertRow(const std::uint8_t* in, std::uint8_t* out, int width) {
+  auto pixel = [](int y, int r, int g, int b, std::uint8_t* o) {
+    const int c = kFullRange ? 256 * y + 128 : 298 * (y - 16) + 128;
+    o[0] = Clamp((c + r) >> 8);
+    o[1] = Clamp((c + g) >> 8);
+    o[2] = Clamp((c + b) >> 8);
+  };
+  for (int x = 0; x < width; x += 2, in += 4, out += 6) {
+    const int d = in[1] - 128, e = in[3] - 128;
+    const int r = kFullRange ? 359 * e : 409 * e;
+    const int g = kFullRange ? -88 * d - 183 * e : -100 * d - 208 * e;
+    const int b = kFullRange ? 454 * d : 516 * d;
+    pixel(in[0], r, g, b, out);
+    if (x + 1 < width) pixel(in[2], r, g, b, out + 3);
   }
 }
 
@@ -61,25 +65,18 @@ bool YuyvToRgb(std::span<const std::uint8_t> yuyv, std::size_t stride, bool full
                Texture& rgb) {
   const int w = rgb.Width(), h = rgb.Height();
   const std::size_t rowBytes = static_cast<std::size_t>((w + 1) / 2) * 4;
-  if (stride < rowBytes || yuyv.size() < stride * static_cast<std::size_t>(h - 1) + rowBytes) {
+  if (rgb.Format() != PixelFormat::RGB8 || stride < rowBytes ||
+      yuyv.size() < stride * static_cast<std::size_t>(h - 1) + rowBytes) {
     return false;
   }
-  const int channels = rgb.Channels();
   for (int row = 0; row < h; ++row) {
     const std::uint8_t* in = yuyv.data() + stride * static_cast<std::size_t>(row);
     std::uint8_t* out = rgb.Pixels().data() + rgb.Stride() * static_cast<std::size_t>(row);
-    for (int x = 0; x < w; x += 2, in += 4) {
-      const int d = in[1] - 128, e = in[3] - 128;
-      ToRgb(in[0], d, e, fullRange, out);
-      out += channels;
-      if (x + 1 < w) {
-        ToRgb(in[2], d, e, fullRange, out);
-        out += channels;
-      }
+    if (fullRange) {
+      ConvertRow<true>(in, out, w);
+    } else {
+      ConvertRow<false>(in, out, w);
     }
-  }
-  if (channels == 4) {
-    for (std::size_t i = 3; i < rgb.Pixels().size(); i += 4) rgb.Pixels()[i] = 255;
   }
   return true;
 }

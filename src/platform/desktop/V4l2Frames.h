@@ -35,8 +35,8 @@ struct FormatOption {
 FormatOption ChooseFormat(std::span<const FormatOption> options, int width, int height, int fps);
 
 /// YUYV 4:2:2 (Y0 U Y1 V per two pixels) to RGB with the BT.601 matrix, studio range (16..235)
-/// unless `fullRange`. `stride` is the bytes per source row (at least the row's size). False,
-/// leaving `rgb` as it was, when `yuyv` is too short for `rgb`'s size.
+/// unless `fullRange`, into an RGB8 picture. `stride` is the bytes per source row (at least the
+/// row's size). False, leaving `rgb` as it was, when `yuyv` is too short for `rgb`'s size.
 bool YuyvToRgb(std::span<const std::uint8_t> yuyv, std::size_t stride, bool fullRange,
                Texture& rgb);
 

@@ -1,6 +1,7 @@
 // The desktop's V4L2 cameras through the engine's camera capture: the listing of a folder of
 // nodes, and streaming against a stand-in kernel that answers the V4L2 requests as a webcam's
 // driver does and takes the pictures a test hands it.
+//   FakeKernel — the stand-in kernel; Desk — a headless engine on V4L2 cameras; then the tests.
 
 #include <gtest/gtest.h>
 

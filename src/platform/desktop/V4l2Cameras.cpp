@@ -1,3 +1,8 @@
+// V4L2 cameras (the contract is in the header).
+//   [SECTION] Node access   — requests that list and set what a node offers
+//   [SECTION] Device        — one opened camera: buffers, streaming, reading pictures
+//   [SECTION] System calls  — the real calls behind V4l2System
+//   [SECTION] Driver        — scanning the folder, naming, facing, opening
 #include "platform/desktop/V4l2Cameras.h"
 
 #include <fcntl.h>

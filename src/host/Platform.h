@@ -9,6 +9,7 @@ namespace host {
 
 class Engine;
 class AudioOutputDevice;
+class CameraDriver;
 class MicrophoneDevice;
 class RenderBackend;
 class GalleryDevice;
@@ -38,6 +39,8 @@ class Platform {
   virtual MicrophoneDevice* Microphones() { return nullptr; }
   /// The photo gallery and share sheet; null when the platform has none.
   virtual GalleryDevice* Gallery() { return nullptr; }
+  /// The cameras; null when the platform has none.
+  virtual CameraDriver* Cameras() { return nullptr; }
 };
 
 }  // namespace host

@@ -186,6 +186,11 @@ MicrophoneDevice* DesktopPlatform::Microphones() {
   return mic_.get();
 }
 
+CameraDriver* DesktopPlatform::Cameras() {
+  if (!cameras_) cameras_ = std::make_unique<V4l2Cameras>();
+  return cameras_.get();
+}
+
 float DesktopPlatform::Dpi() const {
   if (options_.dpi > 0.0f) return options_.dpi;
   float ddpi = 0.0f;

@@ -12,6 +12,7 @@
 #include "host/Platform.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/V4l2Cameras.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -78,6 +79,8 @@ class DesktopPlatform : public Platform {
   AudioOutputDevice* AudioOutput() override;
   MicrophoneDevice* Microphones() override;
   GalleryDevice* Gallery() override { return &gallery_; }
+  /// The V4L2 cameras of /dev, made on first use.
+  CameraDriver* Cameras() override;
 
   /// One frame of `seconds` into the window (drawn and presented).
   void Frame(Engine& engine, double seconds);
@@ -113,6 +116,7 @@ class DesktopPlatform : public Platform {
   std::unique_ptr<SdlAudioOutput> audioOut_;
   std::unique_ptr<SdlMicrophone> mic_;
   DesktopGallery gallery_;
+  std::unique_ptr<V4l2Cameras> cameras_;
   bool soundStarted_ = false;
   std::string error_;
   TouchTracker touches_;

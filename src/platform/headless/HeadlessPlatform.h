@@ -13,6 +13,7 @@
 #include "host/Input.h"
 #include "host/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessCameras.h"
 
 namespace platform::render {
 class SdlRenderer;
@@ -81,6 +82,7 @@ class HeadlessPlatform : public Platform {
   AudioOutputDevice* AudioOutput() override { return &audioOut; }
   MicrophoneDevice* Microphones() override { return &microphone; }
   GalleryDevice* Gallery() override { return &gallery; }
+  CameraDriver* Cameras() override { return &cameras; }
 
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
@@ -95,6 +97,8 @@ class HeadlessPlatform : public Platform {
   /// The scripted microphone and its permission.
   ScriptedMicrophone microphone;
   HeadlessGallery gallery;
+  /// The fake cameras: a back and a front one unless a test changes the list.
+  HeadlessCameras cameras;
   std::filesystem::path resourcePath;
 
  private:

@@ -179,6 +179,11 @@ TEST_F(DesktopServices, OnlyWebLinksAreOpenedAndEachIsOneArgumentOfXdgOpen) {
   EXPECT_NE(opened.find(tricky + "\n"), std::string::npos) << opened;
   EXPECT_FALSE(fs::exists(folder / "pwned"));
   EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 2);
+  // Both openers end and are collected, leaving no zombie behind.
+  std::size_t running = 2;
+  while (std::chrono::steady_clock::now() < end && (running = host::desktop::ReapLinkOpeners()) > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(running, 0u);
 }
 
 }  // namespace

@@ -32,7 +32,19 @@ std::filesystem::path UserDataFolder() {
   return std::filesystem::temp_directory_path() / "mochi";
 }
 
+/// The xdg-open processes started and not yet reaped (main thread only).
+static std::vector<pid_t>& LinkOpeners() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+std::size_t ReapLinkOpeners() {
+  std::erase_if(LinkOpeners(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  return LinkOpeners().size();
+}
+
 bool OpenLink(const std::string& url) {
+  ReapLinkOpeners();
   if (!IsOpenableLink(url)) return false;
   // No shell: the link is one argument of xdg-open, whatever characters it holds.
   std::string program = "xdg-open";
@@ -42,8 +54,8 @@ bool OpenLink(const std::string& url) {
     LogError("Could not open link: xdg-open is not available");
     return false;
   }
-  // Reap it without blocking the frame loop.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  // Reaped by the frame loop once it has ended (ReapLinkOpeners), so no thread waits for it.
+  LinkOpeners().push_back(pid);
   Log("Opened link " + url);
   return true;
 }
@@ -314,6 +326,7 @@ void DesktopPlatform::PollInput(Engine& engine) {
   input.Type(typed_);
   typed_.clear();
   if (mic_) mic_->Tick();
+  ReapLinkOpeners();
   if (quit_) engine.RequestQuit();
 }
 

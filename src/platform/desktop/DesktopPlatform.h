@@ -132,5 +132,8 @@ std::filesystem::path UserDataFolder();
 
 /// Starts `url` with xdg-open without a shell; only http and https links. False when refused.
 bool OpenLink(const std::string& url);
+/// Collects the link openers that have ended (the frame loop calls it every frame); how many
+/// still run.
+std::size_t ReapLinkOpeners();
 
 }  // namespace host::desktop

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "host/AudioRenderer.h"
 #include "host/Log.h"
@@ -14,6 +17,17 @@ namespace {
 
 bool AudioStarted() {
   return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+}
+
+/// " at 1.234 s": when a device started, on one clock for the speakers and the microphone, so
+/// that what a recording of each holds can be lined up (the first use starts the clock).
+std::string SoundClockText() {
+  static const auto start = std::chrono::steady_clock::now();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  char text[32];
+  std::snprintf(text, sizeof text, " at %.3f s", seconds);
+  return text;
 }
 
 }  // namespace
@@ -28,7 +42,7 @@ SdlAudioOutput::SdlAudioOutput() {
   if (OpenDevice(false)) {
     Log("Audio output: " + std::string(SDL_GetCurrentAudioDriver()) + ", " +
         std::to_string(rate_) + " Hz, 2 channels, " + std::to_string(bufferFrames_) +
-        "-frame buffer");
+        "-frame buffer, opened" + SoundClockText());
   }
 }
 
@@ -195,6 +209,9 @@ bool SdlMicrophone::Open(const std::string& device, int frequency, double /*now*
   warnedDropped_ = false;
   capturing_ = true;
   SDL_PauseAudioDevice(device_, 0);
+  Log("Microphone: capturing from " +
+      (heldName_.empty() ? std::string("the default device") : "'" + heldName_ + "'") + ", " +
+      std::to_string(heldRate_) + " Hz, started" + SoundClockText());
   return true;
 }
 

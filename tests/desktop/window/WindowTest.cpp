@@ -125,6 +125,15 @@ class DesktopWindow : public ::testing::Test {
     return left;
   }
 
+  /// The sound clock's time (" at 1.234 s") of the first log line starting with `line`; -1 when
+  /// there is none.
+  double SoundClock(const std::string& line) {
+    std::smatch m;
+    const std::string log = app->Log();
+    const std::regex pattern(line + "[^\n]* at ([0-9.]+) s");
+    return std::regex_search(log, m, pattern) ? std::stod(m[1]) : -1.0;
+  }
+
   /// Polls screenshots until Mochi shows as the headless scene draws it.
   ::testing::AssertionResult ShowsMochi(const Reference& ref, double seconds) {
     std::string last;
@@ -203,10 +212,15 @@ TEST_F(DesktopWindow, SpeechIsHeardAndMochiAnswersInItsVoiceAfterTheSpeechEnded)
   ASSERT_GT(rate, 0) << app->Log();
   const auto [voiceOn, voiceOff] = LoudSpan(out, rate, 0.01f);
   ASSERT_GT(voiceOn, 0.0) << "the speakers stayed silent";
-  // The two files start within a frame or two of each other (the speakers when the scene's
-  // sound starts, the microphone when listening starts), so times compare with a margin.
-  EXPECT_GT(voiceOn, speechOff + 0.3) << "Mochi spoke before the child had finished";
-  EXPECT_LT(voiceOn, speechOff + 2.5) << "Mochi answered late";
+  // The speaker file runs from the output's opening, the microphone file from the first
+  // capture's start; the app logs both on one clock, which lines the two files up.
+  const double micLater = SoundClock("Microphone: capturing from ") - SoundClock("Audio output: ");
+  ASSERT_GE(micLater, 0.0) << app->Log();
+  const double spokenUntil = speechOff + micLater;  // on the speakers' time line
+  // Mochi answers after the silence window (0.8 s); the copy it plays starts at the whole second
+  // of capture before the voice was heard, so the voice itself comes up to a second later.
+  EXPECT_GT(voiceOn, spokenUntil + 0.5) << "Mochi spoke before the child had finished";
+  EXPECT_LT(voiceOn, spokenUntil + 2.5) << "Mochi answered late";
   EXPECT_GT(voiceOff - voiceOn, (speechOff - speechOn) * 0.9);
   const auto answer = std::span(out).subspan(static_cast<std::size_t>(voiceOn * rate),
                                              static_cast<std::size_t>((voiceOff - voiceOn) * rate));

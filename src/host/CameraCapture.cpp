@@ -21,6 +21,10 @@ CameraStream::~CameraStream() {
 
 void CameraStream::Play() {
   if (state_ == State::Playing) return;
+  if (suspended_) {  // started when the app comes back
+    state_ = State::Playing;
+    return;
+  }
   if (!device_->Start()) {
     LogError("Camera '" + info_.name + "' did not start: its picture stays as it is");
     // A device that refuses to resume has let go of what it held.
@@ -33,8 +37,20 @@ void CameraStream::Play() {
 
 void CameraStream::Pause() {
   if (state_ != State::Playing) return;
-  device_->Pause();
+  if (!suspended_) device_->Pause();
   state_ = State::Paused;
+}
+
+void CameraStream::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (state_ != State::Playing) return;
+  if (suspended) {
+    device_->Pause();
+    return;
+  }
+  state_ = State::Paused;
+  Play();
 }
 
 void CameraStream::Stop() {
@@ -45,7 +61,7 @@ void CameraStream::Stop() {
 
 void CameraStream::Pump(double now) {
   updated_ = false;
-  if (state_ != State::Playing) return;
+  if (state_ != State::Playing || suspended_) return;
   switch (device_->Read(now, *picture_)) {
     case CameraRead::None:
       break;
@@ -67,10 +83,14 @@ void CameraStream::Pump(double now) {
 CameraCapture::CameraCapture()
     : engine_(Engine::Current()), driver_(engine_.GetPlatform().Cameras()) {
   inputHook_ = engine_.AddFrameHook(FramePhase::Input, [this] { Pump(); });
+  pauseHook_ = engine_.AddPauseHook([this](bool paused) {
+    for (const auto& stream : LiveStreams()) stream->SetSuspended(paused);
+  });
 }
 
 CameraCapture::~CameraCapture() {
   engine_.RemoveFrameHook(inputHook_);
+  engine_.RemovePauseHook(pauseHook_);
 }
 
 void CameraCapture::WarnNoCamera(const char* why) {
@@ -117,15 +137,14 @@ std::shared_ptr<CameraStream> CameraCapture::Open(const std::string& name, int w
       std::to_string(picture->Height()) + " pixels (asked " + std::to_string(width) + " x " +
       std::to_string(height) + " at " + std::to_string(fps) + " fps)");
   auto stream = std::make_shared<CameraStream>(*found, std::move(device), std::move(picture));
+  stream->SetSuspended(engine_.Paused());
   std::erase_if(streams_, [](const std::weak_ptr<CameraStream>& s) { return s.expired(); });
   streams_.push_back(stream);
   return stream;
 }
 
-void CameraCapture::Pump() {
-  if (streams_.empty()) return;
-  const double now = engine_.GetClock().UnscaledTimeDouble();
-  // A copy of the live streams: the last owner may let go of one while another is pumped.
+std::vector<std::shared_ptr<CameraStream>> CameraCapture::LiveStreams() {
+  // Held for the caller's loop: the last owner may let go of one while another is handled.
   std::vector<std::shared_ptr<CameraStream>> live;
   live.reserve(streams_.size());
   for (const auto& weak : streams_) {
@@ -134,7 +153,13 @@ void CameraCapture::Pump() {
   if (live.size() != streams_.size()) {
     std::erase_if(streams_, [](const std::weak_ptr<CameraStream>& s) { return s.expired(); });
   }
-  for (const auto& stream : live) stream->Pump(now);
+  return live;
+}
+
+void CameraCapture::Pump() {
+  if (streams_.empty()) return;
+  const double now = engine_.GetClock().UnscaledTimeDouble();
+  for (const auto& stream : LiveStreams()) stream->Pump(now);
 }
 
 }  // namespace host

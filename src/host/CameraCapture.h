@@ -11,7 +11,8 @@
 // it into the stream's texture, so the app reads a texture nobody else writes. No thread is
 // involved (a camera delivers at most a few pictures per frame; see docs/ARCHITECTURE.md).
 //
-// No camera at all is an ordinary case: the list is empty (one log line per engine).
+// No camera at all is an ordinary case: the list is empty (one log line per engine). While the
+// app is paused (in the background) playing cameras are paused too and resume with the app.
 
 #include <cstdint>
 #include <memory>
@@ -70,6 +71,10 @@ class CameraStream {
 
   /// Capture side, once per frame: takes the device's newest picture.
   void Pump(double now);
+  /// Capture side: while the app is in the background a playing stream's device is paused (its
+  /// light goes off) and it plays on when the app comes back. What the app asks meanwhile
+  /// (Play, Pause, Stop) takes effect then.
+  void SetSuspended(bool suspended);
 
  private:
   enum class State { Stopped, Playing, Paused };
@@ -80,6 +85,7 @@ class CameraStream {
   SpriteRef sprite_;
   State state_ = State::Stopped;
   bool updated_ = false;
+  bool suspended_ = false;
   std::uint64_t frames_ = 0;
 };
 
@@ -107,12 +113,15 @@ class CameraCapture {
 
  private:
   void Pump();
+  /// Every live stream, the expired ones dropped from the list.
+  std::vector<std::shared_ptr<CameraStream>> LiveStreams();
   void WarnNoCamera(const char* why);
 
   Engine& engine_;
   CameraDriver* driver_;
   std::vector<std::weak_ptr<CameraStream>> streams_;
   HookId inputHook_ = 0;
+  HookId pauseHook_ = 0;
   bool warnedNone_ = false;
 };
 

@@ -224,6 +224,19 @@ void Engine::SetPaused(bool paused) {
       c->OnApplicationPause(paused);
     }
   }
+  // A copy: a hook may remove itself or another.
+  const auto hooks = pauseHooks_;
+  for (const auto& [id, hook] : hooks) hook(paused);
+}
+
+HookId Engine::AddPauseHook(std::function<void(bool)> hook) {
+  HookId id = nextId_++;
+  pauseHooks_.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void Engine::RemovePauseHook(HookId id) {
+  std::erase_if(pauseHooks_, [id](const auto& h) { return h.first == id; });
 }
 
 HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {

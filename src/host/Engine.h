@@ -83,6 +83,9 @@ class Engine {
   bool Paused() const { return paused_; }
   HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
   void RemoveFrameHook(HookId id);
+  /// Engine services that hold devices hear of pause and resume here, after the components.
+  HookId AddPauseHook(std::function<void(bool paused)> hook);
+  void RemovePauseHook(HookId id);
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -159,6 +162,7 @@ class Engine {
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::vector<DelayedCall> delayed_;
   std::vector<Hook> hooks_;
+  std::vector<std::pair<HookId, std::function<void(bool)>>> pauseHooks_;
   std::vector<GlobalEntry> globals_;
   int buildDepth_ = 0;
   std::uint64_t nextId_ = 1;

@@ -186,6 +186,37 @@ TEST(CameraCapture, PauseFreezesStopReleasesAndPlayResumes) {
   EXPECT_EQ(c.fakes.Holders(kFront), 0) << "a destroyed stream lets go of its camera";
 }
 
+TEST(CameraCapture, InTheBackgroundNoCameraStreamsAndEachPlaysOnAsTheAppLeftIt) {
+  Cameras c;
+  auto front = c.capture.Open(kFront);
+  auto back = c.capture.Open(kBack);
+  ASSERT_TRUE(front && back);
+  front->Play();
+  back->Play();
+  back->Pause();  // paused by the app: stays paused after the background
+  c.app.RunSeconds(0.2);
+  ASSERT_EQ(c.fakes.Streaming(kFront), 1);
+
+  c.app.engine.SetPaused(true);
+  EXPECT_EQ(c.fakes.Streaming(kFront), 0) << "the camera's light goes off in the background";
+  EXPECT_EQ(c.fakes.Holders(kFront), 1);
+  EXPECT_TRUE(front->IsPlaying()) << "for the app it still plays";
+  // What the app asks meanwhile takes effect when it comes back.
+  back->Play();
+  EXPECT_EQ(c.fakes.Streaming(kBack), 0);
+  auto late = c.capture.Open(kFront);  // opened in the background
+  ASSERT_TRUE(late);
+  late->Play();
+  EXPECT_EQ(c.fakes.Streaming(kFront), 0);
+
+  c.app.engine.SetPaused(false);
+  c.app.Step();
+  EXPECT_EQ(c.fakes.Streaming(kFront), 2);
+  EXPECT_EQ(c.fakes.Streaming(kBack), 1);
+  EXPECT_TRUE(front->DidUpdateThisFrame());
+  EXPECT_TRUE(SamePixels(*front->Picture(), *c.Expected(*front, 30)));
+}
+
 TEST(CameraCapture, MirroringAndRotationAreReportedAndUndoingThemShowsThePictureUpright) {
   for (int angle : {0, 90, 180, 270}) {
     for (bool mirrored : {false, true}) {

@@ -15,11 +15,13 @@
 #include <thread>
 
 #include "host/FileWorker.h"
+#include "host/Files.h"
 #include "host/Gallery.h"
 #include "host/Texture.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using host::GallerySaveResult;
@@ -51,20 +53,11 @@ class EnvVar {
   std::optional<std::string> old_;
 };
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string Read(const fs::path& file) { return host::Files::ReadText(file).value_or(""); }
 
 class DesktopServices : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("mochi-desktop-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
+  void SetUp() override { folder = mochi::test::FreshTestFolder("desktop"); }
   void TearDown() override { fs::remove_all(folder); }
   fs::path folder;
 };

@@ -33,7 +33,7 @@ void HeadlessGallery::ShareImage(Engine& engine, std::vector<std::uint8_t> png,
                                  std::function<void()> onDone) {
   Log("Share sheet: sharing a picture (" + std::to_string(png.size()) + " bytes)");
   shared.push_back(std::move(png));
-  engine.MainThread().Post(std::move(onDone));
+  if (onDone) engine.MainThread().Post(std::move(onDone));
 }
 
 static std::filesystem::path MakeTempFolder() {

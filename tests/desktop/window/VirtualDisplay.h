@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/Files.h"
 #include "host/Texture.h"
 
 extern char** environ;
@@ -42,9 +43,9 @@ inline std::chrono::steady_clock::time_point After(double seconds) {
              std::chrono::duration<double>(seconds));
 }
 
+/// The whole file, or nothing when it can't be read (yet).
 inline std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return host::Files::ReadText(file).value_or("");
 }
 
 class VirtualDisplay {

@@ -15,6 +15,7 @@
 #include "host/ImageCodec.h"
 #include "host/Physics.h"
 #include "support/Speech.h"
+#include "support/TestFolder.h"
 #include "talking/ReactionSounds.h"
 #include "talking/TalkingFixture.h"
 #include "window/VirtualDisplay.h"
@@ -71,11 +72,7 @@ int Distance(glm::u8vec4 a, glm::u8vec4 b) {
 class DesktopWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("mochi-window-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    folder = mochi::test::FreshTestFolder("window");
     display = std::make_unique<VirtualDisplay>(folder);
     if (display->Missing()) FAIL() << display->Error();
     if (!display->Ok()) GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
@@ -274,9 +271,7 @@ TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
 }
 
 TEST(DesktopRun, WithoutADisplayTheAppSaysSoInOneLineAndHowToRunHeadless) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("mochi-nodisplay-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const fs::path folder = mochi::test::FreshTestFolder("nodisplay");
   AppProcess app(MOCHI_APP, {"--data", (folder / "data").string()},
                  {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"},
                  folder / "app.log");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ImageCodec.h"
+#include "host/image/ImageCodec.h"
 #include "platform/desktop/V4l2Frames.h"
 #include "platform/headless/HeadlessCameras.h"
 

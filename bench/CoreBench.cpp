@@ -4,8 +4,8 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "host/Component.h"
-#include "host/Engine.h"
+#include "host/core/Component.h"
+#include "host/core/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

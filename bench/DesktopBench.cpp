@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"

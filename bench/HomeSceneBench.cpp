@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "core/MochiPose.h"
-#include "host/Animator.h"
-#include "host/AudioClip.h"
-#include "host/AudioSource.h"
-#include "host/Engine.h"
+#include "host/animation/Animator.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
+#include "host/core/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"

@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "core/MochiRig.h"
-#include "host/Button.h"
-#include "host/Camera.h"
-#include "host/Canvas.h"
-#include "host/ImageCodec.h"
-#include "host/RenderSystem.h"
-#include "host/SpriteRenderer.h"
-#include "host/Text.h"
+#include "host/ui/Button.h"
+#include "host/world/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/image/ImageCodec.h"
+#include "host/render/RenderSystem.h"
+#include "host/world/SpriteRenderer.h"
+#include "host/ui/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "host/AudioClip.h"
-#include "host/AudioEffect.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioEffect.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "talking/Talking.h"

@@ -1,9 +1,9 @@
 #include "analytics/AnalyticsManager.h"
 
 #include "analytics/FileAnalyticsSdk.h"
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/Preferences.h"
+#include "host/core/Engine.h"
+#include "host/core/Log.h"
+#include "host/io/Preferences.h"
 
 namespace mochi {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "host/Engine.h"
-#include "host/FileWorker.h"
-#include "host/Log.h"
+#include "host/core/Engine.h"
+#include "host/thread/FileWorker.h"
+#include "host/core/Log.h"
 
 namespace mochi {
 

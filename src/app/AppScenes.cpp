@@ -1,6 +1,6 @@
 #include "app/AppScenes.h"
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "talking/TalkingScene.h"
 
 void RegisterAppScenes(host::Engine& engine) {

@@ -21,8 +21,8 @@
 #include "core/DataField.h"
 #include "core/LanguageTexts.h"
 #include "core/RemoteModels.h"
-#include "host/AudioDecoder.h"
-#include "host/Task.h"
+#include "host/audio/AudioDecoder.h"
+#include "host/core/Task.h"
 
 namespace host {
 class Engine;

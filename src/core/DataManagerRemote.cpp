@@ -11,11 +11,11 @@
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "core/RemoteRecordsJson.h"
-#include "host/Engine.h"
-#include "host/Files.h"
-#include "host/JsonRecord.h"
-#include "host/Log.h"
-#include "host/WebRequest.h"
+#include "host/core/Engine.h"
+#include "host/io/Files.h"
+#include "host/io/JsonRecord.h"
+#include "host/core/Log.h"
+#include "host/net/WebRequest.h"
 
 namespace mochi {
 

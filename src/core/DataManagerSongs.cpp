@@ -5,11 +5,11 @@
 
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
-#include "host/Engine.h"
-#include "host/FileWorker.h"
-#include "host/Files.h"
-#include "host/Log.h"
-#include "host/WebRequest.h"
+#include "host/core/Engine.h"
+#include "host/thread/FileWorker.h"
+#include "host/io/Files.h"
+#include "host/core/Log.h"
+#include "host/net/WebRequest.h"
 
 namespace mochi {
 

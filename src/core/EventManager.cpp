@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/Component.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Log.h"
+#include "host/core/Component.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/Log.h"
 
 namespace mochi {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/Evento.h"
-#include "host/Ref.h"
-#include "host/Value.h"
+#include "host/core/Ref.h"
+#include "host/core/Value.h"
 
 namespace host {
 class Component;

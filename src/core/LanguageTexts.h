@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/Os.h"
+#include "host/os/Os.h"
 
 namespace mochi {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/Engine.h"
-#include "host/Log.h"
+#include "host/core/Engine.h"
+#include "host/core/Log.h"
 
 namespace mochi {
 

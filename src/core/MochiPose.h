@@ -27,9 +27,9 @@
 #include <glm/glm.hpp>
 
 #include "core/MochiRig.h"
-#include "host/Animator.h"
-#include "host/AudioSource.h"
-#include "host/Component.h"
+#include "host/animation/Animator.h"
+#include "host/audio/AudioSource.h"
+#include "host/core/Component.h"
 
 namespace mochi {
 

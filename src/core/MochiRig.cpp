@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "host/SpriteRenderer.h"
+#include "host/world/SpriteRenderer.h"
 
 namespace mochi {
 

@@ -21,9 +21,9 @@
 
 #include <glm/glm.hpp>
 
-#include "host/Component.h"
-#include "host/Engine.h"
-#include "host/Sprite.h"
+#include "host/core/Component.h"
+#include "host/core/Engine.h"
+#include "host/image/Sprite.h"
 
 namespace mochi {
 

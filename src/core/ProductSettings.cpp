@@ -1,6 +1,6 @@
 #include "core/ProductSettings.h"
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace mochi {
 

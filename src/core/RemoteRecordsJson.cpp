@@ -1,6 +1,6 @@
 #include "core/RemoteRecordsJson.h"
 
-#include "host/JsonRecord.h"
+#include "host/io/JsonRecord.h"
 
 namespace mochi {
 

@@ -1,7 +1,7 @@
 #include "talking/Activa_Animacion.h"
 
-#include "host/Animator.h"
-#include "host/Engine.h"
+#include "host/animation/Animator.h"
+#include "host/core/Engine.h"
 
 namespace mochi {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class Animator;

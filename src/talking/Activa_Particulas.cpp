@@ -1,6 +1,6 @@
 #include "talking/Activa_Particulas.h"
 
-#include "host/ParticleSystem.h"
+#include "host/world/ParticleSystem.h"
 
 namespace mochi {
 

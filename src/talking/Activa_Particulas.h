@@ -1,8 +1,8 @@
 #pragma once
 // Particle bursts that the character's animation clips ask for by name.
 
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class ParticleSystem;

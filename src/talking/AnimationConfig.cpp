@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "analytics/AnalyticsManager.h"
-#include "host/Animator.h"
-#include "host/AudioSource.h"
-#include "host/Camera.h"
-#include "host/Engine.h"
-#include "host/Log.h"
-#include "host/ParticleSystem.h"
-#include "host/Physics.h"
+#include "host/animation/Animator.h"
+#include "host/audio/AudioSource.h"
+#include "host/world/Camera.h"
+#include "host/core/Engine.h"
+#include "host/core/Log.h"
+#include "host/world/ParticleSystem.h"
+#include "host/physics/Physics.h"
 
 namespace mochi {
 

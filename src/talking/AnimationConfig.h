@@ -12,9 +12,9 @@
 
 #include <glm/glm.hpp>
 
-#include "host/Component.h"
-#include "host/Ref.h"
-#include "host/Task.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
+#include "host/core/Task.h"
 
 namespace host {
 class Animator;

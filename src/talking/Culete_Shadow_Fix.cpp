@@ -1,6 +1,6 @@
 #include "talking/Culete_Shadow_Fix.h"
 
-#include "host/Animator.h"
+#include "host/animation/Animator.h"
 
 namespace mochi {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the shadow under the character's bottom on and off when its clips ask for it.
 
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class Animator;

@@ -1,6 +1,6 @@
 #include "talking/Pacifier_Fix.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 namespace mochi {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows and hides the character's pacifier when its clips ask for it.
 
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 namespace mochi {
 

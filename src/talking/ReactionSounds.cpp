@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/AudioClip.h"
-#include "host/Log.h"
+#include "host/audio/AudioClip.h"
+#include "host/core/Log.h"
 
 namespace mochi::ReactionSounds {
 

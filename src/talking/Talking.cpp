@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/DataManager.h"
-#include "host/Animator.h"
-#include "host/AudioClip.h"
-#include "host/AudioMixer.h"
-#include "host/AudioSource.h"
-#include "host/AudioSystem.h"
-#include "host/Engine.h"
-#include "host/Log.h"
+#include "host/animation/Animator.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioMixer.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/AudioSystem.h"
+#include "host/core/Engine.h"
+#include "host/core/Log.h"
 
 namespace mochi {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class Animator;

@@ -12,9 +12,9 @@
 
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/FileAnalyticsSdk.h"
-#include "host/Engine.h"
-#include "host/FileWorker.h"
-#include "host/Preferences.h"
+#include "host/core/Engine.h"
+#include "host/thread/FileWorker.h"
+#include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/ProductSettings.h"
-#include "host/Engine.h"
-#include "host/Preferences.h"
+#include "host/core/Engine.h"
+#include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

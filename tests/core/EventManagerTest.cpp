@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Component.h"
-#include "host/Engine.h"
+#include "host/core/Component.h"
+#include "host/core/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/RemoteFixture.h"
 #include "core/RemoteRecordsJson.h"
-#include "host/Files.h"
-#include "host/JsonRecord.h"
+#include "host/io/Files.h"
+#include "host/io/JsonRecord.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
-#include "host/Component.h"
-#include "host/Engine.h"
+#include "host/core/Component.h"
+#include "host/core/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Frames.h"
 #include "support/TestServer.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/RemoteFixture.h"
-#include "host/FileWorker.h"
-#include "host/Files.h"
+#include "host/thread/FileWorker.h"
+#include "host/io/Files.h"
 #include "support/AudioFixtures.h"
 
 namespace {

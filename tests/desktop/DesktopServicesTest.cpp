@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "host/FileWorker.h"
-#include "host/Files.h"
-#include "host/Gallery.h"
-#include "host/Texture.h"
+#include "host/thread/FileWorker.h"
+#include "host/io/Files.h"
+#include "host/media/Gallery.h"
+#include "host/image/Texture.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"

@@ -17,9 +17,9 @@
 
 #include <unistd.h>
 
-#include "host/AudioClip.h"
-#include "host/AudioSource.h"
-#include "host/AudioSystem.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/AudioSystem.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <map>
 
-#include "host/CameraCapture.h"
-#include "host/ImageCodec.h"
+#include "host/media/CameraCapture.h"
+#include "host/image/ImageCodec.h"
 #include "platform/desktop/V4l2Cameras.h"
 #include "platform/desktop/V4l2Frames.h"
 #include "platform/headless/HeadlessPlatform.h"

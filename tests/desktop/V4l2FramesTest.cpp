@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "host/ImageCodec.h"
+#include "host/image/ImageCodec.h"
 #include "platform/desktop/V4l2Frames.h"
 #include "platform/headless/HeadlessPlatform.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "host/AudioDecoder.h"
+#include "host/audio/AudioDecoder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioFixtures.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/AudioClip.h"
-#include "host/AudioEffect.h"
-#include "host/AudioMixer.h"
-#include "host/AudioSource.h"
-#include "host/AudioSystem.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioEffect.h"
+#include "host/audio/AudioMixer.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/AudioSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "host/CameraCapture.h"
-#include "host/Canvas.h"
-#include "host/Image.h"
-#include "host/RectTransform.h"
+#include "host/media/CameraCapture.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::CameraCapture;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/MainThreadQueue.h"
+#include "host/thread/MainThreadQueue.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::headless::HeadlessApp;

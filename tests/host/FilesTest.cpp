@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "host/FileWorker.h"
-#include "host/Files.h"
-#include "host/JsonRecord.h"
+#include "host/thread/FileWorker.h"
+#include "host/io/Files.h"
+#include "host/io/JsonRecord.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

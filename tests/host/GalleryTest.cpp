@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/FileWorker.h"
-#include "host/Gallery.h"
-#include "host/ImageCodec.h"
-#include "host/Texture.h"
+#include "host/thread/FileWorker.h"
+#include "host/media/Gallery.h"
+#include "host/image/ImageCodec.h"
+#include "host/image/Texture.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

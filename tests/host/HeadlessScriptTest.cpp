@@ -6,11 +6,11 @@
 #include <fstream>
 #include <numbers>
 
-#include "host/AudioClip.h"
-#include "host/AudioSource.h"
-#include "host/AudioSystem.h"
-#include "host/Camera.h"
-#include "host/ImageCodec.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
+#include "host/audio/AudioSystem.h"
+#include "host/world/Camera.h"
+#include "host/image/ImageCodec.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"
 #include "support/AudioAnalysis.h"

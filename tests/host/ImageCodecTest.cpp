@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "host/FileWorker.h"
-#include "host/ImageCodec.h"
+#include "host/thread/FileWorker.h"
+#include "host/image/ImageCodec.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

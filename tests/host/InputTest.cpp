@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/Camera.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::TouchPhase;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/Physics.h"
+#include "host/physics/Physics.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 TEST(Physics, RayFromTheCameraHitsTheNearestVolume) {

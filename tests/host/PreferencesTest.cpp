@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "host/Preferences.h"
+#include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::headless::HeadlessApp;

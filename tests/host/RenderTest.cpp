@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "core/MochiRig.h"
-#include "host/Camera.h"
-#include "host/CameraFit.h"
-#include "host/Canvas.h"
-#include "host/Image.h"
-#include "host/ImageCodec.h"
-#include "host/RenderSystem.h"
-#include "host/SpriteRenderer.h"
+#include "host/world/Camera.h"
+#include "host/world/CameraFit.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/image/ImageCodec.h"
+#include "host/render/RenderSystem.h"
+#include "host/world/SpriteRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <thread>
 
-#include "host/FileWorker.h"
-#include "host/MainThreadQueue.h"
-#include "host/TimerService.h"
+#include "host/thread/FileWorker.h"
+#include "host/thread/MainThreadQueue.h"
+#include "host/thread/TimerService.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::headless::HeadlessApp;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "host/Files.h"
-#include "host/WebClient.h"
-#include "host/WebRequest.h"
+#include "host/io/Files.h"
+#include "host/net/WebClient.h"
+#include "host/net/WebRequest.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioFixtures.h"
 #include "support/Frames.h"

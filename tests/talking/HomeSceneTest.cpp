@@ -11,11 +11,11 @@
 
 #include "core/MochiPose.h"
 #include "core/MochiRig.h"
-#include "host/Camera.h"
-#include "host/ImageCodec.h"
-#include "host/Physics.h"
-#include "host/RenderSystem.h"
-#include "host/SpriteRenderer.h"
+#include "host/world/Camera.h"
+#include "host/image/ImageCodec.h"
+#include "host/physics/Physics.h"
+#include "host/render/RenderSystem.h"
+#include "host/world/SpriteRenderer.h"
 #include "talking/TalkingFixture.h"
 
 using Zone = mochi::AnimationConfig::TouchZone;

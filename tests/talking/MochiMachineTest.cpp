@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/Animator.h"
+#include "host/animation/Animator.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "host/Camera.h"
-#include "host/Input.h"
-#include "host/ParticleSystem.h"
-#include "host/Physics.h"
+#include "host/world/Camera.h"
+#include "host/os/Input.h"
+#include "host/world/ParticleSystem.h"
+#include "host/physics/Physics.h"
 #include "talking/Culete_Shadow_Fix.h"
 #include "talking/Pacifier_Fix.h"
 #include "talking/TalkingFixture.h"

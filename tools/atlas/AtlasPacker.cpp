@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/ImageCodec.h"
+#include "host/image/ImageCodec.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

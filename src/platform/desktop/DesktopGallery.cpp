@@ -9,11 +9,11 @@
 
 #include <unistd.h>
 
-#include "host/Engine.h"
-#include "host/FileWorker.h"
-#include "host/Files.h"
-#include "host/Log.h"
-#include "host/Os.h"
+#include "host/core/Engine.h"
+#include "host/thread/FileWorker.h"
+#include "host/io/Files.h"
+#include "host/core/Log.h"
+#include "host/os/Os.h"
 
 namespace host::desktop {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "host/Gallery.h"
+#include "host/media/Gallery.h"
 
 namespace host::desktop {
 

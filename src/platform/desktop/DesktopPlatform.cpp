@@ -12,8 +12,8 @@
 #include <system_error>
 #include <thread>
 
-#include "host/Engine.h"
-#include "host/Log.h"
+#include "host/core/Engine.h"
+#include "host/core/Log.h"
 #include "platform/render/SdlRenderer.h"
 
 extern char** environ;

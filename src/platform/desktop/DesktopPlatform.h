@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Input.h"
-#include "host/Platform.h"
+#include "host/os/Input.h"
+#include "host/os/Platform.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/V4l2Cameras.h"

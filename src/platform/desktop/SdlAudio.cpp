@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "host/AudioRenderer.h"
-#include "host/Log.h"
+#include "host/audio/AudioRenderer.h"
+#include "host/core/Log.h"
 
 namespace host::desktop {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "host/AudioDevice.h"
-#include "host/SpscQueue.h"
+#include "host/os/AudioDevice.h"
+#include "host/thread/SpscQueue.h"
 
 namespace host::desktop {
 

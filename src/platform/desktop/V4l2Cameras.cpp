@@ -18,8 +18,8 @@
 #include <cstring>
 #include <map>
 
-#include "host/Log.h"
-#include "host/Texture.h"
+#include "host/core/Log.h"
+#include "host/image/Texture.h"
 #include "platform/desktop/V4l2Frames.h"
 
 namespace host::desktop {

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "host/CameraDevice.h"
+#include "host/os/CameraDevice.h"
 
 namespace host::desktop {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <tuple>
 
-#include "host/ImageCodec.h"
-#include "host/Log.h"
+#include "host/image/ImageCodec.h"
+#include "host/core/Log.h"
 
 namespace host::desktop {
 

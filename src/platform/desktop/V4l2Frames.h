@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Texture.h"
+#include "host/image/Texture.h"
 
 namespace host::desktop {
 

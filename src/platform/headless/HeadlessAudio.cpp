@@ -6,7 +6,7 @@
 
 #include <sndfile.h>
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace host::headless {
 

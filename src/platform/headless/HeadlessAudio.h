@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/AudioDevice.h"
+#include "host/os/AudioDevice.h"
 
 namespace host::headless {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace host::headless {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "host/CameraDevice.h"
-#include "host/Texture.h"
+#include "host/os/CameraDevice.h"
+#include "host/image/Texture.h"
 
 namespace host::headless {
 

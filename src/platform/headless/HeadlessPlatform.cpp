@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "host/Log.h"
-#include "host/MainThreadQueue.h"
+#include "host/core/Log.h"
+#include "host/thread/MainThreadQueue.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace host::headless {

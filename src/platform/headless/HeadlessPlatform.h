@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
-#include "host/Gallery.h"
-#include "host/Input.h"
-#include "host/Platform.h"
+#include "host/core/Engine.h"
+#include "host/media/Gallery.h"
+#include "host/os/Input.h"
+#include "host/os/Platform.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessCameras.h"
 

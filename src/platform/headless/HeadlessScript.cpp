@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/DrawList.h"
-#include "host/ImageCodec.h"
-#include "host/Log.h"
+#include "host/render/DrawList.h"
+#include "host/image/ImageCodec.h"
+#include "host/core/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace host::headless {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/Log.h"
+#include "host/core/Log.h"
 
 namespace platform::render {
 

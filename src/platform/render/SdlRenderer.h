@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "host/DrawList.h"
+#include "host/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -27,8 +27,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/Files.h"
-#include "host/Texture.h"
+#include "host/io/Files.h"
+#include "host/image/Texture.h"
 
 extern char** environ;
 

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <regex>
 
-#include "host/AudioClip.h"
-#include "host/Camera.h"
-#include "host/DrawList.h"
-#include "host/ImageCodec.h"
-#include "host/Physics.h"
+#include "host/audio/AudioClip.h"
+#include "host/world/Camera.h"
+#include "host/render/DrawList.h"
+#include "host/image/ImageCodec.h"
+#include "host/physics/Physics.h"
 #include "support/Speech.h"
 #include "support/TestFolder.h"
 #include "talking/ReactionSounds.h"

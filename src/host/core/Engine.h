@@ -1,0 +1,198 @@
+#pragma once
+// The engine: owns the scene's objects, the clock, the console, the threads' hand-over points and
+// the process-wide objects, and runs the frame. One engine exists at a time (Engine::Current()).
+//
+// [SECTION] Frame order — Engine::Frame() is the only place it is written:
+//   1. clock advance, platform input, Input hooks
+//   2. main-thread queue (timer hand-overs, SDK events, file-writer completions)
+//   3. Start of components that have not started and are enabled and active
+//   4. Update over a copy of the component list
+//   5. BeforeSequences hooks (request polling), then step sequences in start order
+//   6. delayed calls that are due, by due time then by order asked
+//   7. AnimationPhysics hooks (animation events, trigger notifications)
+//   8. scene change asked for this frame (the old scene's objects are destroyed, the builder runs)
+//   9. destruction of everything Destroy was asked for, last
+//  10. Submit hooks (render, audio), then the platform's Present
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "host/core/Clock.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/os/Input.h"
+#include "host/core/Log.h"
+#include "host/os/Platform.h"
+#include "host/core/SceneManager.h"
+#include "host/core/Settings.h"
+
+namespace host {
+
+class FileWorker;
+class MainThreadQueue;
+class Preferences;
+class TimerService;
+
+enum class FramePhase { Input, BeforeSequences, AnimationPhysics, Submit };
+
+using HookId = std::uint64_t;
+
+/// A prefab: builds a new object (with its children and components) under `parent`.
+using Prefab = std::function<GameObject&(Engine&, GameObject* parent)>;
+
+class Engine {
+ public:
+  explicit Engine(Platform& platform);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine of this process. Asserts in debug builds when none exists.
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  // [SECTION] Objects
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Builds a prefab under `parent`; the new components awake when it is complete.
+  GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+  /// Runs `build`, deferring Awake of every component it creates until it returns.
+  void Build(const std::function<void()>& build);
+  /// Destruction happens at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  /// A root object by path ("Canvas/Panel"), or null.
+  GameObject* Find(std::string_view path) const;
+  /// The first object of that name anywhere in the scene, or null.
+  GameObject* FindByName(std::string_view name) const;
+  std::vector<GameObject*> FindWithTag(std::string_view tag) const;
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+  /// A root object that survives scene changes.
+  void KeepAcrossScenes(GameObject& root);
+  template <class T>
+  T* FindComponent() const;
+
+  // [SECTION] Frame
+  /// Runs one frame of `seconds` (headless: the test's step; desktop: the measured frame time).
+  void Frame(double seconds);
+  /// Calls OnApplicationPause on every component of active objects.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
+  void RemoveFrameHook(HookId id);
+  /// Engine services that hold devices hear of pause and resume here, after the components.
+  HookId AddPauseHook(std::function<void(bool paused)> hook);
+  void RemovePauseHook(HookId id);
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // [SECTION] Services
+  Clock& GetClock() { return clock_; }
+  /// This frame's touches and keys.
+  Input& GetInput() { return input_; }
+  Console& GetConsole() { return console_; }
+  SceneManager& Scenes() { return scenes_; }
+  Settings& GetSettings() { return settings_; }
+  Platform& GetPlatform() { return platform_; }
+  OsServices& Os() { return platform_.Os(); }
+  MainThreadQueue& MainThread() { return *mainThread_; }
+  TimerService& Timers() { return *timers_; }
+  FileWorker& FileWriter() { return *fileWriter_; }
+  /// The preference store, opened on first use in the persistent data folder.
+  Preferences& Prefs();
+
+  /// A process-wide object, created on first use and destroyed with the engine (after the scene's
+  /// objects, in reverse order of creation).
+  template <class T>
+  T& Global();
+  template <class T>
+  T* TryGlobal() const;
+
+  // Used by components and objects.
+  void Register(Component& component);
+  void Awaken(Component& component);
+  SequenceId StartSequence(Component& owner, Task task, std::function<void()> onDone);
+  void StopSequence(SequenceId id);
+  void StopSequences(const Component& owner);
+  void Invoke(Component& owner, std::string name, float delay, float repeatRate);
+  void CancelInvoke(const Component& owner, std::string_view name, bool all);
+  bool IsInvoking(const Component& owner, std::string_view name) const;
+  bool Building() const { return buildDepth_ > 0; }
+  void DestroySceneObjects();
+
+ private:
+  friend class GameObject;
+  struct Sequence;
+  struct DelayedCall;
+  struct Hook;
+  struct GlobalEntry {
+    std::type_index type;
+    std::shared_ptr<void> object;
+  };
+
+  void RunHooks(FramePhase phase);
+  void RunStarts();
+  void RunUpdates();
+  void RunSequences();
+  void RunDelayedCalls();
+  void RunDestruction();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void DestroyGlobals();
+
+  Platform& platform_;
+  Clock clock_;
+  Input input_;
+  Console console_;
+  Settings settings_;
+  SceneManager scenes_;
+  std::unique_ptr<MainThreadQueue> mainThread_;
+  std::unique_ptr<TimerService> timers_;
+  std::unique_ptr<FileWorker> fileWriter_;
+  std::unique_ptr<Preferences> prefs_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Ref<Component>> components_;  // creation order; dead entries dropped at frame end
+  std::vector<Ref<Component>> pendingAwake_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::unique_ptr<Sequence>> sequences_;
+  std::vector<DelayedCall> delayed_;
+  std::vector<Hook> hooks_;
+  std::vector<std::pair<HookId, std::function<void(bool)>>> pauseHooks_;
+  std::vector<GlobalEntry> globals_;
+  int buildDepth_ = 0;
+  std::uint64_t nextId_ = 1;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T& Engine::Global() {
+  if (T* existing = TryGlobal<T>()) return *existing;
+  auto object = std::make_shared<T>();
+  T* raw = object.get();
+  globals_.push_back({std::type_index(typeid(T)), std::move(object)});
+  return *raw;
+}
+
+template <class T>
+T* Engine::TryGlobal() const {
+  for (const GlobalEntry& entry : globals_) {
+    if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.object.get());
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Engine::FindComponent() const {
+  for (const auto& root : roots_) {
+    if (T* t = root->GetComponentInChildren<T>()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace host

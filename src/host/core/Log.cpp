@@ -1,0 +1,42 @@
+#include "host/core/Log.h"
+
+#include <cstdio>
+
+#include "host/core/Engine.h"
+
+namespace host {
+
+void Console::Write(LogLevel level, std::string text) {
+  lines_.push_back({level, std::move(text)});
+  if (sink_) sink_(lines_.back());
+}
+
+bool Console::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+bool Console::ContainsError(std::string_view fragment) const {
+  for (const LogLine& line : lines_) {
+    if (line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int Console::Count(std::string_view fragment) const {
+  int n = 0;
+  for (const LogLine& line : lines_) {
+    if (line.text.find(fragment) != std::string::npos) ++n;
+  }
+  return n;
+}
+
+static void WriteLine(LogLevel level, std::string text) {
+  if (Engine* engine = Engine::TryCurrent()) {
+    engine->GetConsole().Write(level, std::move(text));
+    return;
+  }
+  std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
+}
+
+void Log(std::string text) { WriteLine(LogLevel::Info, std::move(text)); }
+void LogError(std::string text) { WriteLine(LogLevel::Error, std::move(text)); }
+
+}  // namespace host

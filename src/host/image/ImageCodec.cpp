@@ -1,0 +1,209 @@
+#include "host/image/ImageCodec.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "host/thread/FileWorker.h"
+#include "host/core/Log.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool IsPng(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSignature, 8) == 0;
+}
+
+bool IsJpeg(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+std::string SizeText(std::uint64_t w, std::uint64_t h) {
+  return std::to_string(w) + " x " + std::to_string(h);
+}
+
+bool WithinCap(std::uint64_t w, std::uint64_t h, std::uint64_t maxPixels, const char* kind) {
+  if (w == 0 || h == 0 || w * h > maxPixels || w > 16384 || h > 16384) {
+    LogError(std::string(kind) + " image of " + SizeText(w, h) +
+             " pixels refused: larger than the limit of " + std::to_string(maxPixels) +
+             " pixels (or empty)");
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  // The simplified API keeps libpng's error jumps inside libpng; it reads the header only here.
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    LogError(std::string("PNG image refused: ") + image.message);
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (!WithinCap(image.width, image.height, maxPixels, "PNG")) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  auto texture =
+      std::make_shared<Texture>(static_cast<int>(image.width), static_cast<int>(image.height),
+                                alpha ? PixelFormat::RGBA8 : PixelFormat::RGB8);
+  if (!png_image_finish_read(&image, nullptr, texture->Pixels().data(),
+                             static_cast<png_int_32>(texture->Stride()), nullptr)) {
+    LogError(std::string("PNG image refused: ") + image.message);
+    png_image_free(&image);
+    return nullptr;
+  }
+  return texture;
+}
+
+std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
+  tjhandle handle = tjInitDecompress();
+  if (!handle) {
+    LogError("JPEG image refused: the decoder could not start");
+    return nullptr;
+  }
+  int w = 0, h = 0, subsampling = 0, colourspace = 0;
+  auto* data = const_cast<unsigned char*>(bytes.data());
+  const auto size = static_cast<unsigned long>(bytes.size());
+  std::shared_ptr<Texture> texture;
+  if (tjDecompressHeader3(handle, data, size, &w, &h, &subsampling, &colourspace) != 0) {
+    LogError(std::string("JPEG image refused: ") + tjGetErrorStr2(handle));
+  } else if (WithinCap(static_cast<std::uint64_t>(std::max(w, 0)),
+                       static_cast<std::uint64_t>(std::max(h, 0)), maxPixels, "JPEG")) {
+    texture = std::make_shared<Texture>(w, h, PixelFormat::RGB8);
+    if (tjDecompress2(handle, data, size, texture->Pixels().data(), w,
+                      static_cast<int>(texture->Stride()), h, TJPF_RGB, 0) != 0 &&
+        tjGetErrorCode(handle) == TJERR_FATAL) {
+      LogError(std::string("JPEG image refused: ") + tjGetErrorStr2(handle));
+      texture.reset();
+    }
+  }
+  tjDestroy(handle);
+  return texture;
+}
+
+}  // namespace
+
+Bytes EncodeJpeg(const Texture& texture, int quality) {
+  quality = std::clamp(quality, 1, 100);
+  tjhandle handle = tjInitCompress();
+  if (!handle) {
+    LogError("JPEG encoding failed: the encoder could not start");
+    return {};
+  }
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  const int format = texture.Format() == PixelFormat::RGBA8 ? TJPF_RGBA : TJPF_RGB;
+  Bytes bytes;
+  if (tjCompress2(handle, texture.Pixels().data(), texture.Width(),
+                  static_cast<int>(texture.Stride()), texture.Height(), format, &out, &size,
+                  TJSAMP_420, quality, TJFLAG_FASTDCT) != 0) {
+    LogError(std::string("JPEG encoding failed: ") + tjGetErrorStr2(handle));
+  } else {
+    bytes.assign(out, out + size);
+  }
+  tjFree(out);
+  tjDestroy(handle);
+  return bytes;
+}
+
+namespace {
+// Encodes without logging (safe on any thread); `error` says what failed.
+Bytes EncodePngQuiet(const Texture& texture, std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(texture.Width());
+  image.height = static_cast<png_uint_32>(texture.Height());
+  image.format = texture.Format() == PixelFormat::RGBA8 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  const auto stride = static_cast<png_int_32>(texture.Stride());
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.Pixels().data(), stride,
+                                 nullptr)) {
+    error = image.message;
+    return {};
+  }
+  Bytes bytes(size);
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, texture.Pixels().data(), stride,
+                                 nullptr)) {
+    error = image.message;
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+}  // namespace
+
+Bytes EncodePng(const Texture& texture) {
+  std::string error;
+  Bytes bytes = EncodePngQuiet(texture, error);
+  if (bytes.empty()) LogError("PNG encoding failed: " + error);
+  return bytes;
+}
+
+std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
+  if (IsPng(bytes)) return DecodePng(bytes, maxPixels);
+  if (IsJpeg(bytes)) return DecodeJpeg(bytes, maxPixels);
+  LogError("Image refused: neither PNG nor JPEG (" + std::to_string(bytes.size()) + " bytes)");
+  return nullptr;
+}
+
+std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, std::uint64_t maxPixels) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    LogError("Image file " + file.string() + " could not be opened");
+    return nullptr;
+  }
+  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto texture = DecodeImage(bytes, maxPixels);
+  if (!texture) LogError("Image file " + file.string() + " was not loaded");
+  return texture;
+}
+
+bool SavePngFile(const Texture& texture, const std::filesystem::path& file) {
+  Bytes bytes = EncodePng(texture);
+  if (bytes.empty()) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    LogError("Image file " + file.string() + " could not be written");
+    return false;
+  }
+  return true;
+}
+
+void EncodePngOnWorker(FileWorker& worker, std::shared_ptr<const Texture> texture,
+                       std::function<void(Bytes)> onDone) {
+  struct Result {
+    Bytes bytes;
+    std::string error = "no image";
+  };
+  auto result = std::make_shared<Result>();
+  // The worker must not write to the console; the error is logged on the main thread.
+  worker.Post(
+      [texture = std::move(texture), result] {
+        if (!texture) return false;
+        result->error.clear();
+        result->bytes = EncodePngQuiet(*texture, result->error);
+        return !result->bytes.empty();
+      },
+      [result, onDone = std::move(onDone)](bool ok) {
+        if (!ok) LogError("PNG encoding failed: " + result->error);
+        if (onDone) onDone(std::move(result->bytes));
+      });
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+// JPEG (TurboJPEG) and PNG (libpng) encoding and decoding of textures.
+//
+// Decoding reads the size from the file's header first and refuses, with a logged error and a
+// null result, an image whose width × height exceeds the cap, before any pixel buffer exists.
+// A broken file is refused the same way. Encoding a null texture gives empty bytes (logged).
+// PNG encoding takes from a tenth to most of a second for a full-screen picture: during play,
+// use EncodePngOnWorker rather than EncodePng on the main thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "host/image/Texture.h"
+
+namespace host {
+
+class FileWorker;
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// Default cap on decoded pixels (width × height): 4096 × 4096.
+inline constexpr std::uint64_t kDefaultMaxDecodePixels = 4096ull * 4096ull;
+
+/// `quality` 1..100 (clamped). RGBA input is encoded without its alpha.
+Bytes EncodeJpeg(const Texture& texture, int quality);
+Bytes EncodePng(const Texture& texture);
+
+/// Decodes PNG or JPEG, told apart by their signatures. PNG keeps RGBA when the file has alpha
+/// (or a transparent colour), else RGB; JPEG gives RGB.
+std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
+                                     std::uint64_t maxPixels = kDefaultMaxDecodePixels);
+/// Reads and decodes a file; null (logged) when it cannot be read or decoded.
+std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file,
+                                       std::uint64_t maxPixels = kDefaultMaxDecodePixels);
+/// Encodes to PNG and writes the file; false (logged) on failure.
+bool SavePngFile(const Texture& texture, const std::filesystem::path& file);
+
+/// Encodes `texture` to PNG on the file-writer thread and hands the bytes to `onDone` on the main
+/// thread (empty on failure). The texture is kept alive until then; do not change its pixels.
+void EncodePngOnWorker(FileWorker& worker, std::shared_ptr<const Texture> texture,
+                       std::function<void(Bytes)> onDone);
+
+}  // namespace host

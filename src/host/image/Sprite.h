@@ -1,0 +1,83 @@
+#pragma once
+// Sprites and sprite sheets by resource path.
+//
+// A sheet "Sprite/mochi" is the atlas description <resources>/Sprite/mochi.json with its page
+// pictures, made by the build from assets/art (the platform's ResourcePath(), then DataPath()).
+// Sheets are loaded once per engine and shared; a missing or broken sheet is logged once and
+// reads as empty.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "host/image/Texture.h"
+
+namespace host {
+
+struct Sprite {
+  std::string name;
+  std::shared_ptr<const Texture> texture;
+  /// Box in the texture: x, y, w, h pixels, top left origin.
+  glm::vec4 rect{0.0f};
+  /// Fraction of the box from its bottom left (x right, y up).
+  glm::vec2 pivot{0.5f};
+  /// Picture pixels per world unit when the sprite is drawn in the world.
+  float pixelsPerUnit = 192.0f;
+  /// Nine-slice borders in pixels: left, bottom, right, top (all zero: not sliced).
+  glm::vec4 border{0.0f};
+  /// Every pixel opaque: drawn without blending.
+  bool opaque = false;
+
+  /// Rig data of a character part: where its pivot sits from the character's root, in reference
+  /// units with y up; its drawing order; whether it belongs to the resting pose.
+  bool hasOffset = false;
+  glm::vec2 offset{0.0f};
+  int z = 0;
+  bool isDefault = true;
+
+  glm::vec2 Size() const { return {rect.z, rect.w}; }
+
+  /// A sprite that shows a whole texture, pivot in the centre.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<const Texture> texture,
+                                             std::string name = "texture");
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+class SpriteSheet {
+ public:
+  const std::string& Path() const { return path_; }
+  const std::vector<SpriteRef>& Sprites() const { return sprites_; }
+  /// The sprite of that name, or null.
+  SpriteRef Find(const std::string& name) const;
+  /// How many sprites carry that name (a sheet may hold a name once, or by mistake twice).
+  int CountNamed(const std::string& name) const;
+  bool Empty() const { return sprites_.empty(); }
+
+ private:
+  friend class SpriteLibrary;
+  std::string path_;
+  std::vector<SpriteRef> sprites_;
+};
+
+/// The process's sprite loader (Engine::Global<SpriteLibrary>()).
+class SpriteLibrary {
+ public:
+  /// The sheet at a resource path ("Sprite/normal_sprite"); empty (logged once) when missing.
+  std::shared_ptr<const SpriteSheet> LoadSheet(const std::string& path);
+  /// Every sprite of the sheet at `path`.
+  std::vector<SpriteRef> LoadAll(const std::string& path) { return LoadSheet(path)->Sprites(); }
+  /// One sprite of a sheet; null (logged) when the sheet or the name is missing.
+  SpriteRef Load(const std::string& path, const std::string& name);
+  /// A single picture (PNG or JPEG) at a resource path with its extension, shared.
+  std::shared_ptr<const Texture> LoadTexture(const std::string& path);
+
+ private:
+  std::map<std::string, std::shared_ptr<const SpriteSheet>> sheets_;
+  std::map<std::string, std::shared_ptr<const Texture>> textures_;
+};
+
+}  // namespace host

@@ -1,0 +1,173 @@
+#include "host/io/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "host/core/Log.h"
+
+namespace host {
+
+namespace {
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  if (Open()) return;
+  MoveAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
+  Close();
+  if (!Open()) {
+    LogError("Preference store " + file_.string() + " cannot be opened; preferences are not kept");
+    Close();
+  }
+}
+
+Preferences::~Preferences() { Close(); }
+
+bool Preferences::Open() {
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  // The first statement reads the file's header: a file that is not a database fails here.
+  const char* setup =
+      "PRAGMA journal_mode=WAL;"
+      "PRAGMA synchronous=FULL;"
+      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+  return sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Preferences::Close() {
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void Preferences::MoveAside(const std::string& reason) {
+  Close();
+  auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  std::filesystem::path aside = file_;
+  aside += ".broken-" + std::to_string(stamp);
+  std::error_code ec;
+  std::filesystem::rename(file_, aside, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path side = file_;
+    side += suffix;
+    std::filesystem::remove(side, ec);
+  }
+  LogError("Preference store " + file_.string() + " is unreadable (" + reason + "); moved to " +
+           aside.filename().string() + " and starting a fresh store");
+}
+
+sqlite3_stmt* Preferences::Prepare(const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (!db_ || sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    if (db_) LogError(std::string("Preference store query failed: ") + sqlite3_errmsg(db_));
+    return nullptr;
+  }
+  return stmt;
+}
+
+bool Preferences::Read(const std::string& key, Type type, sqlite3_stmt** out) {
+  sqlite3_stmt* stmt = Prepare("SELECT value FROM prefs WHERE key = ?1");
+  if (!stmt) return false;
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(stmt) != SQLITE_ROW) {
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  int stored = sqlite3_column_type(stmt, 0);
+  bool match = (type == Type::Int && stored == SQLITE_INTEGER) ||
+               (type == Type::Float && stored == SQLITE_FLOAT) ||
+               (type == Type::Text && stored == SQLITE_TEXT);
+  if (!match) {
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  *out = stmt;
+  return true;
+}
+
+void Preferences::Write(const std::string& key, Type type, int i, double f,
+                        const std::string* s) {
+  Statement st{Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value")};
+  if (!st.stmt) return;
+  sqlite3_bind_text(st.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  switch (type) {
+    case Type::Int: sqlite3_bind_int(st.stmt, 2, i); break;
+    case Type::Float: sqlite3_bind_double(st.stmt, 2, f); break;
+    case Type::Text:
+      sqlite3_bind_text(st.stmt, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+      break;
+  }
+  if (sqlite3_step(st.stmt) != SQLITE_DONE) {
+    LogError("Preference " + key + " was not stored: " + sqlite3_errmsg(db_));
+  }
+}
+
+void Preferences::Exec(const char* sql, const std::string* key) {
+  Statement st{Prepare(sql)};
+  if (!st.stmt) return;
+  if (key) {
+    sqlite3_bind_text(st.stmt, 1, key->data(), static_cast<int>(key->size()), SQLITE_TRANSIENT);
+  }
+  if (sqlite3_step(st.stmt) != SQLITE_DONE) {
+    LogError(std::string("Preference store update failed: ") + sqlite3_errmsg(db_));
+  }
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+  sqlite3_stmt* stmt = nullptr;
+  if (!Read(key, Type::Int, &stmt)) return fallback;
+  Statement st{stmt};
+  return static_cast<int>(sqlite3_column_int64(stmt, 0));
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  Write(key, Type::Int, value, 0.0, nullptr);
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) {
+  sqlite3_stmt* stmt = nullptr;
+  if (!Read(key, Type::Float, &stmt)) return fallback;
+  Statement st{stmt};
+  return static_cast<float>(sqlite3_column_double(stmt, 0));
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+  Write(key, Type::Float, 0, value, nullptr);
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+  sqlite3_stmt* stmt = nullptr;
+  if (!Read(key, Type::Text, &stmt)) return fallback;
+  Statement st{stmt};
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  Write(key, Type::Text, 0, 0.0, &value);
+}
+
+bool Preferences::HasKey(const std::string& key) {
+  Statement st{Prepare("SELECT 1 FROM prefs WHERE key = ?1")};
+  if (!st.stmt) return false;
+  sqlite3_bind_text(st.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  return sqlite3_step(st.stmt) == SQLITE_ROW;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  Exec("DELETE FROM prefs WHERE key = ?1", &key);
+}
+
+void Preferences::DeleteAll() { Exec("DELETE FROM prefs", nullptr); }
+
+}  // namespace host

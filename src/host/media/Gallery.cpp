@@ -1,0 +1,49 @@
+#include "host/media/Gallery.h"
+
+#include "host/core/Engine.h"
+#include "host/io/Files.h"
+#include "host/image/ImageCodec.h"
+#include "host/core/Log.h"
+#include "host/thread/MainThreadQueue.h"
+#include "host/os/Platform.h"
+
+namespace host {
+
+GallerySaveResult Gallery::Save(std::span<const std::uint8_t> bytes, const std::string& album,
+                                const std::string& fileName) {
+  if (!Files::IsPlainFileName(album) || !Files::IsPlainFileName(fileName)) {
+    LogError("Gallery: refused to save '" + fileName + "' in album '" + album +
+             "': not plain file names");
+    return GallerySaveResult::Failed;
+  }
+  GalleryDevice* device = Engine::Current().GetPlatform().Gallery();
+  if (!device) {
+    LogError("Gallery: this platform has no gallery; '" + fileName + "' was not saved");
+    return GallerySaveResult::Failed;
+  }
+  return device->SaveImage(bytes, album, fileName);
+}
+
+void Gallery::Share(std::shared_ptr<const Texture> image, std::function<void()> onDone) {
+  Engine& engine = Engine::Current();
+  auto done = [onDone = std::move(onDone)] {
+    if (onDone) onDone();
+  };
+  GalleryDevice* device = engine.GetPlatform().Gallery();
+  if (!device || !image) {
+    LogError(device ? "Share sheet: no image to share" : "Share sheet: this platform has none");
+    engine.MainThread().Post(done);
+    return;
+  }
+  EncodePngOnWorker(engine.FileWriter(), std::move(image),
+                    [&engine, device, done](Bytes png) {
+                      if (png.empty()) {
+                        LogError("Share sheet: the image could not be encoded; nothing shared");
+                        done();
+                        return;
+                      }
+                      device->ShareImage(engine, std::move(png), done);
+                    });
+}
+
+}  // namespace host

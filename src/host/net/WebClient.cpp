@@ -1,0 +1,169 @@
+#include "host/net/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cassert>
+#include <mutex>
+
+#include "host/audio/AudioClip.h"
+
+namespace host {
+
+namespace {
+
+std::string FileNameOf(const std::string& url) {
+  std::string path = url.substr(0, url.find_first_of("?#"));
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::size_t WebLimits::MaxBody(WebKind kind) const {
+  switch (kind) {
+    case WebKind::Text:
+      return maxTextBytes;
+    case WebKind::Bytes:
+      return maxBytes;
+    case WebKind::Image:
+      return maxImageBytes;
+    case WebKind::Audio:
+      return maxAudioBytes;
+  }
+  return maxBytes;
+}
+
+WebClient::WebClient() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+  engine_ = &Engine::Current();
+  hook_ = engine_->AddFrameHook(FramePhase::BeforeSequences, [this] { Poll(); });
+}
+
+WebClient::~WebClient() {
+  engine_->RemoveFrameHook(hook_);
+  std::vector<WebRequest*> left;
+  left.swap(active_);
+  for (WebRequest* request : left) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request->easy_));
+    curl_easy_cleanup(static_cast<CURL*>(request->easy_));
+    request->easy_ = nullptr;
+    request->client_ = nullptr;
+    request->Finish(WebResult::NetworkError, 0, "request abandoned: the engine shut down");
+  }
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::size_t WebClient::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& request = *static_cast<WebRequest*>(user);
+  const std::size_t n = size * count;
+  if (request.body_.size() + n > request.maxBody_) {
+    request.overLimit_ = true;
+    return 0;  // ends the transfer with a write error
+  }
+  request.body_.append(data, n);
+  return n;
+}
+
+void WebClient::Start(WebRequest& request) {
+  CURL* easy = curl_easy_init();
+  if (!easy) {
+    request.Finish(WebResult::NetworkError, 0, "no transfer could be created");
+    return;
+  }
+  request.maxBody_ = limits.MaxBody(request.kind_);
+  request.curlError_[0] = '\0';
+  curl_easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.curlError_);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                   request.allowFiles_ ? "http,https,file" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mochi/1");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    request.Finish(WebResult::NetworkError, 0, "the transfer could not be started");
+    return;
+  }
+  request.easy_ = easy;
+  request.client_ = this;
+  active_.push_back(&request);
+}
+
+void WebClient::Abort(WebRequest& request) {
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
+  curl_easy_cleanup(static_cast<CURL*>(request.easy_));
+  request.easy_ = nullptr;
+  request.client_ = nullptr;
+  std::erase(active_, &request);
+}
+
+void WebClient::Poll() {
+  if (active_.empty()) return;
+  int running = 0;
+  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    WebRequest* request = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
+    const CURLcode code = message->data.result;
+    if (request) Complete(*request, code);
+  }
+}
+
+void WebClient::Complete(WebRequest& request, int curlCode) {
+  auto* easy = static_cast<CURL*>(request.easy_);
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  const std::string curlError = request.curlError_;
+  Abort(request);  // releases the transfer; the request keeps its body
+
+  const auto code = static_cast<CURLcode>(curlCode);
+  if (code != CURLE_OK) {
+    std::string error;
+    if (request.overLimit_) {
+      error = "response larger than " + std::to_string(request.maxBody_) + " bytes";
+    } else {
+      error = curlError.empty() ? curl_easy_strerror(code) : curlError;
+    }
+    request.Finish(WebResult::NetworkError, status, std::move(error));
+    return;
+  }
+  if (status >= 400) {
+    request.Finish(WebResult::HttpError, status, "HTTP error " + std::to_string(status));
+    return;
+  }
+  std::string error;
+  if (request.kind_ == WebKind::Audio) {
+    request.clip_ = DecodeAudio(request.Bytes(), request.audioType_, FileNameOf(request.url_),
+                                &error, limits.audio);
+    if (!request.clip_) {
+      request.Finish(WebResult::ContentError, status, std::move(error));
+      return;
+    }
+  } else if (request.kind_ == WebKind::Image) {
+    request.image_ = ImageData::Decode(request.Bytes(), &error);
+    if (!request.image_) {
+      request.Finish(WebResult::ContentError, status, std::move(error));
+      return;
+    }
+  }
+  request.Finish(WebResult::Success, status, "");
+}
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+// Drives every web request of the process with one libcurl multi handle, once per frame in the
+// BeforeSequences phase. A process-wide object: Engine::Current().Global<WebClient>(), created by
+// the first Send and gone with the engine (requests still in flight then end as network errors).
+//
+// Every transfer: http and https (certificates and host names verified) and, where a request
+// allows it, file://; redirects only to http or https and at most `maxRedirects`; a connect
+// time-out; a transfer that moves fewer than one byte per second for `stallSeconds` is aborted;
+// the body is capped per kind of request while it arrives.
+
+#include <cstddef>
+#include <vector>
+
+#include "host/core/Engine.h"
+#include "host/net/WebRequest.h"
+
+namespace host {
+
+struct WebLimits {
+  long connectTimeoutMs = 15000;
+  /// Seconds without progress after which a transfer is aborted.
+  long stallSeconds = 20;
+  /// Whole transfer, 0 for none.
+  long totalTimeoutMs = 300000;
+  long maxRedirects = 5;
+  std::size_t maxTextBytes = 2u << 20;
+  std::size_t maxBytes = 64u << 20;
+  std::size_t maxImageBytes = 8u << 20;
+  std::size_t maxAudioBytes = 64u << 20;
+  AudioDecodeLimits audio;
+
+  std::size_t MaxBody(WebKind kind) const;
+};
+
+class WebClient {
+ public:
+  WebClient();
+  ~WebClient();
+  WebClient(const WebClient&) = delete;
+  WebClient& operator=(const WebClient&) = delete;
+
+  /// Applies to requests sent from now on.
+  WebLimits limits;
+
+  /// Transfers in flight.
+  std::size_t Active() const { return active_.size(); }
+  /// Advances every transfer and completes the finished ones. The frame hook calls it.
+  void Poll();
+
+ private:
+  friend class WebRequest;
+  /// libcurl's write callback: appends to the body, refusing what passes the request's cap.
+  static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);
+  void Start(WebRequest& request);
+  void Abort(WebRequest& request);
+  void Complete(WebRequest& request, int curlCode);
+
+  void* multi_ = nullptr;
+  HookId hook_ = 0;
+  Engine* engine_ = nullptr;
+  std::vector<WebRequest*> active_;
+};
+
+}  // namespace host

@@ -1,0 +1,102 @@
+#pragma once
+// One HTTP GET (or file:// read) of text, bytes, a picture or audio. Created, then sent; the
+// WebClient drives it once per frame, before the step sequences, so a sequence that does
+// `co_await request;` resumes in the frame the request completed. Nothing blocks the main thread.
+//
+//   auto request = host::WebRequest::Create(url, host::WebKind::Text);
+//   request->Send();
+//   co_await request;
+//   if (request->Result() == host::WebResult::Success) Use(request->Text());
+//
+// Releasing the last reference aborts a request still in flight. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "host/audio/AudioDecoder.h"
+#include "host/image/ImageData.h"
+
+namespace host {
+
+class AudioClip;
+class WebClient;
+
+enum class WebKind { Text, Bytes, Image, Audio };
+
+enum class WebResult {
+  InProgress,
+  Success,
+  /// No connection, name lookup, refused or broken transfer, time-out, body over the limit,
+  /// refused protocol or redirect, missing file:// file.
+  NetworkError,
+  /// The server answered with a status of 400 or more; the body is kept.
+  HttpError,
+  /// The transfer succeeded but the body is not a picture (Image) or audio (Audio) of the kind
+  /// asked.
+  ContentError,
+};
+
+class WebRequest {
+ public:
+  /// A request not yet sent. `audioType` is used by Audio requests only.
+  static std::shared_ptr<WebRequest> Create(std::string url, WebKind kind,
+                                            AudioType audioType = AudioType::Unknown);
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  /// Allows "file://" addresses (off by default). Only for addresses the app builds itself.
+  void AllowFiles(bool allow) { allowFiles_ = allow; }
+  /// Starts the transfer; it progresses in the frames that follow. A second call does nothing.
+  void Send();
+
+  const std::string& Url() const { return url_; }
+  WebKind Kind() const { return kind_; }
+  bool Sent() const { return sent_; }
+  /// True once the request has completed, whatever its result.
+  bool IsDone() const { return result_ != WebResult::InProgress; }
+  WebResult Result() const { return result_; }
+  bool IsNetworkError() const { return result_ == WebResult::NetworkError; }
+  /// HTTP status (0 for file:// or when none arrived).
+  long Status() const { return status_; }
+  /// Empty on success; otherwise what went wrong, for a log line.
+  const std::string& Error() const { return error_; }
+
+  /// The body received (also for an error status).
+  const std::string& Text() const { return body_; }
+  std::span<const std::uint8_t> Bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
+  }
+  /// Audio requests: the decoded clip, null unless Result() is Success.
+  std::shared_ptr<AudioClip> Clip() const { return clip_; }
+  /// Image requests: the decoded picture, null unless Result() is Success.
+  std::shared_ptr<ImageData> Image() const { return image_; }
+
+ private:
+  friend class WebClient;
+  WebRequest(std::string url, WebKind kind, AudioType audioType);
+  void Finish(WebResult result, long status, std::string error);
+
+  std::string url_;
+  WebKind kind_;
+  AudioType audioType_;
+  bool allowFiles_ = false;
+  bool sent_ = false;
+  WebResult result_ = WebResult::InProgress;
+  long status_ = 0;
+  std::string error_;
+  std::string body_;
+  std::shared_ptr<AudioClip> clip_;
+  std::shared_ptr<ImageData> image_;
+
+  // Transfer state, owned by the client while in flight.
+  WebClient* client_ = nullptr;
+  void* easy_ = nullptr;
+  std::size_t maxBody_ = 0;
+  bool overLimit_ = false;
+  char curlError_[256] = {};
+};
+
+}  // namespace host

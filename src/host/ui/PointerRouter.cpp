@@ -1,0 +1,233 @@
+#include "host/ui/PointerRouter.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "host/world/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/physics/Physics2D.h"
+
+namespace host {
+
+namespace {
+PointerHandler* AsHandler(Component* c) {
+  return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+}  // namespace
+
+PointerRouter::PointerRouter() : engine_(Engine::Current()) {
+  hook_ = engine_.AddFrameHook(FramePhase::Input, [this] { Route(); });
+}
+
+PointerRouter::~PointerRouter() {
+  engine_.RemoveFrameHook(hook_);
+}
+
+Graphic* PointerRouter::RaycastUi(glm::vec2 screen) const {
+  std::vector<Canvas*> canvases;
+  std::function<void(GameObject&)> find = [&](GameObject& o) {
+    if (!o.ActiveSelf() || o.DestroyRequested()) return;
+    if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled() && c->IsRoot()) {
+      canvases.push_back(c);
+      return;
+    }
+    for (const auto& child : o.Children()) find(*child);
+  };
+  for (const auto& root : engine_.Roots()) find(*root);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder > b->sortingOrder;
+  });
+  for (Canvas* canvas : canvases) {
+    const glm::vec2 point = canvas->ScreenToCanvas(screen);
+    // Drawing order is depth first, children after their parent: search it backwards.
+    std::function<Graphic*(GameObject&)> hit = [&](GameObject& o) -> Graphic* {
+      if (!o.ActiveSelf() || o.DestroyRequested()) return nullptr;
+      const auto& children = o.Children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (Graphic* g = hit(**it)) return g;
+      }
+      const auto& components = o.Components();
+      for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        auto* g = dynamic_cast<Graphic*>(it->get());
+        if (!g || !g->Enabled() || !g->raycastTarget) continue;
+        RectTransform* rt = g->Rect();
+        if (rt && rt->ContainsCanvasPoint(point)) return g;
+      }
+      return nullptr;
+    };
+    if (Graphic* g = hit(canvas->Object())) return g;
+  }
+  return nullptr;
+}
+
+Component* PointerRouter::HandlerFor(Graphic* hit) const {
+  for (GameObject* o = &hit->Object(); o; o = o->Parent()) {
+    for (const auto& c : o->Components()) {
+      PointerHandler* h = AsHandler(c.get());
+      if (h && c->IsActiveAndEnabled()) return h->Interactable() ? c.get() : nullptr;
+    }
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+Component* PointerRouter::DragTakerAbove(Component* handler) const {
+  for (GameObject* o = handler->Object().Parent(); o; o = o->Parent()) {
+    for (const auto& c : o->Components()) {
+      PointerHandler* h = AsHandler(c.get());
+      if (h && h->TakesDrags() && c->IsActiveAndEnabled()) return c.get();
+    }
+    if (o->GetComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+bool PointerRouter::IsOverUi(int fingerId) const {
+  return std::any_of(presses_.begin(), presses_.end(),
+                     [&](const Press& p) { return p.fingerId == fingerId && p.ui; });
+}
+
+void PointerRouter::SetFocus(PointerHandler* handler) {
+  Component* now = focus_.Get();
+  auto* c = dynamic_cast<Component*>(handler);
+  if (now && now != c) {
+    focus_ = {};
+    AsHandler(now)->OnDeselect();
+  }
+  focus_ = c ? c->GetRef() : Ref<Component>();
+}
+
+void PointerRouter::ClearFocus(PointerHandler* handler) {
+  if (focus_.Get() == dynamic_cast<Component*>(handler)) focus_ = {};
+}
+
+void PointerRouter::Route() {
+  Input& input = engine_.GetInput();
+  const std::vector<Touch> touches = input.Touches();
+  for (const Touch& touch : touches) {
+    auto it = std::find_if(presses_.begin(), presses_.end(),
+                           [&](const Press& p) { return p.fingerId == touch.fingerId; });
+    if (touch.phase == TouchPhase::Began) {
+      if (it != presses_.end()) presses_.erase(it);  // a lost end: start afresh
+      Began(touch);
+      continue;
+    }
+    if (it == presses_.end()) continue;  // a finger nobody took
+    input.Claim(touch.fingerId);
+    Press press = *it;
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+      presses_.erase(it);
+      Ended(touch, press, touch.phase == TouchPhase::Canceled);
+    } else {
+      Held(touch, press);
+      auto again = std::find_if(presses_.begin(), presses_.end(),
+                                [&](const Press& p) { return p.fingerId == touch.fingerId; });
+      if (again != presses_.end()) *again = press;
+    }
+  }
+  // Fingers that vanished without an end (the platform lost them) are dropped.
+  std::erase_if(presses_, [&](const Press& p) {
+    return std::none_of(touches.begin(), touches.end(),
+                        [&](const Touch& t) { return t.fingerId == p.fingerId; });
+  });
+}
+
+void PointerRouter::Began(const Touch& touch) {
+  PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, touch.position};
+  Press press;
+  press.fingerId = touch.fingerId;
+  press.pressPosition = touch.position;
+  Graphic* hit = RaycastUi(touch.position);
+  Component* handler = hit ? HandlerFor(hit) : nullptr;
+  // A press anywhere but the focused field ends its editing.
+  if (Component* focused = focus_.Get(); focused && focused != handler) {
+    focus_ = {};
+    AsHandler(focused)->OnDeselect();
+  }
+  if (hit) {
+    press.ui = true;
+    engine_.GetInput().Claim(touch.fingerId);
+    if (handler) {
+      press.handler = handler->GetRef();
+      presses_.push_back(press);
+      AsHandler(handler)->OnPointerDown(e);
+    } else {
+      presses_.push_back(press);
+    }
+    return;
+  }
+  // The world: the pointer is the first finger down.
+  const bool pointerFree = std::none_of(presses_.begin(), presses_.end(),
+                                        [](const Press& p) { return p.world.Get() != nullptr; });
+  if (!pointerFree) return;
+  Physics2D* physics = engine_.TryGlobal<Physics2D>();
+  Camera* camera = Camera::Main(engine_);
+  if (!physics || !camera) return;
+  const Ray ray = camera->ScreenPointToRay(touch.position);
+  // The world plane z = 0 for a perspective camera; the ray origin for an orthographic one.
+  glm::vec3 point = ray.origin;
+  if (!camera->orthographic && std::abs(ray.direction.z) > 1e-6f) {
+    point = ray.At(-ray.origin.z / ray.direction.z);
+  }
+  Collider2D* collider = physics->OverlapPoint(glm::vec2(point));
+  if (!collider) return;
+  press.world = collider->Object().GetRef();
+  presses_.push_back(press);
+  engine_.GetInput().Claim(touch.fingerId);
+  SendIfHandled(collider->Object(), "OnMouseDown");
+}
+
+void PointerRouter::Held(const Touch& touch, Press& press) {
+  if (GameObject* world = press.world.Get()) {
+    SendIfHandled(*world, "OnMouseDrag");
+    return;
+  }
+  Component* handler = press.handler.Get();
+  if (!handler || touch.phase != TouchPhase::Moved) return;
+  PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, press.pressPosition};
+  PointerHandler* h = AsHandler(handler);
+  if (h->TakesDrags() || press.handedToDrag) {
+    h->OnDrag(e);
+    return;
+  }
+  if (glm::length(touch.position - press.pressPosition) < dragThreshold) return;
+  // A press on a control inside a scroll view became a drag: the scroll view takes it over.
+  if (Component* taker = DragTakerAbove(handler)) {
+    h->OnPointerUp(e);
+    press.handler = taker->GetRef();
+    press.handedToDrag = true;
+    PointerHandler* t = AsHandler(taker);
+    t->OnPointerDown(e);
+    e.delta = touch.position - press.pressPosition;
+    t->OnDrag(e);
+  }
+}
+
+void PointerRouter::Ended(const Touch& touch, Press& press, bool canceled) {
+  if (GameObject* world = press.world.Get()) {
+    auto ref = world->GetRef();
+    SendIfHandled(*world, "OnMouseUp");
+    if (!canceled && ref.Get()) {
+      if (Physics2D* physics = engine_.TryGlobal<Physics2D>()) {
+        Camera* camera = Camera::Main(engine_);
+        if (camera) {
+          const Ray ray = camera->ScreenPointToRay(touch.position);
+          Collider2D* over = physics->OverlapPoint(glm::vec2(ray.origin));
+          if (over && &over->Object() == ref.Get()) SendIfHandled(*ref.Get(), "OnMouseUpAsButton");
+        }
+      }
+    }
+    return;
+  }
+  Component* handler = press.handler.Get();
+  if (!handler) return;
+  PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, press.pressPosition};
+  auto ref = handler->GetRef();
+  AsHandler(handler)->OnPointerUp(e);
+  if (canceled || press.handedToDrag || !ref.Get()) return;
+  Graphic* hit = RaycastUi(touch.position);
+  if (hit && HandlerFor(hit) == ref.Get()) AsHandler(ref.Get())->OnPointerClick(e);
+}
+
+}  // namespace host

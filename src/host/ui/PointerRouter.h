@@ -1,0 +1,68 @@
+#pragma once
+// Pointer routing, in the Input phase of every frame (right after the platform's input):
+//
+// A finger that goes down on the topmost UI picture that catches touches (overlay canvases by
+// decreasing sorting order, later siblings first) goes to the nearest PointerHandler at or
+// above that picture — or to nothing, when there is none: the picture still shields what lies
+// behind it. Otherwise the first finger (the pointer) goes to the world object under it with a
+// 2D shape, seen through the main camera: that object receives "OnMouseDown" when the pointer
+// goes down on it, "OnMouseDrag" every frame while it is held after that, and "OnMouseUp" when
+// it is released, wherever that is ("OnMouseUpAsButton" too when released over it) — by name,
+// to the components that answer them. A finger taken either way is claimed on Input for as long
+// as it is down; the scene's own touch readers read the touches nobody claimed.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "host/core/Engine.h"
+#include "host/ui/PointerHandler.h"
+#include "host/core/Ref.h"
+
+namespace host {
+
+class Graphic;
+
+class PointerRouter {
+ public:
+  PointerRouter();
+  ~PointerRouter();
+  PointerRouter(const PointerRouter&) = delete;
+  PointerRouter& operator=(const PointerRouter&) = delete;
+
+  /// A press that moves further than this (pixels) inside a scroll view scrolls it instead.
+  float dragThreshold = 12.0f;
+
+  /// The topmost touch-catching UI picture at a screen point, or null.
+  Graphic* RaycastUi(glm::vec2 screen) const;
+  /// Whether that finger went down on UI (and is still down).
+  bool IsOverUi(int fingerId) const;
+
+  /// The focused text field (keyboard entry); a press elsewhere takes the focus away.
+  void SetFocus(PointerHandler* handler);
+  void ClearFocus(PointerHandler* handler);
+
+  void Route();
+
+ private:
+  struct Press {
+    int fingerId = 0;
+    Ref<Component> handler;  // UI press (empty: a shielding picture, or a world press)
+    bool ui = false;
+    Ref<GameObject> world;
+    glm::vec2 pressPosition{0.0f};
+    bool handedToDrag = false;
+  };
+  Component* HandlerFor(Graphic* hit) const;
+  Component* DragTakerAbove(Component* handler) const;
+  void Began(const Touch& touch);
+  void Held(const Touch& touch, Press& press);
+  void Ended(const Touch& touch, Press& press, bool canceled);
+
+  Engine& engine_;
+  HookId hook_ = 0;
+  std::vector<Press> presses_;
+  Ref<Component> focus_;
+};
+
+}  // namespace host

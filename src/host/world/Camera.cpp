@@ -1,0 +1,90 @@
+#include "host/world/Camera.h"
+
+#include "host/core/Engine.h"
+#include "host/render/RenderSystem.h"
+
+namespace host {
+
+Camera* Camera::Main(Engine& engine) {
+  Camera* first = nullptr;
+  for (const auto& root : engine.Roots()) {
+    for (Camera* c : root->GetComponentsInChildren<Camera>()) {
+      if (!c->Enabled()) continue;
+      if (c->Object().tag == "MainCamera") return c;
+      if (!first) first = c;
+    }
+  }
+  return first;
+}
+
+void Camera::Awake() {
+  GetEngine().Global<RenderSystem>();
+}
+
+std::shared_ptr<Texture> Camera::RenderToTexture(glm::ivec2 size, PixelFormat format) {
+  return GetEngine().Global<RenderSystem>().Capture(*this, size, format);
+}
+
+glm::vec2 Camera::PixelSize() const {
+  if (renderSize_.x > 0 && renderSize_.y > 0) return glm::vec2(renderSize_);
+  ScreenInfo screen = GetEngine().Os().Screen();
+  return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}
+
+float Camera::Aspect() const {
+  glm::vec2 size = PixelSize();
+  return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+Camera::Basis Camera::WorldBasis() const {
+  glm::mat4 m = Object().WorldMatrix();
+  return {glm::vec3(m[3]), glm::normalize(glm::vec3(m[0])), glm::normalize(glm::vec3(m[1])),
+          glm::normalize(glm::vec3(m[2]))};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+  Basis b = WorldBasis();
+  glm::vec2 size = PixelSize();
+  glm::vec2 ndc = screen / size * 2.0f - 1.0f;
+  if (orthographic) {
+    float halfH = orthographicSize;
+    float halfW = halfH * Aspect();
+    glm::vec3 origin = b.position + b.right * (ndc.x * halfW) + b.up * (ndc.y * halfH) +
+                       b.forward * nearClip;
+    return {origin, b.forward};
+  }
+  float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+  glm::vec3 dir = b.forward + b.right * (ndc.x * t * Aspect()) + b.up * (ndc.y * t);
+  glm::vec3 unit = glm::normalize(dir);
+  return {b.position + unit * (nearClip / glm::dot(unit, b.forward)), unit};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+  Basis b = WorldBasis();
+  glm::vec2 ndc = glm::vec2(screen) / PixelSize() * 2.0f - 1.0f;
+  if (orthographic) {
+    float halfH = orthographicSize;
+    float halfW = halfH * Aspect();
+    return b.position + b.right * (ndc.x * halfW) + b.up * (ndc.y * halfH) + b.forward * screen.z;
+  }
+  float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+  glm::vec3 dir = b.forward + b.right * (ndc.x * t * Aspect()) + b.up * (ndc.y * t);
+  return b.position + dir * screen.z;
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+  Basis b = WorldBasis();
+  glm::vec3 d = world - b.position;
+  float x = glm::dot(d, b.right), y = glm::dot(d, b.up), z = glm::dot(d, b.forward);
+  glm::vec2 ndc;
+  if (orthographic) {
+    ndc = {x / (orthographicSize * Aspect()), y / orthographicSize};
+  } else {
+    float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+    ndc = z != 0.0f ? glm::vec2(x / (z * t * Aspect()), y / (z * t)) : glm::vec2(0.0f);
+  }
+  glm::vec2 px = (ndc + 1.0f) * 0.5f * PixelSize();
+  return {px, z};
+}
+
+}  // namespace host

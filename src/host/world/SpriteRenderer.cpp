@@ -1,0 +1,75 @@
+#include "host/world/SpriteRenderer.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "host/core/Engine.h"
+#include "host/render/RenderSystem.h"
+
+namespace host {
+
+glm::vec3 WorldView::ToPixels(glm::vec3 world) const {
+  const glm::vec3 d = world - position;
+  const float x = glm::dot(d, right), y = glm::dot(d, up), z = glm::dot(d, forward);
+  const float aspect = targetSize.y > 0.0f ? targetSize.x / targetSize.y : 1.0f;
+  glm::vec2 ndc;
+  if (orthographic) {
+    ndc = {x / (halfHeight * aspect), y / halfHeight};
+  } else {
+    ndc = z > 1e-6f ? glm::vec2(x / (z * halfHeight * aspect), y / (z * halfHeight))
+                    : glm::vec2(0.0f);
+  }
+  return {(ndc.x + 1.0f) * 0.5f * targetSize.x, (1.0f - ndc.y) * 0.5f * targetSize.y, z};
+}
+
+float WorldView::PixelsPerUnit(float depth) const {
+  const float visible =
+      orthographic ? 2.0f * halfHeight : 2.0f * halfHeight * std::max(depth, 1e-4f);
+  return targetSize.y / visible;
+}
+
+void WorldRenderer::Awake() {
+  GetEngine().Global<RenderSystem>();
+}
+
+void DrawWorldSprite(const WorldView& view, DrawList& list, const Sprite& sprite,
+                     const glm::mat4& m, glm::vec4 color, bool flipX, bool flipY) {
+  if (!sprite.texture || color.a <= 0.0f) return;
+  const glm::vec3 origin = view.ToPixels(glm::vec3(m[3]));
+  if (origin.z < view.nearClip || origin.z > view.farClip) return;
+  // The object's axes as seen by the camera, in pixels (y down).
+  const glm::vec3 xEnd = view.ToPixels(glm::vec3(m[3]) + glm::vec3(m[0]));
+  const glm::vec3 yEnd = view.ToPixels(glm::vec3(m[3]) + glm::vec3(m[1]));
+  glm::vec2 ax = glm::vec2(xEnd) - glm::vec2(origin);
+  glm::vec2 ay = glm::vec2(yEnd) - glm::vec2(origin);
+  const float ppu = view.PixelsPerUnit(origin.z);
+  float sx = glm::length(ax), sy = glm::length(ay);
+  if (sx < 1e-6f || sy < 1e-6f) return;
+  // Mirrored (one axis turned over): flip vertically and keep the x axis for the angle.
+  const bool mirrored = ax.x * ay.y - ax.y * ay.x > 0.0f;  // y down: a plain frame has cross < 0
+  const float angle = glm::degrees(std::atan2(ax.y, ax.x));
+  const float unit = 1.0f / sprite.pixelsPerUnit;
+  const glm::vec2 size{sprite.rect.z * unit * sx, sprite.rect.w * unit * sy};
+  DrawItem item;
+  item.kind = DrawItem::Kind::Sprite;
+  item.texture = sprite.texture;
+  item.src = sprite.rect;
+  item.color = color;
+  item.blend = sprite.opaque && color.a >= 1.0f ? BlendMode::None : BlendMode::Blend;
+  item.baseScale = ppu / sprite.pixelsPerUnit;
+  item.flipX = flipX;
+  item.flipY = flipY != mirrored;
+  const glm::vec2 fromPivot{-sprite.pivot.x * size.x, -(1.0f - sprite.pivot.y) * size.y};
+  item.dst = {origin.x + fromPivot.x, origin.y + fromPivot.y, size.x, size.y};
+  item.center = -fromPivot;
+  item.angle = std::abs(angle) < 0.01f ? 0.0f : angle;
+  list.items.push_back(std::move(item));
+}
+
+void SpriteRenderer::Draw(const WorldView& view, DrawList& list) {
+  if (!sprite) return;
+  DrawWorldSprite(view, list, *sprite, Object().WorldMatrix(), color, flipX, flipY);
+}
+
+}  // namespace host

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/MochiPose.h"
+#include "character/MochiPose.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"

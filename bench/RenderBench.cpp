@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "core/MochiRig.h"
+#include "character/MochiRig.h"
 #include "host/ui/Button.h"
 #include "host/world/Camera.h"
 #include "host/ui/Canvas.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/MochiPose.h"
-#include "core/MochiRig.h"
+#include "character/MochiPose.h"
+#include "character/MochiRig.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioEffect.h"
 #include "host/audio/AudioMixer.h"
@@ -17,11 +17,11 @@
 #include "host/world/ParticleSystem.h"
 #include "host/physics/Physics.h"
 #include "host/world/SpriteRenderer.h"
-#include "talking/Activa_Animacion.h"
-#include "talking/Activa_Particulas.h"
+#include "character/Activa_Animacion.h"
+#include "character/Activa_Particulas.h"
 #include "talking/AnimationConfig.h"
-#include "talking/Culete_Shadow_Fix.h"
-#include "talking/Pacifier_Fix.h"
+#include "character/Culete_Shadow_Fix.h"
+#include "character/Pacifier_Fix.h"
 #include "talking/ReactionSounds.h"
 #include "talking/Talking.h"
 

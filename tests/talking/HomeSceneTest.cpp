@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <numbers>
 
-#include "core/MochiPose.h"
-#include "core/MochiRig.h"
+#include "character/MochiPose.h"
+#include "character/MochiRig.h"
 #include "host/world/Camera.h"
 #include "host/image/ImageCodec.h"
 #include "host/physics/Physics.h"

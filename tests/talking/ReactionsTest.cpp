@@ -4,8 +4,8 @@
 #include "host/os/Input.h"
 #include "host/world/ParticleSystem.h"
 #include "host/physics/Physics.h"
-#include "talking/Culete_Shadow_Fix.h"
-#include "talking/Pacifier_Fix.h"
+#include "character/Culete_Shadow_Fix.h"
+#include "character/Pacifier_Fix.h"
 #include "talking/TalkingFixture.h"
 
 using Zone = mochi::AnimationConfig::TouchZone;

@@ -1,4 +1,4 @@
-#include "talking/Activa_Animacion.h"
+#include "character/Activa_Animacion.h"
 
 #include "host/animation/Animator.h"
 #include "host/core/Engine.h"

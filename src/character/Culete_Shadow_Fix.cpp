@@ -1,4 +1,4 @@
-#include "talking/Culete_Shadow_Fix.h"
+#include "character/Culete_Shadow_Fix.h"
 
 #include "host/animation/Animator.h"
 

@@ -26,7 +26,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/MochiRig.h"
+#include "character/MochiRig.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Component.h"

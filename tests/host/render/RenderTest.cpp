@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/MochiRig.h"
+#include "character/MochiRig.h"
 #include "host/world/Camera.h"
 #include "host/world/CameraFit.h"
 #include "host/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "core/MochiPose.h"
+#include "character/MochiPose.h"
 
 #include <algorithm>
 #include <cmath>

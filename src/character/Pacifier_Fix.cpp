@@ -1,4 +1,4 @@
-#include "talking/Pacifier_Fix.h"
+#include "character/Pacifier_Fix.h"
 
 #include "host/core/GameObject.h"
 

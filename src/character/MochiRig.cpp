@@ -1,4 +1,4 @@
-#include "core/MochiRig.h"
+#include "character/MochiRig.h"
 
 #include <map>
 

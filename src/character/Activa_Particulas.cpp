@@ -1,4 +1,4 @@
-#include "talking/Activa_Particulas.h"
+#include "character/Activa_Particulas.h"
 
 #include "host/world/ParticleSystem.h"
 

@@ -49,7 +49,7 @@ void BM_HeadlessSoakSpeakersMemory(benchmark::State& state) {
     app.Step();
     app.engine.Global<host::RenderSystem>().drawFrames = false;
     app.RunSeconds(120.0);
-    kept = static_cast<double>(app.platform.audioOut.samples.capacity() * sizeof(float));
+    kept = static_cast<double>(app.platform.audioOut.Kept().capacity() * sizeof(float));
   }
   state.counters["speakers_MB_after_120s"] = kept / 1e6;
 }

@@ -34,8 +34,9 @@ const std::vector<float>& Speech() {
     int rate = 0;
     const auto file = std::filesystem::temp_directory_path() /
                       ("mochi-bench-speech-" + std::to_string(::getpid()) + ".wav");
-    const std::string command = "espeak-ng -s 150 -w '" + file.string() +
-                                "' 'Hello Mochi, do you want to play with me today?' >/dev/null 2>&1";
+    const std::string command =
+        "espeak-ng -s 150 -w '" + file.string() +
+        "' 'Hello Mochi, do you want to play with me today?' >/dev/null 2>&1";
     if (std::system(command.c_str()) == 0 && host::headless::LoadSoundFile(file, mono, rate)) {
       std::filesystem::remove(file);
       // Resample to the mixer's rate by linear interpolation; good enough for timing.
@@ -53,8 +54,8 @@ const std::vector<float>& Speech() {
     for (std::size_t i = 0; i < out.size(); ++i) {
       const double t = double(i) / kRate;
       const double syllable = std::max(0.0, std::sin(2 * M_PI * 4.0 * t));
-      out[i] = static_cast<float>(0.3 * syllable *
-                                  (std::sin(2 * M_PI * 220 * t) + 0.5 * std::sin(2 * M_PI * 440 * t)));
+      out[i] = static_cast<float>(
+          0.3 * syllable * (std::sin(2 * M_PI * 220 * t) + 0.5 * std::sin(2 * M_PI * 440 * t)));
     }
     return out;
   }();
@@ -102,7 +103,8 @@ void BM_VoiceLoopStep(benchmark::State& state) {
     talking->Update();
     spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["pct_of_60fps_frame"] = 100.0 * spent / static_cast<double>(state.iterations()) * 60.0;
+  state.counters["pct_of_60fps_frame"] =
+      100.0 * spent / static_cast<double>(state.iterations()) * 60.0;
 }
 BENCHMARK(BM_VoiceLoopStep)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
@@ -124,6 +126,7 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
   int measured = 0;
   for (auto _ : state) {
     host::headless::HeadlessApp app;
+    app.platform.audioOut.Keep(true);
     mochi::Talking* talking = LoadHome(app);
     if (!talking) {
       state.SkipWithError("the home scene has no voice loop");
@@ -153,7 +156,8 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
     std::vector<float> clip(static_cast<std::size_t>(voice->Samples()));
     voice->GetData(clip, 0);
     auto loud = [](const std::vector<float>& v) {
-      return std::find_if(v.begin(), v.end(), [](float x) { return std::abs(x) > 0.02f; }) - v.begin();
+      return std::find_if(v.begin(), v.end(), [](float x) { return std::abs(x) > 0.02f; }) -
+             v.begin();
     };
     app.RunSeconds(voice->Length() + 0.1, 60.0);
     const std::vector<float> mix =

@@ -2,7 +2,7 @@
 
 #include "host/audio/AudioRenderer.h"
 #include "host/audio/AudioSystem.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

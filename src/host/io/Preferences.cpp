@@ -5,7 +5,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "host/audio/AudioRenderer.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace platform::desktop {
 

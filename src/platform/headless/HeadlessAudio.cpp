@@ -6,7 +6,7 @@
 
 #include <sndfile.h>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace platform::headless {
 

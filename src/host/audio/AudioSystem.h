@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "host/audio/AudioMixer.h"
-#include "host/audio/AudioRenderer.h"
-#include "host/core/Engine.h"
 #include "host/audio/Microphone.h"
+#include "host/audio/internal/AudioRenderer.h"
+#include "host/core/Engine.h"
 
 namespace host {
 

@@ -9,8 +9,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
-#include "host/core/HierarchyList.h"
 #include "host/core/Ray.h"
+#include "host/core/internal/HierarchyList.h"
 
 namespace host {
 

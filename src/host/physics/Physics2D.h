@@ -17,7 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Engine.h"
-#include "host/core/HierarchyList.h"
+#include "host/core/internal/HierarchyList.h"
 
 namespace host {
 

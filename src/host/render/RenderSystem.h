@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/core/Engine.h"
-#include "host/core/HierarchyList.h"
+#include "host/core/internal/HierarchyList.h"
 #include "host/render/DrawList.h"
 
 namespace host {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/audio/AudioRenderer.h"
+#include "host/audio/internal/AudioRenderer.h"
 #include "host/os/Log.h"
 
 namespace platform::desktop {

@@ -1,9 +1,9 @@
 #pragma once
-// The components a service serves, registered by the components themselves (on enable) and
-// removed when they go (on disable), read back in hierarchy order: roots in order, each object
-// before its children, siblings in order, an object's components in order — the order a walk of
-// the scene would meet them in. The order is worked out again only when the list or the scene's
-// hierarchy changed (Engine::HierarchyVersion).
+// Engine-internal (the engine and its backends; not the app). The components a service serves,
+// registered by the components themselves (on enable) and removed when they go (on disable), read
+// back in hierarchy order: roots in order, each object before its children, siblings in order, an
+// object's components in order — the order a walk of the scene would meet them in. The order is
+// worked out again only when the list or the scene's hierarchy changed (Engine::HierarchyVersion).
 
 #include <algorithm>
 #include <cstdint>

@@ -197,7 +197,7 @@ TEST_F(SongCacheTest, StoringADownloadIsAtomicOnTheFileWriter) {
   ASSERT_TRUE(host::Files::WriteAtomic(song.GetPath(), std::string_view("older bytes")));
   std::optional<bool> stored;
   Data().StoreSongFile(song, mp3, [&](bool ok) { stored = ok; });
-  remote.app.engine.FileWriter().WaitIdle();
+  remote.app.engine.FileWorker().WaitIdle();
   EXPECT_FALSE(stored);  // handed back to the main thread at the next frame
   remote.app.Step();
   ASSERT_EQ(stored, true);
@@ -233,7 +233,7 @@ TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {
       EXPECT_EQ(song.GetPath(), "") << name;
       std::optional<bool> stored;
       data.StoreSongFile(song, mp3, [&](bool ok) { stored = ok; });
-      remote.app.engine.FileWriter().WaitIdle();
+      remote.app.engine.FileWorker().WaitIdle();
       remote.app.Step();
       EXPECT_EQ(stored, false) << name;
     }

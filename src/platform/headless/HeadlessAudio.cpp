@@ -10,7 +10,7 @@
 #include "host/core/Log.h"
 #include "host/io/Files.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 // [SECTION] Output
 
@@ -115,13 +115,13 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
   const bool regular = std::filesystem::is_regular_file(file, ec);
   const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
   if (!regular || ec || size > kMostBytes) {
-    LogError("Sound file '" + file.string() + "' not read: " +
+    host::LogError("Sound file '" + file.string() + "' not read: " +
              (!regular ? "not a regular file" : ec ? ec.message() : "larger than 256 MiB"));
     return false;
   }
   std::string error;
-  auto bytes = Files::ReadBytes(file, &error);
-  AudioStreamInfo info;
+  auto bytes = host::Files::ReadBytes(file, &error);
+  host::AudioStreamInfo info;
   std::vector<float> out;
   // Mixed down as it is decoded: memory follows what the file really holds, not its header.
   const auto mixDown = [&out, &info](std::span<const float> chunk) {
@@ -132,8 +132,8 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
       out.push_back(sum / static_cast<float>(channels));
     }
   };
-  if (!bytes || !DecodeAudioChunks(*bytes, AudioType::Unknown, {}, mixDown, &info, &error)) {
-    LogError("Sound file '" + file.string() + "' not read: " + error);
+  if (!bytes || !host::DecodeAudioChunks(*bytes, host::AudioType::Unknown, {}, mixDown, &info, &error)) {
+    host::LogError("Sound file '" + file.string() + "' not read: " + error);
     return false;
   }
   mono = std::move(out);
@@ -141,14 +141,14 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
   return true;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless
 
-namespace host::headless {
+namespace platform::headless {
 
 bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
                   int channels, int rate) {
   if (channels < 1 || rate < 1) {
-    LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
+    host::LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
     return false;
   }
   SF_INFO info{};
@@ -157,7 +157,7 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* f = sf_open(file.string().c_str(), SFM_WRITE, &info);
   if (!f) {
-    LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
+    host::LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
     return false;
   }
   // libsndfile scales floats to 16 bits; clipping keeps loud peaks from wrapping round.
@@ -166,10 +166,10 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   const sf_count_t written = sf_writef_float(f, interleaved.data(), frames);
   const int closed = sf_close(f);
   if (written != frames || closed != 0) {
-    LogError("WAV file '" + file.string() + "' not written completely");
+    host::LogError("WAV file '" + file.string() + "' not written completely");
     return false;
   }
   return true;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

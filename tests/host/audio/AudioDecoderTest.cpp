@@ -21,7 +21,7 @@ float Peak(const host::AudioClip& clip) {
 }
 
 TEST(AudioDecoder, DecodesMp3AndWavWithDetectionOrTheTypeAsked) {
-  host::headless::HeadlessApp app;  // clip creation logs through the engine
+  platform::headless::HeadlessApp app;  // clip creation logs through the engine
   const auto mp3 = mochi::test::MakeMp3(1.0, 2);
   const auto wav = mochi::test::MakeWav(1.0);
   ASSERT_FALSE(mp3.empty());
@@ -38,7 +38,7 @@ TEST(AudioDecoder, DecodesMp3AndWavWithDetectionOrTheTypeAsked) {
 }
 
 TEST(AudioDecoder, RefusesWhatIsNotAudioOrTooLong) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o', ' ', 'm', 'o', 'c', 'h', 'i'};
   std::vector<std::uint8_t> empty;
   auto wav = mochi::test::MakeWav(2.0);
@@ -58,7 +58,7 @@ TEST(AudioDecoder, RefusesWhatIsNotAudioOrTooLong) {
 namespace {
 
 TEST(AudioDecoder, RefusesWhatAHeaderClaimsBeyondWhatTheSpeakersPlayWithoutAllocatingIt) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   struct Claim {
     int channels;
     std::uint32_t rate;
@@ -91,7 +91,7 @@ TEST(AudioDecoder, RefusesWhatAHeaderClaimsBeyondWhatTheSpeakersPlayWithoutAlloc
 }
 
 TEST(AudioDecoder, TheDecodedMemoryIsCappedByWhatIsReallyDecoded) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   // A header claiming ten minutes over a file that holds half a second is decoded as what it holds.
   auto wav = mochi::test::MakeWav(0.5, 2);
   const std::uint32_t claimed = 600u * 44100u * 4u;
@@ -113,7 +113,7 @@ TEST(AudioDecoder, TheDecodedMemoryIsCappedByWhatIsReallyDecoded) {
 }
 
 TEST(AudioDecoder, TruncatedFilesOfEveryTypeDecodeWhatTheyHoldOrAreRefused) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   struct Type {
     AudioType type;
     int format;
@@ -144,7 +144,7 @@ TEST(AudioDecoder, TruncatedFilesOfEveryTypeDecodeWhatTheyHoldOrAreRefused) {
 }
 
 TEST(AudioDecoder, OggIsRefusedBeforeLibsndfileSeesIt) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   // libsndfile leaks on broken Ogg files (found by the sanitizer build): none is opened at all.
   const auto ogg = mochi::test::MakeTone(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.0);
   ASSERT_FALSE(ogg.empty());

@@ -11,7 +11,7 @@
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 namespace {
 struct TempFolder {
@@ -67,7 +67,7 @@ TEST(Preferences, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreIsUsed) {
   HeadlessApp app(folder.path);
   auto& prefs = app.engine.Prefs();
   EXPECT_TRUE(prefs.IsOpen());
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("moved to preferences.sqlite.broken-"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"));
   prefs.SetInt("NOT_FIRST_TIME", 1);
   EXPECT_EQ(prefs.GetInt("NOT_FIRST_TIME"), 1);
   int aside = 0;
@@ -115,10 +115,10 @@ TEST(Preferences, AStoreAnotherProgramHoldsIsWaitedForThenUsedWithoutWritingAndN
     host::Preferences prefs(file, 50);
     EXPECT_TRUE(prefs.IsOpen());
     EXPECT_FALSE(prefs.IsWritable());
-    EXPECT_TRUE(app.engine.GetConsole().ContainsError("is busy (database is locked)"));
-    EXPECT_FALSE(app.engine.GetConsole().ContainsError("moved to"));
+    EXPECT_TRUE(app.engine.Console().ContainsError("is busy (database is locked)"));
+    EXPECT_FALSE(app.engine.Console().ContainsError("moved to"));
     prefs.SetInt("BEST_SCORE", 7);  // not written, and not one error line per call
-    EXPECT_EQ(app.engine.GetConsole().Lines().size(), 1u);
+    EXPECT_EQ(app.engine.Console().Lines().size(), 1u);
     EXPECT_EQ(FilesStartingWith(folder.path, "preferences.sqlite.broken-"), 0);
     other.Exec("ROLLBACK");
   }
@@ -163,7 +163,7 @@ TEST(Preferences, AStoreWithDamagedPagesOrAForeignLayoutIsMovedAsideLikeANonData
     broken.make(folder.path / "preferences.sqlite");
     HeadlessApp app(folder.path);
     auto& prefs = app.engine.Prefs();
-    EXPECT_TRUE(app.engine.GetConsole().ContainsError("moved to preferences.sqlite.broken-"))
+    EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"))
         << broken.what;
     prefs.SetInt("BEST_SCORE", 5);
     EXPECT_EQ(prefs.GetInt("BEST_SCORE"), 5) << broken.what;
@@ -185,8 +185,8 @@ TEST(Preferences, AStoreThatCannotBeMovedAsideIsReportedAsSuchAndLeftAlone) {
   HeadlessApp app(folder.path);
   auto& prefs = app.engine.Prefs();
   EXPECT_FALSE(prefs.IsOpen());
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("could not be moved aside"));
-  EXPECT_FALSE(app.engine.GetConsole().ContainsError("moved to"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("could not be moved aside"));
+  EXPECT_FALSE(app.engine.Console().ContainsError("moved to"));
   prefs.SetInt("BEST_SCORE", 5);
   EXPECT_EQ(prefs.GetInt("BEST_SCORE"), 0);
   std::ifstream in(file, std::ios::binary);

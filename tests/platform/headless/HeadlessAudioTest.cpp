@@ -17,7 +17,7 @@ void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 }
 
 TEST(ScriptedMicrophone, SoundFilesAreReadForWhatTheyHoldAndRefusedForWhatTheyCannotBe) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const auto folder = mochi::test::FreshTestFolder("mic");
   // An hour of eight channels at 1 MHz, claimed by 42 bytes: 120 GB if the header were believed.
   WriteFile(folder / "claim.flac", mochi::test::MakeFlacHeader(8, 1048575, 3600ull * 1048575));
@@ -33,13 +33,13 @@ TEST(ScriptedMicrophone, SoundFilesAreReadForWhatTheyHoldAndRefusedForWhatTheyCa
       {folder / "missing.wav", "not a regular file"},
   };
   for (const Case& c : refused) {
-    app.engine.GetConsole().Clear();
+    app.engine.Console().Clear();
     EXPECT_FALSE(app.platform.microphone.PlayFile(c.file, 0.0)) << c.file;
-    EXPECT_TRUE(app.engine.GetConsole().ContainsError(c.why)) << c.file;
+    EXPECT_TRUE(app.engine.Console().ContainsError(c.why)) << c.file;
   }
   std::vector<float> mono;
   int rate = 0;
-  ASSERT_TRUE(host::headless::LoadSoundFile(folder / "stereo.wav", mono, rate));
+  ASSERT_TRUE(platform::headless::LoadSoundFile(folder / "stereo.wav", mono, rate));
   EXPECT_EQ(rate, 44100);
   EXPECT_EQ(mono.size(), 22050u);
   EXPECT_TRUE(app.platform.microphone.PlayFile(folder / "stereo.wav", 0.0));

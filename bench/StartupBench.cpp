@@ -17,19 +17,19 @@ namespace {
 void BM_TimeToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     app.platform.os.screen.width = 1080;
     app.platform.os.screen.height = 1920;
     mochi::RegisterTalkingScene(app.engine);
     app.engine.Scenes().LoadScene("TalkingScene");
     for (int i = 0; i < 10 && (!app.engine.FindComponent<mochi::Talking>() ||
-                               app.engine.Global<host::RenderSystem>().FramesDrawn() == 0);
+                               app.engine.Service<host::RenderSystem>().FramesDrawn() == 0);
          ++i) {
       app.Step();
     }
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (app.engine.Global<host::RenderSystem>().FramesDrawn() == 0) {
+    if (app.engine.Service<host::RenderSystem>().FramesDrawn() == 0) {
       state.SkipWithError("the home scene drew no frame");
       return;
     }
@@ -43,11 +43,11 @@ BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark:
 void BM_HeadlessSoakSpeakersMemory(benchmark::State& state) {
   double kept = 0.0;
   for (auto _ : state) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     mochi::RegisterTalkingScene(app.engine);
     app.engine.Scenes().LoadScene("TalkingScene");
     app.Step();
-    app.engine.Global<host::RenderSystem>().drawFrames = false;
+    app.engine.Service<host::RenderSystem>().drawFrames = false;
     app.RunSeconds(120.0);
     kept = static_cast<double>(app.platform.audioOut.Kept().capacity() * sizeof(float));
   }

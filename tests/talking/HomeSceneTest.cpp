@@ -12,6 +12,7 @@
 #include "character/MochiPose.h"
 #include "character/MochiRig.h"
 #include "host/image/ImageCodec.h"
+#include "host/os/RenderDevice.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderSystem.h"
 #include "host/world/Camera.h"
@@ -46,7 +47,7 @@ float Deviation(const mochi::MochiPart& part) {
          100.0f * (std::abs(scale.x - 1.0f) + std::abs(scale.y - 1.0f));
 }
 
-class HomeScene : public talkingtest::TalkingFixture {
+class HomeScene : public mochi::test::TalkingFixture {
  protected:
   void Show(int width = 1080, int height = 1920) {
     app.platform.os.screen.width = width;
@@ -60,7 +61,7 @@ class HomeScene : public talkingtest::TalkingFixture {
   }
   host::GameObject& Character() { return *talking->character.Get(); }
   /// Tests that look only at the pose leave the screen undrawn (much faster).
-  void Drawing(bool on) { app.engine.Global<host::RenderSystem>().drawFrames = on; }
+  void Drawing(bool on) { app.engine.Service<host::RenderSystem>().drawFrames = on; }
   host::Camera& MainCamera() { return *host::Camera::Main(app.engine); }
   std::shared_ptr<host::Texture> Screen() {
     return app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
@@ -464,7 +465,7 @@ TEST_F(HomeScene, EveryStateDrawsMochiInOnePieceWithItsFaceOnItsHeadOrItsBackTur
       was.push_back(r->Enabled());
       if (std::find(shown.begin(), shown.end(), r) == shown.end()) r->SetEnabled(false);
     }
-    app.engine.Global<host::RenderSystem>().DrawFrame();
+    app.engine.Service<host::RenderSystem>().DrawFrame();
     for (std::size_t i = 0; i < all.size(); ++i) all[i]->SetEnabled(was[i]);
     const auto screen = Screen();
     Mask m{screen->Width(), screen->Height(), {}};

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/audio/AudioClip.h"
-#include "host/os/AudioDevice.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/AudioDevice.h"
+#include "host/os/Log.h"
 
 namespace host {
 
@@ -54,7 +54,7 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
   }
   if (recording_) End(active_);
   auto clip = AudioClip::Create("Microphone", lengthSeconds * frequency, 1, frequency);
-  if (!clip || !device_->Open(name, frequency, engine_.GetClock().UnscaledTimeDouble())) {
+  if (!clip || !device_->Open(name, frequency, engine_.Clock().UnscaledTimeDouble())) {
     LogError("Microphone '" + name + "' refused to capture at " + std::to_string(frequency) +
              " Hz");
     return nullptr;

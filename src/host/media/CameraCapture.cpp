@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 
@@ -80,8 +80,8 @@ void CameraStream::Pump(double now) {
 
 // [SECTION] Capture
 
-CameraCapture::CameraCapture()
-    : engine_(Engine::Current()), driver_(engine_.GetPlatform().Cameras()) {
+CameraCapture::CameraCapture(Engine& engine)
+    : engine_(engine), driver_(engine_.Platform().Cameras()) {
   inputHook_ = engine_.AddFrameHook(FramePhase::Input, [this] { Pump(); });
   pauseHook_ = engine_.AddPauseHook([this](bool paused) {
     for (const auto& stream : LiveStreams()) stream->SetSuspended(paused);
@@ -158,7 +158,7 @@ std::vector<std::shared_ptr<CameraStream>> CameraCapture::LiveStreams() {
 
 void CameraCapture::Pump() {
   if (streams_.empty()) return;
-  const double now = engine_.GetClock().UnscaledTimeDouble();
+  const double now = engine_.Clock().UnscaledTimeDouble();
   for (const auto& stream : LiveStreams()) stream->Pump(now);
 }
 

@@ -38,8 +38,8 @@ void InputField::SetText(std::string text) {
 void InputField::Focus() {
   if (focused_ || !interactable) return;
   focused_ = true;
-  focusTime_ = GetEngine().GetClock().UnscaledTime();
-  GetEngine().Global<PointerRouter>().SetFocus(this);
+  focusTime_ = GetEngine().Clock().UnscaledTime();
+  GetEngine().Service<PointerRouter>().SetFocus(this);
   Show();
   onSelect.Invoke();
 }
@@ -47,7 +47,7 @@ void InputField::Focus() {
 void InputField::Unfocus() {
   if (!focused_) return;
   focused_ = false;
-  GetEngine().Global<PointerRouter>().ClearFocus(this);
+  GetEngine().Service<PointerRouter>().ClearFocus(this);
   Show();
   onEndEdit.Invoke(text_);
 }
@@ -68,7 +68,7 @@ void InputField::OnPointerClick(const PointerEvent&) {
 void InputField::Update() {
   Selectable::Update();
   if (!focused_) return;
-  Input& input = GetEngine().GetInput();
+  Input& input = GetEngine().Input();
   if (input.BackPressed()) {
     Unfocus();
     return;
@@ -98,7 +98,7 @@ void InputField::Update() {
 
 void InputField::Show() {
   const bool caretOn =
-      focused_ && std::fmod(GetEngine().GetClock().UnscaledTime() - focusTime_, 1.06f) < 0.53f;
+      focused_ && std::fmod(GetEngine().Clock().UnscaledTime() - focusTime_, 1.06f) < 0.53f;
   if (Text* t = textComponent.Get()) t->text = caretOn ? text_ + "|" : text_;
   if (Text* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }

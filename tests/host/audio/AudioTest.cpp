@@ -55,8 +55,8 @@ long FirstAbove(const std::vector<float>& s, float level) {
 }
 
 struct AudioFixture : ::testing::Test {
-  host::headless::HeadlessApp app;
-  host::AudioSystem& audio = host::AudioSystem::Of(app.engine);
+  platform::headless::HeadlessApp app;
+  host::AudioSystem& audio = app.engine.Service<host::AudioSystem>();
   host::AudioSource& source = app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>();
   const int rate = app.platform.audioOut.sampleRate;
 
@@ -94,7 +94,7 @@ TEST(AudioClip, ReadsBeyondTheEndAsSilenceAndGrowsWithWrites) {
 TEST_F(AudioFixture, NonLoopingChannelStopsWhenItsClipEndsOnTheClock) {
   source.SetClip(Sine(440.0, 0.5f, 0.5, 22050));
   app.Step();
-  const double started = app.engine.GetClock().UnscaledTimeDouble();
+  const double started = app.engine.Clock().UnscaledTimeDouble();
   source.Play();
   EXPECT_TRUE(source.IsPlaying());
   app.RunSeconds(0.45);
@@ -105,9 +105,9 @@ TEST_F(AudioFixture, NonLoopingChannelStopsWhenItsClipEndsOnTheClock) {
 
   // What was heard: the tone for half a second, then silence; resampled from 22050 Hz.
   auto heard = app.platform.audioOut.Mono(started, started + 0.5);
-  EXPECT_NEAR(testaudio::DominantFrequency(heard, rate, 300, 600), 440.0, 2.0);
-  EXPECT_NEAR(testaudio::Peak(heard), 0.5f, 0.02f);
-  EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(started + 0.52, started + 0.55)), 0.0f);
+  EXPECT_NEAR(mochi::test::DominantFrequency(heard, rate, 300, 600), 440.0, 2.0);
+  EXPECT_NEAR(mochi::test::Peak(heard), 0.5f, 0.02f);
+  EXPECT_EQ(mochi::test::Peak(app.platform.audioOut.Mono(started + 0.52, started + 0.55)), 0.0f);
 }
 
 TEST_F(AudioFixture, PauseResumeLoopAndVolume) {
@@ -118,21 +118,21 @@ TEST_F(AudioFixture, PauseResumeLoopAndVolume) {
   app.RunSeconds(1.0);
   EXPECT_TRUE(source.IsPlaying());  // looping past its end
   auto looped = app.platform.audioOut.Mono(0.3, 0.9);
-  EXPECT_NEAR(testaudio::Peak(looped), 0.4f, 0.02f);
+  EXPECT_NEAR(mochi::test::Peak(looped), 0.4f, 0.02f);
 
   source.Pause();
   EXPECT_FALSE(source.IsPlaying());
-  const double pausedAt = app.engine.GetClock().UnscaledTimeDouble();
+  const double pausedAt = app.engine.Clock().UnscaledTimeDouble();
   app.RunSeconds(0.5);
-  EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(pausedAt + 0.02, pausedAt + 0.5)), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(app.platform.audioOut.Mono(pausedAt + 0.02, pausedAt + 0.5)), 0.0f);
   source.UnPause();
   EXPECT_TRUE(source.IsPlaying());
   app.RunSeconds(0.3);
   source.Stop();
   EXPECT_FALSE(source.IsPlaying());
-  const double stoppedAt = app.engine.GetClock().UnscaledTimeDouble();
+  const double stoppedAt = app.engine.Clock().UnscaledTimeDouble();
   app.RunSeconds(0.2);
-  EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(stoppedAt + 0.02, stoppedAt + 0.2)), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(app.platform.audioOut.Mono(stoppedAt + 0.02, stoppedAt + 0.2)), 0.0f);
 }
 
 TEST_F(AudioFixture, OutputLevelIsTheLoudnessAtThePlayPositionNow) {
@@ -197,8 +197,8 @@ TEST_F(AudioFixture, MixerGroupShiftsPitchAndExposedGainSetsItsLevel) {
   app.RunSeconds(2.2);
   auto heard = app.platform.audioOut.Mono(0.5, 1.5);
   const double ratio = std::pow(2.0, 7.0 / 12.0);
-  EXPECT_NEAR(testaudio::DominantFrequency(heard, rate, 100, 1000) / 300.0, ratio, ratio * 0.02);
-  EXPECT_NEAR(testaudio::Rms(heard), 0.5f / std::sqrt(2.0f) * std::pow(10.0f, -6.0f / 20.0f),
+  EXPECT_NEAR(mochi::test::DominantFrequency(heard, rate, 100, 1000) / 300.0, ratio, ratio * 0.02);
+  EXPECT_NEAR(mochi::test::Rms(heard), 0.5f / std::sqrt(2.0f) * std::pow(10.0f, -6.0f / 20.0f),
               0.03f);
 }
 
@@ -216,20 +216,20 @@ TEST_F(AudioFixture, MicrophoneCapturesTheScriptInStepWithTheClock) {
 
   mic.Tone(500.0, 0.6f, 0.5, 0.5);  // heard between 0.5 s and 1 s of clock time
   app.Step();
-  const double opened = app.engine.GetClock().UnscaledTimeDouble();
+  const double opened = app.engine.Clock().UnscaledTimeDouble();
   auto clip = capture.Start("", false, 999, 16000);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->Samples(), 999 * 16000);
   EXPECT_TRUE(capture.IsRecording(""));
   app.RunSeconds(1.5);
-  const double now = app.engine.GetClock().UnscaledTimeDouble();
+  const double now = app.engine.Clock().UnscaledTimeDouble();
   EXPECT_NEAR(capture.GetPosition(""), (now - opened) * 16000, 1.0);
   std::vector<float> tone(8000);
   clip->GetData(tone, static_cast<int>((0.5 - opened) * 16000));
-  EXPECT_NEAR(testaudio::DominantFrequency(tone, 16000, 300, 700), 500.0, 2.0);
+  EXPECT_NEAR(mochi::test::DominantFrequency(tone, 16000, 300, 700), 500.0, 2.0);
   std::vector<float> before(1000);
   clip->GetData(before, 0);
-  EXPECT_EQ(testaudio::Peak(before), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(before), 0.0f);
   // Storage grows with what was captured, not with the clip's length.
   EXPECT_LT(clip->StorageBytes(), static_cast<std::size_t>(2 * 16000 * sizeof(float)) + 100000);
 
@@ -244,7 +244,7 @@ TEST_F(AudioFixture, MicrophoneRefusesWithoutPermissionOrDevice) {
   mic.permissionGranted = false;
   EXPECT_FALSE(audio.Mic().HasUserAuthorization("android.permission.RECORD_AUDIO"));
   EXPECT_FALSE(audio.Mic().Start("", false, 10, 44100));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("permission"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("permission"));
   mic.permissionGranted = true;
   EXPECT_FALSE(audio.Mic().Start("Other", false, 10, 44100));
   mic.devices.clear();
@@ -277,7 +277,7 @@ TEST_F(AudioFixture, DestroyedClipIsWipedOnceTheRendererLetsGo) {
   app.Step();
   std::vector<float> out(1000);
   raw->GetData(out, 0);
-  EXPECT_EQ(testaudio::Peak(out), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(out), 0.0f);
   EXPECT_LT(raw->StorageBytes(), 1000u);
 }
 
@@ -319,7 +319,7 @@ TEST(PitchShift, OutputLagsTheInputByItsLatencyWhateverTheBlocksAndNeverDropsOut
     }
     EXPECT_LT(longestQuiet, kRate / 500) << blocks[0];
     const std::vector<float> steady(out.begin() + heard + 4000, out.end());
-    EXPECT_NEAR(testaudio::DominantFrequency(steady, kRate, 100, 1000) / 200.0,
+    EXPECT_NEAR(mochi::test::DominantFrequency(steady, kRate, 100, 1000) / 200.0,
                 std::pow(2.0, 8.0 / 12.0), 0.03);
   }
 }
@@ -339,7 +339,7 @@ TEST_F(AudioFixture, AClipIntoALaggingGroupIsHeardWhenItPlaysAndToItsEnd) {
   // Twice: from a group that never ran, and again once it has fallen quiet.
   for (int round = 0; round < 2; ++round) {
     app.RunSeconds(1.5);
-    const double playedAt = app.engine.GetClock().UnscaledTimeDouble();
+    const double playedAt = app.engine.Clock().UnscaledTimeDouble();
     source.Play();
     app.RunSeconds(0.45);
     EXPECT_TRUE(source.IsPlaying());
@@ -355,7 +355,7 @@ TEST_F(AudioFixture, AClipIntoALaggingGroupIsHeardWhenItPlaysAndToItsEnd) {
     for (std::size_t i = 0; i < samples.size() && from + i < heard.size(); ++i) {
       ASSERT_NEAR(heard[from + i], samples[i], 1e-6f) << round << " at " << i;
     }
-    EXPECT_EQ(testaudio::Peak(std::vector<float>(
+    EXPECT_EQ(mochi::test::Peak(std::vector<float>(
                   heard.begin() + static_cast<std::ptrdiff_t>(from + samples.size()), heard.end())),
               0.0f)
         << round;
@@ -369,7 +369,7 @@ TEST_F(AudioFixture, AClipIntoALaggingGroupIsHeardWhenItPlaysAndToItsEnd) {
   source.SetLoop(true);
   source.Play();
   app.RunSeconds(0.3);
-  const double joinedAt = app.engine.GetClock().UnscaledTimeDouble();
+  const double joinedAt = app.engine.Clock().UnscaledTimeDouble();
   second.Play();
   app.RunSeconds(0.5);
   const std::vector<float> mix = app.platform.audioOut.Mono(joinedAt, joinedAt + 0.5);
@@ -379,7 +379,7 @@ TEST_F(AudioFixture, AClipIntoALaggingGroupIsHeardWhenItPlaysAndToItsEnd) {
   const std::vector<float> after(
       mix.begin() + static_cast<std::ptrdiff_t>(lag * rate + rate / 30),
       mix.begin() + static_cast<std::ptrdiff_t>(lag * rate + rate / 30 + 4096));
-  EXPECT_LT(testaudio::Magnitude(before, 900.0, rate), 0.02);
-  EXPECT_NEAR(testaudio::Magnitude(after, 900.0, rate), 0.3, 0.05);
-  EXPECT_NEAR(testaudio::Magnitude(after, 350.0, rate), 0.5, 0.05);
+  EXPECT_LT(mochi::test::Magnitude(before, 900.0, rate), 0.02);
+  EXPECT_NEAR(mochi::test::Magnitude(after, 900.0, rate), 0.3, 0.05);
+  EXPECT_NEAR(mochi::test::Magnitude(after, 350.0, rate), 0.5, 0.05);
 }

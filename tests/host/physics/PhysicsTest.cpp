@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "host/physics/Physics.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 TEST(Physics, RayFromTheCameraHitsTheNearestVolume) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto& cameraObject = app.engine.CreateObject("Main Camera");
   cameraObject.tag = "MainCamera";
   cameraObject.transform.localPosition = {0, 0, -10};

@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics2D.h"
 #include "host/ui/Button.h"
-#include "host/world/Camera.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
-#include "host/physics/Physics2D.h"
 #include "host/ui/PointerRouter.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
 // A canvas on a 1080 x 1920 screen; elements are placed in reference units.
 struct Ui {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::GameObject* canvas = nullptr;
 
   explicit Ui(int w = 1080, int h = 1920) {
@@ -147,7 +148,7 @@ TEST(UiButtons, AClickFiresItsListenersOnce) {
   ui.app.Step();
   EXPECT_EQ(a, 2);
   EXPECT_TRUE(button.IsPressed());
-  EXPECT_TRUE(ui.app.engine.GetInput().UnclaimedTouches().empty());
+  EXPECT_TRUE(ui.app.engine.Input().UnclaimedTouches().empty());
   // Released away from the button: no click.
   ui.app.platform.touches.Move(0, ui.Screen({400, 400}));
   ui.app.Step();
@@ -162,7 +163,7 @@ TEST(UiButtons, AClickFiresItsListenersOnce) {
   EXPECT_EQ(a, 2);
   ui.app.platform.touches.Down(1, ui.Screen({0, 600}));
   ui.app.Step();
-  ASSERT_EQ(ui.app.engine.GetInput().UnclaimedTouches().size(), 1u);
+  ASSERT_EQ(ui.app.engine.Input().UnclaimedTouches().size(), 1u);
 
   // A listener that removes itself while clicked runs once.
   button.interactable = true;
@@ -189,7 +190,7 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
   picture.color = {1, 1, 1, 0.0f};  // even an invisible picture shields when it catches touches
   ui.Tap({0, 0});
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(ui.app.engine.Global<host::PointerRouter>().RaycastUi(ui.Screen({0, 0})), &picture);
+  EXPECT_EQ(ui.app.engine.Service<host::PointerRouter>().RaycastUi(ui.Screen({0, 0})), &picture);
 
   picture.raycastTarget = false;
   ui.Tap({0, 0});
@@ -202,7 +203,7 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
 
 TEST(UiButtons, PressedPictureShowsWhileHeld) {
   Ui ui;
-  auto& lib = ui.app.engine.Global<host::SpriteLibrary>();
+  auto& lib = ui.app.engine.Service<host::SpriteLibrary>();
   auto& button = ui.Control<host::Button>("Skin", {0, 0}, {180, 180});
   auto* image = button.GetComponent<host::Image>();
   image->sprite = lib.Load("Sprite/normal_sprite", "normal_off");
@@ -359,7 +360,7 @@ class Piece : public host::Component {
 }  // namespace
 
 TEST(World, PointerOnObjectsAndTriggerAreas) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   Piece* piece = nullptr;
   Piece* slot = nullptr;
   host::GameObject* pieceObject = nullptr;
@@ -383,7 +384,7 @@ TEST(World, PointerOnObjectsAndTriggerAreas) {
   app.platform.touches.Down(0, {156, 960});
   app.Step();
   EXPECT_EQ(piece->log, "down ");
-  EXPECT_TRUE(app.engine.GetInput().UnclaimedTouches().empty());
+  EXPECT_TRUE(app.engine.Input().UnclaimedTouches().empty());
   for (int i = 0; i < 3; ++i) app.Step();
   EXPECT_EQ(piece->drags, 3);
   pieceObject->transform.localPosition = {1.6f, 0, 0};  // dragged onto the slot
@@ -400,6 +401,6 @@ TEST(World, PointerOnObjectsAndTriggerAreas) {
   // A touch on empty world goes to the scene's readers.
   app.platform.touches.Down(0, {540, 1500});
   app.Step();
-  EXPECT_EQ(app.engine.GetInput().UnclaimedTouches().size(), 1u);
+  EXPECT_EQ(app.engine.Input().UnclaimedTouches().size(), 1u);
   EXPECT_EQ(slot->log, "enter:Piece exit:Piece ");
 }

@@ -1,9 +1,9 @@
-#include "host/os/Os.h"
+#include "host/os/OsDevice.h"
 
 #include <cctype>
 #include <ctime>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

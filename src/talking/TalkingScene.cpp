@@ -3,25 +3,25 @@
 #include <memory>
 #include <vector>
 
+#include "character/Activa_Animacion.h"
+#include "character/Activa_Particulas.h"
+#include "character/Culete_Shadow_Fix.h"
 #include "character/MochiPose.h"
 #include "character/MochiRig.h"
+#include "character/Pacifier_Fix.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioEffect.h"
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioSystem.h"
+#include "host/core/Engine.h"
+#include "host/physics/Physics.h"
+#include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
 #include "host/world/CameraFit.h"
-#include "host/ui/Canvas.h"
-#include "host/core/Engine.h"
 #include "host/world/ParticleSystem.h"
-#include "host/physics/Physics.h"
 #include "host/world/SpriteRenderer.h"
-#include "character/Activa_Animacion.h"
-#include "character/Activa_Particulas.h"
 #include "talking/AnimationConfig.h"
-#include "character/Culete_Shadow_Fix.h"
-#include "character/Pacifier_Fix.h"
 #include "talking/ReactionSounds.h"
 #include "talking/Talking.h"
 
@@ -129,7 +129,6 @@ void RegisterTalkingScene(host::Engine& engine) {
 void BuildTalkingScene(host::Engine& engine) {
   host::AudioSystem& audio = engine.Service<host::AudioSystem>();
   const TalkingVoiceSettings voice;
-  const int soundRate = audio.SampleRate();
 
   // [SECTION] Camera: 192 reference pixels to a world unit, the 1080 x 1920 room filling the
   // screen at any aspect (cut at the sides of tall phones, at top and bottom of tablets).
@@ -263,8 +262,8 @@ void BuildTalkingScene(host::Engine& engine) {
   reactions.colliderRightArm = volume(Zone::RightArm);
   reactions.colliderLegs = volume(Zone::Legs);
   reactions.fxAudioSource = fx.RefAs<host::AudioSource>();
-  reactions.sleeping = ReactionSounds::Make("sleeping", soundRate);
-  auto sound = [&](const char* name) { return ReactionSounds::Make(name, soundRate); };
+  reactions.sleeping = ReactionSounds::Load(engine, "sleeping");
+  auto sound = [&](const char* name) { return ReactionSounds::Load(engine, name); };
   reactions.animationTouches = {
       {Zone::Head,
        {"Head_Bonk", "Head_Shake", "Dizzy"},

@@ -140,7 +140,7 @@ TEST_F(TalkingFixture, ContinuousLoudInputEndsAsALongTrackAtTheFirstSilentFrame)
 TEST_F(TalkingFixture, EffectSoundPausesCaptureAndListeningResumesHalfASecondAfterIt) {
   Load();
   auto& fx = *talking->fxAudioSource.Get();
-  fx.SetClip(mochi::ReactionSounds::Make("boing", 44100));
+  fx.SetClip(mochi::ReactionSounds::Load(app.engine, "boing"));
   fx.Play();
   app.Step();
   EXPECT_FALSE(talking->isAudioListening);

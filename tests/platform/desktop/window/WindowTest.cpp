@@ -52,8 +52,8 @@ class ReferenceScene : public mochi::test::TalkingFixture {
     auto pixel = [&](const host::Ref<host::BoxCollider>& box, float v) {
       const host::BoxCollider& b = *box.Get();
       const glm::vec4 local(b.center.x, b.center.y + v * b.size.y, 0.0f, 1.0f);
-      const glm::vec3 s = host::Camera::Main(app.engine)
-                              ->WorldToScreenPoint(glm::vec3(b.Object().WorldMatrix() * local));
+      const glm::vec3 s =
+          host::Camera::Main(app.engine)->WorldToScreenPoint(glm::vec3(b.Object().WorldMatrix() * local));
       return glm::ivec2(static_cast<int>(std::lround(s.x)),
                         kHeight - static_cast<int>(std::lround(s.y)));
     };
@@ -76,8 +76,7 @@ class DesktopWindow : public ::testing::Test {
     folder = mochi::test::FreshTestFolder("window");
     display = std::make_unique<VirtualDisplay>(folder);
     if (display->Missing()) FAIL() << display->Error();
-    if (!display->Ok())
-      GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
+    if (!display->Ok()) GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
   }
 
   void TearDown() override {
@@ -103,9 +102,8 @@ class DesktopWindow : public ::testing::Test {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
                   "detect_leaks=0");
     env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
-    app = std::make_unique<AppProcess>(
-        MOCHI_APP, std::vector<std::string>{"--data", (folder / "data").string()}, env,
-        folder / "app.log");
+    app = std::make_unique<AppProcess>(MOCHI_APP, std::vector<std::string>{"--data", (folder / "data").string()},
+                                       env, folder / "app.log");
     ASSERT_TRUE(app->Started());
     auto window = display->FindWindow("Mochi", 20.0);
     ASSERT_TRUE(window) << "no window appeared; the app said:\n" << app->Log();

@@ -32,7 +32,7 @@ struct Home {
     talking = app.engine.FindComponent<mochi::Talking>();
     pose = app.engine.FindComponent<mochi::MochiPose>();
     animator = talking->character->GetComponent<host::Animator>();
-    talking->_debugFlagShutTheFuckUp = true;
+    talking->_debugMuteListening = true;
   }
   /// A second of loud voice on the talking channel, looping, with Mochi in its talking state.
   void Speak() {

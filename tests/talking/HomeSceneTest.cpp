@@ -52,7 +52,7 @@ class HomeScene : public talkingtest::TalkingFixture {
     app.platform.os.screen.width = width;
     app.platform.os.screen.height = height;
     Load();
-    talking->_debugFlagShutTheFuckUp = true;  // the voice loop stays out unless a test speaks
+    talking->_debugMuteListening = true;  // the voice loop stays out unless a test speaks
     rig = Character().GetComponent<mochi::MochiRig>();
     pose = Character().GetComponent<mochi::MochiPose>();
     ASSERT_TRUE(rig && pose);

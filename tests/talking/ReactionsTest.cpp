@@ -92,7 +92,7 @@ TEST_F(Reactions, TapsAreIgnoredWhileTalkingAndEmptySoundListsPlaySilently) {
   Swipe(head, head);
   EXPECT_EQ(animator->CurrentStateName(0), "Sweet Dancing 0");
   animator->SetBool("IsTalking", false);
-  talking->_debugFlagShutTheFuckUp = true;  // keep the voice loop out of it
+  talking->_debugMuteListening = true;  // keep the voice loop out of it
 
   reactions->soundTouchDict[Zone::Head].clear();
   Swipe(head, head);
@@ -128,7 +128,7 @@ TEST_F(Reactions, LaterEntryForTheSameZoneReplacesTheEarlierOne) {
 }
 
 TEST_F(Reactions, IdleCharacterFallsAsleepEverySixSecondsUnlessAFingerRests) {
-  talking->_debugFlagShutTheFuckUp = true;
+  talking->_debugMuteListening = true;
   auto& fx = *talking->fxAudioSource.Get();
   ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "SPIN_around"; }, 7.0));
   EXPECT_NEAR(Now(), 2.0 / 60.0 + 6.0, 0.1);
@@ -168,7 +168,7 @@ TEST_F(Reactions, SleepSequencePlaysTheSleepingSoundAfterAFrameOfQuiet) {
 }
 
 TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {
-  talking->_debugFlagShutTheFuckUp = true;
+  talking->_debugMuteListening = true;
   app.platform.PressLetter('w');
   app.Step();
   EXPECT_EQ(animator->CurrentStateName(0), "Legs_Jump");

@@ -159,7 +159,7 @@ TEST_F(TalkingFixture, WithoutPermissionNothingListens) {
 
 TEST_F(TalkingFixture, DebugMuteSwitchKeepsTheLoopFromListening) {
   Load();
-  talking->_debugFlagShutTheFuckUp = true;
+  talking->_debugMuteListening = true;
   mic.Tone(400.0, 0.5f, 1.0, 1.0);
   app.RunSeconds(3.0);
   EXPECT_FALSE(Log().Contains("--->TALKING start recording"));

@@ -44,7 +44,7 @@ class ReferenceScene : public talkingtest::TalkingFixture {
   Reference Make() {
     app.platform.os.screen = {kWidth, kHeight, 160.0f, kHeight};
     Load();
-    talking->_debugFlagShutTheFuckUp = true;
+    talking->_debugMuteListening = true;
     app.RunFrames(2);
     Reference r;
     r.screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);

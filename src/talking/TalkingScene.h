@@ -1,9 +1,9 @@
 #pragma once
-// The home scene "TalkingScene": the home room seen through the main camera, Mochi's rig posed by
-// its state machine (MochiPose) with its hit volumes and event helpers, the particle effects,
-// the effects channel, the talking channel routed into the talking mixer, the voice loop, the
-// touch reactions and the canvas over it all. Later parts of the home scene (controller, UI) are
-// added in BuildTalkingScene, section by section.
+// The home scene "TalkingScene": the home room seen through the main camera, Mochi (BuildMochi:
+// rig, pose, hit volumes, particles and helpers) on the rug, the canvas over it all, the effects
+// channel, the talking channel routed into the talking mixer, the voice loop and the touch
+// reactions. BuildTalkingScene calls one builder per part; later parts of the home scene
+// (controller, UI) come as builders of their own.
 
 namespace host {
 class Engine;

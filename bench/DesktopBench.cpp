@@ -29,7 +29,7 @@ void BM_HomeSceneFrameInWindow(benchmark::State& state) {
     return;
   }
   host::Engine engine(platform);
-  mochi::RegisterTalkingScene(engine);
+  mochi::RegisterTalkingScene(engine.Scenes());
   engine.Scenes().LoadScene("TalkingScene");
   for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
   if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;

@@ -26,7 +26,7 @@ struct Home {
   Home(int w, int h) {
     app.platform.os.screen.width = w;
     app.platform.os.screen.height = h;
-    mochi::RegisterTalkingScene(app.engine);
+    mochi::RegisterTalkingScene(app.engine.Scenes());
     app.engine.Scenes().LoadScene("TalkingScene");
     app.RunFrames(3);  // built, started, sheets uploaded
     talking = app.engine.FindComponent<mochi::Talking>();

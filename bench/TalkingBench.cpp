@@ -71,7 +71,7 @@ std::vector<float> SixtySeconds() {
 
 /// The home scene, started; its voice loop (null when the scene has none).
 mochi::Talking* LoadHome(host::headless::HeadlessApp& app) {
-  mochi::RegisterTalkingScene(app.engine);
+  mochi::RegisterTalkingScene(app.engine.Scenes());
   app.engine.Scenes().LoadScene("TalkingScene");
   app.RunFrames(2);
   return app.engine.FindComponent<mochi::Talking>();

@@ -10,6 +10,7 @@
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
+#include "host/core/SceneManager.h"
 #include "host/physics/Physics.h"
 #include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
@@ -141,8 +142,8 @@ void BuildController(host::Engine& engine, const MochiCharacter& mochi,
 
 }  // namespace
 
-void RegisterTalkingScene(host::Engine& engine) {
-  engine.Scenes().Register("TalkingScene", [](host::Engine& e) { BuildTalkingScene(e); });
+void RegisterTalkingScene(host::SceneManager& scenes) {
+  scenes.Register("TalkingScene", [](host::Engine& e) { BuildTalkingScene(e); });
 }
 
 void BuildTalkingScene(host::Engine& engine) {

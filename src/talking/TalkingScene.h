@@ -7,7 +7,8 @@
 
 namespace host {
 class Engine;
-}
+class SceneManager;
+}  // namespace host
 
 namespace mochi {
 
@@ -19,8 +20,8 @@ struct TalkingVoiceSettings {
   float talkVolumeDb = 0.0f;
 };
 
-/// Registers "TalkingScene" on the engine's scenes.
-void RegisterTalkingScene(host::Engine& engine);
+/// The talking folder's entry: registers "TalkingScene".
+void RegisterTalkingScene(host::SceneManager& scenes);
 /// Builds the home scene's objects into the engine (the registered builder).
 void BuildTalkingScene(host::Engine& engine);
 

@@ -59,7 +59,7 @@ class TalkingFixture : public ::testing::Test {
     mochi::AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
     mochi::AnalyticsManager::Manager().Initialize();
     mochi::AnalyticsManager::Manager().ToggleAnalytics(true);
-    mochi::RegisterTalkingScene(app.engine);
+    mochi::RegisterTalkingScene(app.engine.Scenes());
     app.engine.Scenes().LoadScene("TalkingScene");
     app.RunFrames(2, fps);
     talking = app.engine.FindComponent<mochi::Talking>();

@@ -174,7 +174,7 @@ TEST(TalkingSdkLevel, AboveTwentyThreeHalvesBothLevelsAndRaisesTalkVolume) {
   for (const Case& c : cases) {
     host::headless::HeadlessApp app;
     app.platform.os.sdkLevel = c.sdk;
-    mochi::RegisterTalkingScene(app.engine);
+    mochi::RegisterTalkingScene(app.engine.Scenes());
     app.engine.Scenes().LoadScene("TalkingScene");
     app.RunFrames(2);
     auto* talking = app.engine.FindComponent<mochi::Talking>();
@@ -191,7 +191,7 @@ TEST(TalkingDevice, CapturesAtTheDevicesMaximumFrequencyOr44100WhenItAcceptsAny)
   for (int maximum : {0, 16000, 48000}) {
     host::headless::HeadlessApp app;
     app.platform.microphone.maxFrequency = maximum;
-    mochi::RegisterTalkingScene(app.engine);
+    mochi::RegisterTalkingScene(app.engine.Scenes());
     app.engine.Scenes().LoadScene("TalkingScene");
     app.RunFrames(2);
     auto* talking = app.engine.FindComponent<mochi::Talking>();
@@ -208,7 +208,7 @@ TEST(TalkingDevice, CapturesAtTheDevicesMaximumFrequencyOr44100WhenItAcceptsAny)
 TEST(TalkingNoDevice, PermissionWithoutACaptureDeviceStaysInert) {
   host::headless::HeadlessApp app;
   app.platform.microphone.devices.clear();
-  mochi::RegisterTalkingScene(app.engine);
+  mochi::RegisterTalkingScene(app.engine.Scenes());
   app.engine.Scenes().LoadScene("TalkingScene");
   app.RunSeconds(2.0);
   EXPECT_TRUE(app.engine.GetConsole().ContainsError("--->TALKING no capture device"));

@@ -6,18 +6,12 @@
 
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 using host::headless::HeadlessApp;
 
 namespace {
-struct TempFolder {
-  std::filesystem::path path;
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mochi-prefs-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
+using TempFolder = mochi::test::TestFolder;
 }  // namespace
 
 TEST(Preferences, ValuesKeepTheirTypeAndMissingOnesReadAsDefaults) {
@@ -39,35 +33,35 @@ TEST(Preferences, ValuesKeepTheirTypeAndMissingOnesReadAsDefaults) {
 }
 
 TEST(Preferences, SurviveARestartAndDeleteAllEmptiesTheStore) {
-  TempFolder folder;
+  TempFolder folder("prefs");
   {
-    HeadlessApp app(folder.path);
+    HeadlessApp app(folder.path());
     app.engine.Prefs().SetInt("TIMES_APP_OPENED", 3);
   }
   {
-    HeadlessApp app(folder.path);
+    HeadlessApp app(folder.path());
     EXPECT_EQ(app.engine.Prefs().GetInt("TIMES_APP_OPENED"), 3);
     app.engine.Prefs().DeleteAll();
   }
-  HeadlessApp app(folder.path);
+  HeadlessApp app(folder.path());
   EXPECT_FALSE(app.engine.Prefs().HasKey("TIMES_APP_OPENED"));
 }
 
 TEST(Preferences, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreIsUsed) {
-  TempFolder folder;
-  const auto file = folder.path / "preferences.sqlite";
+  TempFolder folder("prefs");
+  const auto file = folder.path() / "preferences.sqlite";
   {
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 73) & 0xFF));
   }
-  HeadlessApp app(folder.path);
+  HeadlessApp app(folder.path());
   auto& prefs = app.engine.Prefs();
   EXPECT_TRUE(prefs.IsOpen());
   EXPECT_TRUE(app.engine.GetConsole().ContainsError("moved to preferences.sqlite.broken-"));
   prefs.SetInt("NOT_FIRST_TIME", 1);
   EXPECT_EQ(prefs.GetInt("NOT_FIRST_TIME"), 1);
   int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     if (entry.path().filename().string().starts_with("preferences.sqlite.broken-")) ++aside;
   }
   EXPECT_EQ(aside, 1);

@@ -21,7 +21,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // The room, Mochi, three round buttons with icons and a title, as the home scene shows them.
 void BuildHome(mochi::test::SceneFixture& scene, int w, int h) {
   scene.ScreenSize(w, h);
-  host::headless::HeadlessApp& app = scene.app;
+  platform::headless::HeadlessApp& app = scene.app;
   host::Engine& e = app.engine;
   scene.Build([&] {
     auto& lib = e.Global<host::SpriteLibrary>();

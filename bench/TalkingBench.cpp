@@ -59,7 +59,7 @@ std::vector<float> SixtySeconds() {
 /// itself after each frame, timing only the call.
 void BM_VoiceLoopStep(benchmark::State& state) {
   mochi::test::SceneFixture home;
-  host::headless::HeadlessApp& app = home.app;
+  platform::headless::HeadlessApp& app = home.app;
   mochi::Talking* talking = mochi::test::LoadHome(home);
   if (!talking) {
     state.SkipWithError("the home scene has no voice loop");
@@ -68,7 +68,7 @@ void BM_VoiceLoopStep(benchmark::State& state) {
   talking->SetEnabled(false);
   auto& mic = app.platform.microphone;
   mic.noiseRms = 0.002f;
-  const double now = app.engine.GetClock().UnscaledTimeDouble();
+  const double now = app.engine.Clock().UnscaledTimeDouble();
   for (int i = 0; i < 400; ++i) mic.Play(Speech(), kRate, now + 0.5 + 4.0 * i);
 
   double spent = 0.0;
@@ -102,17 +102,17 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
   int measured = 0;
   for (auto _ : state) {
     mochi::test::SceneFixture home;
-    host::headless::HeadlessApp& app = home.app;
+    platform::headless::HeadlessApp& app = home.app;
     mochi::Talking* talking = mochi::test::LoadHome(home);
     if (!talking) {
       state.SkipWithError("the home scene has no voice loop");
       return;
     }
-    const double start = app.engine.GetClock().UnscaledTimeDouble();
+    const double start = app.engine.Clock().UnscaledTimeDouble();
     app.platform.microphone.Play(speech, kRate, start + kSpeakAt);
     double frameStart = 0.0, spent = 0.0;
     for (int i = 0; i < 60 * 20 && !talking->playing; ++i) {
-      frameStart = app.engine.GetClock().UnscaledTimeDouble();
+      frameStart = app.engine.Clock().UnscaledTimeDouble();
       const auto t = std::chrono::steady_clock::now();
       app.Step(kFrame);
       spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -141,8 +141,8 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
     ++measured;
   }
   const double n = std::max(measured, 1);
-  constexpr double kDeviceBufferMs = 1000.0 * host::desktop::SdlAudioOutput::kBufferFrames /
-                                     host::desktop::SdlAudioOutput::kPreferredRate;
+  constexpr double kDeviceBufferMs = 1000.0 * platform::desktop::SdlAudioOutput::kBufferFrames /
+                                     platform::desktop::SdlAudioOutput::kPreferredRate;
   state.counters["silence_window_s"] = silenceSeconds / n;
   state.counters["onset_ms"] = onsetMs / n;
   state.counters["device_buffer_ms"] = kDeviceBufferMs;

@@ -35,7 +35,7 @@ inline bool RunUntil(const std::function<void()>& frame, const std::function<boo
 }
 
 /// Frames of 1/`fps` until `done` holds or `seconds` of engine time have passed.
-inline bool RunUntil(host::headless::HeadlessApp& app, const std::function<bool()>& done,
+inline bool RunUntil(platform::headless::HeadlessApp& app, const std::function<bool()>& done,
                      double seconds, double fps = 60.0) {
   return RunUntil([&] { app.Step(1.0 / fps); }, done,
                   {.frames = std::lround(std::ceil(seconds * fps - 1e-6))});
@@ -43,7 +43,7 @@ inline bool RunUntil(host::headless::HeadlessApp& app, const std::function<bool(
 
 /// Frames of 1/60 s, a millisecond apart, until `done` holds or `wallSeconds` of wall-clock time
 /// have passed: for what another thread answers (a loopback server).
-inline bool WaitUntil(host::headless::HeadlessApp& app, const std::function<bool()>& done,
+inline bool WaitUntil(platform::headless::HeadlessApp& app, const std::function<bool()>& done,
                       double wallSeconds = 10.0) {
   return RunUntil([&] { app.Step(); }, done,
                   {.wallSeconds = wallSeconds, .pause = std::chrono::milliseconds(1)});

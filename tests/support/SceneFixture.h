@@ -17,6 +17,7 @@
 #include "host/core/Engine.h"
 #include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
+#include "host/os/RenderDevice.h"
 #include "host/world/Camera.h"
 #include "host/world/SpriteRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -33,7 +34,7 @@ class SceneFixture {
     ScreenSize(width, height);
   }
 
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
 
   void ScreenSize(int width, int height) {
     app.platform.os.screen.width = width;
@@ -73,7 +74,7 @@ class SceneFixture {
   bool WaitUntil(const std::function<bool()>& done, double wallSeconds = 10.0) {
     return test::WaitUntil(app, done, wallSeconds);
   }
-  double Now() { return app.engine.GetClock().UnscaledTimeDouble(); }
+  double Now() { return app.engine.Clock().UnscaledTimeDouble(); }
 
   /// A finger down at a screen point (pixels, origin bottom left, as touches come) for one frame,
   /// lifted in the next.
@@ -110,7 +111,7 @@ class SceneFixture {
     }
   }
 
-  const host::Console& Log() { return app.engine.GetConsole(); }
+  const host::Console& Log() { return app.engine.Console(); }
 };
 
 }  // namespace mochi::test

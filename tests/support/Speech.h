@@ -31,7 +31,7 @@ inline Speech Spoken(const std::string& sentence) {
   const std::string command =
       "espeak-ng -s 150 -w '" + file.string() + "' '" + sentence + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0 ||
-      !host::headless::LoadSoundFile(file, s.samples, s.rate)) {
+      !platform::headless::LoadSoundFile(file, s.samples, s.rate)) {
     return {};
   }
   return s;
@@ -46,7 +46,7 @@ inline const Speech& Utterance() {
       ADD_FAILURE() << "espeak-ng could not make the test utterance";
       return s;
     }
-    const float peak = testaudio::Peak(s.samples);
+    const float peak = mochi::test::Peak(s.samples);
     for (float& v : s.samples) v *= 0.3f / peak;
     return s;
   }();

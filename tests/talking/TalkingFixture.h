@@ -28,7 +28,7 @@
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"
 
-namespace talkingtest {
+namespace mochi::test {
 
 /// Keeps the design events the app sends (the analytics SDK's side of the interface).
 class RecordingSdk : public mochi::AnalyticsSdk {
@@ -52,7 +52,7 @@ using mochi::test::Utterance;
 
 class TalkingFixture : public ::testing::Test, protected mochi::test::SceneFixture {
  protected:
-  host::headless::ScriptedMicrophone& mic = app.platform.microphone;
+  platform::headless::ScriptedMicrophone& mic = app.platform.microphone;
   std::vector<std::string> analytics;
 
   /// Loads the home scene and runs until its components have started.
@@ -91,4 +91,4 @@ class TalkingFixture : public ::testing::Test, protected mochi::test::SceneFixtu
   host::Animator* animator = nullptr;
 };
 
-}  // namespace talkingtest
+}  // namespace mochi::test

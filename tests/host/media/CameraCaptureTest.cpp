@@ -16,8 +16,8 @@
 using host::CameraCapture;
 using host::CameraStream;
 using host::Texture;
-using host::headless::FakeCamera;
-using host::headless::HeadlessCameras;
+using platform::headless::FakeCamera;
+using platform::headless::HeadlessCameras;
 
 namespace {
 
@@ -65,15 +65,15 @@ TEST(CameraCapture, ListsTheCamerasAndLogsOnceWhenThereAreNone) {
   }
 
   // A platform without any camera system answers the same way.
-  struct NoCameras : host::headless::HeadlessPlatform {
-    host::CameraDriver* Cameras() override { return nullptr; }
+  struct NoCameras : platform::headless::HeadlessPlatform {
+    host::CameraDevices* Cameras() override { return nullptr; }
   } bare;
   host::Engine engine(bare);
   CameraCapture& capture = CameraCapture::Of(engine);
   EXPECT_TRUE(capture.Devices().empty());
   EXPECT_EQ(capture.Open(kBack), nullptr);
-  EXPECT_EQ(engine.GetConsole().Count("No camera"), 1);
-  EXPECT_TRUE(engine.GetConsole().ContainsError("not found"));
+  EXPECT_EQ(engine.Console().Count("No camera"), 1);
+  EXPECT_TRUE(engine.Console().ContainsError("not found"));
 }
 
 TEST(CameraCapture, OpenRefusesUnknownNamesFailingDevicesAndBadRequests) {

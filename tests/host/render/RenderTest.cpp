@@ -113,16 +113,16 @@ TEST(Render, OffscreenCaptureLeavesOutExcludedLayersAndOverlays) {
   EXPECT_EQ(scene.camera->PixelSize(), glm::vec2(1080, 1920));
 
   EXPECT_EQ(scene.camera->RenderToTexture({0, 10}), nullptr);
-  EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("Camera capture refused"));
+  EXPECT_TRUE(scene.app.engine.Console().ContainsError("Camera capture refused"));
 }
 
 TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
   Scene scene;
   auto& lib = scene.app.engine.Global<host::SpriteLibrary>();
   EXPECT_EQ(lib.Load("Sprite/nowhere", "x"), nullptr);
-  EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("Sprite sheet Sprite/nowhere not found"));
+  EXPECT_TRUE(scene.app.engine.Console().ContainsError("Sprite sheet Sprite/nowhere not found"));
   EXPECT_EQ(lib.Load("Sprite/mochi", "no_such_part"), nullptr);
-  EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("no_such_part"));
+  EXPECT_TRUE(scene.app.engine.Console().ContainsError("no_such_part"));
   // The named button sheets hold their two pictures once each.
   for (auto [sheet, off, on] : {std::tuple{"Sprite/normal_sprite", "normal_off", "normal_on"},
                                 std::tuple{"Sprite/sprite_general", "boton_off", "boton_on"}}) {

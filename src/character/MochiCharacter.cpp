@@ -59,17 +59,7 @@ host::ParticleSystem& Particles(host::Engine& engine, MochiRig& rig, const Mochi
   auto& p = o.AddComponent<host::ParticleSystem>();
   p.sprite = engine.Global<host::SpriteLibrary>().Load("Sprite/particles", s.sprite);
   p.sortingOrder = 120;  // over Mochi's parts (100 to 110)
-  p.duration = s.duration;
-  p.burstCount = s.burstCount;
-  p.rateOverTime = s.rateOverTime;
-  p.startLifetime = s.startLifetime;
-  p.startSpeed = s.startSpeed;
-  p.spreadAngle = s.spreadAngle;
-  p.gravity = s.gravity;
-  p.startSize = s.startSize;
-  p.endSizeFactor = s.endSizeFactor;
-  p.startColor = s.startColor;
-  p.endColor = s.endColor;
+  static_cast<host::ParticleSettings&>(p) = s.settings;
   o.SetActive(s.active);
   return p;
 }

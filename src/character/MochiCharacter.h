@@ -14,13 +14,13 @@
 #include <glm/glm.hpp>
 
 #include "character/MochiRig.h"
+#include "host/world/ParticleSystem.h"
 
 namespace host {
 class Animator;
 class BoxCollider;
 class Engine;
 class GameObject;
-class ParticleSystem;
 }  // namespace host
 
 namespace mochi {
@@ -63,24 +63,14 @@ enum class MochiEffect { Sleep, JumpDust, Crumbs, Dizzy };
 
 /// A particle effect on Mochi: an object `name` moving with `part` (null: the root), placed at
 /// `at` (reference pixels from Mochi's root, y down), drawing the picture `sprite` of the sheet
-/// "Sprite/particles" over Mochi's parts. Unnamed settings keep the particle system's defaults.
+/// "Sprite/particles" over Mochi's parts and emitting as `settings` say.
 struct MochiParticles {
   MochiEffect effect;
   const char* name;
   const char* part;
   const char* sprite;
   glm::vec2 at;
-  float duration = 1.0f;
-  int burstCount = 0;
-  float rateOverTime = 0.0f;
-  float startLifetime = 1.0f;
-  float startSpeed = 2.0f;
-  float spreadAngle = 25.0f;
-  glm::vec3 gravity{0.0f, -2.0f, 0.0f};
-  float startSize = 0.5f;
-  float endSizeFactor = 1.0f;
-  glm::vec4 startColor{1.0f};
-  glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+  host::ParticleSettings settings;
   bool active = true;
 };
 
@@ -93,59 +83,59 @@ inline constexpr MochiParticles kParticles[] = {
      .part = "head",
      .sprite = "particle_zzz",
      .at = {300.0f, -790.0f},
-     .duration = 2.0f,
-     .burstCount = 1,
-     .rateOverTime = 1.6f,
-     .startLifetime = 2.2f,
-     .startSpeed = 0.55f,
-     .spreadAngle = 20.0f,
-     .gravity = {0.3f, 0.1f, 0.0f},
-     .startSize = 0.28f,
-     .endSizeFactor = 1.7f},
+     .settings = {.startSize = 0.28f,
+                  .endSizeFactor = 1.7f,
+                  .startLifetime = 2.2f,
+                  .startSpeed = 0.55f,
+                  .spreadAngle = 20.0f,
+                  .gravity = {0.3f, 0.1f, 0.0f},
+                  .rateOverTime = 1.6f,
+                  .duration = 2.0f,
+                  .burstCount = 1}},
     {.effect = MochiEffect::JumpDust,
      .name = "Particle_Polvo",
      .part = nullptr,
      .sprite = "particle_dust",
      .at = {0.0f, -10.0f},
-     .duration = 0.6f,
-     .burstCount = 10,
-     .startLifetime = 0.6f,
-     .startSpeed = 1.3f,
-     .spreadAngle = 85.0f,
-     .gravity = {0.0f, -0.8f, 0.0f},
-     .startSize = 0.3f,
-     .endSizeFactor = 2.0f,
-     .startColor = {1.0f, 1.0f, 1.0f, 0.9f}},
+     .settings = {.startColor = {1.0f, 1.0f, 1.0f, 0.9f},
+                  .startSize = 0.3f,
+                  .endSizeFactor = 2.0f,
+                  .startLifetime = 0.6f,
+                  .startSpeed = 1.3f,
+                  .spreadAngle = 85.0f,
+                  .gravity = {0.0f, -0.8f, 0.0f},
+                  .duration = 0.6f,
+                  .burstCount = 10}},
     {.effect = MochiEffect::Crumbs,
      .name = "P_virutilla",
      .part = "head",
      .sprite = "particle_crumb",
      .at = {0.0f, -400.0f},
-     .duration = 0.5f,
-     .burstCount = 5,
-     .rateOverTime = 8.0f,
-     .startLifetime = 0.8f,
-     .startSpeed = 1.4f,
-     .spreadAngle = 60.0f,
-     .gravity = {0.0f, -7.0f, 0.0f},
-     .startSize = 0.18f,
-     .endSizeFactor = 0.8f,
-     .endColor = {1.0f, 1.0f, 1.0f, 0.4f},
+     .settings = {.endColor = {1.0f, 1.0f, 1.0f, 0.4f},
+                  .startSize = 0.18f,
+                  .endSizeFactor = 0.8f,
+                  .startLifetime = 0.8f,
+                  .startSpeed = 1.4f,
+                  .spreadAngle = 60.0f,
+                  .gravity = {0.0f, -7.0f, 0.0f},
+                  .rateOverTime = 8.0f,
+                  .duration = 0.5f,
+                  .burstCount = 5},
      .active = false},
     {.effect = MochiEffect::Dizzy,
      .name = "Particle_Mareo01",
      .part = "head",
      .sprite = "particle_star",
      .at = {0.0f, -770.0f},
-     .duration = 1.4f,
-     .burstCount = 4,
-     .rateOverTime = 5.0f,
-     .startLifetime = 1.0f,
-     .startSpeed = 0.8f,
-     .spreadAngle = 75.0f,
-     .gravity = {0.0f, -0.5f, 0.0f},
-     .startSize = 0.3f,
-     .endSizeFactor = 0.5f},
+     .settings = {.startSize = 0.3f,
+                  .endSizeFactor = 0.5f,
+                  .startLifetime = 1.0f,
+                  .startSpeed = 0.8f,
+                  .spreadAngle = 75.0f,
+                  .gravity = {0.0f, -0.5f, 0.0f},
+                  .rateOverTime = 5.0f,
+                  .duration = 1.4f,
+                  .burstCount = 4}},
 };
 
 /// What a scene sets on its Mochi; the defaults are the home scene's.

@@ -72,7 +72,8 @@ TEST_F(MochiCharacterTest, UnderAnyParentItsVolumesLieOnTheArtAndItsHelpersAreLi
     EXPECT_EQ(&p, linked[static_cast<int>(settings.effect)]) << settings.name;
     EXPECT_EQ(p.Object().Name(), settings.name);
     EXPECT_TRUE(p.sprite) << settings.name;
-    EXPECT_EQ(p.burstCount, settings.burstCount) << settings.name;
+    EXPECT_EQ(p.burstCount, settings.settings.burstCount) << settings.name;
+    EXPECT_EQ(p.gravity, settings.settings.gravity) << settings.name;
     EXPECT_EQ(p.Object().ActiveSelf(), settings.active) << settings.name;
   }
   EXPECT_EQ(mochi.root->GetComponent<mochi::Culete_Shadow_Fix>()->shadowAnimator.Get(),

@@ -24,7 +24,7 @@ void BuildHome(mochi::test::SceneFixture& scene, int w, int h) {
   platform::headless::HeadlessApp& app = scene.app;
   host::Engine& e = app.engine;
   scene.Build([&] {
-    auto& lib = e.Global<host::SpriteLibrary>();
+    auto& lib = e.Service<host::SpriteLibrary>();
     scene.AddMainCamera();
     scene.AddSprite("Sprite/room", "room_home", {0, 0, 0}).Object().SetName("Room");
     e.Instantiate(mochi::MochiPrefab()).transform.localPosition = {0, -3.2f, -1};
@@ -52,7 +52,7 @@ void BuildHome(mochi::test::SceneFixture& scene, int w, int h) {
 void BM_RenderHome(benchmark::State& state) {
   mochi::test::SceneFixture scene;
   BuildHome(scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  auto& render = scene.app.engine.Global<host::RenderSystem>();
+  auto& render = scene.app.engine.Service<host::RenderSystem>();
   for (auto _ : state) render.DrawFrame();
   state.counters["frame_share"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,

@@ -57,7 +57,7 @@ host::BoxCollider& HitVolume(host::Engine& engine, MochiRig& rig, const MochiHit
 host::ParticleSystem& Particles(host::Engine& engine, MochiRig& rig, const MochiParticles& s) {
   host::GameObject& o = OnPart(engine, rig, s.part, s.name, s.at, 0.5f);
   auto& p = o.AddComponent<host::ParticleSystem>();
-  p.sprite = engine.Global<host::SpriteLibrary>().Load("Sprite/particles", s.sprite);
+  p.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/particles", s.sprite);
   p.sortingOrder = 120;  // over Mochi's parts (100 to 110)
   static_cast<host::ParticleSettings&>(p) = s.settings;
   o.SetActive(s.active);

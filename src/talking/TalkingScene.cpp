@@ -71,7 +71,7 @@ void BuildCamera(host::Engine& engine) {
 void BuildRoom(host::Engine& engine) {
   host::GameObject& room = engine.CreateObject("Room");
   room.AddComponent<host::SpriteRenderer>().sprite =
-      engine.Global<host::SpriteLibrary>().Load("Sprite/room", "room_home");
+      engine.Service<host::SpriteLibrary>().Load("Sprite/room", "room_home");
 }
 
 /// The talking mixer: pitch shift (tempo kept), then the "TalkVolume" gain. An asset of the
@@ -102,7 +102,7 @@ TalkingChannels BuildAudio(host::Engine& engine, const TalkingVoiceSettings& voi
   channels.fx = &engine.CreateObject("FX", &audioObject).AddComponent<host::AudioSource>();
   channels.voice =
       &engine.CreateObject("TalkingVoice", &audioObject).AddComponent<host::AudioSource>();
-  channels.voice->SetOutput(&TalkingMixerGroup(host::AudioSystem::Of(engine), voice));
+  channels.voice->SetOutput(&TalkingMixerGroup(engine.Service<host::AudioSystem>(), voice));
   return channels;
 }
 
@@ -122,7 +122,7 @@ void BuildController(host::Engine& engine, const MochiCharacter& mochi,
   reactions.fruit = mochi.fruit->GetRef();
   reactions.virutilla = mochi.Effect(MochiEffect::Crumbs).RefAs<host::ParticleSystem>();
   reactions.fxAudioSource = channels.fx->RefAs<host::AudioSource>();
-  const int rate = host::AudioSystem::Of(engine).SampleRate();
+  const int rate = engine.Service<host::AudioSystem>().SampleRate();
   reactions.sleeping = ReactionSounds::Make("sleeping", rate);
   for (const ZoneReactions& zone : kReactions) {
     AnimationConfig::AnimationTouch touch{zone.zone, {}, {}};

@@ -62,7 +62,7 @@ class SceneFixture {
     host::GameObject& o = app.engine.CreateObject(name);
     o.transform.localPosition = at;
     auto& r = o.AddComponent<host::SpriteRenderer>();
-    r.sprite = app.engine.Global<host::SpriteLibrary>().Load(sheet, name);
+    r.sprite = app.engine.Service<host::SpriteLibrary>().Load(sheet, name);
     return r;
   }
 

@@ -59,7 +59,7 @@ class HomeScene : public mochi::test::TalkingFixture {
     ASSERT_FALSE(rig->Parts().empty());
   }
   /// Tests that look only at the pose leave the screen undrawn (much faster).
-  void Drawing(bool on) { app.engine.Global<host::RenderSystem>().drawFrames = on; }
+  void Drawing(bool on) { app.engine.Service<host::RenderSystem>().drawFrames = on; }
   host::Camera& MainCamera() { return *host::Camera::Main(app.engine); }
   const mochi::MochiPart& Part(const std::string& name) {
     return rig->Parts()[static_cast<std::size_t>(rig->PartIndex(name))];

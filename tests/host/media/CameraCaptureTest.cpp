@@ -26,7 +26,7 @@ const std::string kFront = "Headless Front Camera";
 
 struct Cameras : mochi::test::SceneFixture {
   HeadlessCameras& fakes = app.platform.cameras;
-  CameraCapture& capture = CameraCapture::Of(app.engine);
+  CameraCapture& capture = app.engine.Service<CameraCapture>();
 
   /// The test picture `stream` should show now.
   std::shared_ptr<Texture> Expected(const CameraStream& stream, int fps) {
@@ -69,7 +69,7 @@ TEST(CameraCapture, ListsTheCamerasAndLogsOnceWhenThereAreNone) {
     host::CameraDevices* Cameras() override { return nullptr; }
   } bare;
   host::Engine engine(bare);
-  CameraCapture& capture = CameraCapture::Of(engine);
+  CameraCapture& capture = engine.Service<CameraCapture>();
   EXPECT_TRUE(capture.Devices().empty());
   EXPECT_EQ(capture.Open(kBack), nullptr);
   EXPECT_EQ(engine.Console().Count("No camera"), 1);

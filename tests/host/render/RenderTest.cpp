@@ -118,7 +118,7 @@ TEST(Render, OffscreenCaptureLeavesOutExcludedLayersAndOverlays) {
 
 TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
   Scene scene;
-  auto& lib = scene.app.engine.Global<host::SpriteLibrary>();
+  auto& lib = scene.app.engine.Service<host::SpriteLibrary>();
   EXPECT_EQ(lib.Load("Sprite/nowhere", "x"), nullptr);
   EXPECT_TRUE(scene.app.engine.Console().ContainsError("Sprite sheet Sprite/nowhere not found"));
   EXPECT_EQ(lib.Load("Sprite/mochi", "no_such_part"), nullptr);

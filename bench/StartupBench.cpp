@@ -20,7 +20,7 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
     platform::headless::HeadlessApp app;
     app.platform.os.screen.width = 1080;
     app.platform.os.screen.height = 1920;
-    mochi::RegisterTalkingScene(app.engine);
+    mochi::RegisterTalkingScene(app.engine.Scenes());
     app.engine.Scenes().LoadScene("TalkingScene");
     for (int i = 0; i < 10 && (!app.engine.FindComponent<mochi::Talking>() ||
                                app.engine.Service<host::RenderSystem>().FramesDrawn() == 0);
@@ -44,7 +44,7 @@ void BM_HeadlessSoakSpeakersMemory(benchmark::State& state) {
   double kept = 0.0;
   for (auto _ : state) {
     platform::headless::HeadlessApp app;
-    mochi::RegisterTalkingScene(app.engine);
+    mochi::RegisterTalkingScene(app.engine.Scenes());
     app.engine.Scenes().LoadScene("TalkingScene");
     app.Step();
     app.engine.Service<host::RenderSystem>().drawFrames = false;

@@ -47,11 +47,11 @@ void ElementUiAgeRotation::Apply(float k) {
     label->color.a = end ? finalElement.alpha : initElement.alpha + k * moduleElement.alpha;
   }
   if (auto* rect = GetComponent<host::RectTransform>()) {
-    rect->anchoredPosition =
-        end ? finalElement.positionVector
-            : initElement.positionVector + k * moduleElement.positionVector;
+    rect->anchoredPosition = end ? finalElement.positionVector
+                                 : initElement.positionVector + k * moduleElement.positionVector;
   }
-  GetTransform().localScale = end ? finalElement.scale : initElement.scale + k * moduleElement.scale;
+  GetTransform().localScale =
+      end ? finalElement.scale : initElement.scale + k * moduleElement.scale;
 }
 
 }  // namespace mochi

@@ -17,14 +17,18 @@ void HoldingButton::Update() {
   if (isActive) eventButton.Invoke();
 }
 
-void HoldingButton::OnDisable() { Release(); }
+void HoldingButton::OnDisable() {
+  Release();
+}
 
 void HoldingButton::OnPointerDown(const host::PointerEvent&) {
   isActive = true;
   if (host::Image* picture = image.Get()) picture->color = pressColor;
 }
 
-void HoldingButton::OnPointerUp(const host::PointerEvent&) { Release(); }
+void HoldingButton::OnPointerUp(const host::PointerEvent&) {
+  Release();
+}
 
 void HoldingButton::OnDrag(const host::PointerEvent& e) {
   if (!isActive) return;

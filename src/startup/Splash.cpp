@@ -103,7 +103,8 @@ void Splash::LoadLanguajes(bool loaded) {
   // The bar took its label from the text table when it was made, before the table was read;
   // the table has arrived now, so the label gets its text.
   if (LoadingWindow* bar = loadingWindow.Get(); bar && loaded) {
-    if (host::Text* label = bar->texto.Get()) label->text = DataManager::Manager().GetText().LOADING;
+    if (host::Text* label = bar->texto.Get())
+      label->text = DataManager::Manager().GetText().LOADING;
   }
   Report(Item::LANGUAGES, loaded);
 }
@@ -145,9 +146,13 @@ void Splash::CheckForAds(bool isLoaded) {
       });
 }
 
-void Splash::HandleOnAdLoaded() { Report(Item::ADS, isLoadedAds); }
+void Splash::HandleOnAdLoaded() {
+  Report(Item::ADS, isLoadedAds);
+}
 
-void Splash::HandleOnAdFailedToLoad() { Report(Item::ADS, isLoadedAds); }
+void Splash::HandleOnAdFailedToLoad() {
+  Report(Item::ADS, isLoadedAds);
+}
 
 // [SECTION] Update message
 
@@ -221,7 +226,9 @@ void Splash::CancelVersion() {
   Report(Item::CONFIG, isLoadedConfig);
 }
 
-void Splash::SaltaPopUp() { Report(Item::CONFIG, isLoadedConfig); }
+void Splash::SaltaPopUp() {
+  Report(Item::CONFIG, isLoadedConfig);
+}
 
 // [SECTION] Age gate and analytics consent
 
@@ -314,6 +321,8 @@ std::optional<std::int32_t> Splash::GetIntFromVersion(std::string_view texto) {
   return value;
 }
 
-std::string_view Splash::AppVersion() { return MOCHI_APP_VERSION; }
+std::string_view Splash::AppVersion() {
+  return MOCHI_APP_VERSION;
+}
 
 }  // namespace mochi

@@ -104,7 +104,9 @@ host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject
   return o;
 }
 
-MoveUIelement& MoveOf(host::GameObject& o) { return *o.GetComponent<MoveUIelement>(); }
+MoveUIelement& MoveOf(host::GameObject& o) {
+  return *o.GetComponent<MoveUIelement>();
+}
 
 /// A round arrow button of the year wheel, pointing up (or down, turned half round).
 HoldingButton& ArrowButton(host::Engine& engine, const char* name, host::GameObject& parent,
@@ -156,16 +158,15 @@ void BuildSplashScene(host::Engine& engine) {
   mochi.transform.localScale = glm::vec3(0.9f);
 
   host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
-  host::Text& title =
-      Label(engine, "Title", canvas, {0.0f, -300.0f}, {1000.0f, 240.0f}, 190.0f, kPink,
-            {0.5f, 1.0f});
+  host::Text& title = Label(engine, "Title", canvas, {0.0f, -300.0f}, {1000.0f, 240.0f}, 190.0f,
+                            kPink, {0.5f, 1.0f});
   title.text = "Mochi";
   title.fontStyle = host::FontStyle::Bold;
 
   // [SECTION] Loading bar: its label over a trough in which the 400-unit bar slides in from the
   // left under a mask; at 200 units per second a start with everything at hand lasts 2 s.
-  host::GameObject& loading = Element(engine, "LoadingWindow", canvas, {0.0f, 300.0f},
-                                      {440.0f, 160.0f}, {0.5f, 0.0f});
+  host::GameObject& loading =
+      Element(engine, "LoadingWindow", canvas, {0.0f, 300.0f}, {440.0f, 160.0f}, {0.5f, 0.0f});
   host::Text& loadingText =
       Label(engine, "Texto", loading, {0.0f, 62.0f}, {700.0f, 80.0f}, 54.0f, kInk);
   loadingText.fontStyle = host::FontStyle::Bold;
@@ -181,8 +182,8 @@ void BuildSplashScene(host::Engine& engine) {
   loadingWindow.texto = loadingText.RefAs<host::Text>();
   loadingWindow.barra = bar.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
 
-  host::Text& copyright = Label(engine, "Copyright", canvas, {0.0f, 90.0f}, {1000.0f, 80.0f},
-                                34.0f, {kInk.r, kInk.g, kInk.b, 0.7f}, {0.5f, 0.0f});
+  host::Text& copyright = Label(engine, "Copyright", canvas, {0.0f, 90.0f}, {1000.0f, 80.0f}, 34.0f,
+                                {kInk.r, kInk.g, kInk.b, 0.7f}, {0.5f, 0.0f});
 
   // [SECTION] Behind the pop-ups: the dimming background and the full-screen button.
   host::GameObject& dim = host::CreateUiElement(engine, "BackgroundPopUp", canvas);
@@ -204,8 +205,8 @@ void BuildSplashScene(host::Engine& engine) {
   HoldingButton& earlier = ArrowButton(engine, "Previous", agePanel, {0.0f, 245.0f}, true);
   host::GameObject& window = Element(engine, "Wheel", agePanel, {0.0f, 10.0f}, {460.0f, 340.0f});
   window.AddComponent<host::RectMask>();
-  auto& band = Element(engine, "Chosen", window, {0.0f, 0.0f}, {420.0f, 130.0f})
-                   .AddComponent<host::Image>();
+  auto& band =
+      Element(engine, "Chosen", window, {0.0f, 0.0f}, {420.0f, 130.0f}).AddComponent<host::Image>();
   band.color = {0xEE / 255.0f, 0xE9 / 255.0f, 0xFF / 255.0f, 1.0f};
   band.raycastTarget = false;
   auto& wheel = window.AddComponent<UiAgeRotation>();
@@ -277,7 +278,8 @@ void BuildSplashScene(host::Engine& engine) {
   splash.loadingWindow = loadingWindow.RefAs<LoadingWindow>();
   loadingWindow.ChangeToMainScene.Add(
       Wire(splash, [](Splash& s, bool isAllOK) { s.ChangeToMainScene(isAllOK); }));
-  gate.ageEvent.Add(Wire(splash, [](Splash& s, bool isAdult) { s.CheckForAnaliticsPopUp(isAdult); }));
+  gate.ageEvent.Add(
+      Wire(splash, [](Splash& s, bool isAdult) { s.CheckForAnaliticsPopUp(isAdult); }));
 }
 
 }  // namespace mochi

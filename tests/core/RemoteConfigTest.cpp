@@ -282,7 +282,7 @@ TEST_F(RemoteConfigTest, GetJukeBoxAloneLoadsTheCatalogueButKeepsNoText) {
   EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), "");
 }
 
-TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
+TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAudioFileNamesAreLeftOut) {
   struct Name {
     std::string file;
     std::string fileOld;
@@ -301,6 +301,14 @@ TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
       {"fine.mp3", "../../old.mp3", false},
       {"fine2.mp3", "/storage/x.mp3", false},
       {"ctl\n.mp3", "", false},
+      // The app's own files in the same folder, and names that say no audio type it plays.
+      {"preferences.sqlite", "", false},
+      {"preferences.sqlite-wal", "", false},
+      {"analytics_events.jsonl", "", false},
+      {"song.ogg", "", false},
+      {"song", "", false},
+      {"Loud.WAV", "", true},
+      {"calm.flac", "", true},
   };
   nlohmann::json songs = nlohmann::json::array();
   for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -316,9 +324,13 @@ TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
   ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
   std::vector<std::string> kept;
   for (const auto& song : got->jukeBox.jukeBoxSongs) kept.push_back(song.inAppID);
-  EXPECT_EQ(kept, (std::vector<std::string>{"id0", "id1"}));
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    if (names[i].kept) expected.push_back("id" + std::to_string(i));
+  }
+  EXPECT_EQ(kept, expected);
   EXPECT_EQ(remote.Console().Count("left out of the catalogue"),
-            static_cast<int>(std::size(names)) - 2);
+            static_cast<int>(std::size(names) - expected.size()));
 }
 
 // [SECTION] The app's own files

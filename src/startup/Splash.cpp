@@ -126,6 +126,7 @@ void Splash::CheckForPopUp(bool loaded) {
   }
   SetText(ageGateQuestion, data.GetText().AGE_GATE_TEXT);
   SetText(ageGateTextButton, data.GetText().ACCEPT);
+  host::Log("Splash: first start, the age gate asks for a year of birth");
   if (ProgressiveVisibility* background = backgroundPopUp.Get()) background->Show();
   Slide(popUpAgeGate);
 }
@@ -196,6 +197,8 @@ void Splash::CheckForVersionPopUp() {
 }
 
 void Splash::ShowVersionPopUp() {
+  host::Log(isShowedNoConnection ? "Splash: update message shown, blocking"
+                                 : "Splash: update message shown");
   isShowingPopUp = true;
   if (ProgressiveVisibility* background = backgroundPopUp.Get()) background->Show();
   Slide(popUpVersionAndNoConnection);
@@ -242,9 +245,11 @@ void Splash::CheckForAnaliticsPopUp(bool isAdult) {
     SetText(buttonAcceptTextAnalytics, text.YES);
     SetText(buttonCancelTextAnalytics, text.NO);
     isShowingPopUp = true;
+    host::Log("Splash: old enough; the analytics question is asked");
     Slide(popUpAnalytics);
     return;
   }
+  host::Log("Splash: too young for the analytics question; analytics off");
   if (ProgressiveVisibility* background = backgroundPopUp.Get()) background->Hide();
   isShowingPopUp = false;
   AnalyticsManager::Manager().ToggleAnalytics(false);
@@ -253,11 +258,13 @@ void Splash::CheckForAnaliticsPopUp(bool isAdult) {
 }
 
 void Splash::AcceptAnalytics() {
+  host::Log("Splash: analytics accepted");
   AnalyticsManager::Manager().ToggleAnalytics(true);
   ClosePopUpAnalytics();
 }
 
 void Splash::DeclineAnalytics() {
+  host::Log("Splash: analytics declined");
   AnalyticsManager::Manager().ToggleAnalytics(false);
   ClosePopUpAnalytics();
 }

@@ -102,7 +102,11 @@ class DesktopWindow : public ::testing::Test {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
                   "detect_leaks=0");
     env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
-    app = std::make_unique<AppProcess>(MOCHI_APP, std::vector<std::string>{"--data", (folder / "data").string()},
+    // Straight into the home scene: these tests talk to and tap Mochi; the start-up questions
+    // have tests of their own.
+    app = std::make_unique<AppProcess>(MOCHI_APP,
+                                       std::vector<std::string>{"--data", (folder / "data").string(),
+                                                                "--scene", "TalkingScene"},
                                        env, folder / "app.log");
     ASSERT_TRUE(app->Started());
     auto window = display->FindWindow("Mochi", 20.0);

@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "startup/SplashScene.h"
 #include "talking/TalkingScene.h"
 

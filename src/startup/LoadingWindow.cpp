@@ -6,7 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 

@@ -51,7 +51,7 @@ auto Wire(T& target, F call) {
 }
 
 host::SpriteRef UiSprite(host::Engine& engine, const char* name) {
-  return engine.Global<host::SpriteLibrary>().Load("Sprite/ui", name);
+  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
 }
 
 host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
@@ -152,7 +152,7 @@ void BuildSplashScene(host::Engine& engine) {
   camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
   cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
   engine.CreateObject("Background").AddComponent<host::SpriteRenderer>().sprite =
-      engine.Global<host::SpriteLibrary>().Load("Sprite/splash", "splash_background");
+      engine.Service<host::SpriteLibrary>().Load("Sprite/splash", "splash_background");
   host::GameObject& mochi = engine.Instantiate(MochiPrefab());
   mochi.transform.localPosition = {0.0f, (960.0f - 1440.0f) / kPixelsPerUnit, -1.0f};
   mochi.transform.localScale = glm::vec3(0.9f);

@@ -1,7 +1,7 @@
 #include "startup/UiAgeGate.h"
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "startup/UiAgeRotation.h"
 
 namespace mochi {

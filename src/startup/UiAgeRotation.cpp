@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "startup/ElementUiAgeRotation.h"

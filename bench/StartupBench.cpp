@@ -12,6 +12,7 @@
 #include "core/DataManager.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "startup/LoadingWindow.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -22,16 +23,15 @@ double Ms(Clock::duration d) {
 }
 
 /// A data folder whose start-up questions were answered, so the start runs straight through.
-std::filesystem::path AnsweredDataFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / "mochi-bench-startup";
-  std::filesystem::remove_all(folder);
+void AnswerStartUpQuestions(const std::filesystem::path& folder) {
   platform::headless::HeadlessApp app(folder);
   mochi::DataManager::Manager().SetBool(mochi::DataField::NOT_FIRST_TIME, true);
-  return folder;
 }
 
 void BM_ColdStartToHomeScene(benchmark::State& state) {
-  const auto folder = AnsweredDataFolder();
+  const mochi::test::TestFolder scratch("bench-startup");
+  const std::filesystem::path folder = scratch.path();
+  AnswerStartUpQuestions(folder);
   double process = 0, loads = 0, bar = 0, transition = 0, longest = 0, frames = 0;
   double longestAt = 0, over16 = 0;         // the frame number of the longest; frames over 16 ms
   double loadsSeconds = 0, barSeconds = 0;  // app time (60 frames a second)
@@ -39,7 +39,7 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
     const auto t0 = Clock::now();
     platform::headless::HeadlessApp app(folder);
     app.platform.os.screen = {540, 960, 210.0f, 960};  // the desktop window's size
-    RegisterAppScenes(app.engine);
+    RegisterAppScenes(app.engine.Scenes());
     LoadFirstScene(app.engine, "");
     const auto t1 = Clock::now();
     enum { Loads, Bar, Transition, Done } phase = Loads;
@@ -92,7 +92,6 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   state.counters["frames_over_16ms"] = over16 / runs;
   state.counters["loads_app_s"] = loadsSeconds / runs;
   state.counters["bar_app_s"] = barSeconds / runs;
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ColdStartToHomeScene)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -3,14 +3,6 @@
 #include "analytics/AnalyticsManager.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
-#include "startup/SplashScene.h"
-#include "talking/TalkingScene.h"
-
-void RegisterAppScenes(host::Engine& engine) {
-  // Each room registers its builder here as it is built.
-  mochi::RegisterSplashScene(engine);
-  mochi::RegisterTalkingScene(engine);
-}
 
 const char* FirstAppScene(host::Engine& engine) {
   for (const char* name : {"Splash", "TalkingScene"}) {

@@ -136,8 +136,8 @@ constexpr SlotLayout kSlots[] = {
 
 }  // namespace
 
-void RegisterSplashScene(host::Engine& engine) {
-  engine.Scenes().Register("Splash", [](host::Engine& e) { BuildSplashScene(e); });
+void RegisterStartupScene(host::SceneManager& scenes) {
+  scenes.Register("Splash", [](host::Engine& e) { BuildSplashScene(e); });
 }
 
 void BuildSplashScene(host::Engine& engine) {

@@ -6,12 +6,13 @@
 
 namespace host {
 class Engine;
-}
+class SceneManager;
+}  // namespace host
 
 namespace mochi {
 
-/// Registers "Splash" on the engine's scenes.
-void RegisterSplashScene(host::Engine& engine);
+/// Registers the start-up's scene, "Splash".
+void RegisterStartupScene(host::SceneManager& scenes);
 /// Builds the splash scene's objects into the engine (the registered builder).
 void BuildSplashScene(host::Engine& engine);
 

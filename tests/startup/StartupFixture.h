@@ -77,7 +77,7 @@ class SplashApp {
     if (!host.empty()) app.engine.Settings().Set(std::string(setting::kConfigHost), host);
     app.platform.os.now = {year, month, day, 10, 0, 0};
     app.platform.os.screen = {540, 960, 210.0f, 960};
-    RegisterSplashScene(app.engine);
+    RegisterStartupScene(app.engine.Scenes());
     app.engine.Scenes().Register("TalkingScene", [](host::Engine&) {});
   }
 

@@ -94,7 +94,8 @@ void AnsweredBefore(const fs::path& data) {
 }
 
 TEST(StartupRun, FirstStartAsAnEightYearOldGetsNoConsentQuestionAndAnalyticsOff) {
-  const fs::path folder = FreshTestFolder("startup-run");
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
   std::string script = "wait 1.5\n";
   for (int i = 0; i < 7; ++i) script += Tap(kWheelNext);  // from 15 years old to 8
   script += Tap(kGateAccept) + "wait 3\n";
@@ -108,11 +109,11 @@ TEST(StartupRun, FirstStartAsAnEightYearOldGetsNoConsentQuestionAndAnalyticsOff)
   EXPECT_EQ(stored.consent, 0);
   EXPECT_TRUE(stored.notFirstTime);
   EXPECT_EQ(stored.opened, 1);
-  fs::remove_all(folder);
 }
 
 TEST(StartupRun, AdultConsentSendsTheHeadTapAndTheNextStartAsksNothing) {
-  const fs::path folder = FreshTestFolder("startup-run");
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
   const fs::path data = folder / "data";
   const AppRun run = RunApp(folder, data,
                             "wait 1.5\n" + Tap(kGateAccept) + "wait 0.5\n" + Tap(kConsentYes) +
@@ -131,11 +132,11 @@ TEST(StartupRun, AdultConsentSendsTheHeadTapAndTheNextStartAsksNothing) {
   EXPECT_FALSE(next.Has("analytics question")) << next.log;
   EXPECT_TRUE(next.Has("Scene 'TalkingScene' opened")) << next.log;
   EXPECT_EQ(Stored(data).opened, 2);
-  fs::remove_all(folder);
 }
 
 TEST(StartupRun, AdultDecliningSendsNothingAndLogsNoError) {
-  const fs::path folder = FreshTestFolder("startup-run");
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
   const fs::path data = folder / "data";
   const AppRun run = RunApp(folder, data,
                             "wait 1.5\n" + Tap(kGateAccept) + "wait 0.5\n" + Tap(kConsentNo) +
@@ -145,11 +146,11 @@ TEST(StartupRun, AdultDecliningSendsNothingAndLogsNoError) {
   EXPECT_EQ(Stored(data).consent, 0);
   EXPECT_EQ(Events(data).find("Interaction:"), std::string::npos);
   EXPECT_FALSE(run.Has("[error]")) << run.log;
-  fs::remove_all(folder);
 }
 
 TEST(StartupRun, MainFileAnswering500ShowsNoConnectionWithoutTheAgeGateAndAcceptQuits) {
-  const fs::path folder = FreshTestFolder("startup-run");
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
   TestServer server;
   ServeShippedFiles(server, 500);
   const AppRun run = RunApp(folder, folder / "data",
@@ -161,11 +162,11 @@ TEST(StartupRun, MainFileAnswering500ShowsNoConnectionWithoutTheAgeGateAndAccept
   EXPECT_FALSE(run.Has("not reached")) << run.log;
   EXPECT_FALSE(run.Has("TalkingScene' opened")) << run.log;
   EXPECT_FALSE(Stored(folder / "data").notFirstTime) << "the questions come again next time";
-  fs::remove_all(folder);
 }
 
 TEST(StartupRun, AHostThatNeverAnswersShowsNoConnectionAt25sOnALaterStart) {
-  const fs::path folder = FreshTestFolder("startup-run");
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
   AnsweredBefore(folder / "data");
   SilentServer silent;
   const AppRun run =
@@ -174,7 +175,6 @@ TEST(StartupRun, AHostThatNeverAnswersShowsNoConnectionAt25sOnALaterStart) {
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(run.Before("at 24.5 s", "Splash: no connection")) << run.log;
   EXPECT_TRUE(run.Before("Splash: no connection", "at 25.5 s")) << run.log;
-  fs::remove_all(folder);
 }
 
 /// The shipped files with the main file's update request at `minVersion`.
@@ -191,7 +191,8 @@ void ServeUpdate(TestServer& server, const std::string& minVersion, bool blockin
 }
 
 TEST(StartupRun, ANonBlockingUpdateShowsOnceAndABlockingOneKeepsTheAppOnTheSplash) {
-  const fs::path folder = FreshTestFolder("startup-run");
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
   const fs::path data = folder / "data";
   AnsweredBefore(data);
   TestServer server;
@@ -211,7 +212,6 @@ TEST(StartupRun, ANonBlockingUpdateShowsOnceAndABlockingOneKeepsTheAppOnTheSplas
   EXPECT_TRUE(blocked.Has("Splash: update message shown, blocking")) << blocked.log;
   EXPECT_FALSE(blocked.Has("TalkingScene' opened")) << blocked.log;
   EXPECT_FALSE(blocked.Has("no connection")) << blocked.log;
-  fs::remove_all(folder);
 }
 
 }  // namespace

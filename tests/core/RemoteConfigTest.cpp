@@ -92,6 +92,23 @@ TEST_F(RemoteConfigTest, AdsConfigBuildsTheParameterMapInFileOrder) {
   EXPECT_TRUE(remote.Console().Contains("adsConfig ya fue cargado"));
 }
 
+TEST(RemoteConfig, ATimeBetweenAdsOutOfRangeFailsTheLoadWithALogLine) {
+  for (const char* value :
+       {"4294967341", "18446744073709551615", "1e300", "-1e300", "-5", "45.9", "\"45\""}) {
+    TestServer server;
+    RemoteApp remote(server);
+    remote.ServeRemote(RemoteFile::Ads, std::string(R"({"hasBanner":true,"timeBetweenAds":)") +
+                                            value + "}");
+    std::optional<bool> answer;
+    remote.Start(remote.Data().LoadAdsConfig([&](bool ok) { answer = ok; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer) << value;
+    EXPECT_FALSE(remote.Data().adsConfig) << value;
+    EXPECT_TRUE(remote.Console().Contains("ERROR CARGANDO EL ADS CONFIG: ")) << value;
+    EXPECT_TRUE(remote.Console().Contains("member 'timeBetweenAds'")) << value;
+  }
+}
+
 TEST(RemoteConfig, AdsParametersEmptyOrRepeated) {
   struct Case {
     const char* body;

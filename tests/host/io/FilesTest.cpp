@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "host/thread/FileWorker.h"
@@ -122,6 +123,56 @@ TEST(JsonRecord, FillsFromMembersOfTheSameNames) {
     std::string error;
     EXPECT_FALSE(host::ParseRecord<Outer>(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Numbers {
+  int count = 1;
+  float volume = 1.0f;
+  int seconds = 0;
+};
+void from_json(const nlohmann::json& j, Numbers& r) {
+  host::ReadMember(j, "count", r.count);
+  host::ReadMember(j, "volume", r.volume);
+  host::ReadMember(j, "seconds", r.seconds, 0, 3600);
+}
+
+TEST(JsonRecord, NumbersOutOfTheirFieldsRangeFailTheRecordInsteadOfWrapping) {
+  struct Case {
+    const char* json;
+    bool loads;
+    int count;
+  };
+  const Case cases[] = {
+      {R"({"count":45})", true, 45},
+      {R"({"count":-2147483648})", true, INT_MIN},
+      {R"({"count":45.0})", true, 45},
+      {R"({"count":4294967341})", false, 0},  // once 45
+      {R"({"count":18446744073709551615})", false, 0},  // once -1
+      {R"({"count":1e300})", false, 0},  // once INT_MIN
+      {R"({"count":-1e300})", false, 0},
+      {R"({"count":2147483648})", false, 0},
+      {R"({"count":45.9})", false, 0},
+      {R"({"volume":1e300})", false, 0},
+      {R"({"volume":0.5})", true, 1},
+      {R"({"seconds":-5})", false, 0},
+      {R"({"seconds":3601})", false, 0},
+      {R"({"seconds":3600})", true, 1},
+      {R"({"count":"45"})", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto record = host::ParseRecord<Numbers>(c.json, &error);
+    EXPECT_EQ(static_cast<bool>(record), c.loads) << c.json;
+    if (record) {
+      EXPECT_EQ(record->count, c.count) << c.json;
+    } else {
+      EXPECT_NE(error.find("member '"), std::string::npos) << c.json << ": " << error;
+    }
   }
 }
 

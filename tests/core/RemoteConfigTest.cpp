@@ -163,6 +163,9 @@ TEST(RemoteConfig, UnusableAnswersAreFailuresThatSayWhy) {
   const Answer answers[] = {
       {404, "{}", "HTTP error 404"},
       {500, R"({"hasBanner":true})", "HTTP error 500"},
+      // A redirect without a Location header: its body is not the file asked for.
+      {302, R"({"hasBanner":true,"versionPopUp":{},"collection":[],"jukeBox":{}})",
+       "HTTP error 302"},
       {200, "", "empty response"},
       {200, "<html>oops</html>", "not valid JSON"},
       {200, "[]", "not a JSON object"},

@@ -144,7 +144,9 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
     request.Finish(WebResult::NetworkError, status, std::move(error));
     return;
   }
-  if (status >= 400) {
+  // Only a 2xx answer carries the file asked for: a redirect that was not followed (no Location)
+  // or "not modified" has a body that is not it. file:// reads have no status.
+  if (status != 0 && (status < 200 || status > 299)) {
     request.Finish(WebResult::HttpError, status, "HTTP error " + std::to_string(status));
     return;
   }

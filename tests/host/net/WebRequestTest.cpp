@@ -34,6 +34,10 @@ TEST_F(WebRequestTest, OutcomesOfTheServersAnswers) {
   server.Serve("ok.json", R"({"a":1})");
   server.Serve("gone.json", "no such file", 404);
   server.Serve("oops.json", "server trouble", 500);
+  // Redirects without a Location header, and other answers outside 2xx, with a config-like body.
+  for (int status : {300, 301, 302}) {
+    server.Serve(std::to_string(status) + ".json", R"({"a":2})", status);
+  }
   struct Case {
     std::string url;
     WebResult result;
@@ -52,6 +56,9 @@ TEST_F(WebRequestTest, OutcomesOfTheServersAnswers) {
       {server.Base() + "/redirect?to=file:///etc/hostname", WebResult::NetworkError, 302, ""},
       {server.Base() + "/redirect?to=ftp://127.0.0.1/x", WebResult::NetworkError, 302, ""},
       {"ftp://127.0.0.1/x", WebResult::NetworkError, 0, ""},
+      {server.FileUrl("300.json"), WebResult::HttpError, 300, "300"},
+      {server.FileUrl("301.json"), WebResult::HttpError, 301, "301"},
+      {server.FileUrl("302.json"), WebResult::HttpError, 302, "302"},
       {"file:///etc/hostname", WebResult::NetworkError, 0, ""},  // files not allowed here
   };
   for (const Case& c : cases) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/AppScenes.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"

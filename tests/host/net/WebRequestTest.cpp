@@ -165,7 +165,7 @@ TEST_F(WebRequestTest, PicturesAreDecodedOnTheWorkerAndHandedBackToTheMainThread
   });
   auto few = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
   few->Send();
-  auto& client = app.engine.Global<host::WebClient>();
+  auto& client = app.engine.Service<host::WebClient>();
   ASSERT_TRUE(StepUntil(app, [&] { return client.Decoding() == 1; }));
   app.RunFrames(5);
   EXPECT_FALSE(few->IsDone());

@@ -154,7 +154,8 @@ class DataManager {
   /// plays (".mp3", ".wav", ".aif", ".aiff", ".flac"). The app's own files in the same folder (the
   /// preference store and its journals, the analytics log) can thus never be a song's.
   static bool IsSongFileName(std::string_view name);
-  /// The address of a song's file: the catalogue's download base followed directly by `file`.
+  /// The address of a song's file: the catalogue's download base followed directly by `file`,
+  /// percent-encoded as a path segment.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
   // ---- remote loads: end ----
 

@@ -8,6 +8,7 @@
 #include "host/thread/FileWorker.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
+#include "host/io/UrlPath.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -80,8 +81,21 @@ TEST(Files, MoveReplacesTheTargetAndEmptiesTheSource) {
 }
 
 TEST(Files, FileAddressesEncodeWhatWouldChangeTheirMeaning) {
-  EXPECT_EQ(Files::FileUrl("/data/a b/#1?.mp3"), "file:///data/a%20b/%231%3F.mp3");
+  EXPECT_EQ(Files::FileUrl("/data/a b/#1?.mp3"), "file:///data/a%20b/%231%3f.mp3");
   EXPECT_EQ(Files::FileUrlOf("/data/song.mp3"), "file:////data/song.mp3");
+  EXPECT_EQ(Files::FileUrl("/home/ana/100% mochi/config"), "file:///home/ana/100%25%20mochi/config");
+  // Each segment encoded; relative paths stay relative.
+  struct Case {
+    const char* path;
+    const char* encoded;
+  };
+  const Case cases[] = {
+      {"a b.mp3", "a%20b.mp3"},        {"a#b.mp3", "a%23b.mp3"},
+      {"why?.mp3", "why%3f.mp3"},      {"100%.mp3", "100%25.mp3"},
+      {"canción.mp3", "canci%c3%b3n.mp3"}, {"songs/a+b.mp3", "songs/a%2bb.mp3"},
+      {"/x/y z", "/x/y%20z"},          {"plain-name_1.mp3", "plain-name_1.mp3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::EncodeUrlPath(c.path), c.encoded) << c.path;
 }
 
 struct Inner {

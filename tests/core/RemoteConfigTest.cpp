@@ -109,6 +109,27 @@ TEST(RemoteConfig, ATimeBetweenAdsOutOfRangeFailsTheLoadWithALogLine) {
   }
 }
 
+TEST(RemoteConfig, RemoteFilesFarLargerThanTheAppNeedsAreRefusedUnparsed) {
+  // Two million brackets, and a catalogue of 120,000 songs that would each be refused by name.
+  std::string songs = R"({"jukeBox":{"jukeBoxSongs":[)";
+  for (int i = 0; i < 120000; ++i) songs += R"({"file":"../x","inAppID":"s"},)";
+  songs.back() = ']';
+  songs += "}}";
+  for (const std::string& body : {std::string(2u << 20, '['), songs}) {
+    TestServer server;
+    RemoteApp remote(server);
+    remote.ServeRemote(RemoteFile::SongCatalogue, body);
+    std::optional<std::optional<ModelSongCatalogue>> answer;
+    remote.Start(remote.Data().LoadSongCatalogue(
+        [&](const std::optional<ModelSongCatalogue>& c) { answer = c; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(remote.Console().Contains("response larger than 262144 bytes"));
+    EXPECT_EQ(remote.Console().Count("left out of the catalogue"), 0);
+    EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), "");
+  }
+}
+
 TEST(RemoteConfig, AdsParametersEmptyOrRepeated) {
   struct Case {
     const char* body;

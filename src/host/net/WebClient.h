@@ -31,7 +31,9 @@ struct WebLimits {
   /// Whole transfer, 0 for none.
   long totalTimeoutMs = 300000;
   long maxRedirects = 5;
-  std::size_t maxTextBytes = 2u << 20;
+  /// Text answers are the remote configuration files, a few kilobytes each (the shipped song
+  /// catalogue is 1 KB): a bigger one is refused before it costs a frame to parse.
+  std::size_t maxTextBytes = 256u << 10;
   std::size_t maxBytes = 64u << 20;
   std::size_t maxImageBytes = 8u << 20;
   std::size_t maxAudioBytes = 64u << 20;

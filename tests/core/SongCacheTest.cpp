@@ -262,7 +262,8 @@ TEST_F(SongCacheTest, SongsWhoseNamesHoldSpacesOrHashesDownloadTheirOwnFile) {
 
 TEST(SongCache, TheAppsOwnFilesLoadFromADataFolderWithAnyCharactersInItsPath) {
   TestServer unused;
-  const fs::path folder = mochi::test::FreshTestFolder("data") / "my data #1? 100%";
+  const mochi::test::TestFolder scratch("data");
+  const fs::path folder = scratch / "my data #1? 100%";
   RemoteApp remote(unused, mochi::test::Host::Embedded);
   fs::create_directories(folder);
   fs::copy(remote.app.platform.dataPath / "config", folder / "config",
@@ -289,7 +290,6 @@ TEST(SongCache, TheAppsOwnFilesLoadFromADataFolderWithAnyCharactersInItsPath) {
       }));
   ASSERT_TRUE(remote.RunUntil([&] { return ended; }));
   EXPECT_TRUE(clip);
-  fs::remove_all(folder.parent_path());
 }
 
 TEST_F(SongCacheTest, ADownloadMustBeTheAudioTypeItsFileNameSays) {

@@ -166,7 +166,7 @@ TEST_F(WebRequestTest, PicturesAreDecodedOnTheWorkerAndHandedBackToTheMainThread
   auto few = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
   few->Send();
   auto& client = app.engine.Service<host::WebClient>();
-  ASSERT_TRUE(StepUntil(app, [&] { return client.Decoding() == 1; }));
+  ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
   app.RunFrames(5);
   EXPECT_FALSE(few->IsDone());
   release.set_value();
@@ -185,7 +185,7 @@ TEST_F(WebRequestTest, PicturesAreDecodedOnTheWorkerAndHandedBackToTheMainThread
   // A request released while its picture is on the worker is simply forgotten.
   auto dropped = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
   dropped->Send();
-  ASSERT_TRUE(StepUntil(app, [&] { return client.Decoding() == 1; }));
+  ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
   dropped.reset();
   EXPECT_EQ(client.Decoding(), 0u);
   app.engine.FileWorker().WaitIdle();

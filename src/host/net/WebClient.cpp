@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "host/audio/AudioClip.h"
+#include "host/image/ImageCodec.h"
 
 namespace host {
 
@@ -156,7 +157,7 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
       return;
     }
   } else if (request.kind_ == WebKind::Image) {
-    request.image_ = ImageData::Decode(request.Bytes(), &error);
+    request.image_ = DecodeImage(request.Bytes(), kDefaultMaxDecodePixels, &error);
     if (!request.image_) {
       request.Finish(WebResult::ContentError, status, std::move(error));
       return;

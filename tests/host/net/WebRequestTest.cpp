@@ -135,9 +135,9 @@ TEST_F(WebRequestTest, AudioAndPicturesAreDecodedOrReportedAsContentErrors) {
       host::Files::FileUrl(app.platform.DataPath() / "config/Collection/icons/mochi_piano.png"),
       WebKind::Image, true);
   ASSERT_EQ(png->Result(), WebResult::Success) << png->Error();
-  EXPECT_GT(png->Image()->width, 0);
-  EXPECT_EQ(png->Image()->pixels.size(),
-            static_cast<std::size_t>(png->Image()->width * png->Image()->height * 4));
+  EXPECT_GT(png->Image()->Width(), 0);
+  EXPECT_EQ(png->Image()->Pixels().size(),
+            png->Image()->Stride() * static_cast<std::size_t>(png->Image()->Height()));
   EXPECT_EQ(Fetch(server.FileUrl("noise.mp3"), WebKind::Image)->Result(), WebResult::ContentError);
 }
 

@@ -32,7 +32,6 @@ namespace {
 using Zone = AnimationConfig::TouchZone;
 
 /// Reference pixels (of the 1080 x 1920 portrait art) to a world unit: the sprite sheets' scale.
-constexpr float kPixelsPerUnit = 192.0f;
 
 /// A rig part, or (when the art is missing, already logged by the rig) an empty stand-in of
 /// that name under the root, so the scene's links hold and its logic runs without pictures.
@@ -74,11 +73,11 @@ host::BoxCollider& HitVolume(host::Engine& engine, MochiRig& rig, const HitVolum
   const glm::vec3 rest = shape.part ? parent.transform.localPosition : glm::vec3(0.0f);
   host::GameObject& o = engine.CreateObject(shape.name, &parent);
   const glm::vec2 local =
-      glm::vec2(shape.centre.x, -shape.centre.y) / kPixelsPerUnit - glm::vec2(rest);
+      glm::vec2(shape.centre.x, -shape.centre.y) / host::kPixelsPerUnit - glm::vec2(rest);
   o.transform.localPosition = {local.x, local.y, -shape.depth};
   o.transform.SetLocalAngleZ(-shape.turn);
   auto& box = o.AddComponent<host::BoxCollider>();
-  box.size = {shape.size.x / kPixelsPerUnit, shape.size.y / kPixelsPerUnit, 1.0f};
+  box.size = {shape.size.x / host::kPixelsPerUnit, shape.size.y / host::kPixelsPerUnit, 1.0f};
   return box;
 }
 
@@ -89,7 +88,7 @@ host::ParticleSystem& Particles(host::Engine& engine, MochiRig& rig, const char*
   host::GameObject& parent = part ? PartOr(engine, rig, part, true) : rig.Object();
   const glm::vec3 rest = part ? parent.transform.localPosition : glm::vec3(0.0f);
   host::GameObject& o = engine.CreateObject(name, &parent);
-  const glm::vec2 local = glm::vec2(at.x, -at.y) / kPixelsPerUnit - glm::vec2(rest);
+  const glm::vec2 local = glm::vec2(at.x, -at.y) / host::kPixelsPerUnit - glm::vec2(rest);
   o.transform.localPosition = {local.x, local.y, -0.5f};
   auto& p = o.AddComponent<host::ParticleSystem>();
   p.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/particles", sprite);
@@ -140,7 +139,8 @@ void BuildTalkingScene(host::Engine& engine) {
   camera.orthographic = true;
   camera.orthographicSize = 5.0f;
   camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};  // the wall
-  cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
+  cameraObject.AddComponent<host::CameraFit>().frame =
+      glm::vec2(1080.0f, 1920.0f) / host::kPixelsPerUnit;
 
   // [SECTION] Room: the background, behind everything.
   host::GameObject& room = engine.CreateObject("Room");
@@ -150,7 +150,7 @@ void BuildTalkingScene(host::Engine& engine) {
   // [SECTION] Mochi: the rig with its state machine, pose, event helpers and hit volumes. Its
   // feet stand at (540, 1560) of the room, in the middle of the rug.
   host::GameObject& mochi = engine.Instantiate(MochiPrefab());
-  mochi.transform.localPosition = {0.0f, (960.0f - 1560.0f) / kPixelsPerUnit, -1.0f};
+  mochi.transform.localPosition = {0.0f, (960.0f - 1560.0f) / host::kPixelsPerUnit, -1.0f};
   MochiRig& rig = *mochi.GetComponent<MochiRig>();
   auto& animator = mochi.AddComponent<host::Animator>();
   animator.controllerPath = "animation/mochi.json";

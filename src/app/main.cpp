@@ -91,7 +91,7 @@ void PrintLog(const host::LogLine& line) {
 void Start(host::Engine& engine, const Options& o) {
   engine.Console().SetSink(PrintLog);
   for (const auto& [key, value] : o.settings) engine.Settings().Set(key, value);
-  RegisterAppScenes(engine);
+  RegisterAppScenes(engine.Scenes());
   std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
   if (first.empty()) {
     host::Log("No scene of the app is registered yet; running an empty frame loop");

@@ -1,23 +1,21 @@
 #include "core/ProductSettings.h"
 
 #include "host/core/Engine.h"
+#include "host/core/EnumNames.h"
 #include "host/io/Files.h"
 
 namespace mochi {
 
 namespace {
+constexpr host::EnumName<RemoteFile> kFileKeyNames[] = {
+    {RemoteFile::Main, "main"},
+    {RemoteFile::Ads, "ads"},
+    {RemoteFile::SongCatalogue, "songCatalogue"},
+    {RemoteFile::Collection, "collection"},
+};
+
 const char* FileKeyName(RemoteFile file) {
-  switch (file) {
-    case RemoteFile::Main:
-      return "main";
-    case RemoteFile::Ads:
-      return "ads";
-    case RemoteFile::SongCatalogue:
-      return "songCatalogue";
-    case RemoteFile::Collection:
-      return "collection";
-  }
-  return "main";
+  return host::NameOf(kFileKeyNames, file, "main").data();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "host/audio/AudioClip.h"
+#include "host/image/ImageCodec.h"
 #include "host/thread/FileWorker.h"
 
 namespace host {
@@ -181,7 +182,7 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
 void WebClient::DecodeOnWorker(WebRequest& request, long status) {
   struct Picture {
     std::string bytes;
-    std::shared_ptr<ImageData> image;
+    std::shared_ptr<Texture> image;
     std::string error;
   };
   auto picture = std::make_shared<Picture>();
@@ -194,7 +195,8 @@ void WebClient::DecodeOnWorker(WebRequest& request, long status) {
       [picture] {
         // Worker thread: touches nothing but the picture's own data.
         const auto* data = reinterpret_cast<const std::uint8_t*>(picture->bytes.data());
-        picture->image = ImageData::Decode({data, picture->bytes.size()}, &picture->error);
+        picture->image =
+            DecodeImage({data, picture->bytes.size()}, kDefaultMaxDecodePixels, &picture->error);
         return picture->image != nullptr;
       },
       [this, alive = std::weak_ptr<int>(alive_), ticket, picture, status](bool decoded) {

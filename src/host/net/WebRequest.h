@@ -16,7 +16,7 @@
 #include <string>
 
 #include "host/audio/AudioDecoder.h"
-#include "host/image/ImageData.h"
+#include "host/image/Texture.h"
 
 namespace host {
 
@@ -73,7 +73,7 @@ class WebRequest {
   /// Audio requests: the decoded clip, null unless Result() is Success.
   std::shared_ptr<AudioClip> Clip() const { return clip_; }
   /// Image requests: the decoded picture, null unless Result() is Success.
-  std::shared_ptr<ImageData> Image() const { return image_; }
+  std::shared_ptr<Texture> Image() const { return image_; }
 
  private:
   friend class WebClient;
@@ -90,7 +90,7 @@ class WebRequest {
   std::string error_;
   std::string body_;
   std::shared_ptr<AudioClip> clip_;
-  std::shared_ptr<ImageData> image_;
+  std::shared_ptr<Texture> image_;
 
   // Transfer state, owned by the client while in flight.
   WebClient* client_ = nullptr;

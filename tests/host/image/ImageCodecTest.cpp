@@ -5,7 +5,6 @@
 
 #include "host/thread/FileWorker.h"
 #include "host/image/ImageCodec.h"
-#include "host/image/ImageData.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/ImageFixtures.h"
 
@@ -181,7 +180,7 @@ TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
 
 namespace {
 
-TEST(ImageCodec, AProgressiveJpegOfHundredsOfScansIsRefusedByBothDecoders) {
+TEST(ImageCodec, AProgressiveJpegOfHundredsOfScansIsRefusedLoggedOrQuietly) {
   platform::headless::HeadlessApp app;
   const auto many = mochi::test::MakeProgressiveJpeg(64, 64, true);
   const auto few = mochi::test::MakeProgressiveJpeg(64, 64, false);
@@ -189,15 +188,15 @@ TEST(ImageCodec, AProgressiveJpegOfHundredsOfScansIsRefusedByBothDecoders) {
   EXPECT_FALSE(host::DecodeImage(many));
   EXPECT_TRUE(app.engine.Console().ContainsError("more than 500 scans"));
   std::string error;
-  EXPECT_FALSE(host::ImageData::Decode(many, &error));
+  EXPECT_FALSE(host::DecodeImage(many, host::kDefaultMaxDecodePixels, &error));
   EXPECT_NE(error.find("more than 500 scans"), std::string::npos) << error;
   // An ordinary progressive picture still decodes.
   auto texture = host::DecodeImage(few);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->Width(), 64);
-  auto image = host::ImageData::Decode(few, &error);
-  ASSERT_TRUE(image) << error;
-  EXPECT_EQ(image->height, 64);
+  auto quiet = host::DecodeImage(few, host::kDefaultMaxDecodePixels, &error);
+  ASSERT_TRUE(quiet) << error;
+  EXPECT_EQ(quiet->Height(), 64);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 
 using host::WebKind;
 using host::WebResult;
-using mochi::test::WaitUntil;
 using mochi::test::TestServer;
+using mochi::test::WaitUntil;
 
 class WebRequestTest : public ::testing::Test {
  protected:
@@ -148,9 +148,9 @@ TEST_F(WebRequestTest, AudioAndPicturesAreDecodedOrReportedAsContentErrors) {
       host::Files::FileUrl(app.platform.DataPath() / "config/Collection/icons/mochi_piano.png"),
       WebKind::Image, true);
   ASSERT_EQ(png->Result(), WebResult::Success) << png->Error();
-  EXPECT_GT(png->Image()->width, 0);
-  EXPECT_EQ(png->Image()->pixels.size(),
-            static_cast<std::size_t>(png->Image()->width * png->Image()->height * 4));
+  EXPECT_GT(png->Image()->Width(), 0);
+  EXPECT_EQ(png->Image()->Pixels().size(),
+            png->Image()->Stride() * static_cast<std::size_t>(png->Image()->Height()));
   EXPECT_EQ(Fetch(server.FileUrl("noise.mp3"), WebKind::Image)->Result(), WebResult::ContentError);
 }
 
@@ -174,7 +174,7 @@ TEST_F(WebRequestTest, PicturesAreDecodedOnTheWorkerAndHandedBackToTheMainThread
   EXPECT_FALSE(few->IsDone());  // handed back in the next frame, on the main thread
   app.Step();
   ASSERT_EQ(few->Result(), WebResult::Success) << few->Error();
-  EXPECT_EQ(few->Image()->height, 48);
+  EXPECT_EQ(few->Image()->Height(), 48);
   EXPECT_FALSE(few->Bytes().empty());  // the bytes received are still the request's
   EXPECT_EQ(client.Decoding(), 0u);
 

@@ -250,9 +250,10 @@ void DesktopPlatform::SetPaused(Engine& engine, bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   engine.SetPaused(paused);
-  // In the background the app is quiet and lets go of an idle microphone, as on a phone.
+  // In the background the app is quiet, lets go of an idle microphone and hears nothing, as on
+  // a phone; back in front it listens from the present on.
   if (audioOut_) audioOut_->SetPaused(paused);
-  if (paused && mic_) mic_->Release();
+  if (mic_) mic_->SetPaused(paused);
 }
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {

@@ -11,7 +11,7 @@ namespace mochi {
 
 namespace {
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 /// The whole of `text` as a finite number; nothing for "", "12abc", "inf" or "nan".
 std::optional<double> Number(std::string_view text) {

@@ -24,7 +24,7 @@ namespace mochi {
 namespace {
 
 bool RunsOnAndroid(host::Engine& engine) {
-  return std::strcmp(engine.GetPlatform().Name(), "android") == 0;
+  return std::strcmp(engine.Platform().Name(), "android") == 0;
 }
 
 /// A text request for a remote file. The configuration host is a product setting, never remote

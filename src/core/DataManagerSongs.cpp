@@ -104,7 +104,7 @@ void DataManager::StoreSongFile(const JukeBoxSong& song, std::vector<std::uint8_
     return;
   }
   auto error = std::make_shared<std::string>();
-  engine_.FileWriter().Post(
+  engine_.FileWorker().Post(
       [path, bytes = std::move(bytes), error] {
         return host::Files::WriteAtomic(path, bytes, error.get());
       },

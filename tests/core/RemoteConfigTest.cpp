@@ -360,7 +360,7 @@ TEST(RemoteConfig, TheShippedFilesServeEveryLoadWithoutANetwork) {
 // [SECTION] Language file
 
 TEST(Languages, ShippedFileHasEveryKeyInEveryLanguage) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto text = host::Files::ReadText(app.platform.DataPath() / "languages.json");
   ASSERT_TRUE(text);
   auto languages = host::ParseRecord<mochi::Languages>(*text);
@@ -388,7 +388,7 @@ TEST(Languages, TheDeviceLanguageChoosesTheRecord) {
       {host::SystemLanguage::Catalan, "Let's play!"},
   };
   for (const Case& c : cases) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     app.platform.os.language = c.language;
     mochi::test::Runner& runner = app.engine.CreateObject("r").AddComponent<mochi::test::Runner>();
     auto& data = mochi::DataManager::Manager();
@@ -401,7 +401,7 @@ TEST(Languages, TheDeviceLanguageChoosesTheRecord) {
 }
 
 TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const auto folder = app.platform.PersistentDataPath() / "assets";
   std::filesystem::create_directories(folder);
   app.platform.dataPath = folder;
@@ -411,7 +411,7 @@ TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
   std::optional<bool> answer;
   runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
   EXPECT_EQ(answer, false);
-  EXPECT_TRUE(app.engine.GetConsole().Contains("No existe el json de lenguajes"));
+  EXPECT_TRUE(app.engine.Console().Contains("No existe el json de lenguajes"));
 
   for (const char* broken : {"", "{\"en\":", "{\"en\":{\"YES\":3}}"}) {
     ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json", std::string_view(broken)));
@@ -419,7 +419,7 @@ TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
     runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
     EXPECT_EQ(answer, false) << broken;
   }
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("languages.json could not be read"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("languages.json could not be read"));
   EXPECT_EQ(data.GetText().YES, "kept");
 
   ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json",

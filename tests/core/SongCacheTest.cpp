@@ -196,7 +196,7 @@ TEST_F(SongCacheTest, StoringADownloadIsAtomicOnTheFileWriter) {
   ASSERT_TRUE(host::Files::WriteAtomic(song.GetPath(), std::string_view("older bytes")));
   std::optional<bool> stored;
   Data().StoreSongFile(song, mp3, [&](bool ok) { stored = ok; });
-  remote.app.engine.FileWriter().WaitIdle();
+  remote.app.engine.FileWorker().WaitIdle();
   EXPECT_FALSE(stored);  // handed back to the main thread at the next frame
   remote.app.Step();
   ASSERT_EQ(stored, true);

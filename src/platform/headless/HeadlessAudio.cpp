@@ -8,7 +8,7 @@
 
 #include "host/core/Log.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 // [SECTION] Output
 
@@ -110,13 +110,13 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
   SF_INFO info{};
   SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
   if (!f) {
-    LogError("Sound file '" + file.string() + "' not read: " + sf_strerror(nullptr));
+    host::LogError("Sound file '" + file.string() + "' not read: " + sf_strerror(nullptr));
     return false;
   }
   // A header can claim anything: read at most an hour.
   if (info.channels < 1 || info.samplerate < 1 ||
       info.frames > static_cast<sf_count_t>(3600) * info.samplerate) {
-    LogError("Sound file '" + file.string() + "' not read: unlikely length or format");
+    host::LogError("Sound file '" + file.string() + "' not read: unlikely length or format");
     sf_close(f);
     return false;
   }
@@ -134,14 +134,14 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
   return got > 0;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless
 
-namespace host::headless {
+namespace platform::headless {
 
 bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
                   int channels, int rate) {
   if (channels < 1 || rate < 1) {
-    LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
+    host::LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
     return false;
   }
   SF_INFO info{};
@@ -150,7 +150,7 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* f = sf_open(file.string().c_str(), SFM_WRITE, &info);
   if (!f) {
-    LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
+    host::LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
     return false;
   }
   // libsndfile scales floats to 16 bits; clipping keeps loud peaks from wrapping round.
@@ -159,10 +159,10 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   const sf_count_t written = sf_writef_float(f, interleaved.data(), frames);
   const int closed = sf_close(f);
   if (written != frames || closed != 0) {
-    LogError("WAV file '" + file.string() + "' not written completely");
+    host::LogError("WAV file '" + file.string() + "' not written completely");
     return false;
   }
   return true;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

@@ -10,11 +10,11 @@
 
 #include "host/os/AudioDevice.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 /// Keeps every rendered frame (interleaved) so that a test can measure what a listener heard.
 /// Frame k of the buffer is the sound at clock time k / sampleRate.
-class HeadlessAudioOutput : public AudioOutputDevice {
+class HeadlessAudioOutput : public host::AudioOutputDevice {
  public:
   /// Read when the engine's audio system is made (on first use): set them before.
   int sampleRate = 44100;
@@ -36,7 +36,7 @@ class HeadlessAudioOutput : public AudioOutputDevice {
 
 /// A microphone that hears sounds placed on the clock's timeline plus optional noise. Only what
 /// plays while a capture is open reaches the capture clip, in step with the clock.
-class ScriptedMicrophone : public MicrophoneDevice {
+class ScriptedMicrophone : public host::MicrophoneDevice {
  public:
   std::vector<std::string> devices{"Headless Microphone"};
   int minFrequency = 0;
@@ -93,4 +93,4 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
 bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
                   int channels, int rate);
 
-}  // namespace host::headless
+}  // namespace platform::headless

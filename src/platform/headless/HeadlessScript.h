@@ -23,7 +23,7 @@
 #include <functional>
 #include <string>
 
-namespace host::headless {
+namespace platform::headless {
 
 class HeadlessApp;
 
@@ -68,4 +68,4 @@ class HeadlessScript {
   std::string reason_;  // why it failed, when Step said
 };
 
-}  // namespace host::headless
+}  // namespace platform::headless

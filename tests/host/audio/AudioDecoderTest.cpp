@@ -20,7 +20,7 @@ float Peak(const host::AudioClip& clip) {
 }
 
 TEST(AudioDecoder, DecodesMp3AndWavWithDetectionOrTheTypeAsked) {
-  host::headless::HeadlessApp app;  // clip creation logs through the engine
+  platform::headless::HeadlessApp app;  // clip creation logs through the engine
   const auto mp3 = mochi::test::MakeMp3(1.0, 2);
   const auto wav = mochi::test::MakeWav(1.0);
   ASSERT_FALSE(mp3.empty());
@@ -37,7 +37,7 @@ TEST(AudioDecoder, DecodesMp3AndWavWithDetectionOrTheTypeAsked) {
 }
 
 TEST(AudioDecoder, RefusesWhatIsNotAudioOrTooLong) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o', ' ', 'm', 'o', 'c', 'h', 'i'};
   std::vector<std::uint8_t> empty;
   auto wav = mochi::test::MakeWav(2.0);

@@ -7,7 +7,7 @@
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 namespace {
 struct TempFolder {
@@ -63,7 +63,7 @@ TEST(Preferences, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreIsUsed) {
   HeadlessApp app(folder.path);
   auto& prefs = app.engine.Prefs();
   EXPECT_TRUE(prefs.IsOpen());
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("moved to preferences.sqlite.broken-"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"));
   prefs.SetInt("NOT_FIRST_TIME", 1);
   EXPECT_EQ(prefs.GetInt("NOT_FIRST_TIME"), 1);
   int aside = 0;

@@ -36,7 +36,10 @@ void BM_HomeSceneFrameInWindow(benchmark::State& state) {
   engine.Scenes().LoadScene("TalkingScene");
   for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
   if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugFlagShutTheFuckUp = true;
-  for (auto _ : state) platform.Frame(engine, 1.0 / 60.0);
+  for (auto _ : state) {
+    platform.RedrawNextFrame();  // a whole frame every time, even where it would show nothing new
+    platform.Frame(engine, 1.0 / 60.0);
+  }
   state.counters["frame_share"] =
       benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

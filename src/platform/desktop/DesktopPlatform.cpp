@@ -322,12 +322,12 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           SetPaused(engine, false);
-          if (ui_) ui_->Invalidate();
+          RedrawNextFrame();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
           // Uncovered: what the window showed may be gone.
-          if (ui_) ui_->Invalidate();
+          RedrawNextFrame();
           break;
         default: break;
       }
@@ -362,6 +362,10 @@ void DesktopPlatform::Present(host::Engine&) {
 }
 
 void DesktopPlatform::Frame(host::Engine& engine, double seconds) { engine.Frame(seconds); }
+
+void DesktopPlatform::RedrawNextFrame() {
+  if (ui_) ui_->Invalidate();
+}
 
 void DesktopPlatform::Run(host::Engine& engine) {
   using Clock = std::chrono::steady_clock;

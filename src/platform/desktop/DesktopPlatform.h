@@ -92,6 +92,8 @@ class DesktopPlatform : public host::Platform {
   SDL_Window* Window() const { return window_; }
   /// The renderer drawing into the window (null when there is no window).
   const platform::render::SdlRenderer* WindowUi() const { return ui_.get(); }
+  /// The next frame is drawn and presented even when it shows nothing new.
+  void RedrawNextFrame();
   SDL_Renderer* WindowRenderer() const { return renderer_; }
   /// Drawable size in pixels (larger than the window on high-density screens).
   void DrawableSize(int& width, int& height) const;

@@ -32,10 +32,10 @@ void BM_HomeSceneFrameInWindow(benchmark::State& state) {
     return;
   }
   host::Engine engine(platform);
-  mochi::RegisterTalkingScene(engine);
+  mochi::RegisterTalkingScene(engine.Scenes());
   engine.Scenes().LoadScene("TalkingScene");
   for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
-  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugFlagShutTheFuckUp = true;
+  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
   for (auto _ : state) {
     platform.RedrawNextFrame();  // a whole frame every time, even where it would show nothing new
     platform.Frame(engine, 1.0 / 60.0);
@@ -74,10 +74,10 @@ void BM_HomeSceneIdleInWindow(benchmark::State& state) {
     return;
   }
   host::Engine engine(platform);
-  mochi::RegisterTalkingScene(engine);
+  mochi::RegisterTalkingScene(engine.Scenes());
   engine.Scenes().LoadScene("TalkingScene");
   for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
-  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugFlagShutTheFuckUp = true;
+  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
   // Settle first (the curtain opens), then measure.
   using Clock = std::chrono::steady_clock;
   const auto settleUntil = Clock::now() + std::chrono::seconds(2);

@@ -14,8 +14,8 @@
 #include "host/core/Engine.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
-#include "host/core/Log.h"
 #include "host/net/WebRequest.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 
@@ -219,12 +219,13 @@ host::Task DataManager::GetJukeBox(std::function<void(const std::optional<JukeBo
 void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
   JukeBox& jukeBox = catalogue.jukeBox;
   std::erase_if(jukeBox.jukeBoxSongs, [](const JukeBoxSong& song) {
-    const bool fileOk = host::Files::IsPlainFileName(song.file);
+    const bool fileOk = IsSongFileName(song.file);
     const bool oldOk = song.fileOld.empty() || host::Files::IsPlainFileName(song.fileOld);
     if (fileOk && oldOk) return false;
     host::LogError("--->DATA MANAGER song '" + song.inAppID +
                    "' left out of the catalogue: its file name '" +
-                   (fileOk ? song.fileOld : song.file) + "' is not a plain file name");
+                   (fileOk ? song.fileOld + "' is not a plain file name"
+                           : song.file + "' is not a plain name of an audio file"));
     return true;
   });
   ResolveOnConfigHost(engine_, jukeBox.jukeboxDownloadUrl);
@@ -233,7 +234,7 @@ void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
 // [SECTION] Language file
 
 host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
-  const std::filesystem::path path = host::Files::DataPath() / "languages.json";
+  const std::filesystem::path path = engine_.Platform().DataPath() / "languages.json";
   std::optional<Languages> languages;
   std::string error;
   if (RunsOnAndroid(engine_)) {

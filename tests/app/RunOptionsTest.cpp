@@ -160,7 +160,8 @@ Ran RunMochi(const fs::path& folder, const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(RunCommand, ExitStatusAndMessageForEachKindOfCall) {
-  const fs::path folder = mochi::test::FreshTestFolder("run");
+  const mochi::test::TestFolder scratch("run");
+  const fs::path& folder = scratch.path();
   const std::string data = (folder / "data").string();
   fs::create_directories(folder / "a folder");
   struct Case {
@@ -192,5 +193,4 @@ TEST(RunCommand, ExitStatusAndMessageForEachKindOfCall) {
       EXPECT_NE(ran.out.find(fragment), std::string::npos) << ran.out;
     }
   }
-  fs::remove_all(folder);
 }

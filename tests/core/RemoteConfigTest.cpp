@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "core/RemoteFixture.h"
 #include "core/RemoteRecordsJson.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ const char* kCollection = R"({"collection":[{"enabled":true,"name":"Piano","icon
 const char* kSongs = R"({"jukeBox":{"jukeBoxName":"n","jukeboxDownloadUrl":"https://songs.example/",
   "jukeBoxSongs":[{"file":"a.mp3","title":"A","inAppID":"song_a","free":true},
                   {"file":"b.mp3","fileOld":"b_old.mp3","title":"B","inAppID":"song_b"}]}})";
-
-std::string NewFolder() {
-  std::random_device random;
-  return (std::filesystem::temp_directory_path() /
-          ("mochi-remote-test-" + std::to_string(random()) + std::to_string(random())))
-      .string();
-}
 
 // Index of the first console line containing `fragment`, or -1.
 int LineOf(host::Console& console, std::string_view fragment) {
@@ -221,7 +214,7 @@ TEST_F(RemoteConfigTest, ConcurrentCallsSendTheirOwnRequests) {
 // [SECTION] Song catalogue
 
 TEST(SongCatalogue, KeptTextServesAnOfflineStartAndOnlyAGoodAnswerReplacesIt) {
-  const std::string folder = NewFolder();
+  const mochi::test::TestFolder folder("remote");
   {
     TestServer server;
     RemoteApp remote(server, Host::Server, folder);
@@ -256,7 +249,6 @@ TEST(SongCatalogue, KeptTextServesAnOfflineStartAndOnlyAGoodAnswerReplacesIt) {
     EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), kSongs);
     EXPECT_TRUE(remote.Console().Contains("kept from an earlier run"));
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(SongCatalogue, FirstStartWithoutNetworkHasNoCatalogue) {
@@ -282,7 +274,7 @@ TEST_F(RemoteConfigTest, GetJukeBoxAloneLoadsTheCatalogueButKeepsNoText) {
   EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), "");
 }
 
-TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
+TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAudioFileNamesAreLeftOut) {
   struct Name {
     std::string file;
     std::string fileOld;
@@ -301,6 +293,14 @@ TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
       {"fine.mp3", "../../old.mp3", false},
       {"fine2.mp3", "/storage/x.mp3", false},
       {"ctl\n.mp3", "", false},
+      // The app's own files in the same folder, and names that say no audio type it plays.
+      {"preferences.sqlite", "", false},
+      {"preferences.sqlite-wal", "", false},
+      {"analytics_events.jsonl", "", false},
+      {"song.ogg", "", false},
+      {"song", "", false},
+      {"Loud.WAV", "", true},
+      {"calm.flac", "", true},
   };
   nlohmann::json songs = nlohmann::json::array();
   for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -316,9 +316,13 @@ TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
   ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
   std::vector<std::string> kept;
   for (const auto& song : got->jukeBox.jukeBoxSongs) kept.push_back(song.inAppID);
-  EXPECT_EQ(kept, (std::vector<std::string>{"id0", "id1"}));
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    if (names[i].kept) expected.push_back("id" + std::to_string(i));
+  }
+  EXPECT_EQ(kept, expected);
   EXPECT_EQ(remote.Console().Count("left out of the catalogue"),
-            static_cast<int>(std::size(names)) - 2);
+            static_cast<int>(std::size(names) - expected.size()));
 }
 
 // [SECTION] The app's own files

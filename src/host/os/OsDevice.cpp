@@ -3,7 +3,7 @@
 #include <cctype>
 #include <ctime>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -85,7 +85,8 @@ class ScriptedMicrophone : public host::MicrophoneDevice {
   std::uint64_t noiseState_ = 0x9E3779B97F4A7C15ull;
 };
 
-/// Reads a sound file with libsndfile, mixed down to mono. False (logged) when it fails.
+/// Reads a sound file (any format and size DecodeAudio takes with its default limits: one or two
+/// channels, 8 to 48 kHz, ten minutes), mixed down to mono. False (logged) when it fails.
 bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, int& rate);
 
 /// Writes interleaved samples as a 16-bit WAV file (values beyond ±1 are clipped). False

@@ -318,12 +318,14 @@ TEST_F(DesktopWindow, AWideWindowShowsTheWholePictureAndMapsAClickOnMochisHeadTh
 }
 
 TEST_F(DesktopWindow, EveryShapeOfWindowShowsTheWholePictureCentred) {
-  // A display large enough for a full-HD window.
-  display = std::make_unique<VirtualDisplay>(folder, 2048, 1280);
-  ASSERT_TRUE(display->Ok()) << display->Error();
   for (const glm::ivec2 window : {glm::ivec2(1920, 1080), glm::ivec2(800, 800), glm::ivec2(300, 1000)}) {
     const std::string name = std::to_string(window.x) + "x" + std::to_string(window.y);
     SCOPED_TRACE(name);
+    // A fresh display for each (so no closing window of the last app is found), large enough
+    // for a full-HD window.
+    app.reset();
+    display = std::make_unique<VirtualDisplay>(folder, 2048, 1280);
+    ASSERT_TRUE(display->Ok()) << display->Error();
     const Reference ref = ReferenceScene().Make(platform::render::FitPortrait(window).size);
     ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f), window));
     EXPECT_TRUE(ShowsMochi(ref, 20.0, "window_" + name + ".png"));

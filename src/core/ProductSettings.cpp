@@ -1,6 +1,7 @@
 #include "core/ProductSettings.h"
 
 #include "host/core/Engine.h"
+#include "host/io/Files.h"
 
 namespace mochi {
 
@@ -57,7 +58,8 @@ std::string_view DefaultRemoteFilePath(RemoteFile file, RemotePlatform platform)
 }
 
 std::string ConfigHost(host::Engine& engine) {
-  const std::string fallback = "file://" + engine.Platform().DataPath().string() + "/config";
+  // Encoded: a data folder whose path holds a space, '#', '?' or '%' is still one address.
+  const std::string fallback = host::Files::FileUrl(engine.Platform().DataPath() / "config");
   return engine.Settings().Get(std::string(setting::kConfigHost), fallback);
 }
 

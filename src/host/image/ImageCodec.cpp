@@ -82,8 +82,9 @@ std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::ui
   } else if (WithinCap(static_cast<std::uint64_t>(std::max(w, 0)),
                        static_cast<std::uint64_t>(std::max(h, 0)), maxPixels, "JPEG")) {
     texture = std::make_shared<Texture>(w, h, PixelFormat::RGB8);
+    // A progressive file of hundreds of scans decodes for seconds to minutes: refused past 500.
     if (tjDecompress2(handle, data, size, texture->Pixels().data(), w,
-                      static_cast<int>(texture->Stride()), h, TJPF_RGB, 0) != 0 &&
+                      static_cast<int>(texture->Stride()), h, TJPF_RGB, TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(handle) == TJERR_FATAL) {
       LogError(std::string("JPEG image refused: ") + tjGetErrorStr2(handle));
       texture.reset();

@@ -63,7 +63,9 @@ std::shared_ptr<ImageData> DecodeJpeg(std::span<const std::uint8_t> bytes, std::
   out->width = width;
   out->height = height;
   out->pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  if (tjDecompress2(tj, data, size, out->pixels.data(), width, 0, height, TJPF_RGBA, 0) != 0) {
+  // A progressive file of hundreds of scans decodes for seconds to minutes: refused past 500.
+  if (tjDecompress2(tj, data, size, out->pixels.data(), width, 0, height, TJPF_RGBA,
+                    TJFLAG_LIMITSCANS) != 0) {
     SetError(error, std::string("broken JPEG: ") + tjGetErrorStr2(tj));
     return nullptr;
   }

@@ -5,7 +5,9 @@
 
 #include "host/thread/FileWorker.h"
 #include "host/image/ImageCodec.h"
+#include "host/image/ImageData.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ImageFixtures.h"
 
 namespace {
 
@@ -176,3 +178,26 @@ TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(app.engine.Console().ContainsError("PNG encoding failed"));
 }
+
+namespace {
+
+TEST(ImageCodec, AProgressiveJpegOfHundredsOfScansIsRefusedByBothDecoders) {
+  platform::headless::HeadlessApp app;
+  const auto many = mochi::test::MakeProgressiveJpeg(64, 64, true);
+  const auto few = mochi::test::MakeProgressiveJpeg(64, 64, false);
+  ASSERT_FALSE(many.empty());
+  EXPECT_FALSE(host::DecodeImage(many));
+  EXPECT_TRUE(app.engine.Console().ContainsError("more than 500 scans"));
+  std::string error;
+  EXPECT_FALSE(host::ImageData::Decode(many, &error));
+  EXPECT_NE(error.find("more than 500 scans"), std::string::npos) << error;
+  // An ordinary progressive picture still decodes.
+  auto texture = host::DecodeImage(few);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 64);
+  auto image = host::ImageData::Decode(few, &error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->height, 64);
+}
+
+}  // namespace

@@ -121,7 +121,9 @@ class DesktopWindow : public ::testing::Test {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
                   "detect_leaks=0");
     env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
-    std::vector<std::string> args = {"--data", (folder / "data").string()};
+    // Straight into the home scene: these tests talk to and tap Mochi; the start-up questions
+    // have tests of their own.
+    std::vector<std::string> args = {"--data", (folder / "data").string(), "--scene", "TalkingScene"};
     if (window != kPhone) {
       args.push_back("--size");
       args.push_back(std::to_string(window.x) + "x" + std::to_string(window.y));

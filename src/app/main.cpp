@@ -1,7 +1,8 @@
 // The run command: starts the app on a platform and runs its frame loop.
 //
 //   mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME] [--data DIR]
-//         [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...
+//         [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N] [--nav-strip PX]
+//         [--set KEY=VALUE]...
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@ struct Options {
   int width = 0;  // 0: the platform's default
   int height = 0;
   float dpi = 0.0f;  // 0: the platform's default (headless 420, desktop the display's)
+  int navStrip = 0;  // headless: pixels the system keeps below the app (a navigation bar)
   std::vector<std::pair<std::string, std::string>> settings;
 };
 
@@ -35,7 +37,8 @@ void Usage() {
   std::printf(
       "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
       "             [--data DIR] [--pictures DIR]\n"
-      "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n"
+      "             [--lang CODE] [--size WxH] [--dpi N] [--nav-strip PX]\n"
+      "             [--set KEY=VALUE]...\n"
       "  without --headless the app opens a window (540x960 by default);\n"
       "  --seconds and --fps apply to headless runs.\n");
 }
@@ -66,6 +69,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.lang = v;
     } else if (a == "--dpi" && (v = next())) {
       o.dpi = static_cast<float>(std::atof(v));
+    } else if (a == "--nav-strip" && (v = next())) {
+      o.navStrip = std::atoi(v);
+      if (o.navStrip < 0) return false;
     } else if (a == "--size" && (v = next())) {
       if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
         std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 1080x1920\n");
@@ -129,6 +135,7 @@ int RunHeadless(const Options& o) {
   auto& os = app.platform.os;
   if (o.width > 0) os.screen = {o.width, o.height, os.screen.dpi, o.height};
   if (o.dpi > 0.0f) os.screen.dpi = o.dpi;
+  os.screen.fullDisplayHeight = os.screen.height + o.navStrip;
   os.now = host::LocalNow();
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
   Start(app.engine, o);

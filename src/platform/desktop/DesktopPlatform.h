@@ -42,6 +42,8 @@ class DesktopOs : public OsServices {
   SystemLanguage Language() const override { return language; }
   LocalDateTime Now() const override { return LocalNow(); }
   ScreenInfo Screen() const override;
+  /// A desktop has no accelerometer: it reads as a phone held upright.
+  Acceleration Accelerometer() const override { return {}; }
   int SdkLevel() const override { return 0; }
   bool IsDevelopmentBuild() const override;
   bool OpenUrl(const std::string& url) override;

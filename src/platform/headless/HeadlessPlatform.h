@@ -26,6 +26,8 @@ class HeadlessOs : public OsServices {
   SystemLanguage language = SystemLanguage::English;
   LocalDateTime now{2026, 12, 22, 10, 0, 0};
   ScreenInfo screen;
+  /// Upright in portrait unless a test tilts the device.
+  Acceleration acceleration;
   int sdkLevel = 0;
   bool developmentBuild = true;
 
@@ -37,6 +39,7 @@ class HeadlessOs : public OsServices {
   SystemLanguage Language() const override { return language; }
   LocalDateTime Now() const override { return now; }
   ScreenInfo Screen() const override { return screen; }
+  Acceleration Accelerometer() const override { return acceleration; }
   int SdkLevel() const override { return sdkLevel; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
   bool OpenUrl(const std::string& url) override;

@@ -95,8 +95,8 @@ void PrintLog(const host::LogLine& line) {
 
 /// Settings, scenes and the first scene: the same on every platform.
 void Start(host::Engine& engine, const Options& o) {
-  engine.GetConsole().SetSink(PrintLog);
-  for (const auto& [key, value] : o.settings) engine.GetSettings().Set(key, value);
+  engine.Console().SetSink(PrintLog);
+  for (const auto& [key, value] : o.settings) engine.Settings().Set(key, value);
   RegisterAppScenes(engine);
   std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
   if (first.empty()) {
@@ -107,7 +107,7 @@ void Start(host::Engine& engine, const Options& o) {
 }
 
 int RunDesktop(const Options& o) {
-  host::desktop::DesktopOptions options;
+  platform::desktop::DesktopOptions options;
   if (o.width > 0) {
     options.width = o.width;
     options.height = o.height;
@@ -116,7 +116,7 @@ int RunDesktop(const Options& o) {
   options.language = o.lang;
   options.dataFolder = o.data;
   options.picturesFolder = o.pictures;
-  host::desktop::DesktopPlatform platform(options);
+  platform::desktop::DesktopPlatform platform(options);
   if (!platform.Ok()) {
     std::fprintf(stderr,
                  "No display to open a window on (%s); run headless instead: "
@@ -131,7 +131,7 @@ int RunDesktop(const Options& o) {
 }
 
 int RunHeadless(const Options& o) {
-  host::headless::HeadlessApp app(o.data);
+  platform::headless::HeadlessApp app(o.data);
   auto& os = app.platform.os;
   if (o.width > 0) os.screen = {o.width, o.height, os.screen.dpi, o.height};
   if (o.dpi > 0.0f) os.screen.dpi = o.dpi;
@@ -140,15 +140,15 @@ int RunHeadless(const Options& o) {
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
   Start(app.engine, o);
   if (!o.script.empty()) {
-    host::headless::HeadlessScript script(app, host::headless::HeadlessDevices(app));
+    platform::headless::HeadlessScript script(app, platform::headless::HeadlessDevices(app));
     int failures = 0;
     if (!script.RunFile(o.script, &failures)) return 1;
-    host::Log("Script done: " + std::to_string(app.engine.GetClock().FrameCount()) + " frames, " +
+    host::Log("Script done: " + std::to_string(app.engine.Clock().FrameCount()) + " frames, " +
               std::to_string(failures) + " failed lines");
     return failures == 0 ? 0 : 1;
   }
   app.RunSeconds(o.seconds, o.fps);
-  host::Log("Ran " + std::to_string(app.engine.GetClock().FrameCount()) + " frames headless");
+  host::Log("Ran " + std::to_string(app.engine.Clock().FrameCount()) + " frames headless");
   return 0;
 }
 

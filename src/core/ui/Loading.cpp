@@ -14,7 +14,7 @@ void Loading::Awake() {
 void Loading::Update() {
   if (!isPlaying || !image) return;
   if (image->FillAmount() == 1.0f) image->SetFillAmount(0.0f);
-  image->SetFillAmount(image->FillAmount() + GetEngine().GetClock().DeltaTime() / waitTime);
+  image->SetFillAmount(image->FillAmount() + GetEngine().Clock().DeltaTime() / waitTime);
 }
 
 }  // namespace mochi

@@ -45,7 +45,7 @@ void MessageWindow::KeepUpright() {
 void MessageWindow::Update() {
   if (!isOn) return;
   KeepUpright();
-  const host::Clock& clock = GetEngine().GetClock();
+  const host::Clock& clock = GetEngine().Clock();
   const float step = clock.DeltaTime() * appearVelocity;
   if (appear) {
     float alpha = OwnAlpha() + step;

@@ -55,14 +55,14 @@ void MoveUIelement::Move() {
     punto2 = puntoInicial;
   }
   modulo = punto2 - punto1;
-  tiempoInicial = GetEngine().GetClock().Time();
+  tiempoInicial = GetEngine().Clock().Time();
   tiempoPasado = 0.0f;
   isMoving = true;
 }
 
 void MoveUIelement::Update() {
   if (!isMoving) return;
-  tiempoPasado = GetEngine().GetClock().Time() - tiempoInicial;
+  tiempoPasado = GetEngine().Clock().Time() - tiempoInicial;
   if (tiempoPasado < tiempoDeTransicion) {
     const float eased = (1.0f - std::cos(tiempoPasado * piPartidoTiempo)) / 2.0f;
     Place(punto1 + modulo * eased);

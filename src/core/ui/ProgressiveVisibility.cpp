@@ -19,7 +19,7 @@ void ProgressiveVisibility::Awake() {
 
 void ProgressiveVisibility::Update() {
   if (!animating) return;
-  const float step = velocity * GetEngine().GetClock().DeltaTime();
+  const float step = velocity * GetEngine().Clock().DeltaTime();
   if (showing) {
     alpha += step;
     if (alpha >= maxAlpha) {
@@ -50,7 +50,7 @@ void ProgressiveVisibility3D::Awake() {
 
 void ProgressiveVisibility3D::Update() {
   if (!animating) return;
-  const float step = velocity * GetEngine().GetClock().DeltaTime();
+  const float step = velocity * GetEngine().Clock().DeltaTime();
   bool deactivate = false;
   if (showing) {
     alpha = showInstant ? maxAlpha : alpha + step;

@@ -46,7 +46,7 @@ void ScrollingTextManager::Update() {
   const float x = width > 0.0f ? -std::fmod(scrollPosition, width) : 0.0f;
   rect->anchoredPosition = {x, startPoint.y};
   GetTransform().localPosition.z = startPoint.z;
-  scrollPosition += scrollSpeed * 20.0f * GetEngine().GetClock().DeltaTime();
+  scrollPosition += scrollSpeed * 20.0f * GetEngine().Clock().DeltaTime();
 }
 
 }  // namespace mochi

@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace host::desktop {
+namespace platform::desktop {
 
 // [SECTION] OS services
 
@@ -45,23 +45,23 @@ std::size_t ReapLinkOpeners() {
 
 bool OpenLink(const std::string& url) {
   ReapLinkOpeners();
-  if (!IsOpenableLink(url)) return false;
+  if (!host::IsOpenableLink(url)) return false;
   // No shell: the link is one argument of xdg-open, whatever characters it holds.
   std::string program = "xdg-open";
   std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-    LogError("Could not open link: xdg-open is not available");
+    host::LogError("Could not open link: xdg-open is not available");
     return false;
   }
   // Reaped by the frame loop once it has ended (ReapLinkOpeners), so no thread waits for it.
   LinkOpeners().push_back(pid);
-  Log("Opened link " + url);
+  host::Log("Opened link " + url);
   return true;
 }
 
-ScreenInfo DesktopOs::Screen() const {
-  ScreenInfo info;
+host::ScreenInfo DesktopOs::Screen() const {
+  host::ScreenInfo info;
   platform_.DrawableSize(info.width, info.height);
   info.dpi = platform_.Dpi();
   // A window has no strip that the system reserves: the app's screen is the whole display.
@@ -110,8 +110,8 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   std::string lang = !options_.language.empty() ? options_.language
                      : std::getenv("LANG")      ? std::getenv("LANG")
                                                 : (locale ? locale : "");
-  os_.language = LanguageFromLocale(lang);
-  if (os_.language == SystemLanguage::Unknown) os_.language = SystemLanguage::English;
+  os_.language = host::LanguageFromLocale(lang);
+  if (os_.language == host::SystemLanguage::Unknown) os_.language = host::SystemLanguage::English;
 
   // Without a display server to talk to, say so before SDL's drivers try one and complain.
   auto set = [](const char* name) {
@@ -157,11 +157,11 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
 
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
-  Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
-      " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, " +
-      std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
-      (info.name ? info.name : "?") + ", " +
-      std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
+  host::Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
+            " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, " +
+            std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
+            (info.name ? info.name : "?") + ", " +
+            std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -174,7 +174,9 @@ DesktopPlatform::~DesktopPlatform() {
   SDL_Quit();
 }
 
-RenderBackend* DesktopPlatform::Renderer() { return ui_.get(); }
+host::RenderDevice* DesktopPlatform::Renderer() {
+  return ui_.get();
+}
 
 void DesktopPlatform::StartSound() {
   if (soundStarted_) return;
@@ -182,23 +184,23 @@ void DesktopPlatform::StartSound() {
   // Made on first use, when the engine exists, so that what they report reaches its log. A
   // missing or broken audio system leaves the app silent, never stopped.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogError(std::string("Sound is off: ") + SDL_GetError());
+    host::LogError(std::string("Sound is off: ") + SDL_GetError());
   }
   audioOut_ = std::make_unique<SdlAudioOutput>();
   mic_ = std::make_unique<SdlMicrophone>();
 }
 
-AudioOutputDevice* DesktopPlatform::AudioOutput() {
+host::AudioOutputDevice* DesktopPlatform::AudioOutput() {
   StartSound();
   return audioOut_.get();
 }
 
-MicrophoneDevice* DesktopPlatform::Microphones() {
+host::MicrophoneDevice* DesktopPlatform::Microphones() {
   StartSound();
   return mic_.get();
 }
 
-CameraDriver* DesktopPlatform::Cameras() {
+host::CameraDevices* DesktopPlatform::Cameras() {
   if (!cameras_) cameras_ = std::make_unique<V4l2Cameras>();
   return cameras_.get();
 }
@@ -246,7 +248,7 @@ glm::vec2 DesktopPlatform::ToScreen(int x, int y) const {
   return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
 }
 
-void DesktopPlatform::SetPaused(Engine& engine, bool paused) {
+void DesktopPlatform::SetPaused(host::Engine& engine, bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   engine.SetPaused(paused);
@@ -255,7 +257,7 @@ void DesktopPlatform::SetPaused(Engine& engine, bool paused) {
   if (paused && mic_) mic_->Release();
 }
 
-void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
+void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) {
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
   const glm::vec2 centre(static_cast<float>(dw) * 0.5f, static_cast<float>(dh) * 0.5f);
@@ -287,9 +289,9 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        keys_.push_back({Key::Back, 0});
+        keys_.push_back({host::Key::Back, 0});
       } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
-        keys_.push_back({Key::Letter, static_cast<char>(event.key.keysym.sym)});
+        keys_.push_back({host::Key::Letter, static_cast<char>(event.key.keysym.sym)});
       }
       break;
     case SDL_TEXTINPUT: typed_ += event.text.text; break;
@@ -316,12 +318,12 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void DesktopPlatform::PollInput(Engine& engine) {
+void DesktopPlatform::PollInput(host::Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, engine);
-  Input& input = engine.GetInput();
+  host::Input& input = engine.Input();
   input.SetTouches(touches_.NextFrame());
-  for (const KeyPress& key : keys_) input.PressKey(key);
+  for (const host::KeyPress& key : keys_) input.PressKey(key);
   keys_.clear();
   input.Type(typed_);
   typed_.clear();
@@ -330,19 +332,19 @@ void DesktopPlatform::PollInput(Engine& engine) {
   if (quit_) engine.RequestQuit();
 }
 
-void DesktopPlatform::Present(Engine&) {
+void DesktopPlatform::Present(host::Engine&) {
   if (!renderer_) return;
   SDL_RenderPresent(renderer_);
 }
 
-void DesktopPlatform::Frame(Engine& engine, double seconds) {
+void DesktopPlatform::Frame(host::Engine& engine, double seconds) {
   // Shows behind a scene that draws nothing.
   SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
   SDL_RenderClear(renderer_);
   engine.Frame(seconds);
 }
 
-void DesktopPlatform::Run(Engine& engine) {
+void DesktopPlatform::Run(host::Engine& engine) {
   using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(FramePeriod()));
@@ -374,4 +376,4 @@ void DesktopPlatform::Run(Engine& engine) {
   }
 }
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

@@ -3,34 +3,37 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/render/DrawList.h"
-#include "host/image/ImageCodec.h"
 #include "host/core/Log.h"
+#include "host/image/ImageCodec.h"
+#include "host/os/RenderDevice.h"
+#include "host/render/DrawList.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 ScriptDevices HeadlessDevices(HeadlessApp& app) {
   ScriptDevices devices;
   devices.feedMicrophone = [&app](const std::filesystem::path& file) {
-    return app.platform.microphone.PlayFile(file, app.engine.GetClock().UnscaledTimeDouble());
+    return app.platform.microphone.PlayFile(file, app.engine.Clock().UnscaledTimeDouble());
   };
   devices.screenshot = [&app](const std::filesystem::path& file) {
-    RenderBackend* renderer = app.platform.Renderer();
-    std::shared_ptr<Texture> screen = renderer ? renderer->ReadScreen(PixelFormat::RGB8) : nullptr;
+    host::RenderDevice* renderer = app.platform.Renderer();
+    std::shared_ptr<host::Texture> screen =
+        renderer ? renderer->ReadScreen(host::PixelFormat::RGB8) : nullptr;
     if (!screen) {
-      LogError("Screenshot " + file.string() + " not written: nothing to read the screen from");
+      host::LogError("Screenshot " + file.string() +
+                     " not written: nothing to read the screen from");
       return false;
     }
-    if (!SavePngFile(*screen, file)) return false;
-    Log("Screenshot " + file.string());
+    if (!host::SavePngFile(*screen, file)) return false;
+    host::Log("Screenshot " + file.string());
     return true;
   };
   devices.writeSpeakers = [&app](const std::filesystem::path& file) {
     const HeadlessAudioOutput& out = app.platform.audioOut;
     if (!WriteWavFile(file, out.samples, out.channels, out.sampleRate)) return false;
-    Log("Speakers " + file.string() + ": " +
-        std::to_string(static_cast<double>(out.Frames()) / out.sampleRate) + " s");
+    host::Log("Speakers " + file.string() + ": " +
+              std::to_string(static_cast<double>(out.Frames()) / out.sampleRate) + " s");
     return true;
   };
   return devices;
@@ -46,7 +49,7 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (!Step(line, baseFolder)) {
-      LogError("Script line " + std::to_string(number) + " failed: " + line);
+      host::LogError("Script line " + std::to_string(number) + " failed: " + line);
       ++failures;
     }
   }
@@ -56,7 +59,7 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
 bool HeadlessScript::RunFile(const std::filesystem::path& file, int* failures) {
   std::ifstream in(file);
   if (!in) {
-    LogError("Script " + file.string() + " cannot be read");
+    host::LogError("Script " + file.string() + " cannot be read");
     return false;
   }
   std::stringstream text;
@@ -74,7 +77,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     std::filesystem::path p(name);
     return p.is_absolute() || base.empty() ? p : base / p;
   };
-  const ScreenInfo screen = app_.platform.os.screen;
+  const host::ScreenInfo screen = app_.platform.os.screen;
   auto pixel = [&](float x, float y) {
     return glm::vec2(x, static_cast<float>(screen.height) - y);  // top-left to bottom-left origin
   };
@@ -138,7 +141,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   if (verb == "log") {
     std::string rest;
     std::getline(in >> std::ws, rest);
-    Log(rest);
+    host::Log(rest);
     return true;
   }
   auto device = [&](const std::function<bool(const std::filesystem::path&)>& run,
@@ -146,7 +149,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     std::string file;
     if (!(in >> file)) return false;
     if (!run) {
-      LogError(std::string("Script step '") + verb + "': this build has no " + what);
+      host::LogError(std::string("Script step '") + verb + "': this build has no " + what);
       return false;
     }
     return run(path(file));
@@ -157,4 +160,4 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   return false;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

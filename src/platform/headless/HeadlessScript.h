@@ -22,7 +22,7 @@
 #include <functional>
 #include <string>
 
-namespace host::headless {
+namespace platform::headless {
 
 class HeadlessApp;
 
@@ -56,4 +56,4 @@ class HeadlessScript {
   double fps_ = 60.0;
 };
 
-}  // namespace host::headless
+}  // namespace platform::headless

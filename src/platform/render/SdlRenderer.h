@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -21,7 +22,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::render {
 
-class SdlRenderer : public host::RenderBackend {
+class SdlRenderer : public host::RenderDevice {
  public:
   /// A renderer that draws into a software surface of `size` pixels.
   static std::unique_ptr<SdlRenderer> CreateSoftware(glm::ivec2 size);

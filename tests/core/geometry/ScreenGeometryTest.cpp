@@ -41,7 +41,7 @@ struct Screen {
 
 class Geometry : public ::testing::Test {
  protected:
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::Canvas* canvas = nullptr;
   host::Camera* camera = nullptr;
 
@@ -142,7 +142,7 @@ class Resize : public Geometry {
     });
     app.Step();
   }
-  const host::Console& Log() { return app.engine.GetConsole(); }
+  const host::Console& Log() { return app.engine.Console(); }
 };
 
 struct ResizeCase {

@@ -41,7 +41,7 @@ class Journal : public host::Component {
 
 class Widgets : public ::testing::Test {
  protected:
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::GameObject* canvas = nullptr;
   Journal* journal = nullptr;
 
@@ -430,7 +430,7 @@ TEST_F(Widgets, TheButtonSkinTakesItsTwoPicturesFromTheSheet) {
     skin.background = bare->RefAs<host::Image>();
   });
   EXPECT_FALSE(bare->sprite);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError(
+  EXPECT_TRUE(app.engine.Console().ContainsError(
       "sheet Sprite/particles has 0 sprites named normal_off (one wanted)"));
 }
 

@@ -16,8 +16,8 @@
 #include "support/AudioAnalysis.h"
 #include "support/AudioFixtures.h"
 
-using host::headless::HeadlessApp;
-using host::headless::HeadlessScript;
+using platform::headless::HeadlessApp;
+using platform::headless::HeadlessScript;
 
 namespace {
 /// Records the touches and keys that reach components.
@@ -25,7 +25,7 @@ class Watcher : public host::Component {
  public:
   std::vector<std::string> seen;
   void Update() override {
-    auto& input = GetEngine().GetInput();
+    auto& input = GetEngine().Input();
     for (const auto& t : input.Touches()) {
       if (t.phase == host::TouchPhase::Began || t.phase == host::TouchPhase::Ended) {
         seen.push_back((t.phase == host::TouchPhase::Began ? "down " : "up ") +
@@ -54,10 +54,10 @@ TEST(HeadlessScript, StepsDriveFramesFingersAndKeys) {
       "wait 2 frames\n"
       "log checkpoint\n");
   EXPECT_EQ(failures, 0);
-  EXPECT_EQ(app.engine.GetClock().FrameCount(), 34u);
+  EXPECT_EQ(app.engine.Clock().FrameCount(), 34u);
   EXPECT_EQ(watcher.seen,
             (std::vector<std::string>{"down 100,100", "up 100,100", "back", "w"}));
-  EXPECT_TRUE(app.engine.GetConsole().Contains("checkpoint"));
+  EXPECT_TRUE(app.engine.Console().Contains("checkpoint"));
 }
 
 TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
@@ -70,9 +70,9 @@ TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
   int failures = script.Run("jump 3\nwait soon\nmic voice.wav\nscreenshot a.png\nwait 3 frames\n");
   EXPECT_EQ(failures, 3);
   EXPECT_TRUE(shot);
-  EXPECT_EQ(app.engine.GetClock().FrameCount(), 3u);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("Script line 1 failed"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("no scripted microphone"));
+  EXPECT_EQ(app.engine.Clock().FrameCount(), 3u);
+  EXPECT_TRUE(app.engine.Console().ContainsError("Script line 1 failed"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("no scripted microphone"));
 }
 
 TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {
@@ -105,19 +105,20 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
   speaker->SetClip(tone);
   speaker->Play();
 
-  HeadlessScript script(app, host::headless::HeadlessDevices(app));
+  HeadlessScript script(app, platform::headless::HeadlessDevices(app));
   EXPECT_EQ(script.Run("mic tone.wav\nwait 0.5\nscreenshot shot.png\nspeakers out.wav\n"
                        "mic missing.wav\n",
                        folder),
             1);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("missing.wav"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("missing.wav"));
 
   // The microphone heard the file from the moment the line ran.
   const int heard = audio.Mic().GetPosition("");
   ASSERT_GT(heard, 20000);
   std::vector<float> captured(static_cast<std::size_t>(heard));
   capture->GetData(captured, 0);
-  EXPECT_NEAR(testaudio::Magnitude(std::span(captured).subspan(1000, 8820), 440.0, 44100), 0.5, 0.05);
+  EXPECT_NEAR(mochi::test::Magnitude(std::span(captured).subspan(1000, 8820), 440.0, 44100), 0.5,
+              0.05);
 
   auto shot = host::LoadImageFile(folder / "shot.png");
   ASSERT_TRUE(shot);
@@ -127,10 +128,11 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
 
   std::vector<float> played;
   int rate = 0;
-  ASSERT_TRUE(host::headless::LoadSoundFile(folder / "out.wav", played, rate));
+  ASSERT_TRUE(platform::headless::LoadSoundFile(folder / "out.wav", played, rate));
   EXPECT_EQ(rate, app.platform.audioOut.sampleRate);
   EXPECT_NEAR(static_cast<double>(played.size()) / rate,
               static_cast<double>(app.platform.audioOut.Frames()) / rate, 1e-6);
   const std::size_t from = played.size() - static_cast<std::size_t>(0.3 * rate);
-  EXPECT_NEAR(testaudio::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25, 0.02);
+  EXPECT_NEAR(mochi::test::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25,
+              0.02);
 }

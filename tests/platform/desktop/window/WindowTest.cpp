@@ -10,18 +10,19 @@
 #include <regex>
 
 #include "host/audio/AudioClip.h"
-#include "host/world/Camera.h"
-#include "host/render/DrawList.h"
 #include "host/image/ImageCodec.h"
+#include "host/os/RenderDevice.h"
 #include "host/physics/Physics.h"
+#include "host/render/DrawList.h"
+#include "host/world/Camera.h"
 #include "support/Speech.h"
 #include "support/TestFolder.h"
 #include "talking/ReactionSounds.h"
 #include "talking/TalkingFixture.h"
 #include "window/VirtualDisplay.h"
 
-using windowtest::AppProcess;
-using windowtest::VirtualDisplay;
+using mochi::test::AppProcess;
+using mochi::test::VirtualDisplay;
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,7 +39,7 @@ struct Reference {
   std::vector<glm::ivec2> room;
 };
 
-class ReferenceScene : public talkingtest::TalkingFixture {
+class ReferenceScene : public mochi::test::TalkingFixture {
  public:
   void TestBody() override {}
   Reference Make() {
@@ -116,7 +117,7 @@ class DesktopWindow : public ::testing::Test {
     rate = std::regex_search(log, m, std::regex("Audio output: disk, ([0-9]+) Hz"))
                ? std::stoi(m[1])
                : 0;
-    const std::string bytes = windowtest::ReadFile(folder / "speakers.raw");
+    const std::string bytes = mochi::test::ReadFile(folder / "speakers.raw");
     std::vector<float> left(bytes.size() / 8);
     for (std::size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], bytes.data() + i * 8, 4);
     return left;
@@ -134,7 +135,7 @@ class DesktopWindow : public ::testing::Test {
   /// Polls screenshots until Mochi shows as the headless scene draws it.
   ::testing::AssertionResult ShowsMochi(const Reference& ref, double seconds) {
     std::string last;
-    const auto end = windowtest::After(seconds);
+    const auto end = mochi::test::After(seconds);
     while (std::chrono::steady_clock::now() < end) {
       auto shot = display->Screenshot(mochiWindow);
       if (shot && shot->Width() == kWidth && shot->Height() == kHeight) {
@@ -174,7 +175,7 @@ std::pair<double, double> LoudSpan(std::span<const float> s, int rate, float lev
   double first = -1.0, last = -1.0;
   for (std::size_t at = static_cast<std::size_t>(from * rate); at + window <= s.size();
        at += window) {
-    if (testaudio::Rms(s.subspan(at, window)) < level) continue;
+    if (mochi::test::Rms(s.subspan(at, window)) < level) continue;
     const double t = static_cast<double>(at) / rate;
     if (first < 0.0) first = t;
     last = t + 0.01;
@@ -221,8 +222,8 @@ TEST_F(DesktopWindow, SpeechIsHeardAndMochiAnswersInItsVoiceAfterTheSpeechEnded)
   EXPECT_GT(voiceOff - voiceOn, (speechOff - speechOn) * 0.9);
   const auto answer = std::span(out).subspan(static_cast<std::size_t>(voiceOn * rate),
                                              static_cast<std::size_t>((voiceOff - voiceOn) * rate));
-  const double inPitch = testaudio::MedianPitch(spoken, kMicRate);
-  const double outPitch = testaudio::MedianPitch(answer, rate);
+  const double inPitch = mochi::test::MedianPitch(spoken, kMicRate);
+  const double outPitch = mochi::test::MedianPitch(answer, rate);
   ASSERT_GT(inPitch, 60.0);
   EXPECT_NEAR(outPitch / inPitch, std::pow(2.0, 8.0 / 12.0), 0.08);
   EXPECT_FALSE(app->Log().find("[error]") != std::string::npos) << app->Log();
@@ -240,7 +241,7 @@ TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
   // The reaction sound, once it has played to its end.
   std::vector<float> out;
   std::pair<double, double> span{-1.0, -1.0};
-  const auto end = windowtest::After(10.0);
+  const auto end = mochi::test::After(10.0);
   while (std::chrono::steady_clock::now() < end) {
     out = Speakers(rate);
     span = LoudSpan(out, rate, 0.01f, clickAt);
@@ -262,7 +263,7 @@ TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
     ASSERT_TRUE(clip);
     std::vector<float> sound(static_cast<std::size_t>(clip->Samples()));
     clip->GetData(sound, 0);
-    const double score = testaudio::BestCorrelation(played, sound, rate / 20);
+    const double score = mochi::test::BestCorrelation(played, sound, rate / 20);
     if (score > bestScore) bestScore = score, best = name;
   }
   EXPECT_TRUE(best == "boing" || best == "giggle" || best == "wobble")

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,9 @@ class DesktopPlatform : public host::Platform {
 
  private:
   void HandleEvent(const SDL_Event& event, host::Engine& engine);
-  glm::vec2 ToScreen(int x, int y) const;
+  /// A mouse position as a point of the app's screen (PortraitFrame.h): nothing off the picture,
+  /// or with `clamp` the nearest point of its edge.
+  std::optional<glm::vec2> ToScreen(int x, int y, bool clamp) const;
   void SetPaused(host::Engine& engine, bool paused);
   void StartSound();
 

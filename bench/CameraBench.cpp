@@ -37,7 +37,7 @@ void BM_YuyvToRgb720p(benchmark::State& state) {
   for (std::size_t i = 0; i < yuyv.size(); ++i) yuyv[i] = static_cast<std::uint8_t>(i * 31);
   host::Texture rgb(kWidth, kHeight, host::PixelFormat::RGB8);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(host::desktop::YuyvToRgb(yuyv, kWidth * 2, false, rgb));
+    benchmark::DoNotOptimize(platform::desktop::YuyvToRgb(yuyv, kWidth * 2, false, rgb));
     benchmark::ClobberMemory();
   }
 }
@@ -48,7 +48,7 @@ void BM_DecodeMjpegFrame720p(benchmark::State& state) {
   host::Texture rgb(kWidth, kHeight, host::PixelFormat::RGB8);
   std::string why;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(host::desktop::DecodeMjpegFrame(jpeg, rgb, why));
+    benchmark::DoNotOptimize(platform::desktop::DecodeMjpegFrame(jpeg, rgb, why));
     benchmark::ClobberMemory();
   }
   state.counters["bytes"] = static_cast<double>(jpeg.size());
@@ -56,11 +56,11 @@ void BM_DecodeMjpegFrame720p(benchmark::State& state) {
 BENCHMARK(BM_DecodeMjpegFrame720p)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessCameraPicture720p(benchmark::State& state) {
-  const host::headless::FakeCamera camera{.name = "Headless Back Camera"};
+  const platform::headless::FakeCamera camera{.name = "Headless Back Camera"};
   host::Texture rgb(kWidth, kHeight, host::PixelFormat::RGB8);
   std::int64_t frame = 0;
   for (auto _ : state) {
-    host::headless::HeadlessCameras::DrawTestPicture(camera, frame++, rgb);
+    platform::headless::HeadlessCameras::DrawTestPicture(camera, frame++, rgb);
     benchmark::ClobberMemory();
   }
 }

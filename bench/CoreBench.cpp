@@ -19,7 +19,7 @@ class Counter : public host::Component {
 
 /// One Send(ADD_POINTS, 1) delivered to `range(0)` listeners, each on its own object.
 void BM_BusDelivery(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::EventManager& bus = mochi::EventManager::Manager();
   const auto listeners = static_cast<int>(state.range(0));
   for (int i = 0; i < listeners; ++i) {
@@ -33,7 +33,7 @@ BENCHMARK(BM_BusDelivery)->Arg(1)->Arg(10)->Arg(100);
 
 /// SetInt of a persisted field: one durable SQLite write.
 void BM_PreferenceSetInt(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::DataManager& data = mochi::DataManager::Manager();
   int value = 0;
   for (auto _ : state) data.SetInt(mochi::DataField::BEST_SCORE, ++value);
@@ -42,7 +42,7 @@ BENCHMARK(BM_PreferenceSetInt);
 
 /// GetInt of a stored persisted field.
 void BM_PreferenceGetInt(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::DataManager& data = mochi::DataManager::Manager();
   data.SetInt(mochi::DataField::BEST_SCORE, 7);
   for (auto _ : state) benchmark::DoNotOptimize(data.GetInt(mochi::DataField::BEST_SCORE));
@@ -51,7 +51,7 @@ BENCHMARK(BM_PreferenceGetInt);
 
 /// GetString of the stored song catalogue text (about 8 KB).
 void BM_PreferenceGetString(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::DataManager& data = mochi::DataManager::Manager();
   data.SetString(mochi::DataField::JSON_SONGS, std::string(8192, 'x'));
   for (auto _ : state) benchmark::DoNotOptimize(data.GetString(mochi::DataField::JSON_SONGS));

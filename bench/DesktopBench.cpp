@@ -20,10 +20,10 @@ void BM_HomeSceneFrameInWindow(benchmark::State& state) {
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  host::desktop::DesktopOptions options;
+  platform::desktop::DesktopOptions options;
   options.width = static_cast<int>(state.range(0));
   options.height = static_cast<int>(state.range(1));
-  host::desktop::DesktopPlatform platform(options);
+  platform::desktop::DesktopPlatform platform(options);
   if (!platform.Ok()) {
     state.SkipWithError(platform.Error().c_str());
     return;

@@ -11,7 +11,7 @@ namespace {
 class Spinner : public host::Component {
  public:
   void Update() override {
-    angle_ += 90.0f * GetEngine().GetClock().DeltaTime();
+    angle_ += 90.0f * GetEngine().Clock().DeltaTime();
     GetTransform().SetLocalAngleZ(angle_);
   }
 
@@ -20,7 +20,7 @@ class Spinner : public host::Component {
 };
 
 void BM_HeadlessFrame(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const int count = static_cast<int>(state.range(0));
   app.engine.Build([&] {
     for (int i = 0; i < count / 10; ++i) {

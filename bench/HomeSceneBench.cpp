@@ -18,7 +18,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct Home {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::Talking* talking = nullptr;
   mochi::MochiPose* pose = nullptr;
   host::Animator* animator = nullptr;

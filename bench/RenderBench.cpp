@@ -18,7 +18,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The room, Mochi, three round buttons with icons and a title, as the home scene shows them.
-void BuildHome(host::headless::HeadlessApp& app, int w, int h) {
+void BuildHome(platform::headless::HeadlessApp& app, int w, int h) {
   app.platform.os.screen.width = w;
   app.platform.os.screen.height = h;
   host::Engine& e = app.engine;
@@ -53,7 +53,7 @@ void BuildHome(host::headless::HeadlessApp& app, int w, int h) {
 }
 
 void BM_RenderHome(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   BuildHome(app, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   auto& render = app.engine.Global<host::RenderSystem>();
   for (auto _ : state) render.DrawFrame();
@@ -63,13 +63,13 @@ void BM_RenderHome(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderHome)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-std::shared_ptr<host::Texture> Capture(host::headless::HeadlessApp& app) {
+std::shared_ptr<host::Texture> Capture(platform::headless::HeadlessApp& app) {
   BuildHome(app, 1080, 1920);
   return host::Camera::Main(app.engine)->RenderToTexture({1080, 1920}, host::PixelFormat::RGB8);
 }
 
 void BM_JpegQuality75FullScreen(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto picture = Capture(app);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = host::EncodeJpeg(*picture, 75).size();
@@ -78,7 +78,7 @@ void BM_JpegQuality75FullScreen(benchmark::State& state) {
 BENCHMARK(BM_JpegQuality75FullScreen)->Unit(benchmark::kMillisecond);
 
 void BM_PngFullScreen(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto picture = Capture(app);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = host::EncodePng(*picture).size();
@@ -87,7 +87,7 @@ void BM_PngFullScreen(benchmark::State& state) {
 BENCHMARK(BM_PngFullScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CaptureFullScreen(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   BuildHome(app, 1080, 1920);
   host::Camera* camera = host::Camera::Main(app.engine);
   for (auto _ : state) benchmark::DoNotOptimize(camera->RenderToTexture({1080, 1920}));

@@ -36,7 +36,7 @@ const std::vector<float>& Speech() {
                       ("mochi-bench-speech-" + std::to_string(::getpid()) + ".wav");
     const std::string command = "espeak-ng -s 150 -w '" + file.string() +
                                 "' 'Hello Mochi, do you want to play with me today?' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0 && host::headless::LoadSoundFile(file, mono, rate)) {
+    if (std::system(command.c_str()) == 0 && platform::headless::LoadSoundFile(file, mono, rate)) {
       std::filesystem::remove(file);
       // Resample to the mixer's rate by linear interpolation; good enough for timing.
       std::vector<float> out(static_cast<std::size_t>(mono.size() * double(kRate) / rate));
@@ -70,7 +70,7 @@ std::vector<float> SixtySeconds() {
 }
 
 /// The home scene, started; its voice loop (null when the scene has none).
-mochi::Talking* LoadHome(host::headless::HeadlessApp& app) {
+mochi::Talking* LoadHome(platform::headless::HeadlessApp& app) {
   mochi::RegisterTalkingScene(app.engine);
   app.engine.Scenes().LoadScene("TalkingScene");
   app.RunFrames(2);
@@ -81,7 +81,7 @@ mochi::Talking* LoadHome(host::headless::HeadlessApp& app) {
 /// Mochi answers: the engine's call of it is switched off and the benchmark makes that call
 /// itself after each frame, timing only the call.
 void BM_VoiceLoopStep(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::Talking* talking = LoadHome(app);
   if (!talking) {
     state.SkipWithError("the home scene has no voice loop");
@@ -90,7 +90,7 @@ void BM_VoiceLoopStep(benchmark::State& state) {
   talking->SetEnabled(false);
   auto& mic = app.platform.microphone;
   mic.noiseRms = 0.002f;
-  const double now = app.engine.GetClock().UnscaledTimeDouble();
+  const double now = app.engine.Clock().UnscaledTimeDouble();
   for (int i = 0; i < 400; ++i) mic.Play(Speech(), kRate, now + 0.5 + 4.0 * i);
 
   double spent = 0.0;
@@ -123,17 +123,17 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
   double onsetMs = 0.0, silenceSeconds = 0.0, frameMs = 0.0;
   int measured = 0;
   for (auto _ : state) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     mochi::Talking* talking = LoadHome(app);
     if (!talking) {
       state.SkipWithError("the home scene has no voice loop");
       return;
     }
-    const double start = app.engine.GetClock().UnscaledTimeDouble();
+    const double start = app.engine.Clock().UnscaledTimeDouble();
     app.platform.microphone.Play(speech, kRate, start + kSpeakAt);
     double frameStart = 0.0, spent = 0.0;
     for (int i = 0; i < 60 * 20 && !talking->playing; ++i) {
-      frameStart = app.engine.GetClock().UnscaledTimeDouble();
+      frameStart = app.engine.Clock().UnscaledTimeDouble();
       const auto t = std::chrono::steady_clock::now();
       app.Step(kFrame);
       spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -162,8 +162,8 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
     ++measured;
   }
   const double n = std::max(measured, 1);
-  constexpr double kDeviceBufferMs = 1000.0 * host::desktop::SdlAudioOutput::kBufferFrames /
-                                     host::desktop::SdlAudioOutput::kPreferredRate;
+  constexpr double kDeviceBufferMs = 1000.0 * platform::desktop::SdlAudioOutput::kBufferFrames /
+                                     platform::desktop::SdlAudioOutput::kPreferredRate;
   state.counters["silence_window_s"] = silenceSeconds / n;
   state.counters["onset_ms"] = onsetMs / n;
   state.counters["device_buffer_ms"] = kDeviceBufferMs;

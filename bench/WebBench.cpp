@@ -17,7 +17,7 @@ namespace {
 
 // Decoding 60 s of stereo MP3; the counter "realtime" is audio seconds per wall second.
 void BM_DecodeMp3_60s(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   static const auto mp3 = mochi::test::MakeMp3(60.0, 2);
   for (auto _ : state) {
     auto clip = host::DecodeAudio(mp3, host::AudioType::Mpeg, "bench");
@@ -30,7 +30,7 @@ BENCHMARK(BM_DecodeMp3_60s)->Unit(benchmark::kMillisecond);
 
 template <class T>
 void ParseShipped(benchmark::State& state, const char* path) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const auto text = host::Files::ReadText(app.platform.DataPath() / path).value_or("");
   for (auto _ : state) {
     auto record = host::ParseRecord<T>(text);
@@ -49,7 +49,7 @@ BENCHMARK(BM_ParseShippedCollection)->Unit(benchmark::kMicrosecond);
 
 // A 5 MB song from the loopback server as bytes, frames stepped as fast as they go.
 void BM_Download5MB(benchmark::State& state) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   mochi::test::TestServer server;
   std::string body(5u << 20, '\0');
   for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 2654435761u >> 24);

@@ -321,7 +321,7 @@ std::shared_ptr<HouseAdsSdk::Load> HouseAdsSdk::StartLoad(
 
 void HouseAdsSdk::Raise(std::shared_ptr<std::atomic<bool>> alive, std::function<void()> event) {
   pending_.push_back(
-      {engine_.GetClock().UnscaledTimeDouble() + eventDelaySeconds, std::move(alive),
+      {engine_.Clock().UnscaledTimeDouble() + eventDelaySeconds, std::move(alive),
        std::move(event)});
 }
 
@@ -342,7 +342,7 @@ std::string HouseAdsSdk::Resolve(const std::string& address) const {
   std::string path = address;
   while (!path.empty() && path.front() == '/') path.erase(path.begin());
   if (fileHost) {
-    const std::filesystem::path resources = engine_.GetPlatform().ResourcePath();
+    const std::filesystem::path resources = engine_.Platform().ResourcePath();
     std::error_code error;
     const std::filesystem::path twin = resources / "config" / path;
     if (!resources.empty() && std::filesystem::is_regular_file(twin, error)) {
@@ -363,7 +363,7 @@ void HouseAdsSdk::Poll() {
     return !load || !load->done;
   });
 
-  const double now = engine_.GetClock().UnscaledTimeDouble();
+  const double now = engine_.Clock().UnscaledTimeDouble();
   std::size_t handed = 0;
   while (handed < pending_.size() && pending_[handed].due <= now + 1e-9) ++handed;
   if (handed == 0) return;
@@ -374,7 +374,7 @@ void HouseAdsSdk::Poll() {
     });
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(handed));
-  if (engine_.GetPlatform().SimulatedTime()) events_.WaitIdle();
+  if (engine_.Platform().SimulatedTime()) events_.WaitIdle();
 }
 
 void HouseAdsSdk::Advance(Load& load) {

@@ -126,7 +126,7 @@ void HouseAdsView::ShowInterstitial(host::SpriteRef picture, std::function<void(
   interstitialPicture_->sprite = std::move(picture);
   interstitialTap_->onClick = std::move(onTap);
   closeTap_->onClick = std::move(onClose);
-  interstitialShownAt_ = GetEngine().GetClock().UnscaledTime();
+  interstitialShownAt_ = GetEngine().Clock().UnscaledTime();
   closeButton_->SetActive(false);
   interstitial_->SetActive(true);
   Layout();
@@ -146,7 +146,7 @@ bool HouseAdsView::CloseButtonShown() const {
 
 void HouseAdsView::Update() {
   if (InterstitialShown() && !closeButton_->ActiveSelf() &&
-      GetEngine().GetClock().UnscaledTime() - interstitialShownAt_ >= closeButtonDelaySeconds) {
+      GetEngine().Clock().UnscaledTime() - interstitialShownAt_ >= closeButtonDelaySeconds) {
     closeButton_->SetActive(true);
   }
   Layout();

@@ -74,7 +74,7 @@ std::string JoinId(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 FileAnalyticsSdk::FileAnalyticsSdk(host::Engine& engine)
-    : engine_(engine), file_(engine.GetPlatform().PersistentDataPath() / kFileName) {}
+    : engine_(engine), file_(engine.Platform().PersistentDataPath() / kFileName) {}
 
 void FileAnalyticsSdk::Initialize() {
   if (initialized_) return;
@@ -121,7 +121,7 @@ void FileAnalyticsSdk::Append(const std::string& id, std::string line) {
   }
   line += '\n';
   // The job owns copies of the path and the line; it touches nothing else.
-  engine_.FileWriter().Post(
+  engine_.FileWorker().Post(
       [file = file_, line = std::move(line)] {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);

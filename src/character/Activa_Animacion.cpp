@@ -11,7 +11,7 @@ void Activa_Animacion::Start() {
 }
 
 void Activa_Animacion::Update() {
-  if (GetEngine().GetInput().LetterPressed('w')) MochiSalta();
+  if (GetEngine().Input().LetterPressed('w')) MochiSalta();
 }
 
 void Activa_Animacion::MochiSalta() {

@@ -149,7 +149,7 @@ void MochiPose::Apply() {
   float time = 0.0f;
   const host::AnimatorState* state = a->CurrentState(0, &time);
   if (!state) return;
-  const float dt = GetEngine().GetClock().DeltaTime();
+  const float dt = GetEngine().Clock().DeltaTime();
 
   // A new state (or the same one entered again) cross-fades from what is shown now.
   bool changed = state != state_ || time < stateTime_;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DataField.h"
@@ -132,7 +133,9 @@ class DataManager {
   using AudioDownloadEnd =
       std::function<void(const std::string& id, std::shared_ptr<host::AudioClip> clip,
                          std::vector<std::uint8_t> bytes)>;
-  /// Downloads `url` as audio of any supported format and calls `onEnd` exactly once.
+  /// Downloads `url` as audio of the type its file name says (MPEG when it says none: what the
+  /// dance room reads back) and calls `onEnd` exactly once. Bytes of another type are a failure,
+  /// so nothing stored can fail to play later.
   host::Task DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd);
   /// Reads the stored file `path` as audio of `type`; `onEnd(null)` when it can't be read or
   /// decoded; no call at all when no file exists at `path`.
@@ -147,6 +150,10 @@ class DataManager {
   void StoreSongFile(const JukeBoxSong& song, std::vector<std::uint8_t> bytes,
                      std::function<void(bool)> onStored = {});
   bool IsSongDownloaded(const JukeBoxSong& song) const;
+  /// A name a song's file may have: a plain file name whose extension says an audio type the app
+  /// plays (".mp3", ".wav", ".aif", ".aiff", ".flac"). The app's own files in the same folder (the
+  /// preference store and its journals, the analytics log) can thus never be a song's.
+  static bool IsSongFileName(std::string_view name);
   /// The address of a song's file: the catalogue's download base followed directly by `file`.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
   // ---- remote loads: end ----

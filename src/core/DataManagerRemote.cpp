@@ -24,7 +24,7 @@ namespace mochi {
 namespace {
 
 bool RunsOnAndroid(host::Engine& engine) {
-  return std::strcmp(engine.GetPlatform().Name(), "android") == 0;
+  return std::strcmp(engine.Platform().Name(), "android") == 0;
 }
 
 /// A text request for a remote file. The configuration host is a product setting, never remote
@@ -219,12 +219,13 @@ host::Task DataManager::GetJukeBox(std::function<void(const std::optional<JukeBo
 void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
   JukeBox& jukeBox = catalogue.jukeBox;
   std::erase_if(jukeBox.jukeBoxSongs, [](const JukeBoxSong& song) {
-    const bool fileOk = host::Files::IsPlainFileName(song.file);
+    const bool fileOk = IsSongFileName(song.file);
     const bool oldOk = song.fileOld.empty() || host::Files::IsPlainFileName(song.fileOld);
     if (fileOk && oldOk) return false;
     host::LogError("--->DATA MANAGER song '" + song.inAppID +
                    "' left out of the catalogue: its file name '" +
-                   (fileOk ? song.fileOld : song.file) + "' is not a plain file name");
+                   (fileOk ? song.fileOld + "' is not a plain file name"
+                           : song.file + "' is not a plain name of an audio file"));
     return true;
   });
   ResolveOnConfigHost(engine_, jukeBox.jukeboxDownloadUrl);

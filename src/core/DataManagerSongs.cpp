@@ -13,10 +13,26 @@
 
 namespace mochi {
 
+namespace {
+
+/// The last path segment of an address, without its query or fragment.
+std::string_view UrlFileName(std::string_view url) {
+  url = url.substr(0, url.find_first_of("?#"));
+  const std::size_t slash = url.find_last_of('/');
+  return slash == std::string_view::npos ? url : url.substr(slash + 1);
+}
+
+}  // namespace
+
 // [SECTION] Song file paths
 
+bool DataManager::IsSongFileName(std::string_view name) {
+  return host::Files::IsPlainFileName(name) &&
+         host::AudioTypeOfFileName(name) != host::AudioType::Unknown;
+}
+
 std::string JukeBoxSong::GetPath() const {
-  if (!host::Files::IsPlainFileName(file)) {
+  if (!DataManager::IsSongFileName(file)) {
     host::LogError("--->DATA MANAGER song '" + inAppID + "' has no usable file name");
     return {};
   }
@@ -40,7 +56,9 @@ bool DataManager::IsSongDownloaded(const JukeBoxSong& song) const {
 // [SECTION] Download and read back
 
 host::Task DataManager::DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd) {
-  auto request = host::WebRequest::Create(url, host::WebKind::Audio, host::AudioType::Unknown);
+  host::AudioType type = host::AudioTypeOfFileName(UrlFileName(url));
+  if (type == host::AudioType::Unknown) type = host::AudioType::Mpeg;
+  auto request = host::WebRequest::Create(url, host::WebKind::Audio, type);
   // Song addresses come from the remote catalogue: local files only when the configuration host
   // itself is the app's own folder.
   request->AllowFiles(ConfigHost(engine_).rfind("file://", 0) == 0);
@@ -104,7 +122,7 @@ void DataManager::StoreSongFile(const JukeBoxSong& song, std::vector<std::uint8_
     return;
   }
   auto error = std::make_shared<std::string>();
-  engine_.FileWriter().Post(
+  engine_.FileWorker().Post(
       [path, bytes = std::move(bytes), error] {
         return host::Files::WriteAtomic(path, bytes, error.get());
       },

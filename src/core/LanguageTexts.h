@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "host/os/Os.h"
+#include "host/os/OsDevice.h"
 
 namespace mochi {
 

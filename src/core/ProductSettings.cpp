@@ -20,6 +20,18 @@ const char* FileKeyName(RemoteFile file) {
 }
 }  // namespace
 
+std::vector<std::string> ProductSettingKeys() {
+  std::vector<std::string> keys = {std::string(setting::kConfigHost),
+                                   std::string(setting::kCopyrightText)};
+  for (RemoteFile file : {RemoteFile::Main, RemoteFile::Ads, RemoteFile::SongCatalogue,
+                          RemoteFile::Collection}) {
+    for (RemotePlatform platform : {RemotePlatform::Android, RemotePlatform::Ios}) {
+      keys.push_back(RemoteFileSettingKey(file, platform));
+    }
+  }
+  return keys;
+}
+
 std::string RemoteFileSettingKey(RemoteFile file, RemotePlatform platform) {
   return std::string("configPath.") + FileKeyName(file) +
          (platform == RemotePlatform::Android ? ".android" : ".ios");
@@ -45,13 +57,13 @@ std::string_view DefaultRemoteFilePath(RemoteFile file, RemotePlatform platform)
 }
 
 std::string ConfigHost(host::Engine& engine) {
-  const std::string fallback = "file://" + engine.GetPlatform().DataPath().string() + "/config";
-  return engine.GetSettings().Get(std::string(setting::kConfigHost), fallback);
+  const std::string fallback = "file://" + engine.Platform().DataPath().string() + "/config";
+  return engine.Settings().Get(std::string(setting::kConfigHost), fallback);
 }
 
 std::string RemoteFileAddress(host::Engine& engine, RemoteFile file, RemotePlatform platform) {
   std::string base = ConfigHost(engine);
-  const std::string path = engine.GetSettings().Get(
+  const std::string path = engine.Settings().Get(
       RemoteFileSettingKey(file, platform), std::string(DefaultRemoteFilePath(file, platform)));
   while (!base.empty() && base.back() == '/') base.pop_back();
   std::size_t start = 0;
@@ -60,8 +72,8 @@ std::string RemoteFileAddress(host::Engine& engine, RemoteFile file, RemotePlatf
 }
 
 std::string CopyrightText(host::Engine& engine) {
-  return engine.GetSettings().Get(std::string(setting::kCopyrightText),
-                                  std::string(kDefaultCopyrightText));
+  return engine.Settings().Get(std::string(setting::kCopyrightText),
+                               std::string(kDefaultCopyrightText));
 }
 
 }  // namespace mochi

@@ -49,7 +49,7 @@ void AnimationConfig::Start() {
 }
 
 void AnimationConfig::Update() {
-  const host::Input& input = GetEngine().GetInput();
+  const host::Input& input = GetEngine().Input();
   host::Animator* a = animator.Get();
   if (input.TouchCount() == 0 || (a && a->GetBool("IsTalking"))) {
     SleepCountdown();
@@ -71,7 +71,7 @@ void AnimationConfig::SleepCountdown() {
     isWaiting = false;
     return;
   }
-  const float now = GetEngine().GetClock().Time();
+  const float now = GetEngine().Clock().Time();
   if (!isWaiting) {
     isWaiting = true;
     currentTimeToSleep = now + timeToSleep;

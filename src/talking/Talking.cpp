@@ -38,7 +38,7 @@ void WipeBuffer(std::vector<float>& buffer) {
 }  // namespace
 
 float Talking::Now() const {
-  return GetEngine().GetClock().Time();
+  return GetEngine().Clock().Time();
 }
 
 void Talking::DestroyClip(std::shared_ptr<host::AudioClip>& clip) {
@@ -137,7 +137,7 @@ void Talking::Update() {
 
   const float window = elapsedMs > minimumMs ? volumeRetryTimeLongSecs : volumeRetryTimeShortSecs;
   const float voicedMs = elapsedMs - window * 1000.0f;
-  retryTimeSecs -= GetEngine().GetClock().DeltaTime();
+  retryTimeSecs -= GetEngine().Clock().DeltaTime();
   if (voicedMs >= static_cast<float>(maximumRecordTimeMs)) {
     host::Log("--->TALKING success recording long track" + FloatText(now));
     StopRecording(true);
@@ -203,7 +203,7 @@ void Talking::StopRecording(bool play) {
   playing = true;
 
   const float now = Now();
-  const float dt = GetEngine().GetClock().DeltaTime();
+  const float dt = GetEngine().Clock().DeltaTime();
   // Below 35 frames per second the recording gets a tail of the single-precision 0.3 s.
   const double tail = (dt > 0.0f && 1.0f / dt < 35.0f) ? static_cast<double>(0.3f) : 0.0;
   const double wholeSeconds = std::ceil(now - recordStartSecs);

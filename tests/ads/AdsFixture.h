@@ -46,7 +46,7 @@ class AdsTest : public ::testing::Test {
  protected:
   AdsTest() {
     app.platform.os.screen = {540, 960, 160.0f, 960};
-    app.engine.GetSettings().Set(std::string(setting::kConfigHost), server.Base() + "/files");
+    app.engine.Settings().Set(std::string(setting::kConfigHost), server.Base() + "/files");
     DataManager& data = DataManager::Manager();
     ModelAdsConfig ads;
     ads.appId = "mochi-test";
@@ -70,7 +70,7 @@ class AdsTest : public ::testing::Test {
 
   AdsLoader& Loader() { return AdsLoader::Get(); }
   HouseAdsSdk& Sdk() { return static_cast<HouseAdsSdk&>(AdsSdk::Of(app.engine)); }
-  host::Console& Console() { return app.engine.GetConsole(); }
+  host::Console& Console() { return app.engine.Console(); }
   bool Until(const std::function<bool()>& done) { return StepUntil(app, done); }
   std::string Scene() { return app.engine.Scenes().ActiveSceneName(); }
   /// Engine seconds at a low frame rate (long waits stay cheap); due timers fire.
@@ -106,7 +106,7 @@ class AdsTest : public ::testing::Test {
   }
 
   TestServer server;
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
 };
 
 }  // namespace mochi::test

@@ -48,7 +48,7 @@ TEST_F(AdsTest, InterstitialsArePacedOverARunOfSceneChanges) {
   Wait(55);
   ASSERT_TRUE(loader.canShowInterstitial);
   Change("Home");
-  const double shownAt = app.engine.GetClock().UnscaledTimeDouble();
+  const double shownAt = app.engine.Clock().UnscaledTimeDouble();
   EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown());
   EXPECT_EQ(app.engine.Timers().Pending(), 1u);
   CloseInterstitial();
@@ -60,7 +60,7 @@ TEST_F(AdsTest, InterstitialsArePacedOverARunOfSceneChanges) {
   ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
 
   // Thirty seconds after the show: too early, and the scene changes at once.
-  Wait(shownAt + 30.0 - app.engine.GetClock().UnscaledTimeDouble());
+  Wait(shownAt + 30.0 - app.engine.Clock().UnscaledTimeDouble());
   Console().Clear();
   Change("Home");
   EXPECT_TRUE(Console().Contains("--->ADS could not show Interstitial, wait a while"));
@@ -133,10 +133,10 @@ TEST_F(AdsTest, SdkEventsRaisedOnTheSdkThreadRunOnTheMainThreadInOrder) {
   loader.CacheInterstitial("interstitial", false, note("loaded"));
   loader.interstitial->events.loaded.Add([&] { raisedOn.push_back(std::this_thread::get_id()); });
   ASSERT_TRUE(Until([&] { return loader.interstitial->IsLoaded(); }));
-  const float loadedAt = app.engine.GetClock().UnscaledTime();
+  const float loadedAt = app.engine.Clock().UnscaledTime();
   ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
   // The event waited half a second of engine time before the SDK raised it.
-  EXPECT_GE(app.engine.GetClock().UnscaledTime() - loadedAt, 0.5f - 1e-3f);
+  EXPECT_GE(app.engine.Clock().UnscaledTime() - loadedAt, 0.5f - 1e-3f);
   ASSERT_EQ(raisedOn.size(), 1u);
   EXPECT_EQ(raisedOn[0], Sdk().EventThreadId());
   EXPECT_NE(raisedOn[0], main);

@@ -3,7 +3,7 @@
 
 #include "ads/AdsFixture.h"
 #include "ads/BannerSize.h"
-#include "host/render/RenderSystem.h"
+#include "host/os/RenderDevice.h"
 
 namespace mochi::test {
 namespace {

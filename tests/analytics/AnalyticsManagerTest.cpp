@@ -24,8 +24,8 @@ using Scene = AnalyticsManager::Scene;
 using Type = AnalyticsManager::InteractionType;
 
 /// Every line of the events file once the file writer is idle; empty when there is no file.
-std::vector<nlohmann::json> WrittenEvents(host::headless::HeadlessApp& app) {
-  app.engine.FileWriter().WaitIdle();
+std::vector<nlohmann::json> WrittenEvents(platform::headless::HeadlessApp& app) {
+  app.engine.FileWorker().WaitIdle();
   app.Step();  // completions reach the main thread
   std::vector<nlohmann::json> events;
   std::ifstream in(app.platform.PersistentDataPath() / mochi::FileAnalyticsSdk::kFileName);
@@ -52,7 +52,7 @@ class Analytics : public ::testing::Test {
  protected:
   Analytics() { AnalyticsManager::Manager().Initialize(); }
   AnalyticsManager& analytics() { return AnalyticsManager::Manager(); }
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
 };
 
 TEST_F(Analytics, WithoutConsentNothingIsWritten) {
@@ -139,8 +139,8 @@ TEST_F(Analytics, NumbersWithoutMemberAreNeverSent) {
   analytics().SendEnterSceneEvent(static_cast<Scene>(-1));
   analytics().SendDesignEvent("GameCompleted", static_cast<Scene>(42));
   EXPECT_TRUE(WrittenEvents(app).empty());
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("interaction type 5 does not exist"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("scene 9 does not exist"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("interaction type 5 does not exist"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("scene 9 does not exist"));
 }
 
 TEST_F(Analytics, TextThatIsNotUtf8IsWrittenWithReplacements) {
@@ -157,25 +157,25 @@ TEST_F(Analytics, AFailedWriteIsReportedOnTheMainThread) {
                                       mochi::FileAnalyticsSdk::kFileName);
   analytics().ToggleAnalytics(true);
   analytics().SendEnterSceneEvent(Scene::Dance);
-  app.engine.FileWriter().WaitIdle();
-  EXPECT_FALSE(app.engine.GetConsole().ContainsError("could not be written"));
+  app.engine.FileWorker().WaitIdle();
+  EXPECT_FALSE(app.engine.Console().ContainsError("could not be written"));
   app.Step();
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError(
-      "Analytics event EnterScene:Dance could not be written"));
+  EXPECT_TRUE(
+      app.engine.Console().ContainsError("Analytics event EnterScene:Dance could not be written"));
 }
 
 TEST(AnalyticsSdkLife, EventsBeforeInitialisationAreDroppedAndReported) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   AnalyticsManager& analytics = AnalyticsManager::Manager();
   analytics.ToggleAnalytics(true);
   analytics.SendEnterSceneEvent(Scene::Splash);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError(
+  EXPECT_TRUE(app.engine.Console().ContainsError(
       "Analytics event EnterScene:Splash dropped: the analytics SDK is not initialised"));
   EXPECT_TRUE(WrittenEvents(app).empty());
 }
 
 TEST(AnalyticsSdkLife, TheInitializerInitialisesWhenItsSceneStarts) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   app.engine.CreateObject("Analytics").AddComponent<mochi::AnalyticsInitializer>();
   EXPECT_FALSE(AnalyticsManager::Manager().Sdk().IsInitialized());
   app.Step();
@@ -190,13 +190,13 @@ TEST(AnalyticsSdkLife, ConsentAndEventsOutliveARestart) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("mochi-analytics-test-" + std::to_string(random()));
   {
-    host::headless::HeadlessApp app(folder);
+    platform::headless::HeadlessApp app(folder);
     AnalyticsManager::Manager().Initialize();
     AnalyticsManager::Manager().ToggleAnalytics(true);
     AnalyticsManager::Manager().SendEnterSceneEvent(Scene::Splash);
   }  // the file writer finishes its jobs before the engine goes
   {
-    host::headless::HeadlessApp app(folder);
+    platform::headless::HeadlessApp app(folder);
     AnalyticsManager::Manager().Initialize();
     EXPECT_TRUE(AnalyticsManager::Manager().IsAnalyticsActive());
     AnalyticsManager::Manager().SendEnterSceneEvent(Scene::Talking);

@@ -47,7 +47,7 @@ class KeptFolder {
 };
 
 TEST(DataManager, FreshInstallReadsDefaults) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DataManager& data = DataManager::Manager();
   for (DataField field : kIntFields) EXPECT_EQ(data.GetInt(field), 0) << mochi::DataFieldKey(field);
   EXPECT_FALSE(data.GetBool(DataField::NOT_FIRST_TIME));
@@ -58,11 +58,11 @@ TEST(DataManager, FreshInstallReadsDefaults) {
   EXPECT_FALSE(data.config || data.adsConfig || data.adsConfigParameters || data.collection ||
                data.songCatalogue || data.text);
   EXPECT_EQ(data.androidOldSongsDataPath, "/storage/emulated/0/.TalkingMochi/songs/");
-  EXPECT_FALSE(app.engine.GetConsole().ContainsError(""));
+  EXPECT_FALSE(app.engine.Console().ContainsError(""));
 }
 
 TEST(DataManager, FieldsAreStoredUnderTheirMemberNames) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DataManager& data = DataManager::Manager();
   int value = 10;
   for (DataField field : kIntFields) data.SetInt(field, ++value);
@@ -87,7 +87,7 @@ TEST(DataManager, FieldsAreStoredUnderTheirMemberNames) {
 }
 
 TEST(DataManager, BooleansAreStoredAsOneAndZero) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DataManager& data = DataManager::Manager();
   data.SetBool(DataField::NOT_FIRST_TIME, true);
   EXPECT_EQ(data.GetInt(DataField::NOT_FIRST_TIME), 1);
@@ -99,7 +99,7 @@ TEST(DataManager, BooleansAreStoredAsOneAndZero) {
 }
 
 TEST(DataManager, FieldNumbersWithoutMemberAreRefused) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DataManager& data = DataManager::Manager();
   for (int number : {4, -1, 10, 99}) {
     SCOPED_TRACE(number);
@@ -114,13 +114,13 @@ TEST(DataManager, FieldNumbersWithoutMemberAreRefused) {
   }
   EXPECT_FALSE(app.engine.Prefs().HasKey(""));
   EXPECT_FALSE(app.engine.Prefs().HasKey("4"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("field 4 does not exist"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("field 4 does not exist"));
 }
 
 TEST(DataManager, ValuesSurviveARestartRunTimeStateDoesNot) {
   KeptFolder folder;
   {
-    host::headless::HeadlessApp app(folder.path());
+    platform::headless::HeadlessApp app(folder.path());
     DataManager& data = DataManager::Manager();
     data.SetInt(DataField::BEST_SCORE, 42);
     data.SetBool(DataField::NOT_FIRST_TIME, true);
@@ -129,7 +129,7 @@ TEST(DataManager, ValuesSurviveARestartRunTimeStateDoesNot) {
     data.fromPause = true;
     data.adsConfig.emplace().hasBanner = true;
   }
-  host::headless::HeadlessApp app(folder.path());
+  platform::headless::HeadlessApp app(folder.path());
   DataManager& data = DataManager::Manager();
   EXPECT_EQ(data.GetInt(DataField::BEST_SCORE), 42);
   EXPECT_TRUE(data.GetBool(DataField::NOT_FIRST_TIME));
@@ -142,7 +142,7 @@ TEST(DataManager, ValuesSurviveARestartRunTimeStateDoesNot) {
 TEST(DataManager, DeleteAllDataRemovesEveryKey) {
   KeptFolder folder;
   {
-    host::headless::HeadlessApp app(folder.path());
+    platform::headless::HeadlessApp app(folder.path());
     DataManager& data = DataManager::Manager();
     data.SetInt(DataField::BEST_SCORE, 9);
     data.SetString(DataField::JSON_SONGS, "text");
@@ -152,7 +152,7 @@ TEST(DataManager, DeleteAllDataRemovesEveryKey) {
     EXPECT_EQ(data.GetString(DataField::JSON_SONGS), "");
     EXPECT_FALSE(app.engine.Prefs().HasKey("talking_analytics_enabled"));
   }
-  host::headless::HeadlessApp app(folder.path());
+  platform::headless::HeadlessApp app(folder.path());
   EXPECT_EQ(DataManager::Manager().GetInt(DataField::BEST_SCORE), 0);
 }
 
@@ -161,10 +161,10 @@ TEST(DataManager, GarbagePreferenceFileIsMovedAsideAndAFreshStoreWorks) {
   const std::string garbage(4096, '\x5a');
   std::ofstream(folder.path() / "preferences.sqlite", std::ios::binary) << garbage;
 
-  host::headless::HeadlessApp app(folder.path());
+  platform::headless::HeadlessApp app(folder.path());
   DataManager& data = DataManager::Manager();
   EXPECT_EQ(data.GetInt(DataField::BEST_SCORE), 0);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("is unreadable"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("is unreadable"));
   data.SetInt(DataField::BEST_SCORE, 5);
   EXPECT_EQ(data.GetInt(DataField::BEST_SCORE), 5);
 
@@ -180,7 +180,7 @@ TEST(DataManager, GarbagePreferenceFileIsMovedAsideAndAFreshStoreWorks) {
 }
 
 TEST(DataManager, GetTextIsOneEmptyRecordUntilTheLanguageFileIsRead) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DataManager& data = DataManager::Manager();
   mochi::LanguageTexts& first = data.GetText();
   EXPECT_EQ(&first, &data.GetText());
@@ -219,7 +219,7 @@ TEST(DataManager, LanguageRule) {
   file.es.YES = "si";
   file.pt.YES = "sim";
   for (const auto& [language, expected] : cases) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     app.platform.os.language = language;
     DataManager& data = DataManager::Manager();
     EXPECT_EQ(data.TextLanguages(greeting), expected) << static_cast<int>(language);
@@ -230,7 +230,7 @@ TEST(DataManager, LanguageRule) {
 }
 
 TEST(DataManager, ShowBannerOnlyWithAnAdvertisingConfigurationThatAsksForIt) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DataManager& data = DataManager::Manager();
   EXPECT_FALSE(data.ShowBanner());
   data.adsConfig.emplace();
@@ -240,7 +240,7 @@ TEST(DataManager, ShowBannerOnlyWithAnAdvertisingConfigurationThatAsksForIt) {
 }
 
 TEST(DataManager, SdkLevelComesFromThePlatform) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   EXPECT_EQ(DataManager::Manager().getSDKInt(), 0);
   app.platform.os.sdkLevel = 33;
   EXPECT_EQ(DataManager::Manager().getSDKInt(), 33);
@@ -248,7 +248,7 @@ TEST(DataManager, SdkLevelComesFromThePlatform) {
 
 TEST(DataManager, RemoteAddressesAndCopyrightComeFromSettings) {
   {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     DataManager& data = DataManager::Manager();
     const std::string host = "file://" + app.platform.DataPath().string() + "/config/";
     EXPECT_EQ(data.configAndroid, host + "TalkingMochi/android/config_mochi_android.json");
@@ -263,8 +263,8 @@ TEST(DataManager, RemoteAddressesAndCopyrightComeFromSettings) {
     EXPECT_EQ(data.configCollectionIOS, host + "Collection/ios/config_collection_ios.json");
     EXPECT_EQ(data.copyrightText, mochi::kDefaultCopyrightText);
   }
-  host::headless::HeadlessApp app;
-  host::Settings& settings = app.engine.GetSettings();
+  platform::headless::HeadlessApp app;
+  host::Settings& settings = app.engine.Settings();
   settings.Set("configHost", "https://config.example.org/");
   settings.Set(mochi::RemoteFileSettingKey(mochi::RemoteFile::Ads, mochi::RemotePlatform::Ios),
                "/v2/ads.json");
@@ -278,11 +278,11 @@ TEST(DataManager, RemoteAddressesAndCopyrightComeFromSettings) {
 
 TEST(DataManager, EachEngineHasItsOwnDataManager) {
   {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     DataManager::Manager().nextScene = "DanceScene";
     DataManager::Manager().GetText().SCORE = "Score";
   }
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   EXPECT_EQ(DataManager::Manager().nextScene, "");
   EXPECT_FALSE(DataManager::Manager().text.has_value());
 }

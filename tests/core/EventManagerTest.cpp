@@ -58,7 +58,7 @@ class EventBus : public ::testing::Test {
   }
   EventManager& bus() { return EventManager::Manager(); }
 
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   std::vector<std::string> journal;
 };
 
@@ -106,7 +106,7 @@ TEST_F(EventBus, ArgumentsReachHandlersAsSent) {
   // A wrong argument type is reported and not delivered.
   bus().Send(Evento::ADD_POINTS, "five");
   EXPECT_EQ(journal.size(), 4u);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("AddPoints"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("AddPoints"));
 }
 
 TEST_F(EventBus, EveryComponentOfTheObjectReceivesAndMissingReceiversAreReported) {
@@ -120,7 +120,7 @@ TEST_F(EventBus, EveryComponentOfTheObjectReceivesAndMissingReceiversAreReported
   bus().Send(Evento::EXIT);
   EXPECT_EQ(journal, (std::vector<std::string>{"a:Exit", "a:OtherExit", "b:Exit"}));
   EXPECT_TRUE(
-      app.engine.GetConsole().ContainsError("SendMessage Exit has no receiver on object 'mute'"));
+      app.engine.Console().ContainsError("SendMessage Exit has no receiver on object 'mute'"));
 }
 
 TEST_F(EventBus, DestroyedListenerIsSkippedThenPruned) {
@@ -136,7 +136,7 @@ TEST_F(EventBus, DestroyedListenerIsSkippedThenPruned) {
   EXPECT_EQ(bus().ListenerCount(Evento::EXIT), 1u);
   bus().Send(Evento::EXIT);
   EXPECT_EQ(journal, (std::vector<std::string>{"b:Exit", "b:Exit"}));
-  EXPECT_FALSE(app.engine.GetConsole().ContainsError("SendMessage"));
+  EXPECT_FALSE(app.engine.Console().ContainsError("SendMessage"));
 }
 
 TEST_F(EventBus, ListenerDestroyedLaterInTheFrameStillReceives) {
@@ -195,8 +195,8 @@ TEST_F(EventBus, ValuesWithoutHandlerNameDoNothing) {
     EXPECT_FALSE(bus().HasEntry(ev));
   }
   EXPECT_TRUE(journal.empty());
-  EXPECT_FALSE(app.engine.GetConsole().ContainsError("SendMessage"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("cannot listen to event 30"));
+  EXPECT_FALSE(app.engine.Console().ContainsError("SendMessage"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("cannot listen to event 30"));
 }
 
 TEST_F(EventBus, RemoveEventDropsTheKindUntilSomeoneRegistersAgain) {
@@ -217,12 +217,12 @@ TEST_F(EventBus, RemoveEventDropsTheKindUntilSomeoneRegistersAgain) {
 
 TEST_F(EventBus, ListEventsWritesOneLine) {
   bus().ListEvents();
-  EXPECT_EQ(app.engine.GetConsole().Lines().back().text, "------------ : ------------");
+  EXPECT_EQ(app.engine.Console().Lines().back().text, "------------ : ------------");
   Probe& a = Make("a");
   bus().Listen(a, Evento::SET_OFF);
   bus().Listen(a, Evento::EXIT);
   bus().ListEvents();
-  EXPECT_EQ(app.engine.GetConsole().Lines().back().text,
+  EXPECT_EQ(app.engine.Console().Lines().back().text,
             "------------ : Exit : SetOff : ------------");
 }
 
@@ -243,13 +243,13 @@ TEST_F(EventBus, SwitchedOffDropsEventsButKeepsRegistering) {
 
 TEST(EventBusEngine, EachEngineHasItsOwnBus) {
   {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     Silent& s = app.engine.CreateObject("s").AddComponent<Silent>();
     EventManager::Manager().Listen(s, Evento::EXIT);
     EventManager::Manager().Off();
     EXPECT_EQ(&EventManager::Manager(), &EventManager::Manager());
   }
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   EXPECT_TRUE(EventManager::Manager().IsOn());
   EXPECT_FALSE(EventManager::Manager().HasEntry(Evento::EXIT));
 }

@@ -282,7 +282,7 @@ TEST_F(RemoteConfigTest, GetJukeBoxAloneLoadsTheCatalogueButKeepsNoText) {
   EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), "");
 }
 
-TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
+TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAudioFileNamesAreLeftOut) {
   struct Name {
     std::string file;
     std::string fileOld;
@@ -301,6 +301,14 @@ TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
       {"fine.mp3", "../../old.mp3", false},
       {"fine2.mp3", "/storage/x.mp3", false},
       {"ctl\n.mp3", "", false},
+      // The app's own files in the same folder, and names that say no audio type it plays.
+      {"preferences.sqlite", "", false},
+      {"preferences.sqlite-wal", "", false},
+      {"analytics_events.jsonl", "", false},
+      {"song.ogg", "", false},
+      {"song", "", false},
+      {"Loud.WAV", "", true},
+      {"calm.flac", "", true},
   };
   nlohmann::json songs = nlohmann::json::array();
   for (std::size_t i = 0; i < std::size(names); ++i) {
@@ -316,9 +324,13 @@ TEST_F(RemoteConfigTest, SongsWhoseFileNamesAreNotPlainAreLeftOut) {
   ASSERT_TRUE(remote.RunUntil([&] { return got.has_value(); }));
   std::vector<std::string> kept;
   for (const auto& song : got->jukeBox.jukeBoxSongs) kept.push_back(song.inAppID);
-  EXPECT_EQ(kept, (std::vector<std::string>{"id0", "id1"}));
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    if (names[i].kept) expected.push_back("id" + std::to_string(i));
+  }
+  EXPECT_EQ(kept, expected);
   EXPECT_EQ(remote.Console().Count("left out of the catalogue"),
-            static_cast<int>(std::size(names)) - 2);
+            static_cast<int>(std::size(names) - expected.size()));
 }
 
 // [SECTION] The app's own files
@@ -360,7 +372,7 @@ TEST(RemoteConfig, TheShippedFilesServeEveryLoadWithoutANetwork) {
 // [SECTION] Language file
 
 TEST(Languages, ShippedFileHasEveryKeyInEveryLanguage) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto text = host::Files::ReadText(app.platform.DataPath() / "languages.json");
   ASSERT_TRUE(text);
   auto languages = host::ParseRecord<mochi::Languages>(*text);
@@ -388,7 +400,7 @@ TEST(Languages, TheDeviceLanguageChoosesTheRecord) {
       {host::SystemLanguage::Catalan, "Let's play!"},
   };
   for (const Case& c : cases) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     app.platform.os.language = c.language;
     mochi::test::Runner& runner = app.engine.CreateObject("r").AddComponent<mochi::test::Runner>();
     auto& data = mochi::DataManager::Manager();
@@ -401,7 +413,7 @@ TEST(Languages, TheDeviceLanguageChoosesTheRecord) {
 }
 
 TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const auto folder = app.platform.PersistentDataPath() / "assets";
   std::filesystem::create_directories(folder);
   app.platform.dataPath = folder;
@@ -411,7 +423,7 @@ TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
   std::optional<bool> answer;
   runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
   EXPECT_EQ(answer, false);
-  EXPECT_TRUE(app.engine.GetConsole().Contains("No existe el json de lenguajes"));
+  EXPECT_TRUE(app.engine.Console().Contains("No existe el json de lenguajes"));
 
   for (const char* broken : {"", "{\"en\":", "{\"en\":{\"YES\":3}}"}) {
     ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json", std::string_view(broken)));
@@ -419,7 +431,7 @@ TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
     runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
     EXPECT_EQ(answer, false) << broken;
   }
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("languages.json could not be read"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("languages.json could not be read"));
   EXPECT_EQ(data.GetText().YES, "kept");
 
   ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json",

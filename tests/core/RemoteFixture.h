@@ -29,16 +29,16 @@ class RemoteApp {
                      std::filesystem::path folder = {})
       : server_(server), app(std::move(folder)) {
     if (host == Host::Server) {
-      app.engine.GetSettings().Set(std::string(setting::kConfigHost), server.Base() + "/files");
+      app.engine.Settings().Set(std::string(setting::kConfigHost), server.Base() + "/files");
     } else if (host == Host::Closed) {
-      app.engine.GetSettings().Set(std::string(setting::kConfigHost),
-                                   "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/files");
+      app.engine.Settings().Set(std::string(setting::kConfigHost),
+                                "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/files");
     }
     runner = &app.engine.CreateObject("Runner").AddComponent<Runner>();
   }
 
   DataManager& Data() { return DataManager::Manager(); }
-  host::Console& Console() { return app.engine.GetConsole(); }
+  host::Console& Console() { return app.engine.Console(); }
 
   void Start(host::Task task) { runner->StartSequence(std::move(task)); }
   /// Runs frames until `done` holds (wall-clock bound).
@@ -57,7 +57,7 @@ class RemoteApp {
   }
 
   TestServer& server_;
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   Runner* runner = nullptr;
 };
 

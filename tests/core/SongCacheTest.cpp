@@ -6,6 +6,7 @@
 #include "host/thread/FileWorker.h"
 #include "host/io/Files.h"
 #include "support/AudioFixtures.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(SongCacheTest, StoringADownloadIsAtomicOnTheFileWriter) {
   ASSERT_TRUE(host::Files::WriteAtomic(song.GetPath(), std::string_view("older bytes")));
   std::optional<bool> stored;
   Data().StoreSongFile(song, mp3, [&](bool ok) { stored = ok; });
-  remote.app.engine.FileWriter().WaitIdle();
+  remote.app.engine.FileWorker().WaitIdle();
   EXPECT_FALSE(stored);  // handed back to the main thread at the next frame
   remote.app.Step();
   ASSERT_EQ(stored, true);
@@ -213,6 +214,58 @@ TEST_F(SongCacheTest, StoringADownloadIsAtomicOnTheFileWriter) {
   Data().StoreSongFile(song, {}, [&](bool ok) { stored = ok; });
   EXPECT_EQ(stored, false);
   EXPECT_EQ(host::Files::ReadBytes(song.GetPath()), mp3);
+}
+
+TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {
+  TestServer server;
+  const fs::path folder = mochi::test::FreshTestFolder("songs");
+  const auto mp3 = mochi::test::MakeMp3(0.2);
+  {
+    RemoteApp remote(server, mochi::test::Host::Server, folder);
+    DataManager& data = remote.Data();
+    data.SetInt(mochi::DataField::BEST_SCORE, 42);
+    for (const char* name :
+         {"preferences.sqlite", "preferences.sqlite-wal", "preferences.sqlite-shm",
+          "analytics_events.jsonl"}) {
+      JukeBoxSong song;
+      song.file = name;
+      song.inAppID = name;
+      EXPECT_EQ(song.GetPath(), "") << name;
+      std::optional<bool> stored;
+      data.StoreSongFile(song, mp3, [&](bool ok) { stored = ok; });
+      remote.app.engine.FileWorker().WaitIdle();
+      remote.app.Step();
+      EXPECT_EQ(stored, false) << name;
+    }
+  }
+  // The next start finds the store as it was.
+  RemoteApp next(server, mochi::test::Host::Server, folder);
+  EXPECT_EQ(next.Data().GetInt(mochi::DataField::BEST_SCORE), 42);
+  EXPECT_FALSE(next.Console().ContainsError("Preference store"));
+  fs::remove_all(folder);
+}
+
+TEST_F(SongCacheTest, ADownloadMustBeTheAudioTypeItsFileNameSays) {
+  struct Served {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool plays;
+  };
+  const Served served[] = {
+      {"wav.mp3", mochi::test::MakeWav(0.2), false},
+      {"flac.mp3", mochi::test::MakeTone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0.2), false},
+      {"ogg.mp3", mochi::test::MakeTone(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.2), false},
+      {"mp3.wav", mochi::test::MakeMp3(0.2), false},
+      {"real.mp3", mochi::test::MakeMp3(0.2), true},
+      {"real.wav", mochi::test::MakeWav(0.2), true},
+  };
+  for (const Served& s : served) {
+    server.Serve(s.name, mochi::test::AsText(s.bytes));
+    Download d = DownloadNow(server.FileUrl(s.name));
+    EXPECT_EQ(static_cast<bool>(d.clip), s.plays) << s.name;
+    EXPECT_EQ(d.bytes.empty(), !s.plays) << s.name;
+  }
+  EXPECT_TRUE(remote.Console().ContainsError("not MPEG audio"));
 }
 
 TEST(SongCache, TheShippedCatalogueDownloadsFromTheAppsOwnFolder) {

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace testaudio {
+namespace mochi::test {
 
 inline float Rms(std::span<const float> s) {
   if (s.empty()) return 0.0f;
@@ -97,9 +97,9 @@ inline double MedianPitch(std::span<const float> s, int rate, double lo = 60.0,
   return pitches[pitches.size() / 2];
 }
 
-}  // namespace testaudio
+}  // namespace mochi::test
 
-namespace testaudio {
+namespace mochi::test {
 
 /// The largest normalised correlation of `pattern` with `s` over shifts of 0 .. `maxShift`
 /// samples (1: the same waveform at some gain). Both are compared at a quarter of the rate.
@@ -126,4 +126,4 @@ inline double BestCorrelation(std::span<const float> s, std::span<const float> p
   return best;
 }
 
-}  // namespace testaudio
+}  // namespace mochi::test

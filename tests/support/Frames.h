@@ -11,7 +11,7 @@ namespace mochi::test {
 
 /// Steps frames until `done` answers true or `seconds` of wall-clock time have passed; returns
 /// whether `done` held.
-inline bool StepUntil(host::headless::HeadlessApp& app, const std::function<bool()>& done,
+inline bool StepUntil(platform::headless::HeadlessApp& app, const std::function<bool()>& done,
                       double seconds = 10.0) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {

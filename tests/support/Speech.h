@@ -31,12 +31,12 @@ inline const Speech& Utterance() {
     const std::string command = "espeak-ng -s 150 -w '" + file.string() +
                                 "' 'Hello Mochi, do you want to play with me?' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 ||
-        !host::headless::LoadSoundFile(file, s.samples, s.rate)) {
+        !platform::headless::LoadSoundFile(file, s.samples, s.rate)) {
       ADD_FAILURE() << "espeak-ng could not make the test utterance";
       return s;
     }
     std::filesystem::remove(file);
-    const float peak = testaudio::Peak(s.samples);
+    const float peak = mochi::test::Peak(s.samples);
     for (float& v : s.samples) v *= 0.3f / peak;
     return s;
   }();

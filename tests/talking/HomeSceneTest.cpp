@@ -11,10 +11,11 @@
 
 #include "character/MochiPose.h"
 #include "character/MochiRig.h"
-#include "host/world/Camera.h"
 #include "host/image/ImageCodec.h"
+#include "host/os/RenderDevice.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderSystem.h"
+#include "host/world/Camera.h"
 #include "host/world/SpriteRenderer.h"
 #include "talking/TalkingFixture.h"
 
@@ -46,7 +47,7 @@ float Deviation(const mochi::MochiPart& part) {
          100.0f * (std::abs(scale.x - 1.0f) + std::abs(scale.y - 1.0f));
 }
 
-class HomeScene : public talkingtest::TalkingFixture {
+class HomeScene : public mochi::test::TalkingFixture {
  protected:
   void Show(int width = 1080, int height = 1920) {
     app.platform.os.screen.width = width;

@@ -19,7 +19,7 @@ class NoteReceiver : public host::Component {
 }  // namespace
 
 TEST(MochiStateMachine, OffersEveryNameTheVoiceLoopReactionsPianoAndDancesUse) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto machine = host::AnimatorController::Load(app.platform.DataPath() / "animation/mochi.json");
   ASSERT_TRUE(machine);
   const char* triggers[] = {"Listen",

@@ -12,7 +12,7 @@ using Zone = mochi::AnimationConfig::TouchZone;
 
 namespace {
 
-class Reactions : public talkingtest::TalkingFixture {
+class Reactions : public mochi::test::TalkingFixture {
  protected:
   void SetUp() override { Load(); }
 

@@ -26,7 +26,7 @@
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"
 
-namespace talkingtest {
+namespace mochi::test {
 
 /// Keeps the design events the app sends (the analytics SDK's side of the interface).
 class RecordingSdk : public mochi::AnalyticsSdk {
@@ -50,8 +50,8 @@ using mochi::test::Utterance;
 
 class TalkingFixture : public ::testing::Test {
  protected:
-  host::headless::HeadlessApp app;
-  host::headless::ScriptedMicrophone& mic = app.platform.microphone;
+  platform::headless::HeadlessApp app;
+  platform::headless::ScriptedMicrophone& mic = app.platform.microphone;
   std::vector<std::string> analytics;
 
   /// Loads the home scene and runs until its components have started.
@@ -70,8 +70,8 @@ class TalkingFixture : public ::testing::Test {
     ASSERT_EQ(animator->CurrentStateName(0), "Sweet Dancing 0");
   }
 
-  double Now() { return app.engine.GetClock().UnscaledTimeDouble(); }
-  const host::Console& Log() { return app.engine.GetConsole(); }
+  double Now() { return app.engine.Clock().UnscaledTimeDouble(); }
+  const host::Console& Log() { return app.engine.Console(); }
 
   /// Runs frames until `done` holds or `seconds` pass; false on time-out.
   template <class F>
@@ -89,4 +89,4 @@ class TalkingFixture : public ::testing::Test {
   host::Animator* animator = nullptr;
 };
 
-}  // namespace talkingtest
+}  // namespace mochi::test

@@ -4,8 +4,8 @@
 #include "talking/ReactionSounds.h"
 #include "talking/TalkingFixture.h"
 
-using talkingtest::TalkingFixture;
-using talkingtest::Utterance;
+using mochi::test::TalkingFixture;
+using mochi::test::Utterance;
 
 namespace {
 
@@ -67,11 +67,11 @@ TEST_F(TalkingFixture, SpeechIsRecordedAndPlayedBackInMochisVoiceThenListeningRe
   ASSERT_TRUE(RunUntil([&] { return !talking->playing; }, length + 1.0));
   EXPECT_NEAR(Now() - playFrom, length, 0.05);
   const auto heard = app.platform.audioOut.Mono(playFrom, playFrom + length);
-  const double inPitch = testaudio::MedianPitch(speech.samples, speech.rate);
-  const double outPitch = testaudio::MedianPitch(heard, app.platform.audioOut.sampleRate);
+  const double inPitch = mochi::test::MedianPitch(speech.samples, speech.rate);
+  const double outPitch = mochi::test::MedianPitch(heard, app.platform.audioOut.sampleRate);
   ASSERT_GT(inPitch, 60.0);
   EXPECT_NEAR(outPitch / inPitch, std::pow(2.0, 8.0 / 12.0), 0.05);
-  EXPECT_GT(testaudio::Rms(heard), 0.02f);
+  EXPECT_GT(mochi::test::Rms(heard), 0.02f);
 
   // Back to listening, with a fresh capture; the played clip was wiped and let go.
   app.RunFrames(2);
@@ -172,7 +172,7 @@ TEST(TalkingSdkLevel, AboveTwentyThreeHalvesBothLevelsAndRaisesTalkVolume) {
   } cases[] = {
       {23, 0.006f, 0.002f, 0.0f}, {24, 0.003f, 0.001f, 10.0f}, {33, 0.003f, 0.001f, 10.0f}};
   for (const Case& c : cases) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     app.platform.os.sdkLevel = c.sdk;
     mochi::RegisterTalkingScene(app.engine);
     app.engine.Scenes().LoadScene("TalkingScene");
@@ -189,7 +189,7 @@ TEST(TalkingSdkLevel, AboveTwentyThreeHalvesBothLevelsAndRaisesTalkVolume) {
 
 TEST(TalkingDevice, CapturesAtTheDevicesMaximumFrequencyOr44100WhenItAcceptsAny) {
   for (int maximum : {0, 16000, 48000}) {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     app.platform.microphone.maxFrequency = maximum;
     mochi::RegisterTalkingScene(app.engine);
     app.engine.Scenes().LoadScene("TalkingScene");
@@ -206,13 +206,13 @@ TEST(TalkingDevice, CapturesAtTheDevicesMaximumFrequencyOr44100WhenItAcceptsAny)
 }
 
 TEST(TalkingNoDevice, PermissionWithoutACaptureDeviceStaysInert) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   app.platform.microphone.devices.clear();
   mochi::RegisterTalkingScene(app.engine);
   app.engine.Scenes().LoadScene("TalkingScene");
   app.RunSeconds(2.0);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("--->TALKING no capture device"));
-  EXPECT_EQ(app.engine.GetConsole().Count("--->TALKING no capture device"), 1);
+  EXPECT_TRUE(app.engine.Console().ContainsError("--->TALKING no capture device"));
+  EXPECT_EQ(app.engine.Console().Count("--->TALKING no capture device"), 1);
 }
 
 // [SECTION] Recorded length and copy offset

@@ -26,7 +26,7 @@ class AnimatorSystem {
   void Run() {
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.Get(); });
     std::vector<Ref<Animator>> snapshot = animators_;
-    const float dt = engine_.GetClock().DeltaTime();
+    const float dt = engine_.Clock().DeltaTime();
     for (auto& ref : snapshot) {
       Animator* a = ref.Get();
       if (a && a->IsActiveAndEnabled() && !a->Object().DestroyRequested()) a->Advance(dt);
@@ -42,7 +42,7 @@ class AnimatorSystem {
 void Animator::Awake() {
   GetEngine().Global<AnimatorSystem>().Add(*this);
   if (!controller_ && !controllerPath.empty()) {
-    SetController(AnimatorController::Load(GetEngine().GetPlatform().DataPath() / controllerPath));
+    SetController(AnimatorController::Load(GetEngine().Platform().DataPath() / controllerPath));
   }
 }
 

@@ -3,7 +3,9 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace host {
@@ -58,8 +60,6 @@ bool Matches(AudioType type, int format) {
       return major == SF_FORMAT_AIFF;
     case AudioType::Flac:
       return major == SF_FORMAT_FLAC;
-    case AudioType::OggVorbis:
-      return major == SF_FORMAT_OGG;
     case AudioType::Mpeg:
       return major == SF_FORMAT_MPEG;
   }
@@ -82,79 +82,135 @@ const char* AudioTypeName(AudioType type) {
       return "AIFF";
     case AudioType::Flac:
       return "FLAC";
-    case AudioType::OggVorbis:
-      return "Ogg";
     case AudioType::Mpeg:
       return "MPEG";
   }
   return "audio";
 }
 
-std::shared_ptr<AudioClip> DecodeAudio(std::span<const std::uint8_t> bytes, AudioType type,
-                                       std::string name, std::string* error,
-                                       AudioDecodeLimits limits) {
+AudioType AudioTypeOfFileName(std::string_view name) {
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string_view::npos) return AudioType::Unknown;
+  std::string extension(name.substr(dot + 1));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == "mp3") return AudioType::Mpeg;
+  if (extension == "wav") return AudioType::Wav;
+  if (extension == "aif" || extension == "aiff") return AudioType::Aiff;
+  if (extension == "flac") return AudioType::Flac;
+  return AudioType::Unknown;
+}
+
+bool DecodeAudioChunks(std::span<const std::uint8_t> bytes, AudioType type,
+                       const AudioDecodeLimits& limits,
+                       const std::function<void(std::span<const float>)>& onChunk,
+                       AudioStreamInfo* info, std::string* error) {
   if (bytes.empty()) {
     SetError(error, "no audio data");
-    return nullptr;
+    return false;
+  }
+  static constexpr std::uint8_t kOgg[] = {'O', 'g', 'g', 'S'};
+  if (bytes.size() >= 4 && std::equal(kOgg, kOgg + 4, bytes.begin())) {
+    SetError(error, "Ogg audio is not played");
+    return false;
   }
   MemoryFile memory{bytes};
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-  SF_INFO info{};
-  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
+  SF_INFO header{};
+  SNDFILE* file = sf_open_virtual(&io, SFM_READ, &header, &memory);
   if (!file) {
     SetError(error, std::string("not decodable as audio: ") + sf_strerror(nullptr));
-    return nullptr;
+    return false;
   }
   struct Closer {
     SNDFILE* f;
     ~Closer() { sf_close(f); }
   } closer{file};
 
-  if (!Matches(type, info.format)) {
+  if (!Matches(type, header.format)) {
     SetError(error, std::string("not ") + AudioTypeName(type) + " audio");
-    return nullptr;
+    return false;
   }
-  if (info.channels <= 0 || info.samplerate <= 0) {
+  if (header.channels <= 0 || header.samplerate <= 0) {
     SetError(error, "audio without channels or sample rate");
-    return nullptr;
+    return false;
   }
-  const auto maxFrames = static_cast<sf_count_t>(limits.maxSeconds * info.samplerate);
-  const auto channels = static_cast<std::size_t>(info.channels);
-  std::vector<float> samples;
-  if (info.frames > 0 && info.frames <= maxFrames) {
-    samples.reserve(static_cast<std::size_t>(info.frames) * channels);
+  if (header.channels > limits.maxChannels) {
+    SetError(error, "audio of " + std::to_string(header.channels) + " channels refused: at most " +
+                        std::to_string(limits.maxChannels) + " are played");
+    return false;
   }
-  // The frame count is an estimate for some formats (MP3): read until the decoder runs dry.
+  if (header.samplerate < limits.minFrequency || header.samplerate > limits.maxFrequency) {
+    SetError(error, "audio at " + std::to_string(header.samplerate) + " Hz refused: rates from " +
+                        std::to_string(limits.minFrequency) + " to " +
+                        std::to_string(limits.maxFrequency) + " Hz are played");
+    return false;
+  }
+  // The frame count a header gives is only a claim (an estimate for MP3): the limits are checked
+  // against what is really decoded, chunk by chunk.
+  const auto channels = static_cast<std::size_t>(header.channels);
+  // A clip counts its frames in an int.
+  constexpr double kMostFrames = std::numeric_limits<int>::max();
+  const auto framesInTime = static_cast<std::int64_t>(
+      std::clamp(limits.maxSeconds * header.samplerate, 0.0, kMostFrames));
+  const auto maxFrames = std::min(
+      framesInTime, static_cast<std::int64_t>(std::min<double>(
+                        static_cast<double>(limits.maxDecodedBytes / (sizeof(float) * channels)),
+                        kMostFrames)));
+  if (info) *info = {header.channels, header.samplerate, 0};
   constexpr sf_count_t kChunk = 4096;
   std::vector<float> chunk(static_cast<std::size_t>(kChunk) * channels);
-  sf_count_t total = 0;
+  std::int64_t total = 0;
   for (;;) {
     const sf_count_t got = sf_readf_float(file, chunk.data(), kChunk);
     if (got <= 0) break;
     total += got;
     if (total > maxFrames) {
-      SetError(error, "audio longer than " + std::to_string(static_cast<int>(limits.maxSeconds)) +
-                          " seconds");
-      return nullptr;
+      const bool bySeconds = total > framesInTime;
+      SetError(error, bySeconds ? "audio longer than " +
+                                      std::to_string(static_cast<int>(limits.maxSeconds)) +
+                                      " seconds"
+                                : "audio larger than " + std::to_string(limits.maxDecodedBytes) +
+                                      " bytes decoded");
+      return false;
     }
-    samples.insert(samples.end(), chunk.begin(),
-                   chunk.begin() + static_cast<std::ptrdiff_t>(got * info.channels));
+    if (onChunk) onChunk(std::span<const float>(chunk.data(), static_cast<std::size_t>(got) * channels));
   }
   if (sf_error(file) != SF_ERR_NO_ERROR && total == 0) {
     SetError(error, std::string("audio decoding failed: ") + sf_strerror(file));
-    return nullptr;
+    return false;
   }
   if (total == 0) {
     SetError(error, "audio without samples");
-    return nullptr;
+    return false;
   }
-  auto clip =
-      AudioClip::Create(std::move(name), static_cast<int>(total), info.channels, info.samplerate);
+  if (info) info->frames = total;
+  return true;
+}
+
+std::shared_ptr<AudioClip> DecodeAudio(std::span<const std::uint8_t> bytes, AudioType type,
+                                       std::string name, std::string* error,
+                                       AudioDecodeLimits limits) {
+  // Decoded runs are kept as they come and copied into the clip's blocks once the length is
+  // known, each run freed as it is copied: memory is what was decoded, plus one run.
+  std::vector<std::vector<float>> runs;
+  AudioStreamInfo info;
+  const bool ok = DecodeAudioChunks(
+      bytes, type, limits,
+      [&runs](std::span<const float> chunk) { runs.emplace_back(chunk.begin(), chunk.end()); },
+      &info, error);
+  if (!ok) return nullptr;
+  auto clip = AudioClip::Create(std::move(name), static_cast<int>(info.frames), info.channels,
+                                info.frequency);
   if (!clip) {
     SetError(error, "audio clip could not be created");
     return nullptr;
   }
-  clip->SetData(samples, 0);
+  int offset = 0;
+  for (std::vector<float>& run : runs) {
+    clip->SetData(run, offset);
+    offset += static_cast<int>(run.size() / static_cast<std::size_t>(info.channels));
+    std::vector<float>().swap(run);
+  }
   return clip;
 }
 

@@ -16,19 +16,19 @@ constexpr int kDefaultChannels = 2;
 
 AudioSystem::AudioSystem()
     : engine_(Engine::Current()),
-      output_(engine_.GetPlatform().AudioOutput()),
+      output_(engine_.Platform().AudioOutput()),
       renderer_(std::make_unique<AudioRenderer>(output_ ? output_->SampleRate() : kDefaultRate,
                                                 output_ ? output_->Channels() : kDefaultChannels)),
-      mic_(std::make_unique<Microphone>(engine_, engine_.GetPlatform().Microphones())),
+      mic_(std::make_unique<Microphone>(engine_, engine_.Platform().Microphones())),
       voiceUsed_(AudioRenderer::kMaxVoices, false),
       generations_(AudioRenderer::kMaxVoices, 0),
       voiceClips_(AudioRenderer::kMaxVoices) {
   // Sound of the time before the audio system existed is not rendered.
   renderedMain_ = static_cast<std::uint64_t>(
-      std::llround(engine_.GetClock().UnscaledTimeDouble() * renderer_->SampleRate()));
+      std::llround(engine_.Clock().UnscaledTimeDouble() * renderer_->SampleRate()));
   if (output_) output_->Open(*renderer_);
-  inputHook_ = engine_.AddFrameHook(
-      FramePhase::Input, [this] { mic_->Pump(engine_.GetClock().UnscaledTimeDouble()); });
+  inputHook_ = engine_.AddFrameHook(FramePhase::Input,
+                                    [this] { mic_->Pump(engine_.Clock().UnscaledTimeDouble()); });
   submitHook_ = engine_.AddFrameHook(FramePhase::Submit, [this] { Submit(); });
 }
 
@@ -126,7 +126,7 @@ void AudioSystem::Collect() {
 
 void AudioSystem::Submit() {
   const auto due = static_cast<std::uint64_t>(
-      std::llround(engine_.GetClock().UnscaledTimeDouble() * renderer_->SampleRate()));
+      std::llround(engine_.Clock().UnscaledTimeDouble() * renderer_->SampleRate()));
   if (output_ && output_->PullsOnOwnThread()) {
     // The device renders; should it stop pulling (lost), the main side takes over from now on
     // rather than rendering all the time the device covered in one go.

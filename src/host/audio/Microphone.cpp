@@ -54,7 +54,7 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
   }
   if (recording_) End(active_);
   auto clip = AudioClip::Create("Microphone", lengthSeconds * frequency, 1, frequency);
-  if (!clip || !device_->Open(name, frequency, engine_.GetClock().UnscaledTimeDouble())) {
+  if (!clip || !device_->Open(name, frequency, engine_.Clock().UnscaledTimeDouble())) {
     LogError("Microphone '" + name + "' refused to capture at " + std::to_string(frequency) +
              " Hz");
     return nullptr;

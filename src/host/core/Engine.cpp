@@ -40,12 +40,12 @@ struct Engine::Hook {
 
 // [SECTION] Construction
 
-Engine::Engine(Platform& platform)
+Engine::Engine(host::Platform& platform)
     : platform_(platform),
       scenes_(*this),
       mainThread_(std::make_unique<MainThreadQueue>()),
       timers_(std::make_unique<TimerService>(platform.SimulatedTime())),
-      fileWriter_(std::make_unique<FileWorker>(*mainThread_)) {
+      fileWorker_(std::make_unique<host::FileWorker>(*mainThread_)) {
   assert(current == nullptr && "one engine at a time");
   current = this;
 }
@@ -57,7 +57,7 @@ Engine::~Engine() {
   DestroySceneObjects();
   RunDestruction();
   sequences_.clear();
-  fileWriter_.reset();
+  fileWorker_.reset();
   DestroyGlobals();
   timers_.reset();
   prefs_.reset();

@@ -46,7 +46,7 @@ using Prefab = std::function<GameObject&(Engine&, GameObject* parent)>;
 
 class Engine {
  public:
-  explicit Engine(Platform& platform);
+  explicit Engine(host::Platform& platform);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -90,17 +90,19 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
 
   // [SECTION] Services
-  Clock& GetClock() { return clock_; }
+  // Accessors are named after what they return; inside Engine those names are the accessors,
+  // so the types are written qualified.
+  host::Clock& Clock() { return clock_; }
   /// This frame's touches and keys.
-  Input& GetInput() { return input_; }
-  Console& GetConsole() { return console_; }
+  host::Input& Input() { return input_; }
+  host::Console& Console() { return console_; }
   SceneManager& Scenes() { return scenes_; }
-  Settings& GetSettings() { return settings_; }
-  Platform& GetPlatform() { return platform_; }
-  OsServices& Os() { return platform_.Os(); }
+  host::Settings& Settings() { return settings_; }
+  host::Platform& Platform() { return platform_; }
+  OsDevice& Os() { return platform_.Os(); }
   MainThreadQueue& MainThread() { return *mainThread_; }
   TimerService& Timers() { return *timers_; }
-  FileWorker& FileWriter() { return *fileWriter_; }
+  host::FileWorker& FileWorker() { return *fileWorker_; }
   /// The preference store, opened on first use in the persistent data folder.
   Preferences& Prefs();
 
@@ -143,15 +145,15 @@ class Engine {
   void DestroyComponentNow(Component& component);
   void DestroyGlobals();
 
-  Platform& platform_;
-  Clock clock_;
-  Input input_;
-  Console console_;
-  Settings settings_;
+  host::Platform& platform_;
+  host::Clock clock_;
+  host::Input input_;
+  host::Console console_;
+  host::Settings settings_;
   SceneManager scenes_;
   std::unique_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<TimerService> timers_;
-  std::unique_ptr<FileWorker> fileWriter_;
+  std::unique_ptr<host::FileWorker> fileWorker_;
   std::unique_ptr<Preferences> prefs_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;

@@ -30,7 +30,7 @@ int Console::Count(std::string_view fragment) const {
 
 static void WriteLine(LogLevel level, std::string text) {
   if (Engine* engine = Engine::TryCurrent()) {
-    engine->GetConsole().Write(level, std::move(text));
+    engine->Console().Write(level, std::move(text));
     return;
   }
   std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());

@@ -45,8 +45,7 @@ fs::path Resolve(const std::string& relative) {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return relative;
   std::error_code ec;
-  for (const fs::path& root :
-       {engine->GetPlatform().ResourcePath(), engine->GetPlatform().DataPath()}) {
+  for (const fs::path& root : {engine->Platform().ResourcePath(), engine->Platform().DataPath()}) {
     if (root.empty()) continue;
     fs::path candidate = root / relative;
     if (fs::exists(candidate, ec)) return candidate;

@@ -65,11 +65,11 @@ std::string PercentEncode(std::string_view text) {
 }  // namespace
 
 std::filesystem::path Files::PersistentDataPath() {
-  return Engine::Current().GetPlatform().PersistentDataPath();
+  return Engine::Current().Platform().PersistentDataPath();
 }
 
 std::filesystem::path Files::DataPath() {
-  return Engine::Current().GetPlatform().DataPath();
+  return Engine::Current().Platform().DataPath();
 }
 
 bool Files::Exists(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string_view>
 #include <system_error>
 
 #include "host/core/Log.h"
@@ -16,32 +17,93 @@ struct Statement {
 };
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  if (Open()) return;
-  MoveAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
-  Close();
-  if (!Open()) {
-    LogError("Preference store " + file_.string() + " cannot be opened; preferences are not kept");
+Preferences::Preferences(std::filesystem::path file, int busyTimeoutMs)
+    : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs) {
+  std::string reason;
+  OpenResult result = Open(&reason);
+  if (result == OpenResult::NotAStore) {
     Close();
+    if (!MoveAside(reason)) return;
+    result = Open(&reason);
+  }
+  switch (result) {
+    case OpenResult::Ok:
+      return;
+    case OpenResult::Busy:
+      // Another program holds the store: nothing is moved and nothing written this run, so
+      // every value it holds is still there next time.
+      writable_ = false;
+      sqlite3_busy_timeout(db_, 0);
+      LogError("Preference store " + file_.string() + " is busy (" + reason +
+               "); preferences are read where possible and not written this run");
+      return;
+    case OpenResult::NotAStore:
+    case OpenResult::CannotOpen:
+      LogError("Preference store " + file_.string() + " cannot be opened (" + reason +
+               "); preferences are not kept");
+      Close();
+      return;
   }
 }
 
 Preferences::~Preferences() { Close(); }
 
-bool Preferences::Open() {
+Preferences::OpenResult Preferences::Open(std::string* reason) {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    return false;
+  const auto fail = [&](int code) {
+    *reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    switch (code & 0xFF) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return OpenResult::Busy;
+      case SQLITE_NOTADB:
+      case SQLITE_CORRUPT:
+      case SQLITE_ERROR:  // a foreign layout: no such column, no matching key constraint
+        return OpenResult::NotAStore;
+      default:
+        return OpenResult::CannotOpen;
+    }
+  };
+  int code =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) {
+    *reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    return OpenResult::CannotOpen;
   }
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_extended_result_codes(db_, 0);
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   // The first statement reads the file's header: a file that is not a database fails here.
-  const char* setup =
-      "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=FULL;"
-      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-  return sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) == SQLITE_OK;
+  code = sqlite3_exec(db_,
+                      "PRAGMA journal_mode=WAL;"
+                      "PRAGMA synchronous=FULL;"
+                      "CREATE TABLE IF NOT EXISTS prefs "
+                      "(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                      nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return fail(code);
+  // Pages the header does not show: a store that passed the header but is damaged inside would
+  // otherwise fail every later write as "malformed".
+  {
+    Statement check;
+    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+    if (code != SQLITE_OK) return fail(code);
+    code = sqlite3_step(check.stmt);
+    if (code != SQLITE_ROW) return fail(code);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+      *reason = std::string("damaged: ") + (verdict ? verdict : "no verdict");
+      return OpenResult::NotAStore;
+    }
+  }
+  // A table of the same name laid out otherwise fails to compile the statements used later.
+  for (const char* sql : {"SELECT value FROM prefs WHERE key = ?1",
+                          "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value"}) {
+    Statement statement;
+    code = sqlite3_prepare_v2(db_, sql, -1, &statement.stmt, nullptr);
+    if (code != SQLITE_OK) return fail(code);
+  }
+  return OpenResult::Ok;
 }
 
 void Preferences::Close() {
@@ -49,26 +111,39 @@ void Preferences::Close() {
   db_ = nullptr;
 }
 
-void Preferences::MoveAside(const std::string& reason) {
+bool Preferences::MoveAside(const std::string& reason) {
   Close();
   auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
   std::filesystem::path aside = file_;
   aside += ".broken-" + std::to_string(stamp);
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    LogError("Preference store " + file_.string() + " is unreadable (" + reason +
+             ") and could not be moved aside (" + ec.message() + "); preferences are not kept");
+    return false;
+  }
+  // Its journals belong to it: they go along, so nothing of it is replayed into the fresh store.
   for (const char* suffix : {"-wal", "-shm"}) {
     std::filesystem::path side = file_;
     side += suffix;
-    std::filesystem::remove(side, ec);
+    std::filesystem::path sideAside = aside;
+    sideAside += suffix;
+    if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideAside, ec);
+    if (ec) std::filesystem::remove(side, ec);
   }
   LogError("Preference store " + file_.string() + " is unreadable (" + reason + "); moved to " +
            aside.filename().string() + " and starting a fresh store");
+  return true;
 }
 
 sqlite3_stmt* Preferences::Prepare(const char* sql) {
   sqlite3_stmt* stmt = nullptr;
   if (!db_ || sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-    if (db_) LogError(std::string("Preference store query failed: ") + sqlite3_errmsg(db_));
+    // A busy store was reported once at opening.
+    if (db_ && writable_) {
+      LogError(std::string("Preference store query failed: ") + sqlite3_errmsg(db_));
+    }
     return nullptr;
   }
   return stmt;
@@ -96,6 +171,7 @@ bool Preferences::Read(const std::string& key, Type type, sqlite3_stmt** out) {
 
 void Preferences::Write(const std::string& key, Type type, int i, double f,
                         const std::string* s) {
+  if (!writable_) return;
   Statement st{Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value")};
   if (!st.stmt) return;
@@ -113,6 +189,7 @@ void Preferences::Write(const std::string& key, Type type, int i, double f,
 }
 
 void Preferences::Exec(const char* sql, const std::string* key) {
+  if (!writable_) return;
   Statement st{Prepare(sql)};
   if (!st.stmt) return;
   if (key) {

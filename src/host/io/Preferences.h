@@ -2,8 +2,13 @@
 // The key-value preference store: one SQLite file in the persistent data folder.
 //
 // Integers, floats and texts by key. A value is durable when its setter returns. A missing key,
-// or a key holding another type, reads as the caller's default. A file that is not a database
-// is moved aside (logged as an error) and a fresh store takes its place.
+// or a key holding another type, reads as the caller's default.
+//
+// Opening tells a broken store from a busy one. A file that is not a database, has corrupt pages
+// or holds tables of another layout is moved aside (logged as an error) and a fresh store takes
+// its place; if it cannot be moved, the log says so and the run goes on without a store. A store
+// that another program holds locked is waited for (busyTimeoutMs), then used without writing for
+// the rest of the run: it is read where the lock allows, and no value is lost.
 
 #include <filesystem>
 #include <optional>
@@ -16,7 +21,12 @@ namespace host {
 
 class Preferences {
  public:
-  explicit Preferences(std::filesystem::path file);
+  /// How long opening waits, by default, for a store another program holds locked.
+  static constexpr int kBusyTimeoutMs = 2000;
+
+  /// Opens (or creates) the store at `file`, waiting up to `busyTimeoutMs` for another program's
+  /// lock.
+  explicit Preferences(std::filesystem::path file, int busyTimeoutMs = kBusyTimeoutMs);
   ~Preferences();
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
@@ -34,12 +44,17 @@ class Preferences {
   const std::filesystem::path& File() const { return file_; }
   /// False when no store could be opened at all; reads then give defaults and writes are lost.
   bool IsOpen() const { return db_ != nullptr; }
+  /// False when the store was busy at opening: setters then change nothing.
+  bool IsWritable() const { return db_ != nullptr && writable_; }
+
 
  private:
   enum class Type { Int, Float, Text };
-  bool Open();
+  enum class OpenResult { Ok, Busy, NotAStore, CannotOpen };
+  OpenResult Open(std::string* reason);
   void Close();
-  void MoveAside(const std::string& reason);
+  /// Renames the store (and its journal files) out of the way. False, logged, when it can't.
+  bool MoveAside(const std::string& reason);
   sqlite3_stmt* Prepare(const char* sql);
   /// Reads the raw value of `key` if it holds `type`.
   bool Read(const std::string& key, Type type, sqlite3_stmt** out);
@@ -47,7 +62,9 @@ class Preferences {
   void Exec(const char* sql, const std::string* key);
 
   std::filesystem::path file_;
+  int busyTimeoutMs_;
   sqlite3* db_ = nullptr;
+  bool writable_ = true;
 };
 
 }  // namespace host

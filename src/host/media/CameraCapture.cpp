@@ -80,8 +80,7 @@ void CameraStream::Pump(double now) {
 
 // [SECTION] Capture
 
-CameraCapture::CameraCapture()
-    : engine_(Engine::Current()), driver_(engine_.GetPlatform().Cameras()) {
+CameraCapture::CameraCapture() : engine_(Engine::Current()), driver_(engine_.Platform().Cameras()) {
   inputHook_ = engine_.AddFrameHook(FramePhase::Input, [this] { Pump(); });
   pauseHook_ = engine_.AddPauseHook([this](bool paused) {
     for (const auto& stream : LiveStreams()) stream->SetSuspended(paused);
@@ -158,7 +157,7 @@ std::vector<std::shared_ptr<CameraStream>> CameraCapture::LiveStreams() {
 
 void CameraCapture::Pump() {
   if (streams_.empty()) return;
-  const double now = engine_.GetClock().UnscaledTimeDouble();
+  const double now = engine_.Clock().UnscaledTimeDouble();
   for (const auto& stream : LiveStreams()) stream->Pump(now);
 }
 

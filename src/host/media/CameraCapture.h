@@ -118,7 +118,7 @@ class CameraCapture {
   void WarnNoCamera(const char* why);
 
   Engine& engine_;
-  CameraDriver* driver_;
+  CameraDevices* driver_;
   std::vector<std::weak_ptr<CameraStream>> streams_;
   HookId inputHook_ = 0;
   HookId pauseHook_ = 0;

@@ -16,7 +16,7 @@ GallerySaveResult Gallery::Save(std::span<const std::uint8_t> bytes, const std::
              "': not plain file names");
     return GallerySaveResult::Failed;
   }
-  GalleryDevice* device = Engine::Current().GetPlatform().Gallery();
+  GalleryDevice* device = Engine::Current().Platform().Gallery();
   if (!device) {
     LogError("Gallery: this platform has no gallery; '" + fileName + "' was not saved");
     return GallerySaveResult::Failed;
@@ -29,21 +29,20 @@ void Gallery::Share(std::shared_ptr<const Texture> image, std::function<void()> 
   auto done = [onDone = std::move(onDone)] {
     if (onDone) onDone();
   };
-  GalleryDevice* device = engine.GetPlatform().Gallery();
+  GalleryDevice* device = engine.Platform().Gallery();
   if (!device || !image) {
     LogError(device ? "Share sheet: no image to share" : "Share sheet: this platform has none");
     engine.MainThread().Post(done);
     return;
   }
-  EncodePngOnWorker(engine.FileWriter(), std::move(image),
-                    [&engine, device, done](Bytes png) {
-                      if (png.empty()) {
-                        LogError("Share sheet: the image could not be encoded; nothing shared");
-                        done();
-                        return;
-                      }
-                      device->ShareImage(engine, std::move(png), done);
-                    });
+  EncodePngOnWorker(engine.FileWorker(), std::move(image), [&engine, device, done](Bytes png) {
+    if (png.empty()) {
+      LogError("Share sheet: the image could not be encoded; nothing shared");
+      done();
+      return;
+    }
+    device->ShareImage(engine, std::move(png), done);
+  });
 }
 
 }  // namespace host

@@ -9,29 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "host/os/GalleryDevice.h"
+
 namespace host {
 
 class Engine;
 class Texture;
-
-enum class GallerySaveResult {
-  Saved,
-  PermissionDenied,  // the user (or the system) refused storage access; nothing was written
-  Failed,            // nothing was written for another reason (logged)
-};
-
-/// Platform side of the gallery and the share sheet.
-class GalleryDevice {
- public:
-  virtual ~GalleryDevice() = default;
-  /// Stores encoded image bytes as `fileName` in the album `album` (both plain file names).
-  virtual GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
-                                      const std::string& fileName) = 0;
-  /// Hands a PNG image to the share sheet. `onDone` is called exactly once, on the main thread,
-  /// when sharing has ended, whatever its outcome.
-  virtual void ShareImage(Engine& engine, std::vector<std::uint8_t> png,
-                          std::function<void()> onDone) = 0;
-};
 
 class Gallery {
  public:

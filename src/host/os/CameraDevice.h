@@ -1,7 +1,8 @@
 #pragma once
-// The platform's cameras as the engine sees them: a driver that lists the devices and opens one,
-// and the opened device, which the engine reads once per frame on the main thread. Each platform
-// supplies a driver (headless: fake cameras that draw a test picture; desktop: V4L2) or none.
+// The platform's cameras as the engine sees them: CameraDevices lists the cameras and opens one,
+// a CameraDevice, which the engine reads once per frame on the main thread. Each platform
+// supplies its CameraDevices (headless: fake cameras that draw a test picture; desktop: V4L2) or
+// none.
 // The app never calls these: it uses host::CameraCapture.
 
 #include <memory>
@@ -53,9 +54,9 @@ class CameraDevice {
 };
 
 /// The platform's camera system.
-class CameraDriver {
+class CameraDevices {
  public:
-  virtual ~CameraDriver() = default;
+  virtual ~CameraDevices() = default;
   /// The cameras present now, in the platform's order.
   virtual std::vector<CameraInfo> Devices() = 0;
   /// Opens the camera of that name, asking for `width` × `height` pictures at `fps` frames per

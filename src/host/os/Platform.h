@@ -3,22 +3,22 @@
 
 #include <filesystem>
 
-#include "host/os/Os.h"
+#include "host/os/OsDevice.h"
 
 namespace host {
 
 class Engine;
 class AudioOutputDevice;
-class CameraDriver;
+class CameraDevices;
 class MicrophoneDevice;
-class RenderBackend;
+class RenderDevice;
 class GalleryDevice;
 
 class Platform {
  public:
   virtual ~Platform() = default;
   virtual const char* Name() const = 0;
-  virtual OsServices& Os() = 0;
+  virtual OsDevice& Os() = 0;
   /// Folder the app may write and that survives restarts.
   virtual std::filesystem::path PersistentDataPath() const = 0;
   /// The app's bundled read-only data folder (assets).
@@ -26,7 +26,7 @@ class Platform {
   /// The folder of resources the build makes (sprite sheets); empty where they sit in DataPath.
   virtual std::filesystem::path ResourcePath() const { return {}; }
   /// The renderer, or null where nothing is drawn. Created on first use.
-  virtual RenderBackend* Renderer() { return nullptr; }
+  virtual RenderDevice* Renderer() { return nullptr; }
   /// True when engine time is simulated (driven by a test), false when it is wall-clock time.
   virtual bool SimulatedTime() const = 0;
   /// First step of a frame: read the platform's input into the engine.
@@ -40,7 +40,7 @@ class Platform {
   /// The photo gallery and share sheet; null when the platform has none.
   virtual GalleryDevice* Gallery() { return nullptr; }
   /// The cameras; null when the platform has none.
-  virtual CameraDriver* Cameras() { return nullptr; }
+  virtual CameraDevices* Cameras() { return nullptr; }
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 // What the host asks a renderer backend to draw: a list of items in order, in target pixels with
-// the origin at the top left and y down (the backend's own convention), colours 0..1.
+// the origin at the top left and y down (the backend's own convention), colours 0..1. The
+// platform's RenderDevice (host/os/RenderDevice.h) draws it.
 
 #include <cstdint>
 #include <memory>
@@ -87,23 +88,6 @@ struct DrawList {
     item.color = color;
     items.push_back(std::move(item));
   }
-};
-
-/// The platform side of drawing. All calls on the main thread.
-class RenderBackend {
- public:
-  virtual ~RenderBackend() = default;
-  /// Pixel size of the screen being drawn.
-  virtual glm::ivec2 ScreenSize() const = 0;
-  /// Draws a frame on the screen.
-  virtual void DrawScreen(const DrawList& list) = 0;
-  /// Draws into an off-screen image of `size` and reads it back; null (logged) on failure.
-  virtual std::shared_ptr<Texture> DrawOffscreen(const DrawList& list, glm::ivec2 size,
-                                                 PixelFormat format) = 0;
-  /// What the screen shows now; null where the platform cannot read it back.
-  virtual std::shared_ptr<Texture> ReadScreen(PixelFormat format) = 0;
-  /// Size in pixels of `text` drawn with `style` (wrapped at style.wrapWidth when set).
-  virtual glm::vec2 MeasureText(const TextStyle& style, const std::string& text) = 0;
 };
 
 }  // namespace host

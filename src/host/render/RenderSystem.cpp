@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "host/world/Camera.h"
+#include "host/os/RenderDevice.h"
+#include "host/render/GuiOverlay.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
-#include "host/render/GuiOverlay.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/RectMask.h"
+#include "host/world/Camera.h"
 #include "host/world/SpriteRenderer.h"
 
 namespace host {
@@ -161,7 +162,7 @@ DrawList RenderSystem::BuildScreenList() {
 }
 
 void RenderSystem::DrawFrame() {
-  RenderBackend* backend = engine_.GetPlatform().Renderer();
+  RenderDevice* backend = engine_.Platform().Renderer();
   if (!backend) return;
   DrawList list = BuildScreenList();
   backend->DrawScreen(list);
@@ -170,7 +171,7 @@ void RenderSystem::DrawFrame() {
 
 std::shared_ptr<Texture> RenderSystem::Capture(Camera& camera, glm::ivec2 size,
                                                PixelFormat format) {
-  RenderBackend* backend = engine_.GetPlatform().Renderer();
+  RenderDevice* backend = engine_.Platform().Renderer();
   if (!backend) {
     LogError("Camera capture refused: this platform draws nothing");
     return nullptr;

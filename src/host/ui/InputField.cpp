@@ -38,7 +38,7 @@ void InputField::SetText(std::string text) {
 void InputField::Focus() {
   if (focused_ || !interactable) return;
   focused_ = true;
-  focusTime_ = GetEngine().GetClock().UnscaledTime();
+  focusTime_ = GetEngine().Clock().UnscaledTime();
   GetEngine().Global<PointerRouter>().SetFocus(this);
   Show();
   onSelect.Invoke();
@@ -68,7 +68,7 @@ void InputField::OnPointerClick(const PointerEvent&) {
 void InputField::Update() {
   Selectable::Update();
   if (!focused_) return;
-  Input& input = GetEngine().GetInput();
+  Input& input = GetEngine().Input();
   if (input.BackPressed()) {
     Unfocus();
     return;
@@ -98,7 +98,7 @@ void InputField::Update() {
 
 void InputField::Show() {
   const bool caretOn =
-      focused_ && std::fmod(GetEngine().GetClock().UnscaledTime() - focusTime_, 1.06f) < 0.53f;
+      focused_ && std::fmod(GetEngine().Clock().UnscaledTime() - focusTime_, 1.06f) < 0.53f;
   if (Text* t = textComponent.Get()) t->text = caretOn ? text_ + "|" : text_;
   if (Text* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
 }

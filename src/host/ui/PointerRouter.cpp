@@ -103,7 +103,7 @@ void PointerRouter::ClearFocus(PointerHandler* handler) {
 }
 
 void PointerRouter::Route() {
-  Input& input = engine_.GetInput();
+  Input& input = engine_.Input();
   const std::vector<Touch> touches = input.Touches();
   for (const Touch& touch : touches) {
     auto it = std::find_if(presses_.begin(), presses_.end(),
@@ -147,7 +147,7 @@ void PointerRouter::Began(const Touch& touch) {
   }
   if (hit) {
     press.ui = true;
-    engine_.GetInput().Claim(touch.fingerId);
+    engine_.Input().Claim(touch.fingerId);
     if (handler) {
       press.handler = handler->GetRef();
       presses_.push_back(press);
@@ -174,7 +174,7 @@ void PointerRouter::Began(const Touch& touch) {
   if (!collider) return;
   press.world = collider->Object().GetRef();
   presses_.push_back(press);
-  engine_.GetInput().Claim(touch.fingerId);
+  engine_.Input().Claim(touch.fingerId);
   SendIfHandled(collider->Object(), "OnMouseDown");
 }
 

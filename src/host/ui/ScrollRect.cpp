@@ -97,20 +97,20 @@ void ScrollRect::OnPointerDown(const PointerEvent&) {
 void ScrollRect::OnDrag(const PointerEvent& e) {
   const glm::vec2 delta = e.delta * UiPerPixel();
   MoveContent(delta);
-  const float dt = GetEngine().GetClock().UnscaledDeltaTime();
+  const float dt = GetEngine().Clock().UnscaledDeltaTime();
   if (dt > 0.0f) velocity_ = glm::mix(velocity_, delta / dt, 0.5f);
-  lastDragTime_ = GetEngine().GetClock().UnscaledTime();
+  lastDragTime_ = GetEngine().Clock().UnscaledTime();
 }
 
 void ScrollRect::OnPointerUp(const PointerEvent&) {
   dragging_ = false;
   // A finger that rested before lifting does not fling.
-  if (GetEngine().GetClock().UnscaledTime() - lastDragTime_ > 0.1f) velocity_ = glm::vec2(0.0f);
+  if (GetEngine().Clock().UnscaledTime() - lastDragTime_ > 0.1f) velocity_ = glm::vec2(0.0f);
 }
 
 void ScrollRect::Update() {
   if (dragging_ || velocity_ == glm::vec2(0.0f)) return;
-  const float dt = GetEngine().GetClock().UnscaledDeltaTime();
+  const float dt = GetEngine().Clock().UnscaledDeltaTime();
   const glm::vec2 before = NormalizedPosition();
   MoveContent(velocity_ * dt);
   velocity_ *= std::pow(decelerationRate, dt);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/core/Engine.h"
+#include "host/os/RenderDevice.h"
 
 namespace host {
 
@@ -13,7 +14,7 @@ glm::vec2 Text::PreferredSize() const {
   style.fontStyle = fontStyle;
   style.size = static_cast<int>(std::lround(fontSize));
   style.alignment = alignment;
-  if (RenderBackend* backend = GetEngine().GetPlatform().Renderer()) {
+  if (RenderDevice* backend = GetEngine().Platform().Renderer()) {
     return backend->MeasureText(style, text);
   }
   // No renderer: a rough measure so layouts still place things.

@@ -42,7 +42,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  const float dt = GetEngine().GetClock().DeltaTime();
+  const float dt = GetEngine().Clock().DeltaTime();
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;

@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include "host/core/Engine.h"
-#include "host/thread/FileWorker.h"
-#include "host/io/Files.h"
 #include "host/core/Log.h"
-#include "host/os/Os.h"
+#include "host/io/Files.h"
+#include "host/os/OsDevice.h"
+#include "host/thread/FileWorker.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 namespace fs = std::filesystem;
 
@@ -73,33 +73,35 @@ fs::path UserPicturesFolder() {
   return fs::temp_directory_path() / "mochi-pictures";
 }
 
-GallerySaveResult DesktopGallery::SaveImage(std::span<const std::uint8_t> bytes,
-                                            const std::string& album,
-                                            const std::string& fileName) {
+host::GallerySaveResult DesktopGallery::SaveImage(std::span<const std::uint8_t> bytes,
+                                                  const std::string& album,
+                                                  const std::string& fileName) {
   const fs::path folder = pictures_ / album;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    LogError("Gallery: cannot make the album folder " + folder.string() + ": " + ec.message());
-    return IsPermissionError(ec) ? GallerySaveResult::PermissionDenied : GallerySaveResult::Failed;
+    host::LogError("Gallery: cannot make the album folder " + folder.string() + ": " +
+                   ec.message());
+    return IsPermissionError(ec) ? host::GallerySaveResult::PermissionDenied
+                                 : host::GallerySaveResult::Failed;
   }
   if (::access(folder.c_str(), W_OK) != 0) {
-    LogError("Gallery: no permission to write into " + folder.string());
-    return GallerySaveResult::PermissionDenied;
+    host::LogError("Gallery: no permission to write into " + folder.string());
+    return host::GallerySaveResult::PermissionDenied;
   }
   const fs::path file = FreeName(folder, fileName);
   std::string error;
-  if (!Files::WriteAtomic(file, bytes, &error)) {
-    LogError("Gallery: could not save " + file.string() + ": " + error);
-    return GallerySaveResult::Failed;
+  if (!host::Files::WriteAtomic(file, bytes, &error)) {
+    host::LogError("Gallery: could not save " + file.string() + ": " + error);
+    return host::GallerySaveResult::Failed;
   }
-  Log("Gallery: photo saved to " + file.string());
-  return GallerySaveResult::Saved;
+  host::Log("Gallery: photo saved to " + file.string());
+  return host::GallerySaveResult::Saved;
 }
 
-void DesktopGallery::ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+void DesktopGallery::ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                                 std::function<void()> onDone) {
-  const LocalDateTime t = LocalNow();
+  const host::LocalDateTime t = host::LocalNow();
   char name[64];
   std::snprintf(name, sizeof name, "Mochi_%04d%02d%02d_%02d%02d%02d.png", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
@@ -107,7 +109,7 @@ void DesktopGallery::ShareImage(Engine& engine, std::vector<std::uint8_t> png,
   auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(png));
   auto file = std::make_shared<fs::path>();
   auto error = std::make_shared<std::string>();
-  engine.FileWriter().Post(
+  engine.FileWorker().Post(
       [folder, name = std::string(name), bytes, file, error] {
         std::error_code ec;
         fs::create_directories(folder, ec);
@@ -116,17 +118,17 @@ void DesktopGallery::ShareImage(Engine& engine, std::vector<std::uint8_t> png,
           return false;
         }
         *file = FreeName(folder, name);
-        return Files::WriteAtomic(*file, *bytes, error.get());
+        return host::Files::WriteAtomic(*file, *bytes, error.get());
       },
       [folder, file, error, onDone = std::move(onDone)](bool ok) {
         if (ok) {
-          Log("Share sheet: picture ready to share at " + file->string());
+          host::Log("Share sheet: picture ready to share at " + file->string());
         } else {
-          LogError("Share sheet: could not write the picture into " + folder.string() + ": " +
-                   *error);
+          host::LogError("Share sheet: could not write the picture into " + folder.string() + ": " +
+                         *error);
         }
         if (onDone) onDone();
       });
 }
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

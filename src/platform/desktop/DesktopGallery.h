@@ -6,20 +6,21 @@
 #include <filesystem>
 
 #include "host/media/Gallery.h"
+#include "host/os/GalleryDevice.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 /// The user's pictures folder: XDG_PICTURES_DIR of user-dirs.dirs, else ~/Pictures.
 std::filesystem::path UserPicturesFolder();
 
-class DesktopGallery : public GalleryDevice {
+class DesktopGallery : public host::GalleryDevice {
  public:
   explicit DesktopGallery(std::filesystem::path picturesFolder)
       : pictures_(std::move(picturesFolder)) {}
 
-  GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
-                              const std::string& fileName) override;
-  void ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+  host::GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
+                                    const std::string& fileName) override;
+  void ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                   std::function<void()> onDone) override;
 
   const std::filesystem::path& PicturesFolder() const { return pictures_; }
@@ -29,4 +30,4 @@ class DesktopGallery : public GalleryDevice {
   std::filesystem::path pictures_;
 };
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

@@ -14,11 +14,12 @@
 
 #include "host/core/Engine.h"
 #include "host/core/Log.h"
+#include "platform/render/PortraitFrame.h"
 #include "platform/render/SdlRenderer.h"
 
 extern char** environ;
 
-namespace host::desktop {
+namespace platform::desktop {
 
 // [SECTION] OS services
 
@@ -45,24 +46,29 @@ std::size_t ReapLinkOpeners() {
 
 bool OpenLink(const std::string& url) {
   ReapLinkOpeners();
-  if (!IsOpenableLink(url)) return false;
+  if (!host::IsOpenableLink(url)) return false;
   // No shell: the link is one argument of xdg-open, whatever characters it holds.
   std::string program = "xdg-open";
   std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-    LogError("Could not open link: xdg-open is not available");
+    host::LogError("Could not open link: xdg-open is not available");
     return false;
   }
   // Reaped by the frame loop once it has ended (ReapLinkOpeners), so no thread waits for it.
   LinkOpeners().push_back(pid);
-  Log("Opened link " + url);
+  host::Log("Opened link " + url);
   return true;
 }
 
-ScreenInfo DesktopOs::Screen() const {
-  ScreenInfo info;
-  platform_.DrawableSize(info.width, info.height);
+host::ScreenInfo DesktopOs::Screen() const {
+  host::ScreenInfo info;
+  // The app's screen is the portrait picture in the window, not the whole window.
+  int dw = 0, dh = 0;
+  platform_.DrawableSize(dw, dh);
+  const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
+  info.width = picture.x;
+  info.height = picture.y;
   info.dpi = platform_.Dpi();
   // A window has no strip that the system reserves: the app's screen is the whole display.
   info.fullDisplayHeight = info.height;
@@ -110,8 +116,8 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   std::string lang = !options_.language.empty() ? options_.language
                      : std::getenv("LANG")      ? std::getenv("LANG")
                                                 : (locale ? locale : "");
-  os_.language = LanguageFromLocale(lang);
-  if (os_.language == SystemLanguage::Unknown) os_.language = SystemLanguage::English;
+  os_.language = host::LanguageFromLocale(lang);
+  if (os_.language == host::SystemLanguage::Unknown) os_.language = host::SystemLanguage::English;
 
   // Without a display server to talk to, say so before SDL's drivers try one and complain.
   auto set = [](const char* name) {
@@ -157,8 +163,10 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
 
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
-  Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
-      " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, " +
+  const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
+  host::Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
+      " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, picture " +
+      std::to_string(picture.x) + " x " + std::to_string(picture.y) + ", " +
       std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
       (info.name ? info.name : "?") + ", " +
       std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
@@ -174,7 +182,9 @@ DesktopPlatform::~DesktopPlatform() {
   SDL_Quit();
 }
 
-RenderBackend* DesktopPlatform::Renderer() { return ui_.get(); }
+host::RenderDevice* DesktopPlatform::Renderer() {
+  return ui_.get();
+}
 
 void DesktopPlatform::StartSound() {
   if (soundStarted_) return;
@@ -182,23 +192,23 @@ void DesktopPlatform::StartSound() {
   // Made on first use, when the engine exists, so that what they report reaches its log. A
   // missing or broken audio system leaves the app silent, never stopped.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogError(std::string("Sound is off: ") + SDL_GetError());
+    host::LogError(std::string("Sound is off: ") + SDL_GetError());
   }
   audioOut_ = std::make_unique<SdlAudioOutput>();
   mic_ = std::make_unique<SdlMicrophone>();
 }
 
-AudioOutputDevice* DesktopPlatform::AudioOutput() {
+host::AudioOutputDevice* DesktopPlatform::AudioOutput() {
   StartSound();
   return audioOut_.get();
 }
 
-MicrophoneDevice* DesktopPlatform::Microphones() {
+host::MicrophoneDevice* DesktopPlatform::Microphones() {
   StartSound();
   return mic_.get();
 }
 
-CameraDriver* DesktopPlatform::Cameras() {
+host::CameraDevices* DesktopPlatform::Cameras() {
   if (!cameras_) cameras_ = std::make_unique<V4l2Cameras>();
   return cameras_.get();
 }
@@ -236,49 +246,51 @@ void DesktopPlatform::Minimise() {
   if (window_) SDL_MinimizeWindow(window_);
 }
 
-glm::vec2 DesktopPlatform::ToScreen(int x, int y) const {
-  // Window coordinates (origin top left) to drawable pixels with the origin at the bottom left.
+std::optional<glm::vec2> DesktopPlatform::ToScreen(int x, int y, bool clamp) const {
   int ww = 1, wh = 1, dw = 1, dh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   DrawableSize(dw, dh);
-  float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
-  float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
-  return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
+  return platform::render::WindowToScreen({static_cast<float>(x), static_cast<float>(y)},
+                                          {ww, wh}, {dw, dh}, clamp);
 }
 
-void DesktopPlatform::SetPaused(Engine& engine, bool paused) {
+void DesktopPlatform::SetPaused(host::Engine& engine, bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   engine.SetPaused(paused);
-  // In the background the app is quiet and lets go of an idle microphone, as on a phone.
+  // In the background the app is quiet, lets go of an idle microphone and hears nothing, as on
+  // a phone; back in front it listens from the present on.
   if (audioOut_) audioOut_->SetPaused(paused);
-  if (paused && mic_) mic_->Release();
+  if (mic_) mic_->SetPaused(paused);
 }
 
-void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
-  int dw = 0, dh = 0;
-  DrawableSize(dw, dh);
-  const glm::vec2 centre(static_cast<float>(dw) * 0.5f, static_cast<float>(dh) * 0.5f);
+void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) {
+  const host::ScreenInfo screen = os_.Screen();
+  const glm::vec2 centre(static_cast<float>(screen.width) * 0.5f,
+                         static_cast<float>(screen.height) * 0.5f);
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_MOUSEBUTTONDOWN:
+      // A press on the bands beside the picture touches nothing.
       if (event.button.button == SDL_BUTTON_LEFT) {
-        glm::vec2 p = ToScreen(event.button.x, event.button.y);
-        touches_.Down(0, p);
-        mirrorFinger_ = (SDL_GetModState() & KMOD_CTRL) != 0;
-        if (mirrorFinger_) touches_.Down(1, 2.0f * centre - p);
+        if (const auto p = ToScreen(event.button.x, event.button.y, false)) {
+          touches_.Down(0, *p);
+          mirrorFinger_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+          if (mirrorFinger_) touches_.Down(1, 2.0f * centre - *p);
+        }
       }
       break;
     case SDL_MOUSEMOTION:
+      // A finger dragged off the picture stays at its edge.
       if (touches_.IsDown(0)) {
-        glm::vec2 p = ToScreen(event.motion.x, event.motion.y);
+        const glm::vec2 p = *ToScreen(event.motion.x, event.motion.y, true);
         touches_.Move(0, p);
         if (mirrorFinger_) touches_.Move(1, 2.0f * centre - p);
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        glm::vec2 p = ToScreen(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT && touches_.IsDown(0)) {
+        const glm::vec2 p = *ToScreen(event.button.x, event.button.y, true);
         touches_.Up(0, p);
         if (mirrorFinger_) touches_.Up(1, 2.0f * centre - p);
         mirrorFinger_ = false;
@@ -287,9 +299,9 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        keys_.push_back({Key::Back, 0});
+        keys_.push_back({host::Key::Back, 0});
       } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
-        keys_.push_back({Key::Letter, static_cast<char>(event.key.keysym.sym)});
+        keys_.push_back({host::Key::Letter, static_cast<char>(event.key.keysym.sym)});
       }
       break;
     case SDL_TEXTINPUT: typed_ += event.text.text; break;
@@ -316,12 +328,12 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void DesktopPlatform::PollInput(Engine& engine) {
+void DesktopPlatform::PollInput(host::Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, engine);
-  Input& input = engine.GetInput();
+  host::Input& input = engine.Input();
   input.SetTouches(touches_.NextFrame());
-  for (const KeyPress& key : keys_) input.PressKey(key);
+  for (const host::KeyPress& key : keys_) input.PressKey(key);
   keys_.clear();
   input.Type(typed_);
   typed_.clear();
@@ -330,19 +342,19 @@ void DesktopPlatform::PollInput(Engine& engine) {
   if (quit_) engine.RequestQuit();
 }
 
-void DesktopPlatform::Present(Engine&) {
+void DesktopPlatform::Present(host::Engine&) {
   if (!renderer_) return;
   SDL_RenderPresent(renderer_);
 }
 
-void DesktopPlatform::Frame(Engine& engine, double seconds) {
+void DesktopPlatform::Frame(host::Engine& engine, double seconds) {
   // Shows behind a scene that draws nothing.
   SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
   SDL_RenderClear(renderer_);
   engine.Frame(seconds);
 }
 
-void DesktopPlatform::Run(Engine& engine) {
+void DesktopPlatform::Run(host::Engine& engine) {
   using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(FramePeriod()));
@@ -374,4 +386,4 @@ void DesktopPlatform::Run(Engine& engine) {
   }
 }
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

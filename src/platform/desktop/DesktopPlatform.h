@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace platform::render {
 class SdlRenderer;
 }
 
-namespace host::desktop {
+namespace platform::desktop {
 
 struct DesktopOptions {
   int width = 540;  // window size in screen coordinates
@@ -36,25 +37,25 @@ struct DesktopOptions {
 
 class DesktopPlatform;
 
-class DesktopOs : public OsServices {
+class DesktopOs : public host::OsDevice {
  public:
   explicit DesktopOs(DesktopPlatform& platform) : platform_(platform) {}
-  SystemLanguage Language() const override { return language; }
-  LocalDateTime Now() const override { return LocalNow(); }
-  ScreenInfo Screen() const override;
+  host::SystemLanguage Language() const override { return language; }
+  host::LocalDateTime Now() const override { return host::LocalNow(); }
+  host::ScreenInfo Screen() const override;
   int SdkLevel() const override { return 0; }
   bool IsDevelopmentBuild() const override;
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override;
   void Quit() override;
 
-  SystemLanguage language = SystemLanguage::English;
+  host::SystemLanguage language = host::SystemLanguage::English;
 
  private:
   DesktopPlatform& platform_;
 };
 
-class DesktopPlatform : public Platform {
+class DesktopPlatform : public host::Platform {
  public:
   /// Opens the window. On failure (no display) `Ok()` is false and `Error()` says why.
   explicit DesktopPlatform(DesktopOptions options);
@@ -66,26 +67,26 @@ class DesktopPlatform : public Platform {
   const std::string& Error() const { return error_; }
 
   const char* Name() const override { return "desktop"; }
-  OsServices& Os() override { return os_; }
+  host::OsDevice& Os() override { return os_; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath_; }
   std::filesystem::path ResourcePath() const override { return resourcePath_; }
   /// The UI renderer drawing into the window.
-  RenderBackend* Renderer() override;
+  host::RenderDevice* Renderer() override;
   bool SimulatedTime() const override { return false; }
-  void PollInput(Engine& engine) override;
-  void Present(Engine& engine) override;
+  void PollInput(host::Engine& engine) override;
+  void Present(host::Engine& engine) override;
   /// The speakers and microphones, started on first use (logged when there are none).
-  AudioOutputDevice* AudioOutput() override;
-  MicrophoneDevice* Microphones() override;
-  GalleryDevice* Gallery() override { return &gallery_; }
+  host::AudioOutputDevice* AudioOutput() override;
+  host::MicrophoneDevice* Microphones() override;
+  host::GalleryDevice* Gallery() override { return &gallery_; }
   /// The V4L2 cameras of /dev, made on first use.
-  CameraDriver* Cameras() override;
+  host::CameraDevices* Cameras() override;
 
   /// One frame of `seconds` into the window (drawn and presented).
-  void Frame(Engine& engine, double seconds);
+  void Frame(host::Engine& engine, double seconds);
   /// Runs frames until the app quits or the window is closed, at the display's rate.
-  void Run(Engine& engine);
+  void Run(host::Engine& engine);
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* WindowRenderer() const { return renderer_; }
@@ -100,9 +101,11 @@ class DesktopPlatform : public Platform {
   bool Paused() const { return paused_; }
 
  private:
-  void HandleEvent(const SDL_Event& event, Engine& engine);
-  glm::vec2 ToScreen(int x, int y) const;
-  void SetPaused(Engine& engine, bool paused);
+  void HandleEvent(const SDL_Event& event, host::Engine& engine);
+  /// A mouse position as a point of the app's screen (PortraitFrame.h): nothing off the picture,
+  /// or with `clamp` the nearest point of its edge.
+  std::optional<glm::vec2> ToScreen(int x, int y, bool clamp) const;
+  void SetPaused(host::Engine& engine, bool paused);
   void StartSound();
 
   DesktopOptions options_;
@@ -119,8 +122,8 @@ class DesktopPlatform : public Platform {
   std::unique_ptr<V4l2Cameras> cameras_;
   bool soundStarted_ = false;
   std::string error_;
-  TouchTracker touches_;
-  std::vector<KeyPress> keys_;
+  host::TouchTracker touches_;
+  std::vector<host::KeyPress> keys_;
   std::string typed_;
   bool mirrorFinger_ = false;  // a second finger mirrors the pointer while Ctrl is held
   bool paused_ = false;
@@ -136,4 +139,4 @@ bool OpenLink(const std::string& url);
 /// still run.
 std::size_t ReapLinkOpeners();
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

@@ -11,7 +11,7 @@
 #include "host/audio/AudioRenderer.h"
 #include "host/core/Log.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 namespace {
 
@@ -36,13 +36,13 @@ std::string SoundClockText() {
 
 SdlAudioOutput::SdlAudioOutput() {
   if (!AudioStarted()) {
-    LogError("Sound is off: SDL's audio did not start");
+    host::LogError("Sound is off: SDL's audio did not start");
     return;
   }
   if (OpenDevice(false)) {
-    Log("Audio output: " + std::string(SDL_GetCurrentAudioDriver()) + ", " +
-        std::to_string(rate_) + " Hz, 2 channels, " + std::to_string(bufferFrames_) +
-        "-frame buffer, opened" + SoundClockText());
+    host::Log("Audio output: " + std::string(SDL_GetCurrentAudioDriver()) + ", " +
+              std::to_string(rate_) + " Hz, 2 channels, " + std::to_string(bufferFrames_) +
+              "-frame buffer, opened" + SoundClockText());
   }
 }
 
@@ -61,7 +61,8 @@ bool SdlAudioOutput::OpenDevice(bool keepRate) {
   const int changes = keepRate ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE;
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, changes);
   if (id == 0) {
-    LogError(std::string("No sound output: ") + SDL_GetError() + "; the app runs on silently");
+    host::LogError(std::string("No sound output: ") + SDL_GetError() +
+                   "; the app runs on silently");
     return false;
   }
   device_ = id;
@@ -70,7 +71,7 @@ bool SdlAudioOutput::OpenDevice(bool keepRate) {
   return true;
 }
 
-void SdlAudioOutput::Open(AudioRenderer& renderer) {
+void SdlAudioOutput::Open(host::AudioRenderer& renderer) {
   renderer_ = &renderer;  // the device is paused: no callback reads it yet
   Resume();
 }
@@ -103,13 +104,13 @@ void SdlAudioOutput::DeviceRemoved(std::uint32_t deviceId) {
   // thread (PullsOnOwnThread is false) and the sound is dropped.
   SDL_CloseAudioDevice(device_);
   device_ = 0;
-  LogError("Sound output lost; the app runs on silently");
+  host::LogError("Sound output lost; the app runs on silently");
 }
 
 void SdlAudioOutput::DeviceAdded() {
   if (device_ != 0 || !renderer_ || !AudioStarted()) return;
   if (OpenDevice(true)) {
-    Log("Sound output back on a new device at " + std::to_string(rate_) + " Hz");
+    host::Log("Sound output back on a new device at " + std::to_string(rate_) + " Hz");
     Resume();
   }
 }
@@ -126,7 +127,7 @@ void SdlAudioOutput::SetPaused(bool paused) {
 
 // [SECTION] Microphone
 
-SdlMicrophone::SdlMicrophone() = default;
+SdlMicrophone::SdlMicrophone(std::size_t ringSamples) : ring_(ringSamples) {}
 
 SdlMicrophone::~SdlMicrophone() { CloseDevice(); }
 
@@ -156,8 +157,8 @@ bool SdlMicrophone::HasPermission(const std::string& /*permission*/) const {
   const bool granted = !list.empty() && Hold(list.front(), heldRate_ > 0 ? heldRate_ : 44100);
   if (!granted && !warnedUnavailable_) {
     warnedUnavailable_ = true;
-    LogError(list.empty() ? "No microphone: the app does not listen"
-                          : "The microphone cannot be opened: the app does not listen");
+    host::LogError(list.empty() ? "No microphone: the app does not listen"
+                                : "The microphone cannot be opened: the app does not listen");
   }
   if (granted) warnedUnavailable_ = false;
   return granted;
@@ -178,7 +179,7 @@ bool SdlMicrophone::Hold(const std::string& device, int frequency) const {
   // `frequency`, which is what the capture clip holds.
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(device.c_str(), 1, &want, &got, 0);
   if (id == 0) {
-    LogError("Microphone '" + device + "' cannot be opened: " + SDL_GetError());
+    host::LogError("Microphone '" + device + "' cannot be opened: " + SDL_GetError());
     return false;
   }
   device_ = id;
@@ -209,9 +210,9 @@ bool SdlMicrophone::Open(const std::string& device, int frequency, double /*now*
   warnedDropped_ = false;
   capturing_ = true;
   SDL_PauseAudioDevice(device_, 0);
-  Log("Microphone: capturing from " +
-      (heldName_.empty() ? std::string("the default device") : "'" + heldName_ + "'") + ", " +
-      std::to_string(heldRate_) + " Hz, started" + SoundClockText());
+  host::Log("Microphone: capturing from " +
+            (heldName_.empty() ? std::string("the default device") : "'" + heldName_ + "'") + ", " +
+            std::to_string(heldRate_) + " Hz, started" + SoundClockText());
   return true;
 }
 
@@ -240,7 +241,7 @@ void SdlMicrophone::Read(double /*now*/, std::vector<float>& out) {
   while (ring_.Pop(v)) out.push_back(v);
   if (!warnedDropped_ && Dropped() > 0) {
     warnedDropped_ = true;
-    LogError("Microphone samples were lost: the app did not read them in time");
+    host::LogError("Microphone samples were lost: the app did not read them in time");
   }
 }
 
@@ -255,13 +256,28 @@ void SdlMicrophone::Release() {
   if (!capturing_) CloseDevice();
 }
 
+void SdlMicrophone::SetPaused(bool paused) {
+  if (!capturing_ || device_ == 0) {
+    if (paused) Release();
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 1);
+  if (paused) return;
+  // With the device paused no callback runs: what is left in the ring and the count of samples
+  // lost while nobody read them both belong to the time away, and go.
+  Drain();
+  dropped_.store(0, std::memory_order_release);
+  warnedDropped_ = false;
+  SDL_PauseAudioDevice(device_, 0);
+}
+
 void SdlMicrophone::DeviceRemoved(std::uint32_t deviceId) {
   if (device_ == 0 || deviceId != device_) return;
   const bool wasCapturing = capturing_;
   capturing_ = false;
   CloseDevice();
   Drain();
-  if (wasCapturing) LogError("Microphone lost: capture ended");
+  if (wasCapturing) host::LogError("Microphone lost: capture ended");
 }
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

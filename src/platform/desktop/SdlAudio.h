@@ -22,9 +22,9 @@
 #include "host/os/AudioDevice.h"
 #include "host/thread/SpscQueue.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
-class SdlAudioOutput : public AudioOutputDevice {
+class SdlAudioOutput : public host::AudioOutputDevice {
  public:
   /// Rate asked of the device; a device that wants another rate keeps its own.
   static constexpr int kPreferredRate = 48000;
@@ -42,7 +42,7 @@ class SdlAudioOutput : public AudioOutputDevice {
   int Channels() const override { return 2; }
   /// True while a device pulls; false when none exists or it was lost.
   bool PullsOnOwnThread() const override { return device_ != 0; }
-  void Open(AudioRenderer& renderer) override;
+  void Open(host::AudioRenderer& renderer) override;
   void Close() override;
   /// No device pulls: the engine's sound of this frame is dropped.
   void Write(std::span<const float>) override {}
@@ -66,14 +66,14 @@ class SdlAudioOutput : public AudioOutputDevice {
   void Resume();
 
   std::uint32_t device_ = 0;
-  AudioRenderer* renderer_ = nullptr;  // read by the callback; changed only while paused
+  host::AudioRenderer* renderer_ = nullptr;  // read by the callback; changed only while paused
   int rate_ = kPreferredRate;          // the renderer's rate, fixed once the renderer exists
   int bufferFrames_ = kBufferFrames;
   bool paused_ = false;
   std::atomic<std::uint64_t> pulled_{0};
 };
 
-class SdlMicrophone : public MicrophoneDevice {
+class SdlMicrophone : public host::MicrophoneDevice {
  public:
   /// Samples the ring holds: about 6 s at 44100 Hz, so a main thread that stalls for a while
   /// loses nothing.
@@ -81,7 +81,8 @@ class SdlMicrophone : public MicrophoneDevice {
   /// A device left paused this long after its capture ended is closed.
   static constexpr double kIdleReleaseSeconds = 15.0;
 
-  SdlMicrophone();
+  /// `ringSamples`: how much the ring between the device thread and the main thread holds.
+  explicit SdlMicrophone(std::size_t ringSamples = kRingSamples);
   ~SdlMicrophone() override;
   SdlMicrophone(const SdlMicrophone&) = delete;
   SdlMicrophone& operator=(const SdlMicrophone&) = delete;
@@ -105,6 +106,10 @@ class SdlMicrophone : public MicrophoneDevice {
   void Tick();
   /// Closes a device that is not capturing (the app went to the background).
   void Release();
+  /// The app went to the background (true) or came back (false). In the background an idle
+  /// device is let go and a running capture pauses; on return what the device still handed over
+  /// while the app was away is dropped, quietly, and the capture goes on from the present.
+  void SetPaused(bool paused);
   /// A device went away; when it is ours, its capture ends (logged).
   void DeviceRemoved(std::uint32_t deviceId);
 
@@ -128,8 +133,8 @@ class SdlMicrophone : public MicrophoneDevice {
   mutable bool warnedUnavailable_ = false;
   bool capturing_ = false;
   bool warnedDropped_ = false;
-  SpscQueue<float> ring_{kRingSamples};
+  host::SpscQueue<float> ring_;
   std::atomic<std::uint64_t> dropped_{0};
 };
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

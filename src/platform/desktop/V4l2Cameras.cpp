@@ -22,7 +22,7 @@
 #include "host/image/Texture.h"
 #include "platform/desktop/V4l2Frames.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 // [SECTION] Node access
 
@@ -185,7 +185,7 @@ double SetRate(V4l2System& sys, int fd, int fps) {
 
 namespace {
 
-class V4l2Camera : public CameraDevice {
+class V4l2Camera : public host::CameraDevice {
  public:
   V4l2Camera(std::shared_ptr<V4l2System> sys, int fd, std::filesystem::path path, std::string name,
              std::string card, Format format, int fps)
@@ -220,8 +220,8 @@ class V4l2Camera : public CameraDevice {
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (sys_->Ioctl(fd_, VIDIOC_STREAMON, &type) != 0) {
       const int error = errno;
-      LogError("Camera '" + name_ + "' did not start streaming: " +
-               (error == EBUSY ? "another program is using it" : ErrorText(error)));
+      host::LogError("Camera '" + name_ + "' did not start streaming: " +
+                     (error == EBUSY ? "another program is using it" : ErrorText(error)));
       Stop();
       return false;
     }
@@ -254,10 +254,10 @@ class V4l2Camera : public CameraDevice {
     state_ = State::Idle;
   }
 
-  CameraRead Read(double, Texture& picture) override {
-    if (state_ != State::Streaming) return CameraRead::None;
+  host::CameraRead Read(double, host::Texture& picture) override {
+    if (state_ != State::Streaming) return host::CameraRead::None;
     if (picture.Width() != format_.width || picture.Height() != format_.height) {
-      return CameraRead::None;
+      return host::CameraRead::None;
     }
     // Take every picture that is ready; hand the older ones straight back.
     v4l2_buffer newest{};
@@ -268,7 +268,7 @@ class V4l2Camera : public CameraDevice {
       buf.memory = V4L2_MEMORY_MMAP;
       if (sys_->Ioctl(fd_, VIDIOC_DQBUF, &buf) == 0) {
         if (buf.index >= buffers_.size()) continue;
-        if (have && !Queue(newest.index)) return CameraRead::Lost;
+        if (have && !Queue(newest.index)) return host::CameraRead::Lost;
         newest = buf;
         have = true;
         continue;
@@ -277,13 +277,13 @@ class V4l2Camera : public CameraDevice {
       if (error == EAGAIN) break;
       if (error == EIO) {
         // A passing fault of the driver (a lost signal); it may have kept the buffer.
-        if (broken_.Drop("the driver reported an input error")) return CameraRead::Lost;
+        if (broken_.Drop("the driver reported an input error")) return host::CameraRead::Lost;
         break;
       }
       Gone(error);
-      return CameraRead::Lost;
+      return host::CameraRead::Lost;
     }
-    if (!have) return CameraRead::None;
+    if (!have) return host::CameraRead::None;
 
     const Buffer& b = buffers_[newest.index];
     const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(b.start),
@@ -300,10 +300,10 @@ class V4l2Camera : public CameraDevice {
     } else {
       ok = DecodeMjpegFrame(bytes, picture, why);
     }
-    if (!Queue(newest.index)) return CameraRead::Lost;
-    if (!ok) return broken_.Drop(why) ? CameraRead::Lost : CameraRead::None;
+    if (!Queue(newest.index)) return host::CameraRead::Lost;
+    if (!ok) return broken_.Drop(why) ? host::CameraRead::Lost : host::CameraRead::None;
     broken_.Reset();
-    return CameraRead::Frame;
+    return host::CameraRead::Frame;
   }
 
  private:
@@ -316,7 +316,7 @@ class V4l2Camera : public CameraDevice {
   bool Reopen() {
     fd_ = sys_->Open(path_);
     if (fd_ < 0) {
-      LogError("Camera '" + name_ + "' could not be opened again: " + ErrorText(errno));
+      host::LogError("Camera '" + name_ + "' could not be opened again: " + ErrorText(errno));
       return false;
     }
     // The node may hold another device by now (cameras unplugged and plugged in again).
@@ -337,7 +337,7 @@ class V4l2Camera : public CameraDevice {
       SetRate(*sys_, fd_, fps_);
       return true;
     }
-    LogError("Camera '" + name_ + "' could not be opened again: " + why);
+    host::LogError("Camera '" + name_ + "' could not be opened again: " + why);
     sys_->Close(fd_);
     fd_ = -1;
     return false;
@@ -349,7 +349,7 @@ class V4l2Camera : public CameraDevice {
     req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     req.memory = V4L2_MEMORY_MMAP;
     if (sys_->Ioctl(fd_, VIDIOC_REQBUFS, &req) != 0 || req.count == 0) {
-      LogError("Camera '" + name_ + "' gave no picture buffers: " + ErrorText(errno));
+      host::LogError("Camera '" + name_ + "' gave no picture buffers: " + ErrorText(errno));
       return false;
     }
     for (std::uint32_t i = 0; i < req.count; ++i) {
@@ -362,7 +362,8 @@ class V4l2Camera : public CameraDevice {
         start = sys_->Map(fd_, buf.length, buf.m.offset);
       }
       if (start == MAP_FAILED) {
-        LogError("Camera '" + name_ + "' picture buffer could not be mapped: " + ErrorText(errno));
+        host::LogError("Camera '" + name_ +
+                       "' picture buffer could not be mapped: " + ErrorText(errno));
         return false;
       }
       buffers_.push_back({start, buf.length});
@@ -382,9 +383,9 @@ class V4l2Camera : public CameraDevice {
 
   void Gone(int error) {
     if (error == ENODEV) {
-      LogError("Camera '" + name_ + "' was disconnected");
+      host::LogError("Camera '" + name_ + "' was disconnected");
     } else {
-      LogError("Camera '" + name_ + "' failed: " + ErrorText(error));
+      host::LogError("Camera '" + name_ + "' failed: " + ErrorText(error));
     }
   }
 
@@ -441,9 +442,9 @@ V4l2Cameras::V4l2Cameras(std::filesystem::path folder, std::shared_ptr<V4l2Syste
 void V4l2Cameras::WarnOnce(const std::filesystem::path& path, const std::string& text, bool error) {
   if (!warned_.insert(path.string() + '\n' + text).second) return;
   if (error) {
-    LogError(text);
+    host::LogError(text);
   } else {
-    Log(text);
+    host::Log(text);
   }
 }
 
@@ -518,24 +519,24 @@ std::vector<V4l2Cameras::Node> V4l2Cameras::Scan() {
   return nodes;
 }
 
-std::vector<CameraInfo> V4l2Cameras::Devices() {
-  std::vector<CameraInfo> list;
+std::vector<host::CameraInfo> V4l2Cameras::Devices() {
+  std::vector<host::CameraInfo> list;
   for (const Node& node : Scan()) list.push_back(node.info);
   return list;
 }
 
-std::unique_ptr<CameraDevice> V4l2Cameras::Open(const std::string& name, int width, int height,
-                                                int fps) {
+std::unique_ptr<host::CameraDevice> V4l2Cameras::Open(const std::string& name, int width,
+                                                      int height, int fps) {
   const std::vector<Node> nodes = Scan();
   auto node =
       std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) { return n.info.name == name; });
   if (node == nodes.end()) {
-    LogError("Camera '" + name + "' is not connected");
+    host::LogError("Camera '" + name + "' is not connected");
     return nullptr;
   }
   const int fd = system_->Open(node->path);
   if (fd < 0) {
-    LogError("Camera '" + name + "' could not be opened: " + ErrorText(errno));
+    host::LogError("Camera '" + name + "' could not be opened: " + ErrorText(errno));
     return nullptr;
   }
   std::vector<FormatOption> options;
@@ -547,15 +548,16 @@ std::unique_ptr<CameraDevice> V4l2Cameras::Open(const std::string& name, int wid
   std::string why = "it offers no picture size";
   if (choice.fourcc == 0 ||
       !SetFormat(*system_, fd, choice.fourcc, choice.width, choice.height, format, why)) {
-    LogError("Camera '" + name + "' could not be opened: " + why);
+    host::LogError("Camera '" + name + "' could not be opened: " + why);
     system_->Close(fd);
     return nullptr;
   }
   const double rate = SetRate(*system_, fd, fps);
-  Log("Camera '" + name + "' (" + node->path.string() + ") gives " + FormatName(format.fourcc) +
-      " pictures of " + std::to_string(format.width) + " x " + std::to_string(format.height) +
-      (rate > 0.0 ? " at " + std::to_string(static_cast<int>(rate + 0.5)) + " fps" : ""));
+  host::Log("Camera '" + name + "' (" + node->path.string() + ") gives " +
+            FormatName(format.fourcc) + " pictures of " + std::to_string(format.width) + " x " +
+            std::to_string(format.height) +
+            (rate > 0.0 ? " at " + std::to_string(static_cast<int>(rate + 0.5)) + " fps" : ""));
   return std::make_unique<V4l2Camera>(system_, fd, node->path, name, node->card, format, fps);
 }
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

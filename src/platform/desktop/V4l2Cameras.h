@@ -32,7 +32,7 @@
 
 #include "host/os/CameraDevice.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 /// The system calls the cameras make: the real ones by default, a stand-in kernel in tests.
 /// Failures return -1 (MAP_FAILED for Map) with errno set, as the calls themselves do.
@@ -50,7 +50,7 @@ class V4l2System {
   virtual bool IsDevice(const std::filesystem::path& path);
 };
 
-class V4l2Cameras : public CameraDriver {
+class V4l2Cameras : public host::CameraDevices {
  public:
   /// Buffers the driver fills in turn: enough that one is always free while the main thread
   /// converts another, few enough that a picture waits at most a frame or two.
@@ -59,16 +59,16 @@ class V4l2Cameras : public CameraDriver {
   explicit V4l2Cameras(std::filesystem::path folder = "/dev",
                        std::shared_ptr<V4l2System> system = std::make_shared<V4l2System>());
 
-  std::vector<CameraInfo> Devices() override;
-  std::unique_ptr<CameraDevice> Open(const std::string& name, int width, int height,
-                                     int fps) override;
+  std::vector<host::CameraInfo> Devices() override;
+  std::unique_ptr<host::CameraDevice> Open(const std::string& name, int width, int height,
+                                           int fps) override;
 
  private:
   /// A camera node that can be shown.
   struct Node {
     std::filesystem::path path;
     std::string card;
-    CameraInfo info;
+    host::CameraInfo info;
   };
   /// The camera nodes present now, named and with their facing.
   std::vector<Node> Scan();
@@ -81,4 +81,4 @@ class V4l2Cameras : public CameraDriver {
   std::set<std::string> warned_;
 };
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

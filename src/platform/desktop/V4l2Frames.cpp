@@ -8,7 +8,7 @@
 #include "host/image/ImageCodec.h"
 #include "host/core/Log.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 // [SECTION] Format choice
 
@@ -62,10 +62,10 @@ void ConvertRow(const std::uint8_t* in, std::uint8_t* out, int width) {
 }  // namespace
 
 bool YuyvToRgb(std::span<const std::uint8_t> yuyv, std::size_t stride, bool fullRange,
-               Texture& rgb) {
+               host::Texture& rgb) {
   const int w = rgb.Width(), h = rgb.Height();
   const std::size_t rowBytes = static_cast<std::size_t>((w + 1) / 2) * 4;
-  if (rgb.Format() != PixelFormat::RGB8 || stride < rowBytes ||
+  if (rgb.Format() != host::PixelFormat::RGB8 || stride < rowBytes ||
       yuyv.size() < stride * static_cast<std::size_t>(h - 1) + rowBytes) {
     return false;
   }
@@ -83,7 +83,7 @@ bool YuyvToRgb(std::span<const std::uint8_t> yuyv, std::size_t stride, bool full
 
 // [SECTION] MJPEG
 
-bool DecodeMjpegFrame(std::span<const std::uint8_t> jpeg, Texture& rgb, std::string& why) {
+bool DecodeMjpegFrame(std::span<const std::uint8_t> jpeg, host::Texture& rgb, std::string& why) {
   if (jpeg.size() < 4 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) {
     why = "not a JPEG picture";
     return false;
@@ -100,7 +100,7 @@ bool DecodeMjpegFrame(std::span<const std::uint8_t> jpeg, Texture& rgb, std::str
     return false;
   }
   const std::uint64_t pixels = static_cast<std::uint64_t>(rgb.Width()) * rgb.Height();
-  std::shared_ptr<Texture> decoded = DecodeImage(jpeg, pixels);
+  std::shared_ptr<host::Texture> decoded = host::DecodeImage(jpeg, pixels);
   if (!decoded) {
     why = "it does not decode";
     return false;
@@ -120,12 +120,12 @@ bool DecodeMjpegFrame(std::span<const std::uint8_t> jpeg, Texture& rgb, std::str
 }
 
 bool BrokenRun::Drop(const std::string& why) {
-  if (run_ == 0) LogError("Camera '" + camera_ + "' sent a broken picture, dropped: " + why);
+  if (run_ == 0) host::LogError("Camera '" + camera_ + "' sent a broken picture, dropped: " + why);
   if (++run_ < limit_) return false;
   if (run_ == limit_) {
-    LogError("Camera '" + camera_ + "' sends nothing but broken pictures: it is given up");
+    host::LogError("Camera '" + camera_ + "' sends nothing but broken pictures: it is given up");
   }
   return true;
 }
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

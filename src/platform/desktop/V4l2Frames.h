@@ -10,7 +10,7 @@
 
 #include "host/image/Texture.h"
 
-namespace host::desktop {
+namespace platform::desktop {
 
 /// The two pixel formats we read, as V4L2 fourcc codes.
 inline constexpr std::uint32_t kFourccYuyv =
@@ -38,12 +38,12 @@ FormatOption ChooseFormat(std::span<const FormatOption> options, int width, int 
 /// unless `fullRange`, into an RGB8 picture. `stride` is the bytes per source row (at least the
 /// row's size). False, leaving `rgb` as it was, when `yuyv` is too short for `rgb`'s size.
 bool YuyvToRgb(std::span<const std::uint8_t> yuyv, std::size_t stride, bool fullRange,
-               Texture& rgb);
+               host::Texture& rgb);
 
 /// Decodes one MJPEG frame into `rgb`, which keeps its picture when the frame is refused: a frame
 /// that is not a whole JPEG (cut short, as a USB hiccup leaves it), does not decode, or is not of
 /// `rgb`'s size. `why` then says which (the decoder may also log its own line).
-bool DecodeMjpegFrame(std::span<const std::uint8_t> jpeg, Texture& rgb, std::string& why);
+bool DecodeMjpegFrame(std::span<const std::uint8_t> jpeg, host::Texture& rgb, std::string& why);
 
 /// The broken pictures a camera sent in a row. The first of each run is logged; a run of `limit`
 /// pictures means the camera sends nothing usable (logged), and the caller gives it up.
@@ -62,4 +62,4 @@ class BrokenRun {
   int run_ = 0;
 };
 
-}  // namespace host::desktop
+}  // namespace platform::desktop

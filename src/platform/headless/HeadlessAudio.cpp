@@ -6,9 +6,11 @@
 
 #include <sndfile.h>
 
+#include "host/audio/AudioDecoder.h"
 #include "host/core/Log.h"
+#include "host/io/Files.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 // [SECTION] Output
 
@@ -107,41 +109,46 @@ void ScriptedMicrophone::Read(double now, std::vector<float>& out) {
 // [SECTION] Files
 
 bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, int& rate) {
-  SF_INFO info{};
-  SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
-  if (!f) {
-    LogError("Sound file '" + file.string() + "' not read: " + sf_strerror(nullptr));
+  // The bytes a file may hold: a sound for the microphone or the speakers' recording.
+  constexpr std::uintmax_t kMostBytes = 256u << 20;
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(file, ec);
+  const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
+  if (!regular || ec || size > kMostBytes) {
+    host::LogError("Sound file '" + file.string() + "' not read: " +
+             (!regular ? "not a regular file" : ec ? ec.message() : "larger than 256 MiB"));
     return false;
   }
-  // A header can claim anything: read at most an hour.
-  if (info.channels < 1 || info.samplerate < 1 ||
-      info.frames > static_cast<sf_count_t>(3600) * info.samplerate) {
-    LogError("Sound file '" + file.string() + "' not read: unlikely length or format");
-    sf_close(f);
+  std::string error;
+  auto bytes = host::Files::ReadBytes(file, &error);
+  host::AudioStreamInfo info;
+  std::vector<float> out;
+  // Mixed down as it is decoded: memory follows what the file really holds, not its header.
+  const auto mixDown = [&out, &info](std::span<const float> chunk) {
+    const auto channels = static_cast<std::size_t>(info.channels);
+    for (std::size_t i = 0; i + channels <= chunk.size(); i += channels) {
+      float sum = 0.0f;
+      for (std::size_t c = 0; c < channels; ++c) sum += chunk[i + c];
+      out.push_back(sum / static_cast<float>(channels));
+    }
+  };
+  if (!bytes || !host::DecodeAudioChunks(*bytes, host::AudioType::Unknown, {}, mixDown, &info, &error)) {
+    host::LogError("Sound file '" + file.string() + "' not read: " + error);
     return false;
   }
-  std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * info.channels);
-  const sf_count_t got = sf_readf_float(f, interleaved.data(), info.frames);
-  sf_close(f);
-  mono.assign(static_cast<std::size_t>(got), 0.0f);
-  for (sf_count_t i = 0; i < got; ++i) {
-    float sum = 0.0f;
-    for (int c = 0; c < info.channels; ++c)
-      sum += interleaved[static_cast<std::size_t>(i * info.channels + c)];
-    mono[static_cast<std::size_t>(i)] = sum / static_cast<float>(info.channels);
-  }
-  rate = info.samplerate;
-  return got > 0;
+  mono = std::move(out);
+  rate = info.frequency;
+  return true;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless
 
-namespace host::headless {
+namespace platform::headless {
 
 bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
                   int channels, int rate) {
   if (channels < 1 || rate < 1) {
-    LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
+    host::LogError("WAV file '" + file.string() + "' not written: no channels or no rate");
     return false;
   }
   SF_INFO info{};
@@ -150,7 +157,7 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* f = sf_open(file.string().c_str(), SFM_WRITE, &info);
   if (!f) {
-    LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
+    host::LogError("WAV file '" + file.string() + "' not written: " + sf_strerror(nullptr));
     return false;
   }
   // libsndfile scales floats to 16 bits; clipping keeps loud peaks from wrapping round.
@@ -159,10 +166,10 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   const sf_count_t written = sf_writef_float(f, interleaved.data(), frames);
   const int closed = sf_close(f);
   if (written != frames || closed != 0) {
-    LogError("WAV file '" + file.string() + "' not written completely");
+    host::LogError("WAV file '" + file.string() + "' not written completely");
     return false;
   }
   return true;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

@@ -10,11 +10,11 @@
 
 #include "host/os/AudioDevice.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 /// Keeps every rendered frame (interleaved) so that a test can measure what a listener heard.
 /// Frame k of the buffer is the sound at clock time k / sampleRate.
-class HeadlessAudioOutput : public AudioOutputDevice {
+class HeadlessAudioOutput : public host::AudioOutputDevice {
  public:
   /// Read when the engine's audio system is made (on first use): set them before.
   int sampleRate = 44100;
@@ -36,7 +36,7 @@ class HeadlessAudioOutput : public AudioOutputDevice {
 
 /// A microphone that hears sounds placed on the clock's timeline plus optional noise. Only what
 /// plays while a capture is open reaches the capture clip, in step with the clock.
-class ScriptedMicrophone : public MicrophoneDevice {
+class ScriptedMicrophone : public host::MicrophoneDevice {
  public:
   std::vector<std::string> devices{"Headless Microphone"};
   int minFrequency = 0;
@@ -85,7 +85,8 @@ class ScriptedMicrophone : public MicrophoneDevice {
   std::uint64_t noiseState_ = 0x9E3779B97F4A7C15ull;
 };
 
-/// Reads a sound file with libsndfile, mixed down to mono. False (logged) when it fails.
+/// Reads a sound file (any format and size DecodeAudio takes with its default limits: one or two
+/// channels, 8 to 48 kHz, ten minutes), mixed down to mono. False (logged) when it fails.
 bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, int& rate);
 
 /// Writes interleaved samples as a 16-bit WAV file (values beyond ±1 are clipped). False
@@ -93,4 +94,4 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
 bool WriteWavFile(const std::filesystem::path& file, std::span<const float> interleaved,
                   int channels, int rate);
 
-}  // namespace host::headless
+}  // namespace platform::headless

@@ -5,7 +5,7 @@
 
 #include "host/core/Log.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 namespace {
 
@@ -26,7 +26,7 @@ glm::u8vec3 Tint(const std::string& name) {
 
 // [SECTION] Device
 
-class HeadlessCameras::Device : public CameraDevice {
+class HeadlessCameras::Device : public host::CameraDevice {
  public:
   Device(std::shared_ptr<Registry> registry, FakeCamera camera, int width, int height, int fps)
       : registry_(std::move(registry)),
@@ -44,7 +44,7 @@ class HeadlessCameras::Device : public CameraDevice {
   bool Start() override {
     if (state_ == State::Started) return true;
     if (!Present()) {
-      LogError("Headless camera '" + camera_.name + "' is not connected: it cannot start");
+      host::LogError("Headless camera '" + camera_.name + "' is not connected: it cannot start");
       return false;
     }
     if (state_ == State::Stopped) ++registry_->holders[camera_.name];
@@ -68,14 +68,14 @@ class HeadlessCameras::Device : public CameraDevice {
     state_ = State::Stopped;
   }
 
-  CameraRead Read(double now, Texture& picture) override {
-    if (state_ != State::Started) return CameraRead::None;
-    if (!Present()) return CameraRead::Lost;
+  host::CameraRead Read(double now, host::Texture& picture) override {
+    if (state_ != State::Started) return host::CameraRead::None;
+    if (!Present()) return host::CameraRead::Lost;
     const std::int64_t frame = FrameAt(now, fps_);
-    if (frame == lastFrame_) return CameraRead::None;
+    if (frame == lastFrame_) return host::CameraRead::None;
     lastFrame_ = frame;
     DrawTestPicture(camera_, frame, picture);
-    return CameraRead::Frame;
+    return host::CameraRead::Frame;
   }
 
  private:
@@ -105,8 +105,8 @@ HeadlessCameras::~HeadlessCameras() {
   registry_->owner = nullptr;
 }
 
-std::vector<CameraInfo> HeadlessCameras::Devices() {
-  std::vector<CameraInfo> list;
+std::vector<host::CameraInfo> HeadlessCameras::Devices() {
+  std::vector<host::CameraInfo> list;
   for (const FakeCamera& camera : devices) list.push_back({camera.name, camera.isFrontFacing});
   return list;
 }
@@ -118,15 +118,15 @@ FakeCamera* HeadlessCameras::Find(const std::string& name) {
   return nullptr;
 }
 
-std::unique_ptr<CameraDevice> HeadlessCameras::Open(const std::string& name, int width, int height,
-                                                    int fps) {
+std::unique_ptr<host::CameraDevice> HeadlessCameras::Open(const std::string& name, int width,
+                                                          int height, int fps) {
   const FakeCamera* camera = Find(name);
   if (!camera) {
-    LogError("Headless camera '" + name + "' does not exist");
+    host::LogError("Headless camera '" + name + "' does not exist");
     return nullptr;
   }
   if (camera->failsToOpen) {
-    LogError("Headless camera '" + name + "' refused to open");
+    host::LogError("Headless camera '" + name + "' refused to open");
     return nullptr;
   }
   const bool ownSize = camera->width > 0 && camera->height > 0;
@@ -153,15 +153,16 @@ std::int64_t HeadlessCameras::FrameAt(double now, int fps) {
   return static_cast<std::int64_t>(std::floor(now * fps + 1e-6));
 }
 
-std::shared_ptr<Texture> HeadlessCameras::TestPicture(const FakeCamera& camera, std::int64_t frame,
-                                                      int width, int height) {
-  auto picture = Texture::Create(width, height, PixelFormat::RGB8);
+std::shared_ptr<host::Texture> HeadlessCameras::TestPicture(const FakeCamera& camera,
+                                                            std::int64_t frame, int width,
+                                                            int height) {
+  auto picture = host::Texture::Create(width, height, host::PixelFormat::RGB8);
   if (picture) DrawTestPicture(camera, frame, *picture);
   return picture;
 }
 
 void HeadlessCameras::DrawTestPicture(const FakeCamera& camera, std::int64_t frame,
-                                      Texture& picture) {
+                                      host::Texture& picture) {
   const int w = picture.Width(), h = picture.Height();
   const int angle = ((camera.rotationAngle % 360) + 360) % 360;
   const bool quarter = angle == 90 || angle == 270;
@@ -207,4 +208,4 @@ void HeadlessCameras::DrawTestPicture(const FakeCamera& camera, std::int64_t fra
   }
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

@@ -23,7 +23,7 @@
 #include "host/os/CameraDevice.h"
 #include "host/image/Texture.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 struct FakeCamera {
   std::string name;
@@ -40,7 +40,7 @@ struct FakeCamera {
   bool failsToOpen = false;
 };
 
-class HeadlessCameras : public CameraDriver {
+class HeadlessCameras : public host::CameraDevices {
  public:
   HeadlessCameras();
   ~HeadlessCameras() override;
@@ -50,9 +50,9 @@ class HeadlessCameras : public CameraDriver {
   /// The cameras present. A stream keeps the settings its camera had when it was opened.
   std::vector<FakeCamera> devices;
 
-  std::vector<CameraInfo> Devices() override;
-  std::unique_ptr<CameraDevice> Open(const std::string& name, int width, int height,
-                                     int fps) override;
+  std::vector<host::CameraInfo> Devices() override;
+  std::unique_ptr<host::CameraDevice> Open(const std::string& name, int width, int height,
+                                           int fps) override;
 
   /// The camera of that name in the list, or null.
   FakeCamera* Find(const std::string& name);
@@ -67,10 +67,10 @@ class HeadlessCameras : public CameraDriver {
   static std::int64_t FrameAt(double now, int fps);
   /// What the camera delivers in frame `frame`, at `width` × `height` (as delivered: turned and
   /// flipped as the camera says). RGB8.
-  static std::shared_ptr<Texture> TestPicture(const FakeCamera& camera, std::int64_t frame,
-                                              int width, int height);
+  static std::shared_ptr<host::Texture> TestPicture(const FakeCamera& camera, std::int64_t frame,
+                                                    int width, int height);
   /// Draws the same into `picture` (any size, RGB8).
-  static void DrawTestPicture(const FakeCamera& camera, std::int64_t frame, Texture& picture);
+  static void DrawTestPicture(const FakeCamera& camera, std::int64_t frame, host::Texture& picture);
 
  private:
   class Device;
@@ -82,4 +82,4 @@ class HeadlessCameras : public CameraDriver {
   std::shared_ptr<Registry> registry_;
 };
 
-}  // namespace host::headless
+}  // namespace platform::headless

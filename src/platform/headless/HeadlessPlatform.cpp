@@ -8,30 +8,30 @@
 #include "host/thread/MainThreadQueue.h"
 #include "platform/render/SdlRenderer.h"
 
-namespace host::headless {
+namespace platform::headless {
 
 bool HeadlessOs::OpenUrl(const std::string& url) {
-  if (!IsOpenableLink(url)) return false;
+  if (!host::IsOpenableLink(url)) return false;
   openedUrls.push_back(url);
   return true;
 }
 
-GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t> bytes,
-                                             const std::string& album,
-                                             const std::string& fileName) {
+host::GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t> bytes,
+                                                   const std::string& album,
+                                                   const std::string& fileName) {
   if (!permissionGranted) {
-    Log("Gallery: storage permission denied; " + fileName + " not saved");
-    return GallerySaveResult::PermissionDenied;
+    host::Log("Gallery: storage permission denied; " + fileName + " not saved");
+    return host::GallerySaveResult::PermissionDenied;
   }
   saved.push_back({album, fileName, {bytes.begin(), bytes.end()}});
-  Log("Gallery: saved " + album + "/" + fileName + " (" + std::to_string(bytes.size()) +
-      " bytes)");
-  return GallerySaveResult::Saved;
+  host::Log("Gallery: saved " + album + "/" + fileName + " (" + std::to_string(bytes.size()) +
+            " bytes)");
+  return host::GallerySaveResult::Saved;
 }
 
-void HeadlessGallery::ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+void HeadlessGallery::ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                                  std::function<void()> onDone) {
-  Log("Share sheet: sharing a picture (" + std::to_string(png.size()) + " bytes)");
+  host::Log("Share sheet: sharing a picture (" + std::to_string(png.size()) + " bytes)");
   shared.push_back(std::move(png));
   if (onDone) engine.MainThread().Post(std::move(onDone));
 }
@@ -54,7 +54,7 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path persistentFolder)
   }
 }
 
-RenderBackend* HeadlessPlatform::Renderer() {
+host::RenderDevice* HeadlessPlatform::Renderer() {
   const glm::ivec2 size{os.screen.width, os.screen.height};
   if (!renderer_) {
     renderer_ = platform::render::SdlRenderer::CreateSoftware(size);
@@ -70,10 +70,10 @@ HeadlessPlatform::~HeadlessPlatform() {
   std::filesystem::remove_all(persistent_, ec);
 }
 
-void HeadlessPlatform::PollInput(Engine& engine) {
-  Input& input = engine.GetInput();
+void HeadlessPlatform::PollInput(host::Engine& engine) {
+  host::Input& input = engine.Input();
   input.SetTouches(touches.NextFrame());
-  for (const KeyPress& key : keys_) input.PressKey(key);
+  for (const host::KeyPress& key : keys_) input.PressKey(key);
   keys_.clear();
   input.Type(typed_);
   typed_.clear();
@@ -83,12 +83,22 @@ HeadlessApp::HeadlessApp(std::filesystem::path persistentFolder)
     : platform(std::move(persistentFolder)), engine(platform) {}
 
 void HeadlessApp::RunFrames(int frames, double fps) {
+  if (frames < 0 || frames > kMaxFrames || !ValidFps(fps)) {
+    host::LogError("Headless run of " + std::to_string(frames) + " frames at " + std::to_string(fps) +
+             " fps refused: out of range");
+    return;
+  }
   for (int i = 0; i < frames; ++i) engine.Frame(1.0 / fps);
 }
 
 void HeadlessApp::RunSeconds(double seconds, double fps) {
+  if (!ValidSeconds(seconds) || !ValidFps(fps)) {
+    host::LogError("Headless run of " + std::to_string(seconds) + " s at " + std::to_string(fps) +
+             " fps refused: out of range");
+    return;
+  }
   const int frames = std::max(1, static_cast<int>(std::ceil(seconds * fps - 1e-9)));
   RunFrames(frames, fps);
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

@@ -19,13 +19,13 @@ namespace platform::render {
 class SdlRenderer;
 }
 
-namespace host::headless {
+namespace platform::headless {
 
-class HeadlessOs : public OsServices {
+class HeadlessOs : public host::OsDevice {
  public:
-  SystemLanguage language = SystemLanguage::English;
-  LocalDateTime now{2026, 12, 22, 10, 0, 0};
-  ScreenInfo screen;
+  host::SystemLanguage language = host::SystemLanguage::English;
+  host::LocalDateTime now{2026, 12, 22, 10, 0, 0};
+  host::ScreenInfo screen;
   int sdkLevel = 0;
   bool developmentBuild = true;
 
@@ -34,9 +34,9 @@ class HeadlessOs : public OsServices {
   int backgroundMoves = 0;
   int quits = 0;
 
-  SystemLanguage Language() const override { return language; }
-  LocalDateTime Now() const override { return now; }
-  ScreenInfo Screen() const override { return screen; }
+  host::SystemLanguage Language() const override { return language; }
+  host::LocalDateTime Now() const override { return now; }
+  host::ScreenInfo Screen() const override { return screen; }
   int SdkLevel() const override { return sdkLevel; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
   bool OpenUrl(const std::string& url) override;
@@ -46,16 +46,16 @@ class HeadlessOs : public OsServices {
 
 /// A gallery and a share sheet that keep what they were given. The share sheet ends a share at
 /// the next frame, as a user who closes it at once.
-class HeadlessGallery : public GalleryDevice {
+class HeadlessGallery : public host::GalleryDevice {
  public:
   struct SavedImage {
     std::string album;
     std::string fileName;
     std::vector<std::uint8_t> bytes;
   };
-  GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
-                              const std::string& fileName) override;
-  void ShareImage(Engine& engine, std::vector<std::uint8_t> png,
+  host::GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
+                                    const std::string& fileName) override;
+  void ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                   std::function<void()> onDone) override;
 
   /// False: the user refuses storage access.
@@ -64,32 +64,32 @@ class HeadlessGallery : public GalleryDevice {
   std::vector<std::vector<std::uint8_t>> shared;  // PNG files, in order
 };
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public host::Platform {
  public:
   /// An empty `persistentFolder` makes a temporary one that is removed with the platform.
   explicit HeadlessPlatform(std::filesystem::path persistentFolder = {});
   ~HeadlessPlatform() override;
 
   const char* Name() const override { return "headless"; }
-  OsServices& Os() override { return os; }
+  host::OsDevice& Os() override { return os; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath; }
   std::filesystem::path ResourcePath() const override { return resourcePath; }
   /// A software renderer the size of `os.screen` (made again when that size changes).
-  RenderBackend* Renderer() override;
+  host::RenderDevice* Renderer() override;
   bool SimulatedTime() const override { return true; }
-  void PollInput(Engine& engine) override;
-  AudioOutputDevice* AudioOutput() override { return &audioOut; }
-  MicrophoneDevice* Microphones() override { return &microphone; }
-  GalleryDevice* Gallery() override { return &gallery; }
-  CameraDriver* Cameras() override { return &cameras; }
+  void PollInput(host::Engine& engine) override;
+  host::AudioOutputDevice* AudioOutput() override { return &audioOut; }
+  host::MicrophoneDevice* Microphones() override { return &microphone; }
+  host::GalleryDevice* Gallery() override { return &gallery; }
+  host::CameraDevices* Cameras() override { return &cameras; }
 
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
-  TouchTracker touches;
+  host::TouchTracker touches;
   /// Keys and text for the next frame.
-  void PressBack() { keys_.push_back({Key::Back, 0}); }
-  void PressLetter(char letter) { keys_.push_back({Key::Letter, letter}); }
+  void PressBack() { keys_.push_back({host::Key::Back, 0}); }
+  void PressLetter(char letter) { keys_.push_back({host::Key::Letter, letter}); }
   void Type(std::string text) { typed_ += text; }
   std::filesystem::path dataPath;
   /// What a listener would have heard, rendered in step with the clock.
@@ -105,24 +105,34 @@ class HeadlessPlatform : public Platform {
   std::filesystem::path persistent_;
   bool ownsFolder_ = false;
   std::unique_ptr<platform::render::SdlRenderer> renderer_;
-  std::vector<KeyPress> keys_;
+  std::vector<host::KeyPress> keys_;
   std::string typed_;
 };
 
 /// A headless platform with its engine, and the frame stepping that tests and scripts use.
 class HeadlessApp {
  public:
+  /// The longest run asked for at once (a day of engine time), the highest frame rate, and so
+  /// the most frames of one run.
+  static constexpr double kMaxSeconds = 86400.0;
+  static constexpr double kMaxFps = 1000.0;
+  static constexpr int kMaxFrames = static_cast<int>(kMaxSeconds * kMaxFps);
+
   explicit HeadlessApp(std::filesystem::path persistentFolder = {});
 
   /// One frame of `seconds`.
   void Step(double seconds = 1.0 / 60.0) { engine.Frame(seconds); }
-  /// `frames` frames at `fps`.
+  /// `frames` frames at `fps`. Runs nothing (logged) when either is out of the limits above.
   void RunFrames(int frames, double fps = 60.0);
-  /// Frames at `fps` until `seconds` of engine time have passed (at least one frame).
+  /// Frames at `fps` until `seconds` of engine time have passed (at least one frame). Runs
+  /// nothing (logged) when either is out of the limits above.
   void RunSeconds(double seconds, double fps = 60.0);
+  /// True for a frame rate in (0, kMaxFps] and seconds in [0, kMaxSeconds] (no NaN, no infinity).
+  static bool ValidFps(double fps) { return fps > 0.0 && fps <= kMaxFps; }
+  static bool ValidSeconds(double seconds) { return seconds >= 0.0 && seconds <= kMaxSeconds; }
 
   HeadlessPlatform platform;
-  Engine engine;
+  host::Engine engine;
 };
 
-}  // namespace host::headless
+}  // namespace platform::headless

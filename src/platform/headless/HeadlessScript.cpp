@@ -1,36 +1,44 @@
 #include "platform/headless/HeadlessScript.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "host/render/DrawList.h"
-#include "host/image/ImageCodec.h"
 #include "host/core/Log.h"
+#include "host/image/ImageCodec.h"
+#include "host/os/RenderDevice.h"
+#include "host/render/DrawList.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace host::headless {
+namespace platform::headless {
+
+namespace {
+std::string Whole(double v) { return std::to_string(static_cast<long long>(v)); }
+}  // namespace
 
 ScriptDevices HeadlessDevices(HeadlessApp& app) {
   ScriptDevices devices;
   devices.feedMicrophone = [&app](const std::filesystem::path& file) {
-    return app.platform.microphone.PlayFile(file, app.engine.GetClock().UnscaledTimeDouble());
+    return app.platform.microphone.PlayFile(file, app.engine.Clock().UnscaledTimeDouble());
   };
   devices.screenshot = [&app](const std::filesystem::path& file) {
-    RenderBackend* renderer = app.platform.Renderer();
-    std::shared_ptr<Texture> screen = renderer ? renderer->ReadScreen(PixelFormat::RGB8) : nullptr;
+    host::RenderDevice* renderer = app.platform.Renderer();
+    std::shared_ptr<host::Texture> screen =
+        renderer ? renderer->ReadScreen(host::PixelFormat::RGB8) : nullptr;
     if (!screen) {
-      LogError("Screenshot " + file.string() + " not written: nothing to read the screen from");
+      host::LogError("Screenshot " + file.string() +
+                     " not written: nothing to read the screen from");
       return false;
     }
-    if (!SavePngFile(*screen, file)) return false;
-    Log("Screenshot " + file.string());
+    if (!host::SavePngFile(*screen, file)) return false;
+    host::Log("Screenshot " + file.string());
     return true;
   };
   devices.writeSpeakers = [&app](const std::filesystem::path& file) {
     const HeadlessAudioOutput& out = app.platform.audioOut;
     if (!WriteWavFile(file, out.samples, out.channels, out.sampleRate)) return false;
-    Log("Speakers " + file.string() + ": " +
-        std::to_string(static_cast<double>(out.Frames()) / out.sampleRate) + " s");
+    host::Log("Speakers " + file.string() + ": " +
+              std::to_string(static_cast<double>(out.Frames()) / out.sampleRate) + " s");
     return true;
   };
   return devices;
@@ -45,8 +53,10 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    reason_.clear();
     if (!Step(line, baseFolder)) {
-      LogError("Script line " + std::to_string(number) + " failed: " + line);
+      host::LogError("Script line " + std::to_string(number) + " failed: " + line +
+               (reason_.empty() ? "" : " (" + verb_ + " wants " + reason_ + ")"));
       ++failures;
     }
   }
@@ -54,9 +64,27 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
 }
 
 bool HeadlessScript::RunFile(const std::filesystem::path& file, int* failures) {
-  std::ifstream in(file);
+  // Only a plain file of script size: a folder, a device (/dev/zero) or a pipe is refused before
+  // anything is read from it.
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    host::LogError("Script " + file.string() + " cannot be read: it does not exist");
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    host::LogError("Script " + file.string() + " is not a plain file");
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxScriptBytes) {
+    host::LogError("Script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes) +
+             " bytes");
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    LogError("Script " + file.string() + " cannot be read");
+    host::LogError("Script " + file.string() + " cannot be read");
     return false;
   }
   std::stringstream text;
@@ -70,32 +98,41 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   std::istringstream in(line);
   std::string verb;
   in >> verb;
+  verb_ = verb;
   auto path = [&](std::string name) {
     std::filesystem::path p(name);
     return p.is_absolute() || base.empty() ? p : base / p;
   };
-  const ScreenInfo screen = app_.platform.os.screen;
+  const host::ScreenInfo screen = app_.platform.os.screen;
   auto pixel = [&](float x, float y) {
     return glm::vec2(x, static_cast<float>(screen.height) - y);  // top-left to bottom-left origin
   };
 
   if (verb == "fps") {
     double fps = 0;
-    if (!(in >> fps) || fps <= 0) return false;
+    if (!(in >> fps) || !HeadlessApp::ValidFps(fps)) {
+      return Refuse("a frame rate above 0 and up to " + Whole(HeadlessApp::kMaxFps));
+    }
     fps_ = fps;
     return true;
   }
   if (verb == "wait") {
     double amount = 0;
     std::string unit;
-    if (!(in >> amount) || amount < 0) return false;
+    if (!(in >> amount)) return Refuse("a number of seconds or of frames");
     in >> unit;
     if (unit == "frames" || unit == "frame") {
+      if (!(amount >= 0 && amount <= HeadlessApp::kMaxFrames) || amount != std::floor(amount)) {
+        return Refuse("a whole number of frames from 0 to " + Whole(HeadlessApp::kMaxFrames));
+      }
       app_.RunFrames(static_cast<int>(amount), fps_);
     } else if (unit.empty() || unit == "s") {
+      if (!HeadlessApp::ValidSeconds(amount)) {
+        return Refuse("seconds from 0 to " + Whole(HeadlessApp::kMaxSeconds));
+      }
       app_.RunSeconds(amount, fps_);
     } else {
-      return false;
+      return Refuse("seconds, or 'frames' after the number");
     }
     return true;
   }
@@ -138,7 +175,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   if (verb == "log") {
     std::string rest;
     std::getline(in >> std::ws, rest);
-    Log(rest);
+    host::Log(rest);
     return true;
   }
   auto device = [&](const std::function<bool(const std::filesystem::path&)>& run,
@@ -146,7 +183,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     std::string file;
     if (!(in >> file)) return false;
     if (!run) {
-      LogError(std::string("Script step '") + verb + "': this build has no " + what);
+      host::LogError(std::string("Script step '") + verb + "': this build has no " + what);
       return false;
     }
     return run(path(file));
@@ -157,4 +194,4 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   return false;
 }
 
-}  // namespace host::headless
+}  // namespace platform::headless

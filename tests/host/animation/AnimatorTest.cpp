@@ -40,7 +40,7 @@ class Listener : public host::Component {
 };
 
 struct AnimatorFixture : ::testing::Test {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::GameObject& object = app.engine.CreateObject("Mochi");
   Listener& listener = object.AddComponent<Listener>();
   host::Animator& animator = [this]() -> host::Animator& {
@@ -107,10 +107,10 @@ TEST_F(AnimatorFixture, DisabledMachineHoldsItsStateAndUnknownNamesAreLoggedOnce
   animator.SetTrigger("Nope");
   animator.SetTrigger("Nope");
   animator.SetBool("Go", true);  // a trigger, not a boolean
-  EXPECT_EQ(app.engine.GetConsole().Count("'Nope' does not exist"), 1);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("'Go' is of another type"));
+  EXPECT_EQ(app.engine.Console().Count("'Nope' does not exist"), 1);
+  EXPECT_TRUE(app.engine.Console().ContainsError("'Go' is of another type"));
   animator.Play("Missing");
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("no state 'Missing'"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("no state 'Missing'"));
 }
 
 TEST_F(AnimatorFixture, PoseFollowsTheStateTime) {
@@ -129,7 +129,7 @@ TEST_F(AnimatorFixture, PoseFollowsTheStateTime) {
 }
 
 TEST(AnimatorController, BrokenFilesAreRefusedWithAReason) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   struct Case {
     const char* json;
     const char* reason;
@@ -145,7 +145,7 @@ TEST(AnimatorController, BrokenFilesAreRefusedWithAReason) {
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(host::AnimatorController::Parse(c.json, "case")) << c.json;
-    EXPECT_TRUE(app.engine.GetConsole().ContainsError(c.reason)) << c.reason;
+    EXPECT_TRUE(app.engine.Console().ContainsError(c.reason)) << c.reason;
   }
   EXPECT_FALSE(host::AnimatorController::Load("/nonexistent/machine.json"));
   // An animator without a controller answers no state and does nothing.

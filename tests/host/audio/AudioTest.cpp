@@ -24,7 +24,7 @@ std::shared_ptr<host::AudioClip> Sine(double hz, float amplitude, double seconds
 }
 
 struct AudioFixture : ::testing::Test {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::AudioSystem& audio = host::AudioSystem::Of(app.engine);
   host::AudioSource& source = app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>();
   const int rate = app.platform.audioOut.sampleRate;
@@ -61,7 +61,7 @@ TEST(AudioClip, ReadsBeyondTheEndAsSilenceAndGrowsWithWrites) {
 TEST_F(AudioFixture, NonLoopingChannelStopsWhenItsClipEndsOnTheClock) {
   source.SetClip(Sine(440.0, 0.5f, 0.5, 22050));
   app.Step();
-  const double started = app.engine.GetClock().UnscaledTimeDouble();
+  const double started = app.engine.Clock().UnscaledTimeDouble();
   source.Play();
   EXPECT_TRUE(source.IsPlaying());
   app.RunSeconds(0.45);
@@ -72,9 +72,9 @@ TEST_F(AudioFixture, NonLoopingChannelStopsWhenItsClipEndsOnTheClock) {
 
   // What was heard: the tone for half a second, then silence; resampled from 22050 Hz.
   auto heard = app.platform.audioOut.Mono(started, started + 0.5);
-  EXPECT_NEAR(testaudio::DominantFrequency(heard, rate, 300, 600), 440.0, 2.0);
-  EXPECT_NEAR(testaudio::Peak(heard), 0.5f, 0.02f);
-  EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(started + 0.52, started + 0.55)), 0.0f);
+  EXPECT_NEAR(mochi::test::DominantFrequency(heard, rate, 300, 600), 440.0, 2.0);
+  EXPECT_NEAR(mochi::test::Peak(heard), 0.5f, 0.02f);
+  EXPECT_EQ(mochi::test::Peak(app.platform.audioOut.Mono(started + 0.52, started + 0.55)), 0.0f);
 }
 
 TEST_F(AudioFixture, PauseResumeLoopAndVolume) {
@@ -85,21 +85,21 @@ TEST_F(AudioFixture, PauseResumeLoopAndVolume) {
   app.RunSeconds(1.0);
   EXPECT_TRUE(source.IsPlaying());  // looping past its end
   auto looped = app.platform.audioOut.Mono(0.3, 0.9);
-  EXPECT_NEAR(testaudio::Peak(looped), 0.4f, 0.02f);
+  EXPECT_NEAR(mochi::test::Peak(looped), 0.4f, 0.02f);
 
   source.Pause();
   EXPECT_FALSE(source.IsPlaying());
-  const double pausedAt = app.engine.GetClock().UnscaledTimeDouble();
+  const double pausedAt = app.engine.Clock().UnscaledTimeDouble();
   app.RunSeconds(0.5);
-  EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(pausedAt + 0.02, pausedAt + 0.5)), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(app.platform.audioOut.Mono(pausedAt + 0.02, pausedAt + 0.5)), 0.0f);
   source.UnPause();
   EXPECT_TRUE(source.IsPlaying());
   app.RunSeconds(0.3);
   source.Stop();
   EXPECT_FALSE(source.IsPlaying());
-  const double stoppedAt = app.engine.GetClock().UnscaledTimeDouble();
+  const double stoppedAt = app.engine.Clock().UnscaledTimeDouble();
   app.RunSeconds(0.2);
-  EXPECT_EQ(testaudio::Peak(app.platform.audioOut.Mono(stoppedAt + 0.02, stoppedAt + 0.2)), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(app.platform.audioOut.Mono(stoppedAt + 0.02, stoppedAt + 0.2)), 0.0f);
 }
 
 TEST_F(AudioFixture, OutputLevelIsTheLoudnessAtThePlayPositionNow) {
@@ -164,8 +164,8 @@ TEST_F(AudioFixture, MixerGroupShiftsPitchAndExposedGainSetsItsLevel) {
   app.RunSeconds(2.2);
   auto heard = app.platform.audioOut.Mono(0.5, 1.5);
   const double ratio = std::pow(2.0, 7.0 / 12.0);
-  EXPECT_NEAR(testaudio::DominantFrequency(heard, rate, 100, 1000) / 300.0, ratio, ratio * 0.02);
-  EXPECT_NEAR(testaudio::Rms(heard), 0.5f / std::sqrt(2.0f) * std::pow(10.0f, -6.0f / 20.0f),
+  EXPECT_NEAR(mochi::test::DominantFrequency(heard, rate, 100, 1000) / 300.0, ratio, ratio * 0.02);
+  EXPECT_NEAR(mochi::test::Rms(heard), 0.5f / std::sqrt(2.0f) * std::pow(10.0f, -6.0f / 20.0f),
               0.03f);
 }
 
@@ -183,20 +183,20 @@ TEST_F(AudioFixture, MicrophoneCapturesTheScriptInStepWithTheClock) {
 
   mic.Tone(500.0, 0.6f, 0.5, 0.5);  // heard between 0.5 s and 1 s of clock time
   app.Step();
-  const double opened = app.engine.GetClock().UnscaledTimeDouble();
+  const double opened = app.engine.Clock().UnscaledTimeDouble();
   auto clip = capture.Start("", false, 999, 16000);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->Samples(), 999 * 16000);
   EXPECT_TRUE(capture.IsRecording(""));
   app.RunSeconds(1.5);
-  const double now = app.engine.GetClock().UnscaledTimeDouble();
+  const double now = app.engine.Clock().UnscaledTimeDouble();
   EXPECT_NEAR(capture.GetPosition(""), (now - opened) * 16000, 1.0);
   std::vector<float> tone(8000);
   clip->GetData(tone, static_cast<int>((0.5 - opened) * 16000));
-  EXPECT_NEAR(testaudio::DominantFrequency(tone, 16000, 300, 700), 500.0, 2.0);
+  EXPECT_NEAR(mochi::test::DominantFrequency(tone, 16000, 300, 700), 500.0, 2.0);
   std::vector<float> before(1000);
   clip->GetData(before, 0);
-  EXPECT_EQ(testaudio::Peak(before), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(before), 0.0f);
   // Storage grows with what was captured, not with the clip's length.
   EXPECT_LT(clip->StorageBytes(), static_cast<std::size_t>(2 * 16000 * sizeof(float)) + 100000);
 
@@ -211,7 +211,7 @@ TEST_F(AudioFixture, MicrophoneRefusesWithoutPermissionOrDevice) {
   mic.permissionGranted = false;
   EXPECT_FALSE(audio.Mic().HasUserAuthorization("android.permission.RECORD_AUDIO"));
   EXPECT_FALSE(audio.Mic().Start("", false, 10, 44100));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("permission"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("permission"));
   mic.permissionGranted = true;
   EXPECT_FALSE(audio.Mic().Start("Other", false, 10, 44100));
   mic.devices.clear();
@@ -244,6 +244,6 @@ TEST_F(AudioFixture, DestroyedClipIsWipedOnceTheRendererLetsGo) {
   app.Step();
   std::vector<float> out(1000);
   raw->GetData(out, 0);
-  EXPECT_EQ(testaudio::Peak(out), 0.0f);
+  EXPECT_EQ(mochi::test::Peak(out), 0.0f);
   EXPECT_LT(raw->StorageBytes(), 1000u);
 }

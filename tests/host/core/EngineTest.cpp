@@ -8,7 +8,7 @@
 #include "host/thread/MainThreadQueue.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 namespace {
 
@@ -198,14 +198,14 @@ TEST_F(EngineTest, HandlerArgumentsAreCheckedByType) {
   };
   for (const Case& c : cases) {
     notes.clear();
-    app.engine.GetConsole().Clear();
+    app.engine.Console().Clear();
     EXPECT_TRUE(obj.SendMessage(c.handler, c.arg)) << c.handler;
     if (c.expectedNote) {
       EXPECT_EQ(notes, std::vector<std::string>{c.expectedNote});
-      EXPECT_TRUE(app.engine.GetConsole().Lines().empty());
+      EXPECT_TRUE(app.engine.Console().Lines().empty());
     } else {
       EXPECT_TRUE(notes.empty()) << c.handler;
-      EXPECT_TRUE(app.engine.GetConsole().ContainsError(c.handler));
+      EXPECT_TRUE(app.engine.Console().ContainsError(c.handler));
     }
   }
 }
@@ -220,7 +220,7 @@ TEST_F(EngineTest, DeliveryReachesEveryComponentWithTheHandlerAndReportsAMissing
   EXPECT_TRUE(obj.SendMessage("Ping"));
   EXPECT_EQ(notes, (std::vector<std::string>{"a.Ping", "b.Ping"}));
   EXPECT_FALSE(obj.SendMessage("Nobody"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("SendMessage Nobody has no receiver"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("SendMessage Nobody has no receiver"));
 }
 
 TEST_F(EngineTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsReportIt) {
@@ -265,7 +265,7 @@ TEST_F(EngineTest, DelayedCallsFireInDueOrderAndEndWithTheirComponent) {
     }
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"b.Later", "a.Ping", "a.Later"}));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("Missing"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("Missing"));
   EXPECT_FALSE(a.IsInvoking("Later"));
 }
 
@@ -357,7 +357,7 @@ TEST_F(EngineTest, ProcessWideObjectsLiveAsLongAsTheirEngine) {
 TEST_F(EngineTest, ClockFollowsTheStepsAndTheTimeScale) {
   HeadlessApp app;
   app.RunFrames(30, 60.0);
-  auto& clock = app.engine.GetClock();
+  auto& clock = app.engine.Clock();
   EXPECT_EQ(clock.FrameCount(), 30u);
   EXPECT_NEAR(clock.Time(), 0.5f, 1e-5f);
   clock.SetTimeScale(0.5f);

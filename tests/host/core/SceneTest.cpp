@@ -4,7 +4,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 namespace {
 void Room(host::Engine& e, const char* name) { e.CreateObject(name); }
@@ -38,7 +38,7 @@ TEST(Scenes, AnUnknownNameIsLoggedAndChangesNothing) {
   EXPECT_FALSE(app.engine.Scenes().LoadScene("Nowhere"));
   EXPECT_EQ(app.engine.Scenes().LoadSceneAsync("Nowhere"), nullptr);
   app.Step();
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("Nowhere"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("Nowhere"));
   EXPECT_NE(app.engine.Find("a-root"), nullptr);
   EXPECT_EQ(app.engine.Scenes().ActiveSceneName(), "A");
 }

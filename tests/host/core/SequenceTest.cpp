@@ -7,7 +7,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 namespace {
 
@@ -32,7 +32,7 @@ class Runner : public host::Component {
   }
   host::Task Sleep(float seconds) {
     co_await host::WaitSeconds{seconds};
-    log->push_back("woke at frame " + std::to_string(GetEngine().GetClock().FrameCount()));
+    log->push_back("woke at frame " + std::to_string(GetEngine().Clock().FrameCount()));
   }
   host::Task Throws() {
     co_await host::NextFrame{};
@@ -109,5 +109,5 @@ TEST(Sequences, AFailingSequenceIsLoggedAndStillEndsWithItsCallback) {
   r.StartSequence(r.Throws(), [&] { called = true; });
   app.RunFrames(2);
   EXPECT_TRUE(called);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("boom"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("boom"));
 }

@@ -72,7 +72,7 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
 }  // namespace
 
 TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   for (host::PixelFormat format : {host::PixelFormat::RGB8, host::PixelFormat::RGBA8}) {
     auto picture = TestPicture(97, 61, format);
     host::Bytes png = host::EncodePng(*picture);
@@ -88,7 +88,7 @@ TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
 }
 
 TEST(ImageCodec, JpegRoundTripIsCloseAndQualityMatters) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto picture = TestPicture(320, 240, host::PixelFormat::RGBA8);
   host::Bytes good = host::EncodeJpeg(*picture, 90);
   host::Bytes poor = host::EncodeJpeg(*picture, 10);
@@ -107,17 +107,17 @@ TEST(ImageCodec, JpegRoundTripIsCloseAndQualityMatters) {
 }
 
 TEST(ImageCodec, HugeHeaderIsRefusedBeforeAnyPixelBuffer) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   // 60000 x 60000 RGBA would be 14.4 GB; a decoder that allocated first would not survive it.
   auto huge = host::DecodeImage(PngHeader(60000, 60000));
   EXPECT_EQ(huge, nullptr);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("60000 x 60000"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("60000 x 60000"));
 
   // The same header within the cap gets past the size check and fails on the missing data.
-  app.engine.GetConsole().Clear();
+  app.engine.Console().Clear();
   EXPECT_EQ(host::DecodeImage(PngHeader(64, 64)), nullptr);
-  EXPECT_FALSE(app.engine.GetConsole().ContainsError("64 x 64"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("PNG image refused"));
+  EXPECT_FALSE(app.engine.Console().ContainsError("64 x 64"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("PNG image refused"));
 
   // A cap given by the caller is honoured.
   auto picture = TestPicture(100, 100, host::PixelFormat::RGB8);
@@ -127,7 +127,7 @@ TEST(ImageCodec, HugeHeaderIsRefusedBeforeAnyPixelBuffer) {
 }
 
 TEST(ImageCodec, BrokenFilesAreRefusedWithALogLine) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto picture = TestPicture(64, 64, host::PixelFormat::RGB8);
   host::Bytes png = host::EncodePng(*picture);
   host::Bytes jpeg = host::EncodeJpeg(*picture, 75);
@@ -142,24 +142,24 @@ TEST(ImageCodec, BrokenFilesAreRefusedWithALogLine) {
       {"jpeg header only", host::Bytes(jpeg.begin(), jpeg.begin() + 20)},
   };
   for (const Case& c : cases) {
-    app.engine.GetConsole().Clear();
+    app.engine.Console().Clear();
     EXPECT_EQ(host::DecodeImage(c.bytes), nullptr) << c.name;
-    EXPECT_FALSE(app.engine.GetConsole().Lines().empty()) << c.name;
+    EXPECT_FALSE(app.engine.Console().Lines().empty()) << c.name;
   }
   EXPECT_EQ(host::LoadImageFile("/nonexistent/picture.png"), nullptr);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("/nonexistent/picture.png"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("/nonexistent/picture.png"));
 }
 
 TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto picture = TestPicture(200, 120, host::PixelFormat::RGBA8);
   host::Bytes received;
   int calls = 0;
-  host::EncodePngOnWorker(app.engine.FileWriter(), picture, [&](host::Bytes bytes) {
+  host::EncodePngOnWorker(app.engine.FileWorker(), picture, [&](host::Bytes bytes) {
     ++calls;
     received = std::move(bytes);
   });
-  app.engine.FileWriter().WaitIdle();
+  app.engine.FileWorker().WaitIdle();
   EXPECT_EQ(calls, 0);  // only the main thread's drain delivers it
   app.Step();
   EXPECT_EQ(calls, 1);
@@ -167,12 +167,12 @@ TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->Width(), 200);
 
-  host::EncodePngOnWorker(app.engine.FileWriter(), nullptr, [&](host::Bytes bytes) {
+  host::EncodePngOnWorker(app.engine.FileWorker(), nullptr, [&](host::Bytes bytes) {
     ++calls;
     EXPECT_TRUE(bytes.empty());
   });
-  app.engine.FileWriter().WaitIdle();
+  app.engine.FileWorker().WaitIdle();
   app.Step();
   EXPECT_EQ(calls, 2);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("PNG encoding failed"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("PNG encoding failed"));
 }

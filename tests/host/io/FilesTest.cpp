@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using host::Files;
 
 TEST(Files, FoldersComeFromThePlatform) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   EXPECT_EQ(Files::PersistentDataPath(), app.platform.PersistentDataPath());
   EXPECT_EQ(Files::DataPath(), app.platform.DataPath());
   EXPECT_TRUE(Files::Exists(Files::DataPath() / "languages.json"));
@@ -24,7 +24,7 @@ TEST(Files, FoldersComeFromThePlatform) {
 }
 
 TEST(Files, WriteReplacesAtomicallyAndLeavesNoTemporaryFiles) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const fs::path file = Files::PersistentDataPath() / "sub" / "song.mp3";
   ASSERT_TRUE(Files::WriteAtomic(file, std::string_view("first")));
   ASSERT_TRUE(Files::WriteAtomic(file, std::string_view("second, longer")));
@@ -66,7 +66,7 @@ TEST(Files, PlainFileNamesNameAFileInOneFolder) {
 }
 
 TEST(Files, MoveReplacesTheTargetAndEmptiesTheSource) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const fs::path from = Files::PersistentDataPath() / "old" / "a.mp3";
   const fs::path to = Files::PersistentDataPath() / "new.mp3";
   ASSERT_TRUE(Files::WriteAtomic(from, std::string_view("song")));

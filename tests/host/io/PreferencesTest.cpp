@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 namespace {
 struct TempFolder {
@@ -63,7 +67,7 @@ TEST(Preferences, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreIsUsed) {
   HeadlessApp app(folder.path);
   auto& prefs = app.engine.Prefs();
   EXPECT_TRUE(prefs.IsOpen());
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("moved to preferences.sqlite.broken-"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"));
   prefs.SetInt("NOT_FIRST_TIME", 1);
   EXPECT_EQ(prefs.GetInt("NOT_FIRST_TIME"), 1);
   int aside = 0;
@@ -71,4 +75,120 @@ TEST(Preferences, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreIsUsed) {
     if (entry.path().filename().string().starts_with("preferences.sqlite.broken-")) ++aside;
   }
   EXPECT_EQ(aside, 1);
+}
+
+namespace {
+
+/// A second connection to the store, as another program would hold it.
+struct OtherProgram {
+  sqlite3* db = nullptr;
+  explicit OtherProgram(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db);
+  }
+  ~OtherProgram() { sqlite3_close(db); }
+  int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+};
+
+int FilesStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    n += entry.path().filename().string().starts_with(prefix);
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(Preferences, AStoreAnotherProgramHoldsIsWaitedForThenUsedWithoutWritingAndNeverMoved) {
+  TempFolder folder;
+  const auto file = folder.path / "preferences.sqlite";
+  {
+    HeadlessApp app(folder.path);
+    app.engine.Prefs().SetInt("BEST_SCORE", 42);
+  }
+  {
+    OtherProgram other(file);
+    ASSERT_EQ(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                         "INSERT OR REPLACE INTO prefs VALUES ('held', 1);"),
+              SQLITE_OK);
+    HeadlessApp app(folder.path);
+    host::Preferences prefs(file, 50);
+    EXPECT_TRUE(prefs.IsOpen());
+    EXPECT_FALSE(prefs.IsWritable());
+    EXPECT_TRUE(app.engine.Console().ContainsError("is busy (database is locked)"));
+    EXPECT_FALSE(app.engine.Console().ContainsError("moved to"));
+    prefs.SetInt("BEST_SCORE", 7);  // not written, and not one error line per call
+    EXPECT_EQ(app.engine.Console().Lines().size(), 1u);
+    EXPECT_EQ(FilesStartingWith(folder.path, "preferences.sqlite.broken-"), 0);
+    other.Exec("ROLLBACK");
+  }
+  HeadlessApp app(folder.path);
+  EXPECT_TRUE(app.engine.Prefs().IsWritable());
+  EXPECT_EQ(app.engine.Prefs().GetInt("BEST_SCORE"), 42);
+}
+
+TEST(Preferences, AStoreWithDamagedPagesOrAForeignLayoutIsMovedAsideLikeANonDatabase) {
+  struct Broken {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Broken cases[] = {
+      {"damaged pages",
+       [](const std::filesystem::path& file) {
+         {
+           OtherProgram other(file);
+           other.Exec("PRAGMA journal_mode=DELETE; BEGIN;"
+                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;");
+           for (int i = 0; i < 400; ++i) {
+             const std::string sql = "INSERT INTO prefs VALUES ('key" + std::to_string(i) +
+                                     "', '" + std::string(100, 'v') + "')";
+             other.Exec(sql.c_str());
+           }
+           other.Exec("COMMIT");
+         }
+         // Pages 2 and 3 overwritten; the header on page 1 stays a database's.
+         std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+         out.seekp(4096);
+         for (int i = 0; i < 8192; ++i) out.put(static_cast<char>((i * 31) & 0xFF));
+       }},
+      {"foreign layout",
+       [](const std::filesystem::path& file) {
+         OtherProgram other(file);
+         other.Exec("CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT);"
+                    "INSERT INTO prefs VALUES (1, 'someone else''s');");
+       }},
+  };
+  for (const Broken& broken : cases) {
+    TempFolder folder;
+    broken.make(folder.path / "preferences.sqlite");
+    HeadlessApp app(folder.path);
+    auto& prefs = app.engine.Prefs();
+    EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"))
+        << broken.what;
+    prefs.SetInt("BEST_SCORE", 5);
+    EXPECT_EQ(prefs.GetInt("BEST_SCORE"), 5) << broken.what;
+    EXPECT_EQ(FilesStartingWith(folder.path, "preferences.sqlite.broken-"), 1) << broken.what;
+  }
+}
+
+TEST(Preferences, AStoreThatCannotBeMovedAsideIsReportedAsSuchAndLeftAlone) {
+  TempFolder folder;
+  const auto file = folder.path / "preferences.sqlite";
+  const std::string garbage(4096, '\x5a');
+  std::ofstream(file, std::ios::binary) << garbage;
+  // Every name the store could be moved to in the next seconds is taken by a folder.
+  const auto now = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  for (auto t = now - 1; t < now + 30; ++t) {
+    std::filesystem::create_directories(folder.path /
+                                        ("preferences.sqlite.broken-" + std::to_string(t)) / "x");
+  }
+  HeadlessApp app(folder.path);
+  auto& prefs = app.engine.Prefs();
+  EXPECT_FALSE(prefs.IsOpen());
+  EXPECT_TRUE(app.engine.Console().ContainsError("could not be moved aside"));
+  EXPECT_FALSE(app.engine.Console().ContainsError("moved to"));
+  prefs.SetInt("BEST_SCORE", 5);
+  EXPECT_EQ(prefs.GetInt("BEST_SCORE"), 0);
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }

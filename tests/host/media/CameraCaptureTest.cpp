@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/media/CameraCapture.h"
+#include "host/os/RenderDevice.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -15,8 +16,8 @@
 using host::CameraCapture;
 using host::CameraStream;
 using host::Texture;
-using host::headless::FakeCamera;
-using host::headless::HeadlessCameras;
+using platform::headless::FakeCamera;
+using platform::headless::HeadlessCameras;
 
 namespace {
 
@@ -24,12 +25,12 @@ const std::string kBack = "Headless Back Camera";
 const std::string kFront = "Headless Front Camera";
 
 struct Cameras {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   HeadlessCameras& fakes = app.platform.cameras;
   CameraCapture& capture = CameraCapture::Of(app.engine);
 
-  double Now() { return app.engine.GetClock().UnscaledTimeDouble(); }
-  host::Console& Console() { return app.engine.GetConsole(); }
+  double Now() { return app.engine.Clock().UnscaledTimeDouble(); }
+  host::Console& Console() { return app.engine.Console(); }
   /// The test picture `stream` should show now.
   std::shared_ptr<Texture> Expected(const CameraStream& stream, int fps) {
     const FakeCamera* fake = fakes.Find(stream.DeviceName());
@@ -67,15 +68,15 @@ TEST(CameraCapture, ListsTheCamerasAndLogsOnceWhenThereAreNone) {
   }
 
   // A platform without any camera system answers the same way.
-  struct NoCameras : host::headless::HeadlessPlatform {
-    host::CameraDriver* Cameras() override { return nullptr; }
+  struct NoCameras : platform::headless::HeadlessPlatform {
+    host::CameraDevices* Cameras() override { return nullptr; }
   } bare;
   host::Engine engine(bare);
   CameraCapture& capture = CameraCapture::Of(engine);
   EXPECT_TRUE(capture.Devices().empty());
   EXPECT_EQ(capture.Open(kBack), nullptr);
-  EXPECT_EQ(engine.GetConsole().Count("No camera"), 1);
-  EXPECT_TRUE(engine.GetConsole().ContainsError("not found"));
+  EXPECT_EQ(engine.Console().Count("No camera"), 1);
+  EXPECT_TRUE(engine.Console().ContainsError("not found"));
 }
 
 TEST(CameraCapture, OpenRefusesUnknownNamesFailingDevicesAndBadRequests) {

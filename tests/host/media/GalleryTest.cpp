@@ -17,7 +17,7 @@ using host::GallerySaveResult;
 const std::vector<std::uint8_t> kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
 
 TEST(Gallery, SavesIntoTheAlbumUnlessRefused) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto& gallery = app.platform.gallery;
   EXPECT_EQ(Gallery::Save(kJpeg, "TalkingGallery", "TalkingPhoto_2019375952.jpg"),
             GallerySaveResult::Saved);
@@ -32,7 +32,7 @@ TEST(Gallery, SavesIntoTheAlbumUnlessRefused) {
 }
 
 TEST(Gallery, NamesThatAreNotPlainFileNamesAreRefused) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   const struct {
     const char* album;
     const char* file;
@@ -40,19 +40,19 @@ TEST(Gallery, NamesThatAreNotPlainFileNamesAreRefused) {
                {"TalkingGallery", "sub/a.jpg"}, {"", "a.jpg"}, {"TalkingGallery", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(Gallery::Save(kJpeg, c.album, c.file), GallerySaveResult::Failed) << c.file;
-    EXPECT_TRUE(app.engine.GetConsole().ContainsError("not plain file names"));
+    EXPECT_TRUE(app.engine.Console().ContainsError("not plain file names"));
   }
   EXPECT_TRUE(app.platform.gallery.saved.empty());
 }
 
 TEST(Gallery, ShareHandsOverAPngAndEndsOnceOnTheMainThread) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto image = host::Texture::Create(4, 2, host::PixelFormat::RGB8);
   image->Set(3, 1, {200, 10, 30, 255});
   int ended = 0;
   Gallery::Share(image, [&] { ++ended; });
   EXPECT_EQ(ended, 0);  // encoding happens off the main thread
-  app.engine.FileWriter().WaitIdle();
+  app.engine.FileWorker().WaitIdle();
   for (int i = 0; i < 3; ++i) app.Step();
   EXPECT_EQ(ended, 1);
   ASSERT_EQ(app.platform.gallery.shared.size(), 1u);
@@ -65,7 +65,7 @@ TEST(Gallery, ShareHandsOverAPngAndEndsOnceOnTheMainThread) {
   Gallery::Share(nullptr, [&] { ++ended; });
   app.Step();
   EXPECT_EQ(ended, 2);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("no image to share"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("no image to share"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class WebRequestTest : public ::testing::Test {
     return request;
   }
 
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   TestServer server;
 };
 
@@ -155,7 +155,7 @@ TEST(WebClient, RequestsInFlightWhenTheEngineEndsReportANetworkError) {
   TestServer server;
   std::shared_ptr<host::WebRequest> request;
   {
-    host::headless::HeadlessApp app;
+    platform::headless::HeadlessApp app;
     request = host::WebRequest::Create(server.Base() + "/stall", WebKind::Text);
     request->Send();
     app.RunFrames(2);

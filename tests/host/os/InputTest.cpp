@@ -6,7 +6,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::TouchPhase;
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 TEST(Input, FingersReportTheirPhasesFrameByFrame) {
   HeadlessApp app;
@@ -14,7 +14,7 @@ TEST(Input, FingersReportTheirPhasesFrameByFrame) {
   auto phases = [&] {
     app.Step();
     std::vector<TouchPhase> out;
-    for (const auto& t : app.engine.GetInput().Touches()) out.push_back(t.phase);
+    for (const auto& t : app.engine.Input().Touches()) out.push_back(t.phase);
     return out;
   };
   fingers.Down(0, {100, 200});
@@ -23,7 +23,7 @@ TEST(Input, FingersReportTheirPhasesFrameByFrame) {
   fingers.Move(0, {110, 200});
   fingers.Down(1, {500, 500});
   EXPECT_EQ(phases(), (std::vector<TouchPhase>{TouchPhase::Moved, TouchPhase::Began}));
-  EXPECT_EQ(app.engine.GetInput().FindTouch(0)->deltaPosition, glm::vec2(10, 0));
+  EXPECT_EQ(app.engine.Input().FindTouch(0)->deltaPosition, glm::vec2(10, 0));
   fingers.Up(0, {110, 200});
   fingers.Cancel(1);
   EXPECT_EQ(phases(), (std::vector<TouchPhase>{TouchPhase::Ended, TouchPhase::Canceled}));
@@ -40,10 +40,10 @@ TEST(Input, KeysReachOneFrame) {
   app.platform.PressBack();
   app.platform.PressLetter('w');
   app.Step();
-  EXPECT_TRUE(app.engine.GetInput().BackPressed());
-  EXPECT_TRUE(app.engine.GetInput().LetterPressed('w'));
+  EXPECT_TRUE(app.engine.Input().BackPressed());
+  EXPECT_TRUE(app.engine.Input().LetterPressed('w'));
   app.Step();
-  EXPECT_FALSE(app.engine.GetInput().BackPressed());
+  EXPECT_FALSE(app.engine.Input().BackPressed());
 }
 
 TEST(Camera, OrthographicAndPerspectiveRaysMatchTheirScreenPoints) {

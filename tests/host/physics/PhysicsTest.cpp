@@ -4,7 +4,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 TEST(Physics, RayFromTheCameraHitsTheNearestVolume) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   auto& cameraObject = app.engine.CreateObject("Main Camera");
   cameraObject.tag = "MainCamera";
   cameraObject.transform.localPosition = {0, 0, -10};

@@ -3,19 +3,20 @@
 #include <cstdlib>
 
 #include "character/MochiRig.h"
-#include "host/world/Camera.h"
-#include "host/world/CameraFit.h"
+#include "host/image/ImageCodec.h"
+#include "host/os/RenderDevice.h"
+#include "host/render/RenderSystem.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
-#include "host/image/ImageCodec.h"
-#include "host/render/RenderSystem.h"
+#include "host/world/Camera.h"
+#include "host/world/CameraFit.h"
 #include "host/world/SpriteRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
 
 struct Scene {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::Camera* camera = nullptr;
 
   explicit Scene(int w = 1080, int h = 1920) {
@@ -218,16 +219,16 @@ TEST(Render, OffscreenCaptureLeavesOutExcludedLayersAndOverlays) {
   EXPECT_EQ(scene.camera->PixelSize(), glm::vec2(1080, 1920));
 
   EXPECT_EQ(scene.camera->RenderToTexture({0, 10}), nullptr);
-  EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("Camera capture refused"));
+  EXPECT_TRUE(scene.app.engine.Console().ContainsError("Camera capture refused"));
 }
 
 TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
   Scene scene;
   auto& lib = scene.app.engine.Global<host::SpriteLibrary>();
   EXPECT_EQ(lib.Load("Sprite/nowhere", "x"), nullptr);
-  EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("Sprite sheet Sprite/nowhere not found"));
+  EXPECT_TRUE(scene.app.engine.Console().ContainsError("Sprite sheet Sprite/nowhere not found"));
   EXPECT_EQ(lib.Load("Sprite/mochi", "no_such_part"), nullptr);
-  EXPECT_TRUE(scene.app.engine.GetConsole().ContainsError("no_such_part"));
+  EXPECT_TRUE(scene.app.engine.Console().ContainsError("no_such_part"));
   host::GameObject& character =
       scene.app.engine.Instantiate(mochi::MochiPrefab({"Sprite/nowhere"}));
   EXPECT_EQ(character.ChildCount(), 0u);

@@ -11,7 +11,7 @@
 #include "host/thread/TimerService.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-using host::headless::HeadlessApp;
+using platform::headless::HeadlessApp;
 
 TEST(Threads, JobsPostedFromAnotherThreadRunOnTheMainThreadAtTheNextFrame) {
   HeadlessApp app;
@@ -69,16 +69,16 @@ TEST(Threads, FileWriterRunsOffTheMainThreadAndReportsBackOnIt) {
   const auto file = app.platform.PersistentDataPath() / "note.txt";
   std::thread::id jobThread;
   std::vector<bool> results;
-  app.engine.FileWriter().Post(
+  app.engine.FileWorker().Post(
       [&] {
         jobThread = std::this_thread::get_id();
         std::ofstream(file) << "hello";
         return true;
       },
       [&](bool ok) { results.push_back(ok); });
-  app.engine.FileWriter().Post([]() -> bool { throw std::runtime_error("disk"); },
+  app.engine.FileWorker().Post([]() -> bool { throw std::runtime_error("disk"); },
                                [&](bool ok) { results.push_back(ok); });
-  app.engine.FileWriter().WaitIdle();
+  app.engine.FileWorker().WaitIdle();
   EXPECT_TRUE(results.empty());  // completions wait for the main thread
   app.Step();
   EXPECT_EQ(results, (std::vector<bool>{true, false}));

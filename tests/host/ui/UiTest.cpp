@@ -18,7 +18,7 @@ namespace {
 
 // A canvas on a 1080 x 1920 screen; elements are placed in reference units.
 struct Ui {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   host::GameObject* canvas = nullptr;
 
   explicit Ui(int w = 1080, int h = 1920) {
@@ -147,7 +147,7 @@ TEST(UiButtons, AClickFiresItsListenersOnce) {
   ui.app.Step();
   EXPECT_EQ(a, 2);
   EXPECT_TRUE(button.IsPressed());
-  EXPECT_TRUE(ui.app.engine.GetInput().UnclaimedTouches().empty());
+  EXPECT_TRUE(ui.app.engine.Input().UnclaimedTouches().empty());
   // Released away from the button: no click.
   ui.app.platform.touches.Move(0, ui.Screen({400, 400}));
   ui.app.Step();
@@ -162,7 +162,7 @@ TEST(UiButtons, AClickFiresItsListenersOnce) {
   EXPECT_EQ(a, 2);
   ui.app.platform.touches.Down(1, ui.Screen({0, 600}));
   ui.app.Step();
-  ASSERT_EQ(ui.app.engine.GetInput().UnclaimedTouches().size(), 1u);
+  ASSERT_EQ(ui.app.engine.Input().UnclaimedTouches().size(), 1u);
 
   // A listener that removes itself while clicked runs once.
   button.interactable = true;
@@ -359,7 +359,7 @@ class Piece : public host::Component {
 }  // namespace
 
 TEST(World, PointerOnObjectsAndTriggerAreas) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   Piece* piece = nullptr;
   Piece* slot = nullptr;
   host::GameObject* pieceObject = nullptr;
@@ -383,7 +383,7 @@ TEST(World, PointerOnObjectsAndTriggerAreas) {
   app.platform.touches.Down(0, {156, 960});
   app.Step();
   EXPECT_EQ(piece->log, "down ");
-  EXPECT_TRUE(app.engine.GetInput().UnclaimedTouches().empty());
+  EXPECT_TRUE(app.engine.Input().UnclaimedTouches().empty());
   for (int i = 0; i < 3; ++i) app.Step();
   EXPECT_EQ(piece->drags, 3);
   pieceObject->transform.localPosition = {1.6f, 0, 0};  // dragged onto the slot
@@ -400,6 +400,6 @@ TEST(World, PointerOnObjectsAndTriggerAreas) {
   // A touch on empty world goes to the scene's readers.
   app.platform.touches.Down(0, {540, 1500});
   app.Step();
-  EXPECT_EQ(app.engine.GetInput().UnclaimedTouches().size(), 1u);
+  EXPECT_EQ(app.engine.Input().UnclaimedTouches().size(), 1u);
   EXPECT_EQ(slot->log, "enter:Piece exit:Piece ");
 }

@@ -25,7 +25,7 @@
 
 namespace fs = std::filesystem;
 using host::GallerySaveResult;
-using host::desktop::DesktopGallery;
+using platform::desktop::DesktopGallery;
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(DesktopServices, ThePicturesFolderFollowsTheUsersFolderSettings) {
   const fs::path home = folder / "home";
   EnvVar homeVar("HOME", home.string());
   EnvVar config("XDG_CONFIG_HOME", std::nullopt);
-  EXPECT_EQ(host::desktop::UserPicturesFolder(), home / "Pictures");  // no settings file
+  EXPECT_EQ(platform::desktop::UserPicturesFolder(), home / "Pictures");  // no settings file
 
   fs::create_directories(home / ".config");
   const struct {
@@ -81,12 +81,12 @@ TEST_F(DesktopServices, ThePicturesFolderFollowsTheUsersFolderSettings) {
   for (const auto& c : cases) {
     std::ofstream(home / ".config" / "user-dirs.dirs")
         << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" << c.line << "\n";
-    EXPECT_EQ(host::desktop::UserPicturesFolder(), c.expected) << c.line;
+    EXPECT_EQ(platform::desktop::UserPicturesFolder(), c.expected) << c.line;
   }
 }
 
 TEST_F(DesktopServices, PhotosGoIntoTheAlbumFolderAndNeverReplaceOneAnother) {
-  host::headless::HeadlessApp app;  // the log and the file writer
+  platform::headless::HeadlessApp app;  // the log and the file writer
   DesktopGallery gallery(folder / "Pictures");
   const std::vector<std::uint8_t> first = {1, 2, 3}, second = {4, 5};
   ASSERT_EQ(gallery.SaveImage(first, "TalkingGallery", "TalkingPhoto_1.jpg"),
@@ -96,13 +96,14 @@ TEST_F(DesktopServices, PhotosGoIntoTheAlbumFolderAndNeverReplaceOneAnother) {
   const fs::path album = folder / "Pictures" / "TalkingGallery";
   EXPECT_EQ(Read(album / "TalkingPhoto_1.jpg"), std::string("\1\2\3"));
   EXPECT_EQ(Read(album / "TalkingPhoto_1 (2).jpg"), std::string("\4\5"));
-  EXPECT_TRUE(app.engine.GetConsole().Contains("photo saved to " + (album / "TalkingPhoto_1.jpg").string()));
+  EXPECT_TRUE(
+      app.engine.Console().Contains("photo saved to " + (album / "TalkingPhoto_1.jpg").string()));
 
   // Pictures folder that can't hold an album: nothing saved, and said so.
   std::ofstream(folder / "not-a-folder") << "x";
   DesktopGallery broken(folder / "not-a-folder");
   EXPECT_EQ(broken.SaveImage(first, "TalkingGallery", "a.jpg"), GallerySaveResult::Failed);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("cannot make the album folder"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("cannot make the album folder"));
 
   if (::geteuid() != 0) {  // root writes anywhere
     fs::create_directories(folder / "locked" / "TalkingGallery");
@@ -115,12 +116,12 @@ TEST_F(DesktopServices, PhotosGoIntoTheAlbumFolderAndNeverReplaceOneAnother) {
 }
 
 TEST_F(DesktopServices, ASharedPictureIsWrittenBesideTheAlbumsAndTheShareEndsOnce) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   DesktopGallery gallery(folder / "Pictures");
   int ended = 0;
   gallery.ShareImage(app.engine, {0x89, 'P', 'N', 'G'}, [&] { ++ended; });
   gallery.ShareImage(app.engine, {0x89, 'P', 'N', 'G', 2}, [&] { ++ended; });
-  app.engine.FileWriter().WaitIdle();
+  app.engine.FileWorker().WaitIdle();
   app.Step();
   EXPECT_EQ(ended, 2);
   int files = 0;
@@ -131,20 +132,20 @@ TEST_F(DesktopServices, ASharedPictureIsWrittenBesideTheAlbumsAndTheShareEndsOnc
   }
   EXPECT_EQ(files, 2);  // the second share within the same second gets a name of its own
   EXPECT_EQ(gallery.SharedFolder().parent_path(), folder / "Pictures");
-  EXPECT_EQ(app.engine.GetConsole().Count("picture ready to share at"), 2);
+  EXPECT_EQ(app.engine.Console().Count("picture ready to share at"), 2);
 
   // A shared folder that can't be made still ends the share.
   std::ofstream(folder / "file") << "x";
   DesktopGallery broken(folder / "file");
   broken.ShareImage(app.engine, {1}, [&] { ++ended; });
-  app.engine.FileWriter().WaitIdle();
+  app.engine.FileWorker().WaitIdle();
   app.Step();
   EXPECT_EQ(ended, 3);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("could not write the picture"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("could not write the picture"));
 }
 
 TEST_F(DesktopServices, OnlyWebLinksAreOpenedAndEachIsOneArgumentOfXdgOpen) {
-  host::headless::HeadlessApp app;
+  platform::headless::HeadlessApp app;
   // A stand-in xdg-open that writes each argument it was given on a line of its own.
   const fs::path bin = folder / "bin", record = folder / "opened.txt";
   fs::create_directories(bin);
@@ -155,11 +156,11 @@ TEST_F(DesktopServices, OnlyWebLinksAreOpenedAndEachIsOneArgumentOfXdgOpen) {
 
   const std::string tricky = "https://example.org/a?b=1&c=$(touch " + (folder / "pwned").string() +
                              ");d='x'";
-  EXPECT_TRUE(host::desktop::OpenLink("https://play.google.com/store/apps"));
-  EXPECT_TRUE(host::desktop::OpenLink(tricky));
+  EXPECT_TRUE(platform::desktop::OpenLink("https://play.google.com/store/apps"));
+  EXPECT_TRUE(platform::desktop::OpenLink(tricky));
   for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "intent://x",
                               "https://a\nrm -rf ~", ""}) {
-    EXPECT_FALSE(host::desktop::OpenLink(refused)) << refused;
+    EXPECT_FALSE(platform::desktop::OpenLink(refused)) << refused;
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   std::string opened;
@@ -174,7 +175,8 @@ TEST_F(DesktopServices, OnlyWebLinksAreOpenedAndEachIsOneArgumentOfXdgOpen) {
   EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 2);
   // Both openers end and are collected, leaving no zombie behind.
   std::size_t running = 2;
-  while (std::chrono::steady_clock::now() < end && (running = host::desktop::ReapLinkOpeners()) > 0)
+  while (std::chrono::steady_clock::now() < end &&
+         (running = platform::desktop::ReapLinkOpeners()) > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(running, 0u);
 }

@@ -25,8 +25,8 @@
 #include "support/AudioAnalysis.h"
 
 namespace fs = std::filesystem;
-using host::desktop::SdlAudioOutput;
-using host::desktop::SdlMicrophone;
+using platform::desktop::SdlAudioOutput;
+using platform::desktop::SdlMicrophone;
 
 namespace {
 
@@ -54,7 +54,7 @@ std::vector<float> ReadRaw(const fs::path& file) {
 /// A headless engine whose sound devices are SDL's, started on the driver `driver`.
 class SdlSound : public ::testing::Test {
  protected:
-  struct Platform : host::headless::HeadlessPlatform {
+  struct Platform : platform::headless::HeadlessPlatform {
     std::unique_ptr<SdlAudioOutput> out;
     std::unique_ptr<SdlMicrophone> mic;
     host::AudioOutputDevice* AudioOutput() override { return out.get(); }
@@ -135,8 +135,8 @@ TEST_F(SdlSound, TheSpeakersPlayTheMixerFromTheDeviceThread) {
   while (onset < left.size() && std::abs(left[onset]) < 0.1f) ++onset;
   ASSERT_LT(onset + rate / 2, left.size());
   const auto tone = std::span(left).subspan(onset + rate / 20, static_cast<std::size_t>(rate / 4));
-  EXPECT_NEAR(testaudio::Magnitude(tone, 660.0, rate), 0.25, 0.02);
-  EXPECT_NEAR(testaudio::DominantFrequency(tone, rate, 200.0, 2000.0), 660.0, 2.0);
+  EXPECT_NEAR(mochi::test::Magnitude(tone, 660.0, rate), 0.25, 0.02);
+  EXPECT_NEAR(mochi::test::DominantFrequency(tone, rate, 200.0, 2000.0), 660.0, 2.0);
 }
 
 TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereItStopped) {
@@ -163,7 +163,7 @@ TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereIt
   std::size_t onset = 0;
   while (onset < got.size() && std::abs(got[onset]) < 0.1f) ++onset;
   EXPECT_NEAR(static_cast<double>(onset) / 44100, 0.3, 0.01);
-  EXPECT_NEAR(testaudio::Magnitude(std::span(got).subspan(onset + 2000, 8820), 440.0, 44100), 0.5,
+  EXPECT_NEAR(mochi::test::Magnitude(std::span(got).subspan(onset + 2000, 8820), 440.0, 44100), 0.5,
               0.02);
   mic.End("");
   EXPECT_FALSE(platform->mic->IsCapturing());
@@ -175,8 +175,8 @@ TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereIt
   ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= 8820; }, 10.0));
   got.assign(8820, 0.0f);
   clip->GetData(got, 0);
-  EXPECT_NEAR(testaudio::Magnitude(got, 880.0, 44100), 0.5, 0.02);
-  EXPECT_LT(testaudio::Magnitude(got, 440.0, 44100), 0.02);
+  EXPECT_NEAR(mochi::test::Magnitude(got, 880.0, 44100), 0.5, 0.02);
+  EXPECT_LT(mochi::test::Magnitude(got, 440.0, 44100), 0.02);
   EXPECT_EQ(platform->mic->Dropped(), 0u);
 
   // In the background an idle microphone is let go; a capture that runs is not.
@@ -185,6 +185,35 @@ TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereIt
   mic.End("");
   platform->mic->Release();
   EXPECT_FALSE(platform->mic->IsHeld());
+}
+
+TEST_F(SdlSound, BackFromTheBackgroundACaptureGoesOnQuietlyWithNothingLostFromTheTimeAway) {
+  WriteRaw(folder / "microphone.raw", Sine(440.0, 0.5f, 10.0, 44100));
+  Start("disk");
+  // A ring of under 0.2 s, so that a second away would overflow it.
+  platform->mic = std::make_unique<SdlMicrophone>(8192);
+  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  auto clip = mic.Start("", false, 999, 44100);
+  ASSERT_TRUE(clip);
+  ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= 44100 / 5; }, 10.0));
+
+  // The window loses the focus for a second: no frames run, nobody reads the microphone.
+  engine->SetPaused(true);
+  platform->mic->SetPaused(true);
+  EXPECT_TRUE(platform->mic->IsCapturing());
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  platform->mic->SetPaused(false);
+  engine->SetPaused(false);
+
+  const int back = mic.GetPosition("");
+  ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= back + 44100 / 4; }, 10.0));
+  EXPECT_TRUE(mic.IsRecording(""));
+  EXPECT_EQ(platform->mic->Dropped(), 0u);
+  EXPECT_FALSE(engine->Console().ContainsError("Microphone samples were lost"));
+  // After the return the clip holds what the microphone hears, whole.
+  std::vector<float> got(8820);
+  clip->GetData(got, back);
+  EXPECT_NEAR(mochi::test::Magnitude(got, 440.0, 44100), 0.5, 0.02);
 }
 
 TEST_F(SdlSound, ALostOutputLeavesTheAppRunningSilentlyAndANewDeviceTakesOver) {
@@ -202,7 +231,7 @@ TEST_F(SdlSound, ALostOutputLeavesTheAppRunningSilentlyAndANewDeviceTakesOver) {
   ASSERT_NE(id, 0u);
   platform->out->DeviceRemoved(id);
   EXPECT_FALSE(platform->out->PullsOnOwnThread());
-  EXPECT_TRUE(engine->GetConsole().ContainsError("Sound output lost"));
+  EXPECT_TRUE(engine->Console().ContainsError("Sound output lost"));
   const std::uint64_t before = audio.RenderedFrames();
   engine->Frame(0.02);
   EXPECT_NEAR(static_cast<double>(audio.RenderedFrames() - before), 0.02 * audio.SampleRate(), 2.0);
@@ -221,7 +250,7 @@ TEST_F(SdlSound, ALostOutputLeavesTheAppRunningSilentlyAndANewDeviceTakesOver) {
 TEST_F(SdlSound, WithoutAnAudioSystemTheAppRunsSilentlyAndDoesNotListen) {
   Start("no-such-driver");
   EXPECT_FALSE(platform->out->PullsOnOwnThread());
-  EXPECT_TRUE(engine->GetConsole().ContainsError("Sound is off"));
+  EXPECT_TRUE(engine->Console().ContainsError("Sound is off"));
   host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
   EXPECT_TRUE(mic.Devices().empty());
   EXPECT_FALSE(mic.HasUserAuthorization("android.permission.RECORD_AUDIO"));

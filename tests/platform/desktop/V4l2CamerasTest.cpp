@@ -23,8 +23,8 @@
 
 namespace fs = std::filesystem;
 using host::Texture;
-using host::desktop::kFourccMjpeg;
-using host::desktop::kFourccYuyv;
+using platform::desktop::kFourccMjpeg;
+using platform::desktop::kFourccYuyv;
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Folder {
 };
 
 /// Video nodes by file name, each a small V4L2 capture driver with mmap buffers.
-class FakeKernel : public host::desktop::V4l2System {
+class FakeKernel : public platform::desktop::V4l2System {
  public:
   struct Node {
     std::string card = "Integrated Camera";
@@ -255,12 +255,12 @@ class FakeKernel : public host::desktop::V4l2System {
 /// A headless engine whose cameras are V4L2's, on the nodes of `kernel` (or real files) in a
 /// folder of their own.
 struct Desk {
-  struct Platform : host::headless::HeadlessPlatform {
+  struct Platform : platform::headless::HeadlessPlatform {
     Platform(const fs::path& folder, std::shared_ptr<FakeKernel> kernel)
-        : v4l2(folder, kernel ? std::shared_ptr<host::desktop::V4l2System>(kernel)
-                              : std::make_shared<host::desktop::V4l2System>()) {}
-    host::CameraDriver* Cameras() override { return &v4l2; }
-    host::desktop::V4l2Cameras v4l2;
+        : v4l2(folder, kernel ? std::shared_ptr<platform::desktop::V4l2System>(kernel)
+                              : std::make_shared<platform::desktop::V4l2System>()) {}
+    host::CameraDevices* Cameras() override { return &v4l2; }
+    platform::desktop::V4l2Cameras v4l2;
   };
 
   explicit Desk(std::map<std::string, FakeKernel::Node> nodes = {}, bool fake = true)
@@ -271,7 +271,7 @@ struct Desk {
     }
   }
   FakeKernel::Node& Node(const std::string& name) { return kernel->nodes.at(name); }
-  host::Console& Console() { return engine.GetConsole(); }
+  host::Console& Console() { return engine.Console(); }
 
   Folder folder;
   std::shared_ptr<FakeKernel> kernel;
@@ -355,7 +355,7 @@ TEST(V4l2Cameras, StreamsTheNewestPicturePausesAndStops) {
   stream->Play();
   ASSERT_TRUE(stream->IsPlaying());
   EXPECT_TRUE(node.streaming);
-  EXPECT_EQ(node.mapped, host::desktop::V4l2Cameras::kBuffers);
+  EXPECT_EQ(node.mapped, platform::desktop::V4l2Cameras::kBuffers);
   desk.engine.Frame(1.0 / 60);
   EXPECT_FALSE(stream->DidUpdateThisFrame()) << "nothing arrived: the frame goes on";
 
@@ -503,9 +503,9 @@ TEST(V4l2Cameras, FoldersWithoutVideoDevicesListNoCamera) {
   EXPECT_EQ(console.Count("media0"), 0);
 
   Folder empty;
-  host::desktop::V4l2Cameras cameras(empty.path);
+  platform::desktop::V4l2Cameras cameras(empty.path);
   EXPECT_TRUE(cameras.Devices().empty());
   EXPECT_EQ(cameras.Open("Integrated Camera", 1280, 720, 30), nullptr);
   EXPECT_TRUE(console.ContainsError("'Integrated Camera' is not connected"));
-  EXPECT_TRUE(host::desktop::V4l2Cameras(empty.path / "missing").Devices().empty());
+  EXPECT_TRUE(platform::desktop::V4l2Cameras(empty.path / "missing").Devices().empty());
 }

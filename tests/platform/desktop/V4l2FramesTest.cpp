@@ -10,9 +10,9 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 using host::Texture;
-using host::desktop::FormatOption;
-using host::desktop::kFourccMjpeg;
-using host::desktop::kFourccYuyv;
+using platform::desktop::FormatOption;
+using platform::desktop::kFourccMjpeg;
+using platform::desktop::kFourccYuyv;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(V4l2Frames, ChooseFormatReachesTheRateThenTheSizeThenPrefersYuyv) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const FormatOption got = host::desktop::ChooseFormat(c.options, 1280, 720, 30);
+    const FormatOption got = platform::desktop::ChooseFormat(c.options, 1280, 720, 30);
     EXPECT_EQ(got.fourcc, c.want.fourcc);
     EXPECT_EQ(got.width, c.want.width);
     EXPECT_EQ(got.height, c.want.height);
@@ -86,7 +86,7 @@ TEST(V4l2Frames, YuyvBecomesTheKnownColours) {
     SCOPED_TRACE(c.what);
     Texture rgb(2, 1, host::PixelFormat::RGB8);
     const std::uint8_t yuyv[] = {c.y, c.u, c.y, c.v};
-    ASSERT_TRUE(host::desktop::YuyvToRgb(yuyv, 4, c.fullRange, rgb));
+    ASSERT_TRUE(platform::desktop::YuyvToRgb(yuyv, 4, c.fullRange, rgb));
     for (int x = 0; x < 2; ++x) {
       const glm::ivec3 got(rgb.At(x, 0));
       EXPECT_LE(std::abs(got.r - c.rgb.r), 2) << got.r;
@@ -99,7 +99,7 @@ TEST(V4l2Frames, YuyvBecomesTheKnownColours) {
   Texture rgb(4, 2, host::PixelFormat::RGB8);
   const std::uint8_t padded[] = {16,  128, 235, 128, 81,  90, 81,  240, 0xAB, 0xAB, 0xAB, 0xAB,
                                  235, 128, 16,  128, 145, 54, 145, 34,  0xAB, 0xAB, 0xAB, 0xAB};
-  ASSERT_TRUE(host::desktop::YuyvToRgb(padded, 12, false, rgb));
+  ASSERT_TRUE(platform::desktop::YuyvToRgb(padded, 12, false, rgb));
   EXPECT_EQ(rgb.At(0, 0), glm::u8vec4(0, 0, 0, 255));
   EXPECT_EQ(rgb.At(1, 0), glm::u8vec4(255, 255, 255, 255));
   EXPECT_GE(rgb.At(2, 0).r, 253);
@@ -109,13 +109,13 @@ TEST(V4l2Frames, YuyvBecomesTheKnownColours) {
 
   // A frame shorter than the picture is refused and the picture stays.
   const auto before = Copy(rgb);
-  EXPECT_FALSE(host::desktop::YuyvToRgb(std::span(padded).first(19), 12, false, rgb));
-  EXPECT_FALSE(host::desktop::YuyvToRgb(padded, 6, false, rgb)) << "a stride under a row";
+  EXPECT_FALSE(platform::desktop::YuyvToRgb(std::span(padded).first(19), 12, false, rgb));
+  EXPECT_FALSE(platform::desktop::YuyvToRgb(padded, 6, false, rgb)) << "a stride under a row";
   EXPECT_EQ(Copy(rgb), before);
 }
 
 TEST(V4l2Frames, MjpegFramesDecodeOrAreDroppedWithALogLine) {
-  host::headless::HeadlessApp app;  // its console catches the log
+  platform::headless::HeadlessApp app;  // its console catches the log
   Texture source(64, 48, host::PixelFormat::RGB8);
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) source.Set(x, y, {200, 60, 30, 255});
@@ -128,7 +128,7 @@ TEST(V4l2Frames, MjpegFramesDecodeOrAreDroppedWithALogLine) {
   host::Bytes padded = jpeg;
   padded.resize(jpeg.size() + 3000, 0);  // cameras fill the rest of their buffer
   for (const host::Bytes* frame : {&jpeg, static_cast<const host::Bytes*>(&padded)}) {
-    ASSERT_TRUE(host::desktop::DecodeMjpegFrame(*frame, picture, why)) << why;
+    ASSERT_TRUE(platform::desktop::DecodeMjpegFrame(*frame, picture, why)) << why;
     const glm::ivec4 c(picture.At(30, 20));
     EXPECT_NEAR(c.r, 200, 6);
     EXPECT_NEAR(c.g, 60, 6);
@@ -153,17 +153,17 @@ TEST(V4l2Frames, MjpegFramesDecodeOrAreDroppedWithALogLine) {
       {"broken header", scrambled, "does not decode"},
       {"another size", other, "32 x 24"},
   };
-  host::desktop::BrokenRun run("Test Camera", 4);
+  platform::desktop::BrokenRun run("Test Camera", 4);
   const auto before = Copy(picture);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(host::desktop::DecodeMjpegFrame(c.frame, picture, why));
+    EXPECT_FALSE(platform::desktop::DecodeMjpegFrame(c.frame, picture, why));
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
     EXPECT_EQ(Copy(picture), before) << "the last good picture stays";
     const bool givenUp = run.Drop(why);
     EXPECT_EQ(givenUp, run.Length() >= 4);
   }
-  host::Console& console = app.engine.GetConsole();
+  host::Console& console = app.engine.Console();
   EXPECT_EQ(console.Count("'Test Camera' sent a broken picture, dropped: not a JPEG"), 1)
       << "one line per run of broken pictures";
   EXPECT_EQ(console.Count("'Test Camera' sends nothing but broken pictures"), 1);

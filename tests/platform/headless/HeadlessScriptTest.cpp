@@ -15,9 +15,10 @@
 #include "platform/headless/HeadlessScript.h"
 #include "support/AudioAnalysis.h"
 #include "support/AudioFixtures.h"
+#include "support/TestFolder.h"
 
-using host::headless::HeadlessApp;
-using host::headless::HeadlessScript;
+using platform::headless::HeadlessApp;
+using platform::headless::HeadlessScript;
 
 namespace {
 /// Records the touches and keys that reach components.
@@ -25,7 +26,7 @@ class Watcher : public host::Component {
  public:
   std::vector<std::string> seen;
   void Update() override {
-    auto& input = GetEngine().GetInput();
+    auto& input = GetEngine().Input();
     for (const auto& t : input.Touches()) {
       if (t.phase == host::TouchPhase::Began || t.phase == host::TouchPhase::Ended) {
         seen.push_back((t.phase == host::TouchPhase::Began ? "down " : "up ") +
@@ -54,10 +55,10 @@ TEST(HeadlessScript, StepsDriveFramesFingersAndKeys) {
       "wait 2 frames\n"
       "log checkpoint\n");
   EXPECT_EQ(failures, 0);
-  EXPECT_EQ(app.engine.GetClock().FrameCount(), 34u);
+  EXPECT_EQ(app.engine.Clock().FrameCount(), 34u);
   EXPECT_EQ(watcher.seen,
             (std::vector<std::string>{"down 100,100", "up 100,100", "back", "w"}));
-  EXPECT_TRUE(app.engine.GetConsole().Contains("checkpoint"));
+  EXPECT_TRUE(app.engine.Console().Contains("checkpoint"));
 }
 
 TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
@@ -70,9 +71,79 @@ TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
   int failures = script.Run("jump 3\nwait soon\nmic voice.wav\nscreenshot a.png\nwait 3 frames\n");
   EXPECT_EQ(failures, 3);
   EXPECT_TRUE(shot);
-  EXPECT_EQ(app.engine.GetClock().FrameCount(), 3u);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("Script line 1 failed"));
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("no scripted microphone"));
+  EXPECT_EQ(app.engine.Clock().FrameCount(), 3u);
+  EXPECT_TRUE(app.engine.Console().ContainsError("Script line 1 failed"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("no scripted microphone"));
+}
+
+TEST(HeadlessScript, WaitsAndRatesOutOfRangeFailTheirLineAndRunNoFrames) {
+  struct Case {
+    const char* line;
+    const char* says;  // part of the reason logged
+  };
+  const Case cases[] = {
+      {"wait 1e10 frames", "whole number of frames"},
+      {"wait 86400001 frames", "whole number of frames"},
+      {"wait 2.5 frames", "whole number of frames"},
+      {"wait -1 frames", "whole number of frames"},
+      {"wait 1e10", "seconds from 0 to 86400"},
+      {"wait -1", "seconds from 0 to 86400"},
+      {"wait inf", "a number"},
+      {"wait nan", "a number"},
+      {"wait 3 hours", "'frames'"},
+      {"fps 0", "frame rate"},
+      {"fps 1e9", "frame rate"},
+      {"fps inf", "frame rate"},
+      {"fps -5", "frame rate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    HeadlessApp app;
+    HeadlessScript script(app, {});
+    EXPECT_EQ(script.Run(std::string(c.line) + "\nwait 2 frames\n"), 1);
+    // The bad line ran nothing; the waits after it ran at the rate in force.
+    EXPECT_EQ(app.engine.Clock().FrameCount(), 2u);
+    EXPECT_NEAR(app.engine.Clock().UnscaledTimeDouble(), 2.0 / 60.0, 1e-9);
+    EXPECT_TRUE(app.engine.Console().ContainsError(c.says)) << c.line;
+  }
+}
+
+TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
+  namespace fs = std::filesystem;
+  const fs::path folder = mochi::test::FreshTestFolder("script");
+  std::ofstream(folder / "ok.txt") << "wait 3 frames\n";
+  {
+    std::ofstream big(folder / "big.txt");
+    const std::string line = "log " + std::string(100, 'x') + "\n";
+    while (big.tellp() <= static_cast<std::streamoff>(HeadlessScript::kMaxScriptBytes)) big << line;
+  }
+  struct Case {
+    fs::path file;
+    bool read;
+    const char* says;
+  };
+  const Case cases[] = {
+      {folder / "ok.txt", true, ""},
+      {folder, false, "is not a plain file"},
+      {"/dev/zero", false, "is not a plain file"},
+      {folder / "missing.txt", false, "does not exist"},
+      {folder / "big.txt", false, "is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    HeadlessApp app;
+    HeadlessScript script(app, {});
+    int failures = -1;
+    EXPECT_EQ(script.RunFile(c.file, &failures), c.read);
+    if (c.read) {
+      EXPECT_EQ(failures, 0);
+      EXPECT_EQ(app.engine.Clock().FrameCount(), 3u);
+    } else {
+      EXPECT_TRUE(app.engine.Console().ContainsError(c.says));
+      EXPECT_EQ(app.engine.Clock().FrameCount(), 0u);
+    }
+  }
+  fs::remove_all(folder);
 }
 
 TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {
@@ -105,19 +176,20 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
   speaker->SetClip(tone);
   speaker->Play();
 
-  HeadlessScript script(app, host::headless::HeadlessDevices(app));
+  HeadlessScript script(app, platform::headless::HeadlessDevices(app));
   EXPECT_EQ(script.Run("mic tone.wav\nwait 0.5\nscreenshot shot.png\nspeakers out.wav\n"
                        "mic missing.wav\n",
                        folder),
             1);
-  EXPECT_TRUE(app.engine.GetConsole().ContainsError("missing.wav"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("missing.wav"));
 
   // The microphone heard the file from the moment the line ran.
   const int heard = audio.Mic().GetPosition("");
   ASSERT_GT(heard, 20000);
   std::vector<float> captured(static_cast<std::size_t>(heard));
   capture->GetData(captured, 0);
-  EXPECT_NEAR(testaudio::Magnitude(std::span(captured).subspan(1000, 8820), 440.0, 44100), 0.5, 0.05);
+  EXPECT_NEAR(mochi::test::Magnitude(std::span(captured).subspan(1000, 8820), 440.0, 44100), 0.5,
+              0.05);
 
   auto shot = host::LoadImageFile(folder / "shot.png");
   ASSERT_TRUE(shot);
@@ -127,10 +199,11 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
 
   std::vector<float> played;
   int rate = 0;
-  ASSERT_TRUE(host::headless::LoadSoundFile(folder / "out.wav", played, rate));
+  ASSERT_TRUE(platform::headless::LoadSoundFile(folder / "out.wav", played, rate));
   EXPECT_EQ(rate, app.platform.audioOut.sampleRate);
   EXPECT_NEAR(static_cast<double>(played.size()) / rate,
               static_cast<double>(app.platform.audioOut.Frames()) / rate, 1e-6);
   const std::size_t from = played.size() - static_cast<std::size_t>(0.3 * rate);
-  EXPECT_NEAR(testaudio::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25, 0.02);
+  EXPECT_NEAR(mochi::test::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25,
+              0.02);
 }

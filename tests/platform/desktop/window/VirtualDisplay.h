@@ -32,7 +32,7 @@
 
 extern char** environ;
 
-namespace windowtest {
+namespace mochi::test {
 
 namespace fs = std::filesystem;
 
@@ -340,4 +340,4 @@ class AppProcess {
   int status_ = -1;
 };
 
-}  // namespace windowtest
+}  // namespace mochi::test

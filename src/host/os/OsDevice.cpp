@@ -1,4 +1,4 @@
-#include "host/os/Os.h"
+#include "host/os/OsDevice.h"
 
 #include <cctype>
 #include <ctime>

@@ -5,7 +5,16 @@
 
 namespace host {
 
-enum class SystemLanguage { Unknown, English, Spanish, Portuguese, Catalan, French, German, Italian };
+enum class SystemLanguage {
+  Unknown,
+  English,
+  Spanish,
+  Portuguese,
+  Catalan,
+  French,
+  German,
+  Italian
+};
 
 /// The language of an ISO 639-1 code or a POSIX locale ("es", "pt_BR.UTF-8"); Unknown otherwise.
 SystemLanguage LanguageFromLocale(const std::string& locale);
@@ -34,9 +43,9 @@ struct ScreenInfo {
   int fullDisplayHeight = 1920;
 };
 
-class OsServices {
+class OsDevice {
  public:
-  virtual ~OsServices() = default;
+  virtual ~OsDevice() = default;
   virtual SystemLanguage Language() const = 0;
   virtual LocalDateTime Now() const = 0;
   virtual ScreenInfo Screen() const = 0;

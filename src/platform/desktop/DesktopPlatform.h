@@ -37,6 +37,12 @@ struct DesktopOptions {
 
 class DesktopPlatform;
 
+/// The XDG applications folders: $XDG_DATA_HOME (or ~/.local/share), then each of
+/// $XDG_DATA_DIRS (or /usr/local/share:/usr/share), each followed by "applications".
+std::vector<std::filesystem::path> ApplicationFolders();
+/// Whether "<id>.desktop" lies in one of them (a plain identifier only).
+bool IsDesktopAppInstalled(const std::string& id);
+
 class DesktopOs : public host::OsDevice {
  public:
   explicit DesktopOs(DesktopPlatform& platform) : platform_(platform) {}
@@ -48,6 +54,8 @@ class DesktopOs : public host::OsDevice {
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override;
   void Quit() override;
+  /// A desktop entry "<id>.desktop" in an XDG applications folder.
+  bool IsAppInstalled(const std::string& id) const override;
 
   host::SystemLanguage language = host::SystemLanguage::English;
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class HeadlessOs : public host::OsDevice {
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override { ++backgroundMoves; }
   void Quit() override { ++quits; }
+  bool IsAppInstalled(const std::string& id) const override;
+  /// Identifiers of the apps installed on this pretend device.
+  std::set<std::string> installedApps;
 };
 
 /// A gallery and a share sheet that keep what they were given. The share sheet ends a share at

@@ -23,6 +23,10 @@ SystemLanguage LanguageFromLocale(const std::string& locale);
 /// else is refused with a log line.
 bool IsOpenableLink(const std::string& url);
 
+/// True for an app identifier made only of letters, digits, '_' and '.' (a package name such as
+/// "com.example.app"); anything else is refused with a log line.
+bool IsPlainAppId(const std::string& id);
+
 struct LocalDateTime {
   int year = 2000;
   int month = 1;  // 1..12
@@ -70,6 +74,9 @@ class OsDevice {
   virtual bool OpenUrl(const std::string& url) = 0;
   virtual void MoveToBackground() = 0;
   virtual void Quit() = 0;
+  /// Whether the app with that identifier is installed on the device (a package on a phone, a
+  /// desktop entry on a desktop). False for an identifier IsPlainAppId refuses.
+  virtual bool IsAppInstalled(const std::string& id) const = 0;
 };
 
 }  // namespace host

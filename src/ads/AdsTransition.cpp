@@ -1,6 +1,7 @@
 #include "ads/AdsTransition.h"
 
 #include "ads/AdsLoader.h"
+#include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
 #include "host/core/Log.h"
@@ -49,6 +50,7 @@ void AdsTransition::GoToNextScene() {
 }
 
 void RegisterAdsScene(host::Engine& engine) {
+  UseAdsLoaderBanner(engine);
   engine.Scenes().Register("AdsScene", [](host::Engine& e) {
     host::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";

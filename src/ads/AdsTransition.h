@@ -27,7 +27,8 @@ class AdsTransition : public host::Component {
   bool leaving_ = false;
 };
 
-/// Registers "AdsScene": a screen in the curtain's colour under the ads, with its AdsTransition.
+/// Registers "AdsScene": a screen in the curtain's colour under the ads, with its AdsTransition;
+/// also plugs the advertising loader's banner into core's banner seam (UseAdsLoaderBanner).
 void RegisterAdsScene(host::Engine& engine);
 
 }  // namespace mochi

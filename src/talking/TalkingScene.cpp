@@ -24,6 +24,7 @@
 #include "character/Pacifier_Fix.h"
 #include "talking/ReactionSounds.h"
 #include "talking/Talking.h"
+#include "talking/TalkingSceneUi.h"
 
 namespace mochi {
 
@@ -224,9 +225,9 @@ void BuildTalkingScene(host::Engine& engine) {
   pose.followers = {
       {volumes[static_cast<int>(Zone::Legs)]->Object().GetRef(), {"leg_left", "leg_right"}}};
 
-  // [SECTION] UI: the home scene's canvas, drawn over the room and Mochi; the home controller's
-  // buttons and the curtain go under it.
-  host::CreateCanvas(engine, "Canvas");
+  // [SECTION] UI: the home scene's canvas, drawn over the room and Mochi, with the home
+  // controller's buttons, the game selector and the curtain (TalkingSceneUi.cpp).
+  host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
 
   // [SECTION] Audio: the effects channel and the talking channel through the talking mixer.
   host::GameObject& audioObject = engine.CreateObject("Audio");
@@ -249,6 +250,8 @@ void BuildTalkingScene(host::Engine& engine) {
   talking.talkingAudioMixer = &talkingVoice.Output()->Mixer();
   talking.fxAudioSource = fx.RefAs<host::AudioSource>();
   talking.character = mochi.GetRef();
+
+  BuildTalkingUi(engine, canvas, controller, mochi);
 
   auto& reactions = controller.AddComponent<AnimationConfig>();
   reactions.character = mochi.GetRef();

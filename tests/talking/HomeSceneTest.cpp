@@ -52,6 +52,8 @@ class HomeScene : public mochi::test::TalkingFixture {
   void Show(int width = 1080, int height = 1920) {
     app.platform.os.screen.width = width;
     app.platform.os.screen.height = height;
+    // The scene as it shows after a resume: without the curtain, so Mochi is in view at once.
+    mochi::DataManager::Manager().fromPause = true;
     Load();
     talking->_debugFlagShutTheFuckUp = true;  // the voice loop stays out unless a test speaks
     rig = Character().GetComponent<mochi::MochiRig>();

@@ -4,7 +4,7 @@
 #include "core/DataManager.h"
 #include "core/geometry/AdsBanner.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 

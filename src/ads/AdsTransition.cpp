@@ -4,7 +4,7 @@
 #include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/world/Camera.h"
 
 namespace mochi {
@@ -49,9 +49,10 @@ void AdsTransition::GoToNextScene() {
   engine.Scenes().LoadScene(next);
 }
 
-void RegisterAdsScene(host::Engine& engine) {
-  UseAdsLoaderBanner(engine);
-  engine.Scenes().Register("AdsScene", [](host::Engine& e) {
+void RegisterAdsScene(host::SceneManager& scenes) {
+  // Scenes are registered on the engine that runs them, the current one.
+  UseAdsLoaderBanner(host::Engine::Current());
+  scenes.Register("AdsScene", [](host::Engine& e) {
     host::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};

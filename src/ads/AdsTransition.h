@@ -8,7 +8,7 @@
 #include "host/core/Component.h"
 
 namespace host {
-class Engine;
+class SceneManager;
 }
 
 namespace mochi {
@@ -29,6 +29,6 @@ class AdsTransition : public host::Component {
 
 /// Registers "AdsScene": a screen in the curtain's colour under the ads, with its AdsTransition;
 /// also plugs the advertising loader's banner into core's banner seam (UseAdsLoaderBanner).
-void RegisterAdsScene(host::Engine& engine);
+void RegisterAdsScene(host::SceneManager& scenes);
 
 }  // namespace mochi

@@ -10,7 +10,7 @@
 #include "app/AppScenes.h"
 #include "app/RunOptions.h"
 #include "core/ProductSettings.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"
@@ -22,7 +22,7 @@ using mochi::RunOptions;
 /// The scenes that --scene takes, from the same registry the app starts with.
 std::vector<std::string> RegisteredScenes() {
   platform::headless::HeadlessApp probe;
-  RegisterAppScenes(probe.engine);
+  RegisterAppScenes(probe.engine.Scenes());
   return probe.engine.Scenes().Names();
 }
 
@@ -52,13 +52,8 @@ void Start(host::Engine& engine, const RunOptions& o) {
   engine.Console().SetSink(PrintLog);
   host::Log("Data folder: " + engine.Platform().PersistentDataPath().string());
   for (const auto& [key, value] : o.settings) engine.Settings().Set(key, value);
-  RegisterAppScenes(engine);
-  std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
-  if (first.empty()) {
-    host::Log("No scene of the app is registered yet; running an empty frame loop");
-  } else {
-    engine.Scenes().LoadScene(first);
-  }
+  RegisterAppScenes(engine.Scenes());
+  LoadFirstScene(engine, o.scene);
 }
 
 int RunDesktop(const RunOptions& o) {

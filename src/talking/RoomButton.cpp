@@ -1,7 +1,7 @@
 #include "talking/RoomButton.h"
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "talking/TalkingUiController.h"

@@ -32,7 +32,7 @@ constexpr float kFirstRowY = 290.0f;              // the first row's centre from
 constexpr glm::vec4 kDim{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
 
 host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Global<host::SpriteLibrary>().Load("Sprite/ui", name);
+  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
 }
 
 host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,

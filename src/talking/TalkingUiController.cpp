@@ -7,7 +7,7 @@
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Text.h"
 
 namespace mochi {

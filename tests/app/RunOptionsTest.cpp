@@ -164,7 +164,8 @@ Ran RunMochi(const fs::path& folder, const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(RunCommand, ExitStatusAndMessageForEachKindOfCall) {
-  const fs::path folder = mochi::test::FreshTestFolder("run");
+  const mochi::test::TestFolder scratch("run");
+  const fs::path folder = scratch.path();
   const std::string data = (folder / "data").string();
   fs::create_directories(folder / "a folder");
   struct Case {

@@ -44,9 +44,9 @@ class HomeUi : public mochi::test::TalkingFixture {
     for (const char* room : rooms) {
       app.engine.Scenes().Register(room, [room](host::Engine& e) { e.CreateObject(room); });
     }
-    mochi::RegisterAdsScene(app.engine);
+    mochi::RegisterAdsScene(app.engine.Scenes());
     Load();
-    talking->_debugFlagShutTheFuckUp = true;
+    talking->_debugMuteListening = true;
     home = app.engine.FindComponent<mochi::TalkingUiController>();
     ASSERT_TRUE(home);
   }

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/core/Log.h"
 #include "host/image/ImageCodec.h"
+#include "host/os/Log.h"
 #include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -54,6 +54,10 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     reason_.clear();
+    if (app_.Quit()) {
+      host::Log("Script stopped before line " + std::to_string(number) + ": the app quit");
+      break;
+    }
     if (!Step(line, baseFolder)) {
       host::LogError("Script line " + std::to_string(number) + " failed: " + line +
                (reason_.empty() ? "" : " (" + verb_ + " wants " + reason_ + ")"));

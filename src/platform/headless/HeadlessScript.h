@@ -17,6 +17,7 @@
 //   log TEXT               write TEXT to the log (a marker for whoever reads it)
 //
 // A line that cannot be read is an error line naming the line number; the run goes on.
+// Once the app has quit (the OS was asked to end it) the remaining lines are not run.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,30 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics2D.h"
 #include "host/ui/Button.h"
-#include "host/world/Camera.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
-#include "host/physics/Physics2D.h"
 #include "host/ui/PointerRouter.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
 // A canvas on a 1080 x 1920 screen; elements are placed in reference units.
-struct Ui {
-  platform::headless::HeadlessApp app;
+struct Ui : mochi::test::SceneFixture {
   host::GameObject* canvas = nullptr;
 
-  explicit Ui(int w = 1080, int h = 1920) {
-    app.platform.os.screen.width = w;
-    app.platform.os.screen.height = h;
-    app.engine.Build([&] { canvas = &host::CreateCanvas(app.engine); });
+  explicit Ui(int w = 1080, int h = 1920) : SceneFixture(w, h) {
+    Build([&] { canvas = &host::CreateCanvas(app.engine); });
   }
   host::GameObject& Element(const std::string& name, glm::vec2 center, glm::vec2 size,
                             host::GameObject* parent = nullptr) {
@@ -43,12 +42,7 @@ struct Ui {
     auto* c = canvas->GetComponent<host::Canvas>();
     return c->CanvasToScreen(c->Size() * 0.5f + fromCenter);
   }
-  void Tap(glm::vec2 fromCenter, int finger = 0) {
-    app.platform.touches.Down(finger, Screen(fromCenter));
-    app.Step();
-    app.platform.touches.Up(finger, Screen(fromCenter));
-    app.Step();
-  }
+  void Tap(glm::vec2 fromCenter, int finger = 0) { SceneFixture::Tap(Screen(fromCenter), finger); }
 };
 
 }  // namespace
@@ -189,7 +183,7 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
   picture.color = {1, 1, 1, 0.0f};  // even an invisible picture shields when it catches touches
   ui.Tap({0, 0});
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(ui.app.engine.Global<host::PointerRouter>().RaycastUi(ui.Screen({0, 0})), &picture);
+  EXPECT_EQ(ui.app.engine.Service<host::PointerRouter>().RaycastUi(ui.Screen({0, 0})), &picture);
 
   picture.raycastTarget = false;
   ui.Tap({0, 0});
@@ -202,7 +196,7 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
 
 TEST(UiButtons, PressedPictureShowsWhileHeld) {
   Ui ui;
-  auto& lib = ui.app.engine.Global<host::SpriteLibrary>();
+  auto& lib = ui.app.engine.Service<host::SpriteLibrary>();
   auto& button = ui.Control<host::Button>("Skin", {0, 0}, {180, 180});
   auto* image = button.GetComponent<host::Image>();
   image->sprite = lib.Load("Sprite/normal_sprite", "normal_off");

@@ -23,6 +23,8 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
+#include "support/Frames.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using platform::desktop::SdlAudioOutput;
@@ -61,11 +63,6 @@ class SdlSound : public ::testing::Test {
     host::MicrophoneDevice* Microphones() override { return mic.get(); }
   };
 
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("mochi-sdl-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-  }
-
   void Start(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", (folder / "speakers.raw").c_str(), 1);
@@ -81,23 +78,18 @@ class SdlSound : public ::testing::Test {
     engine.reset();
     platform.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
   }
 
-  /// Frames of wall-clock length until `done` or `seconds` pass.
-  template <class F>
-  bool RunUntil(F done, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  /// Frames of wall-clock length, 10 ms apart, until `done` or `seconds` pass.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
     auto last = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto frame = [&] {
       const auto now = std::chrono::steady_clock::now();
       engine->Frame(std::chrono::duration<double>(now - last).count());
       last = now;
-    }
-    return true;
+    };
+    return mochi::test::RunUntil(
+        frame, done, {.wallSeconds = seconds, .pause = std::chrono::milliseconds(10)});
   }
 
   host::AudioSource& Speaker(const std::vector<float>& mono, int rate) {
@@ -109,7 +101,7 @@ class SdlSound : public ::testing::Test {
     return *source;
   }
 
-  fs::path folder;
+  mochi::test::TestFolder folder{"sdl"};
   std::unique_ptr<Platform> platform;
   std::unique_ptr<host::Engine> engine;
 };
@@ -124,7 +116,7 @@ TEST_F(SdlSound, TheSpeakersPlayTheMixerFromTheDeviceThread) {
   speaker.Play();
   // The channel stops by itself at the clip's end, which only a renderer that pulls can reach.
   ASSERT_TRUE(RunUntil([&] { return !speaker.IsPlaying(); }, 5.0));
-  EXPECT_GT(host::AudioSystem::Of(*engine).Renderer().AppliedSequence(), 0u);
+  EXPECT_GT(engine->Service<host::AudioSystem>().Renderer().AppliedSequence(), 0u);
   engine.reset();  // closes the device: the file is complete
   const std::vector<float> file = ReadRaw(folder / "speakers.raw");
   std::vector<float> left;
@@ -146,7 +138,7 @@ TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereIt
   for (float v : Sine(880.0, 0.5f, 3.0, 44100)) heard.push_back(v);
   WriteRaw(folder / "microphone.raw", heard);
   Start("disk");
-  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
   ASSERT_EQ(mic.Devices().size(), 1u);
   int lo = -1, hi = -1;
   mic.GetDeviceCaps(mic.Devices().front(), lo, hi);
@@ -192,7 +184,7 @@ TEST_F(SdlSound, BackFromTheBackgroundACaptureGoesOnQuietlyWithNothingLostFromTh
   Start("disk");
   // A ring of under 0.2 s, so that a second away would overflow it.
   platform->mic = std::make_unique<SdlMicrophone>(8192);
-  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
   auto clip = mic.Start("", false, 999, 44100);
   ASSERT_TRUE(clip);
   ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= 44100 / 5; }, 10.0));
@@ -222,7 +214,7 @@ TEST_F(SdlSound, ALostOutputLeavesTheAppRunningSilentlyAndANewDeviceTakesOver) {
   speaker.SetLoop(true);
   speaker.Play();
   ASSERT_TRUE(RunUntil([&] { return platform->out->PulledFrames() > 48000 / 5; }, 5.0));
-  auto& audio = host::AudioSystem::Of(*engine);
+  auto& audio = engine->Service<host::AudioSystem>();
 
   // SDL reports the device gone. The engine renders from now on, only the time that passes.
   SDL_AudioDeviceID id = 0;
@@ -251,7 +243,7 @@ TEST_F(SdlSound, WithoutAnAudioSystemTheAppRunsSilentlyAndDoesNotListen) {
   Start("no-such-driver");
   EXPECT_FALSE(platform->out->PullsOnOwnThread());
   EXPECT_TRUE(engine->Console().ContainsError("Sound is off"));
-  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
   EXPECT_TRUE(mic.Devices().empty());
   EXPECT_FALSE(mic.HasUserAuthorization("android.permission.RECORD_AUDIO"));
   EXPECT_FALSE(mic.Start("", false, 999, 44100));

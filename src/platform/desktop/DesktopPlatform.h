@@ -3,8 +3,10 @@
 // rate, the mouse as the first finger, Escape as the device back key, and the desktop's OS
 // services. Only this folder (and the renderer) include SDL.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,17 +38,27 @@ struct DesktopOptions {
 
 class DesktopPlatform;
 
+/// The XDG applications folders: $XDG_DATA_HOME (or ~/.local/share), then each of
+/// $XDG_DATA_DIRS (or /usr/local/share:/usr/share), each followed by "applications".
+std::vector<std::filesystem::path> ApplicationFolders();
+/// Whether "<id>.desktop" lies in one of them (a plain identifier only).
+bool IsDesktopAppInstalled(const std::string& id);
+
 class DesktopOs : public host::OsDevice {
  public:
   explicit DesktopOs(DesktopPlatform& platform) : platform_(platform) {}
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return host::LocalNow(); }
   host::ScreenInfo Screen() const override;
+  /// A desktop has no accelerometer: it reads as a phone held upright.
+  host::Acceleration Accelerometer() const override { return {}; }
   int SdkLevel() const override { return 0; }
   bool IsDevelopmentBuild() const override;
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override;
   void Quit() override;
+  /// A desktop entry "<id>.desktop" in an XDG applications folder.
+  bool IsAppInstalled(const std::string& id) const override;
 
   host::SystemLanguage language = host::SystemLanguage::English;
 
@@ -82,12 +94,16 @@ class DesktopPlatform : public host::Platform {
   /// The V4L2 cameras of /dev, made on first use.
   host::CameraDevices* Cameras() override;
 
-  /// One frame of `seconds` into the window (drawn and presented).
+  /// One frame of `seconds` into the window (drawn and presented, unless it is unchanged).
   void Frame(host::Engine& engine, double seconds);
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(host::Engine& engine);
 
   SDL_Window* Window() const { return window_; }
+  /// The renderer drawing into the window (null when there is no window).
+  const platform::render::SdlRenderer* WindowUi() const { return ui_.get(); }
+  /// The next frame is drawn and presented even when it shows nothing new.
+  void RedrawNextFrame();
   SDL_Renderer* WindowRenderer() const { return renderer_; }
   /// Drawable size in pixels (larger than the window on high-density screens).
   void DrawableSize(int& width, int& height) const;
@@ -101,7 +117,9 @@ class DesktopPlatform : public host::Platform {
 
  private:
   void HandleEvent(const SDL_Event& event, host::Engine& engine);
-  glm::vec2 ToScreen(int x, int y) const;
+  /// A mouse position as a point of the app's screen (PortraitFrame.h): nothing off the picture,
+  /// or with `clamp` the nearest point of its edge.
+  std::optional<glm::vec2> ToScreen(int x, int y, bool clamp) const;
   void SetPaused(host::Engine& engine, bool paused);
   void StartSound();
 
@@ -125,6 +143,7 @@ class DesktopPlatform : public host::Platform {
   bool mirrorFinger_ = false;  // a second finger mirrors the pointer while Ctrl is held
   bool paused_ = false;
   bool quit_ = false;
+  std::uint64_t drawsAtPresent_ = 0;  // the renderer's frame count at the last Present
 };
 
 /// The user's data folder for the app: $XDG_DATA_HOME/mochi, else ~/.local/share/mochi.

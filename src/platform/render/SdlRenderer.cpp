@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/os/Log.h"
+#include "platform/render/PortraitFrame.h"
 
 namespace platform::render {
 
@@ -116,7 +117,7 @@ glm::ivec2 SdlRenderer::ScreenSize() const {
   if (surface_ || !renderer_) return size_;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return size_;
-  return {std::max(w, 1), std::max(h, 1)};
+  return FitPortrait({w, h}).size;
 }
 
 bool SdlRenderer::MakeSurface(glm::ivec2 size) {
@@ -138,6 +139,8 @@ bool SdlRenderer::MakeSurface(glm::ivec2 size) {
 }
 
 void SdlRenderer::DropCaches() {
+  if (bands_) SDL_DestroyTexture(bands_);
+  bands_ = nullptr;
   for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
   textures_.clear();
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
@@ -172,10 +175,156 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
     Draw(list, size_);
     SDL_RenderPresent(renderer_);
   } else {
-    Draw(list, ScreenSize());
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const glm::ivec2 output{std::max(w, 1), std::max(h, 1)};
+    if (SameAsShown(list, output)) {
+      ++unchangedFrames_;
+      return;
+    }
+    // A window's back buffer holds nothing defined after a present: start from the background.
+    SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
+    SDL_RenderClear(renderer_);
+    const PortraitFrame frame = FitPortrait(output);
+    if (!frame.Fills(output)) {
+      // The room's colour: the first clear of the frame, else the window's own background.
+      glm::vec4 color{0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
+      for (const host::DrawItem& item : list.items) {
+        if (item.kind == host::DrawItem::Kind::Clear && item.color.a > 0.0f) {
+          color = item.color;
+          break;
+        }
+      }
+      DrawBands(color, output, {frame.origin, frame.size});
+    }
+    const SDL_Rect view{frame.origin.x, frame.origin.y, frame.size.x, frame.size.y};
+    SDL_RenderSetViewport(renderer_, &view);
+    Draw(list, frame.size);
+    SDL_RenderSetViewport(renderer_, nullptr);
     lastScreen_ = list;
+    RememberShown(output);
+    toPresent_ = true;
+    ++drawnFrames_;
   }
   Prune();
+}
+
+namespace {
+
+/// Whether `a` draws what `b` drew, to the eye. Sprites and rectangles are drawn at whole
+/// pixels (ToRect), so an edge that has moved by under half a pixel from where it was drawn, or
+/// a turn that moves no corner by half a pixel, shows nothing new yet; the frame that moves it
+/// further is drawn. Everything else must be equal.
+bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
+  if (a.kind != b.kind || a.texture != b.texture || a.flipX != b.flipX || a.flipY != b.flipY ||
+      a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale ||
+      a.clip != b.clip || a.clipRect != b.clipRect || a.text != b.text) {
+    return false;
+  }
+  const host::TextStyle &x = a.style, &y = b.style;
+  if (x.font != y.font || x.fontStyle != y.fontStyle || x.size != y.size ||
+      x.alignment != y.alignment || x.wrapWidth != y.wrapWidth) {
+    return false;
+  }
+  if (!std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
+                  [](const host::DrawVertex& u, const host::DrawVertex& v) {
+                    return u.position == v.position && u.uv == v.uv && u.color == v.color;
+                  })) {
+    return false;
+  }
+  if (a.kind != host::DrawItem::Kind::Sprite && a.kind != host::DrawItem::Kind::Rect) {
+    return a.src == b.src && a.dst == b.dst && a.angle == b.angle && a.center == b.center;
+  }
+  constexpr float kHalf = 0.5f;
+  auto near = [](glm::vec2 u, glm::vec2 v) { return glm::all(glm::lessThan(glm::abs(u - v), glm::vec2(kHalf))); };
+  const bool edges = near({a.dst.x, a.dst.y}, {b.dst.x, b.dst.y}) &&
+                     near({a.dst.x + a.dst.z, a.dst.y + a.dst.w}, {b.dst.x + b.dst.z, b.dst.y + b.dst.w});
+  const float reach = std::hypot(a.dst.z, a.dst.w);
+  const bool turn = a.angle == b.angle ||
+                    std::abs(a.angle - b.angle) * (3.14159265f / 180.0f) * reach < kHalf;
+  return a.src == b.src && edges && turn && near(a.center, b.center);
+}
+
+}  // namespace
+
+bool SdlRenderer::SameAsShown(const host::DrawList& list, glm::ivec2 output) const {
+  if (!shown_.valid || shown_.output != output || list.items.size() != lastScreen_.items.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const host::DrawItem& item = list.items[i];
+    if (!SameItem(item, lastScreen_.items[i])) return false;
+    // The same picture may have been drawn into since (a camera frame, a text field's texture).
+    if (item.texture && item.texture->Version() != shown_.versions[i]) return false;
+  }
+  return true;
+}
+
+void SdlRenderer::RememberShown(glm::ivec2 output) {
+  shown_.valid = true;
+  shown_.output = output;
+  shown_.versions.clear();
+  for (const host::DrawItem& item : lastScreen_.items) {
+    shown_.versions.push_back(item.texture ? item.texture->Version() : 0);
+  }
+}
+
+bool SdlRenderer::TakeFrameToPresent() {
+  const bool present = toPresent_;
+  toPresent_ = false;
+  return present;
+}
+
+void SdlRenderer::DrawBands(glm::vec4 color, glm::ivec2 output, glm::ivec4 frame) {
+  color.a = 1.0f;
+  if (!bands_ || bandsOutput_ != output || bandsFrame_ != frame || bandsColor_ != color) {
+    if (bands_) SDL_DestroyTexture(bands_);
+    bands_ = nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(output.x) * output.y);
+    const glm::vec3 base = glm::vec3(color) * 0.88f;
+    const glm::vec3 dot = glm::mix(glm::vec3(color), glm::vec3(1.0f), 0.45f);
+    constexpr float kGrid = 36.0f, kRadius = 5.0f, kShadow = 14.0f;
+    for (int y = 0; y < output.y; ++y) {
+      for (int x = 0; x < output.x; ++x) {
+        // Dots on a grid whose every other row is shifted by half a cell.
+        const float row = std::floor(y / kGrid);
+        const float shift = std::fmod(row, 2.0f) * kGrid * 0.5f;
+        const float cx = std::fmod(x + shift, kGrid) - kGrid * 0.5f;
+        const float cy = std::fmod(static_cast<float>(y), kGrid) - kGrid * 0.5f;
+        const float cover = std::clamp(kRadius + 0.5f - std::sqrt(cx * cx + cy * cy), 0.0f, 1.0f);
+        glm::vec3 c = glm::mix(base, dot, cover * 0.6f);
+        // A soft shadow where the picture meets the band.
+        const float dx = std::max({static_cast<float>(frame.x - 1 - x),
+                                   static_cast<float>(x - (frame.x + frame.z)), 0.0f});
+        const float dy = std::max({static_cast<float>(frame.y - 1 - y),
+                                   static_cast<float>(y - (frame.y + frame.w)), 0.0f});
+        const float d = std::max(dx, dy);
+        c *= 1.0f - 0.22f * std::exp(-d / kShadow);
+        pixels[static_cast<std::size_t>(y) * output.x + x] =
+            0xFF000000u | (Uint32(ToByte(c.r)) << 16) | (Uint32(ToByte(c.g)) << 8) | ToByte(c.b);
+      }
+    }
+    bands_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                               output.x, output.y);
+    if (!bands_) {
+      host::LogError(std::string("The window's side bands could not be made: ") + SDL_GetError());
+      return;
+    }
+    SDL_UpdateTexture(bands_, nullptr, pixels.data(), output.x * 4);
+    bandsOutput_ = output;
+    bandsFrame_ = frame;
+    bandsColor_ = color;
+  }
+  // Only the bands are copied, never the area the picture covers.
+  const SDL_Rect parts[] = {
+      {0, 0, frame.x, output.y},                                             // left
+      {frame.x + frame.z, 0, output.x - frame.x - frame.z, output.y},        // right
+      {frame.x, 0, frame.z, frame.y},                                        // top
+      {frame.x, frame.y + frame.w, frame.z, output.y - frame.y - frame.w}};  // bottom
+  SDL_SetTextureBlendMode(bands_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& part : parts) {
+    if (part.w > 0 && part.h > 0) SDL_RenderCopy(renderer_, bands_, &part, &part);
+  }
 }
 
 std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& list,

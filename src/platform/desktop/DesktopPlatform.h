@@ -49,6 +49,8 @@ class DesktopOs : public host::OsDevice {
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return host::LocalNow(); }
   host::ScreenInfo Screen() const override;
+  /// A desktop has no accelerometer: it reads as a phone held upright.
+  host::Acceleration Accelerometer() const override { return {}; }
   int SdkLevel() const override { return 0; }
   bool IsDevelopmentBuild() const override;
   bool OpenUrl(const std::string& url) override;

@@ -27,6 +27,8 @@ class HeadlessOs : public host::OsDevice {
   host::SystemLanguage language = host::SystemLanguage::English;
   host::LocalDateTime now{2026, 12, 22, 10, 0, 0};
   host::ScreenInfo screen;
+  /// Upright in portrait unless a test tilts the device.
+  host::Acceleration acceleration;
   int sdkLevel = 0;
   bool developmentBuild = true;
 
@@ -38,6 +40,7 @@ class HeadlessOs : public host::OsDevice {
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return now; }
   host::ScreenInfo Screen() const override { return screen; }
+  host::Acceleration Accelerometer() const override { return acceleration; }
   int SdkLevel() const override { return sdkLevel; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
   bool OpenUrl(const std::string& url) override;

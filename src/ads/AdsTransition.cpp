@@ -49,6 +49,7 @@ void AdsTransition::GoToNextScene() {
 }
 
 void RegisterAdsScene(host::Engine& engine) {
+  AdsBanner::Use(engine, []() -> AdsBanner& { return AdsLoader::Get(); });
   engine.Scenes().Register("AdsScene", [](host::Engine& e) {
     host::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";

@@ -27,7 +27,8 @@ class AdsTransition : public host::Component {
   bool leaving_ = false;
 };
 
-/// Registers "AdsScene": a screen in the curtain's colour under the ads, with its AdsTransition.
+/// Registers "AdsScene" (a screen in the curtain's colour under the ads, with its AdsTransition)
+/// and plugs the advertising loader in as the engine's banner (AdsBanner).
 void RegisterAdsScene(host::Engine& engine);
 
 }  // namespace mochi

@@ -23,7 +23,7 @@ void BuildHome(platform::headless::HeadlessApp& app, int w, int h) {
   app.platform.os.screen.height = h;
   host::Engine& e = app.engine;
   e.Build([&] {
-    auto& lib = e.Global<host::SpriteLibrary>();
+    auto& lib = e.Service<host::SpriteLibrary>();
     host::GameObject& cam = e.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.transform.localPosition = {0, 0, -10};
@@ -55,7 +55,7 @@ void BuildHome(platform::headless::HeadlessApp& app, int w, int h) {
 void BM_RenderHome(benchmark::State& state) {
   platform::headless::HeadlessApp app;
   BuildHome(app, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  auto& render = app.engine.Global<host::RenderSystem>();
+  auto& render = app.engine.Service<host::RenderSystem>();
   for (auto _ : state) render.DrawFrame();
   state.counters["frame_share"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, builds the debug and sanitizer builds, runs
-# every test of both.
+# The whole test suite: installs what is missing, checks the include layers (tools/check-layers.py),
+# builds the debug and sanitizer builds, runs every test of both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/check-layers.py
 jobs=$(nproc)
 for preset in debug sanitize; do
   cmake --preset "$preset" >/dev/null

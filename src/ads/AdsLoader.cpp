@@ -5,7 +5,7 @@
 
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
 #include "host/thread/TimerService.h"
 

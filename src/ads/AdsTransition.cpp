@@ -3,7 +3,7 @@
 #include "ads/AdsLoader.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/world/Camera.h"
 
 namespace mochi {

@@ -10,7 +10,7 @@
 #include "ads/HouseAdsView.h"
 #include "core/ProductSettings.h"
 #include "core/geometry/TalkingUtils.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
 
 namespace mochi {

@@ -2,8 +2,8 @@
 
 #include "analytics/FileAnalyticsSdk.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
 #include "host/io/Preferences.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "host/core/Engine.h"
+#include "host/os/Log.h"
 #include "host/thread/FileWorker.h"
-#include "host/core/Log.h"
 
 namespace mochi {
 

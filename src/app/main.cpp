@@ -10,7 +10,7 @@
 #include "app/AppScenes.h"
 #include "app/RunOptions.h"
 #include "core/ProductSettings.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"

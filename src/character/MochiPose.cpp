@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 

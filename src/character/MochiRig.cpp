@@ -29,7 +29,7 @@ host::Prefab MochiPrefab(MochiRigOptions options) {
     host::GameObject& root = engine.CreateObject("Mochi", parent);
     root.layer = options.layer;
     MochiRig& rig = root.AddComponent<MochiRig>();
-    auto sheet = engine.Global<host::SpriteLibrary>().LoadSheet(options.sheet);
+    auto sheet = engine.Service<host::SpriteLibrary>().LoadSheet(options.sheet);
     std::map<std::string, host::SpriteRef> parts;
     for (const host::SpriteRef& s : sheet->Sprites()) {
       if (s->hasOffset) parts[PartName(s->name)] = s;

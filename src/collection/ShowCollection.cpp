@@ -5,7 +5,7 @@
 #include "collection/TalkingCollectionControler.h"
 #include "core/DataManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/image/Sprite.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
@@ -30,7 +30,7 @@ constexpr float kHeaderHeight = 220.0f;
 host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
 
 host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Global<host::SpriteLibrary>().Load("Sprite/ui", name);
+  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
 }
 
 host::Text& AddText(host::GameObject& o, const std::string& text, float size, glm::vec4 colour,

@@ -6,7 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "collection/HtmlColor.h"
 #include "core/ProductSettings.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/net/WebRequest.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"

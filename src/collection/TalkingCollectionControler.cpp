@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 

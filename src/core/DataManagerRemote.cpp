@@ -14,8 +14,8 @@
 #include "host/core/Engine.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
-#include "host/core/Log.h"
 #include "host/net/WebRequest.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 
@@ -234,7 +234,7 @@ void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
 // [SECTION] Language file
 
 host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
-  const std::filesystem::path path = host::Files::DataPath() / "languages.json";
+  const std::filesystem::path path = engine_.Platform().DataPath() / "languages.json";
   std::optional<Languages> languages;
   std::string error;
   if (RunsOnAndroid(engine_)) {

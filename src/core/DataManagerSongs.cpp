@@ -6,10 +6,10 @@
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "host/core/Engine.h"
-#include "host/thread/FileWorker.h"
 #include "host/io/Files.h"
-#include "host/core/Log.h"
 #include "host/net/WebRequest.h"
+#include "host/os/Log.h"
+#include "host/thread/FileWorker.h"
 
 namespace mochi {
 
@@ -36,7 +36,7 @@ std::string JukeBoxSong::GetPath() const {
     host::LogError("--->DATA MANAGER song '" + inAppID + "' has no usable file name");
     return {};
   }
-  return (host::Files::PersistentDataPath() / file).string();
+  return (DataManager::Manager().GetEngine().Platform().PersistentDataPath() / file).string();
 }
 
 std::string JukeBoxSong::GetOldPath() const {

@@ -5,7 +5,7 @@
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 

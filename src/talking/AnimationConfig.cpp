@@ -5,11 +5,11 @@
 #include "analytics/AnalyticsManager.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioSource.h"
-#include "host/world/Camera.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
-#include "host/world/ParticleSystem.h"
+#include "host/os/Log.h"
 #include "host/physics/Physics.h"
+#include "host/world/Camera.h"
+#include "host/world/ParticleSystem.h"
 
 namespace mochi {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/audio/AudioClip.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi::ReactionSounds {
 

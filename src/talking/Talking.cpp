@@ -12,7 +12,7 @@
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 
@@ -42,15 +42,14 @@ float Talking::Now() const {
 }
 
 void Talking::DestroyClip(std::shared_ptr<host::AudioClip>& clip) {
-  host::AudioSystem::Of(GetEngine()).DestroyClip(clip);
+  GetEngine().Service<host::AudioSystem>().DestroyClip(clip);
 }
 
 // [SECTION] Start
 
 void Talking::HasMicPermission() {
-  hasMicPermission = host::AudioSystem::Of(GetEngine())
-                         .Mic()
-                         .HasUserAuthorization("android.permission.RECORD_AUDIO");
+  hasMicPermission = GetEngine().Service<host::AudioSystem>().Mic().HasUserAuthorization(
+      "android.permission.RECORD_AUDIO");
 }
 
 void Talking::Start() {
@@ -77,7 +76,7 @@ void Talking::Start() {
   playing = false;
   if (!hasMicPermission) return;
 
-  host::Microphone& mic = host::AudioSystem::Of(GetEngine()).Mic();
+  host::Microphone& mic = GetEngine().Service<host::AudioSystem>().Mic();
   const std::vector<std::string> devices = mic.Devices();
   if (devices.empty()) {
     host::LogError("--->TALKING no capture device: the voice loop stays off");
@@ -94,7 +93,7 @@ void Talking::Start() {
 
 void Talking::InitMic() {
   isAudioListening = true;
-  host::Microphone& mic = host::AudioSystem::Of(GetEngine()).Mic();
+  host::Microphone& mic = GetEngine().Service<host::AudioSystem>().Mic();
   const std::vector<std::string> devices = mic.Devices();
   recordDevice = devices.empty() ? std::string() : devices.front();
   volumeClip = mic.Start(recordDevice, false, 999, SampleRate);
@@ -167,7 +166,7 @@ bool Talking::IsPlayingFxAudioSource() {
 
 float Talking::LevelMax(const std::shared_ptr<host::AudioClip>& clipRecord) {
   const int position =
-      host::AudioSystem::Of(GetEngine()).Mic().GetPosition("") - (SampleWindow + 1);
+      GetEngine().Service<host::AudioSystem>().Mic().GetPosition("") - (SampleWindow + 1);
   if (position < 0 || !clipRecord) return 0.0f;
   float window[SampleWindow];
   clipRecord->GetData(window, position);
@@ -219,7 +218,7 @@ void Talking::StopRecording(bool play) {
     recordVoice->SetData(samples, 0);
     WipeBuffer(samples);
   }
-  host::AudioSystem::Of(GetEngine()).Mic().End(recordDevice);
+  GetEngine().Service<host::AudioSystem>().Mic().End(recordDevice);
 
   if (host::AudioSource* source = talkingAudioSource.Get(); source && recordVoice) {
     source->SetClip(recordVoice);
@@ -253,7 +252,7 @@ void Talking::StartVolumeListening() {
 
 void Talking::PauseRecording() {
   isAudioListening = false;
-  host::AudioSystem::Of(GetEngine()).Mic().End(recordDevice);
+  GetEngine().Service<host::AudioSystem>().Mic().End(recordDevice);
   DestroyClip(volumeClip);
   if (host::Animator* a = characterAnimator.Get()) a->SetBool("IsTalking", false);
 }
@@ -263,13 +262,13 @@ void Talking::PauseRecording() {
 void Talking::OnApplicationPause(bool paused) {
   if (!paused || !hasMicPermission) return;
   isAudioListening = false;
-  host::AudioSystem::Of(GetEngine()).Mic().End(recordDevice);
+  GetEngine().Service<host::AudioSystem>().Mic().End(recordDevice);
   DestroyClip(volumeClip);
   DataManager::Manager().fromPause = true;
 }
 
 void Talking::OnDestroy() {
-  host::AudioSystem* audio = GetEngine().TryGlobal<host::AudioSystem>();
+  host::AudioSystem* audio = GetEngine().TryService<host::AudioSystem>();
   if (!audio) return;
   if (isAudioListening) audio->Mic().End(recordDevice);
   if (host::AudioSource* source = talkingAudioSource.Get()) source->SetClip(nullptr);

@@ -92,7 +92,7 @@ host::ParticleSystem& Particles(host::Engine& engine, MochiRig& rig, const char*
   const glm::vec2 local = glm::vec2(at.x, -at.y) / kPixelsPerUnit - glm::vec2(rest);
   o.transform.localPosition = {local.x, local.y, -0.5f};
   auto& p = o.AddComponent<host::ParticleSystem>();
-  p.sprite = engine.Global<host::SpriteLibrary>().Load("Sprite/particles", sprite);
+  p.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/particles", sprite);
   p.sortingOrder = 120;  // over Mochi's parts (100 to 110)
   p.startColor = glm::vec4(1.0f);
   p.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
@@ -127,7 +127,7 @@ void RegisterTalkingScene(host::Engine& engine) {
 }
 
 void BuildTalkingScene(host::Engine& engine) {
-  host::AudioSystem& audio = host::AudioSystem::Of(engine);
+  host::AudioSystem& audio = engine.Service<host::AudioSystem>();
   const TalkingVoiceSettings voice;
   const int soundRate = audio.SampleRate();
 
@@ -145,7 +145,7 @@ void BuildTalkingScene(host::Engine& engine) {
   // [SECTION] Room: the background, behind everything.
   host::GameObject& room = engine.CreateObject("Room");
   room.AddComponent<host::SpriteRenderer>().sprite =
-      engine.Global<host::SpriteLibrary>().Load("Sprite/room", "room_home");
+      engine.Service<host::SpriteLibrary>().Load("Sprite/room", "room_home");
 
   // [SECTION] Mochi: the rig with its state machine, pose, event helpers and hit volumes. Its
   // feet stand at (540, 1560) of the room, in the middle of the rug.

@@ -61,7 +61,7 @@ class HomeScene : public mochi::test::TalkingFixture {
   }
   host::GameObject& Character() { return *talking->character.Get(); }
   /// Tests that look only at the pose leave the screen undrawn (much faster).
-  void Drawing(bool on) { app.engine.Global<host::RenderSystem>().drawFrames = on; }
+  void Drawing(bool on) { app.engine.Service<host::RenderSystem>().drawFrames = on; }
   host::Camera& MainCamera() { return *host::Camera::Main(app.engine); }
   std::shared_ptr<host::Texture> Screen() {
     return app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 

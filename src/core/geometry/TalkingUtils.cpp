@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
 

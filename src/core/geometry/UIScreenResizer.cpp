@@ -6,7 +6,7 @@
 #include "core/geometry/AdsBanner.h"
 #include "core/geometry/TalkingUtils.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 

@@ -1,7 +1,7 @@
 #include "core/ui/Buttons.h"
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/image/Sprite.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
@@ -10,7 +10,7 @@ namespace mochi {
 
 void Buttons::Awake() {
   std::shared_ptr<const host::SpriteSheet> sheet =
-      GetEngine().Global<host::SpriteLibrary>().LoadSheet(spriteSheetPath);
+      GetEngine().Service<host::SpriteLibrary>().LoadSheet(spriteSheetPath);
   auto only = [&](const char* name) -> host::SpriteRef {
     const int count = sheet->CountNamed(name);
     if (count == 1) return sheet->Find(name);

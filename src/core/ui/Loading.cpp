@@ -1,7 +1,7 @@
 #include "core/ui/Loading.h"
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Image.h"
 
 namespace mochi {

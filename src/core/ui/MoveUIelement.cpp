@@ -4,7 +4,7 @@
 
 #include "core/EventManager.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/RectTransform.h"
 
 namespace mochi {

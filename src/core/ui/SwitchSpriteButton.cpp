@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 

@@ -4,7 +4,7 @@
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/MoveUIelement.h"
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/animation/internal/AnimatorSystem.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 
@@ -13,34 +14,20 @@ namespace {
 
 const std::string kNoState;
 
-/// Advances every animator once per frame in the AnimationPhysics phase.
-class AnimatorSystem {
- public:
-  AnimatorSystem() : engine_(Engine::Current()) {
-    hook_ = engine_.AddFrameHook(FramePhase::AnimationPhysics, [this] { Run(); });
-  }
-  ~AnimatorSystem() { engine_.RemoveFrameHook(hook_); }
-  void Add(Animator& a) { animators_.push_back(a.RefAs<Animator>()); }
-
- private:
-  void Run() {
-    std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.Get(); });
-    std::vector<Ref<Animator>> snapshot = animators_;
-    const float dt = engine_.Clock().DeltaTime();
-    for (auto& ref : snapshot) {
-      Animator* a = ref.Get();
-      if (a && a->IsActiveAndEnabled() && !a->Object().DestroyRequested()) a->Advance(dt);
-    }
-  }
-  Engine& engine_;
-  HookId hook_;
-  std::vector<Ref<Animator>> animators_;
-};
-
 }  // namespace
 
+void AnimatorSystem::Run() {
+  std::erase_if(animators_, [](const Ref<Animator>& r) { return !r.Get(); });
+  std::vector<Ref<Animator>> snapshot = animators_;
+  const float dt = engine_.Clock().DeltaTime();
+  for (auto& ref : snapshot) {
+    Animator* a = ref.Get();
+    if (a && a->IsActiveAndEnabled() && !a->Object().DestroyRequested()) a->Advance(dt);
+  }
+}
+
 void Animator::Awake() {
-  GetEngine().Global<AnimatorSystem>().Add(*this);
+  GetEngine().Service<AnimatorSystem>().Add(*this);
   if (!controller_ && !controllerPath.empty()) {
     SetController(AnimatorController::Load(GetEngine().Platform().DataPath() / controllerPath));
   }

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

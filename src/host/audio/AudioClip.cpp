@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 #include "host/audio/AudioMixer.h"
 
-#include "host/audio/AudioRenderer.h"
 #include "host/audio/AudioSystem.h"
-#include "host/core/Log.h"
+#include "host/audio/internal/AudioRenderer.h"
+#include "host/os/Log.h"
 
 namespace host {
 

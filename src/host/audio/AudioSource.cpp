@@ -10,16 +10,16 @@
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioSystem.h"
 #include "host/core/GameObject.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 
 AudioSystem* AudioSource::System() const {
-  return GetEngine().TryGlobal<AudioSystem>();
+  return GetEngine().TryService<AudioSystem>();
 }
 
 void AudioSource::Awake() {
-  AudioSystem& audio = AudioSystem::Of(GetEngine());
+  AudioSystem& audio = GetEngine().Service<AudioSystem>();
   voice_ = audio.AcquireVoice();
 }
 

@@ -5,7 +5,7 @@
 
 #include "host/audio/AudioClip.h"
 #include "host/os/AudioDevice.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 
@@ -14,8 +14,8 @@ constexpr int kDefaultRate = 44100;
 constexpr int kDefaultChannels = 2;
 }  // namespace
 
-AudioSystem::AudioSystem()
-    : engine_(Engine::Current()),
+AudioSystem::AudioSystem(Engine& engine)
+    : engine_(engine),
       output_(engine_.Platform().AudioOutput()),
       renderer_(std::make_unique<AudioRenderer>(output_ ? output_->SampleRate() : kDefaultRate,
                                                 output_ ? output_->Channels() : kDefaultChannels)),

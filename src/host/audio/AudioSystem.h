@@ -1,7 +1,7 @@
 #pragma once
 // The audio engine's main side: mixers, the voices of audio channels, the microphone, and the
 // frame hooks that feed the output. One per engine, created on first use:
-//   host::AudioSystem& audio = host::AudioSystem::Of(engine);
+//   host::AudioSystem& audio = engine.Service<host::AudioSystem>();
 //
 // Every frame, in the engine's Submit phase, the sound of the time the clock has advanced is
 // rendered and handed to the output device (for devices that do not pull on their own thread).
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "host/audio/AudioMixer.h"
-#include "host/audio/AudioRenderer.h"
-#include "host/core/Engine.h"
 #include "host/audio/Microphone.h"
+#include "host/audio/internal/AudioRenderer.h"
+#include "host/core/Engine.h"
 
 namespace host {
 
@@ -26,13 +26,11 @@ class AudioOutputDevice;
 
 class AudioSystem {
  public:
-  /// Made by Engine::Global; use Of().
-  AudioSystem();
+  /// Made on first use by Engine::Service<AudioSystem>().
+  explicit AudioSystem(Engine& engine);
   ~AudioSystem();
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
-
-  static AudioSystem& Of(Engine& engine) { return engine.Global<AudioSystem>(); }
 
   int SampleRate() const { return renderer_->SampleRate(); }
   int Channels() const { return renderer_->Channels(); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/audio/AudioClip.h"
-#include "host/os/AudioDevice.h"
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/AudioDevice.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -1,6 +1,7 @@
 #include "host/core/Component.h"
 
 #include "host/core/Engine.h"
+#include "host/core/internal/HierarchyList.h"
 
 namespace host {
 
@@ -61,5 +62,22 @@ SequenceId Component::StartSequence(Task task, std::function<void()> onDone) {
 
 void Component::StopSequence(SequenceId id) { GetEngine().StopSequence(id); }
 void Component::StopAllSequences() { GetEngine().StopSequences(*this); }
+
+std::vector<std::uint32_t> HierarchyKey(const Component& component) {
+  const GameObject& object = component.Object();
+  std::vector<std::uint32_t> key;
+  // Sibling indices count from 1 and the path ends in 0, so an object's components come before
+  // its children's.
+  key.push_back(0);
+  for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+    key.push_back(static_cast<std::uint32_t>(o->SiblingIndex()) + 1);
+  }
+  std::reverse(key.begin(), key.end());
+  const auto& components = object.Components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i].get() == &component) key.push_back(static_cast<std::uint32_t>(i));
+  }
+  return key;
+}
 
 }  // namespace host

@@ -48,6 +48,8 @@ Engine::Engine(host::Platform& platform)
       fileWorker_(std::make_unique<host::FileWorker>(*mainThread_)) {
   assert(current == nullptr && "one engine at a time");
   current = this;
+  Console::SetCurrent(&console_);
+  StartServices();
 }
 
 Engine::~Engine() {
@@ -58,16 +60,18 @@ Engine::~Engine() {
   RunDestruction();
   sequences_.clear();
   fileWorker_.reset();
-  DestroyGlobals();
+  DestroyAll(globals_);
+  DestroyAll(services_);
   timers_.reset();
   prefs_.reset();
+  Console::SetCurrent(nullptr);
   current = nullptr;
 }
 
-void Engine::DestroyGlobals() {
-  while (!globals_.empty()) {
-    auto object = std::move(globals_.back().object);
-    globals_.pop_back();
+void Engine::DestroyAll(std::vector<GlobalEntry>& entries) {
+  while (!entries.empty()) {
+    auto object = std::move(entries.back().object);
+    entries.pop_back();
     object.reset();
   }
 }
@@ -91,6 +95,7 @@ Preferences& Engine::Prefs() {
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
+  ++hierarchyVersion_;
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -120,6 +125,7 @@ GameObject& Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
 }
 
 void Engine::Register(Component& component) {
+  ++hierarchyVersion_;
   components_.push_back(component.GetRef());
   if (Building()) {
     pendingAwake_.push_back(component.GetRef());
@@ -414,6 +420,7 @@ void Engine::DestroyComponentNow(Component& component) {
   StopSequences(component);
   component.token_.Expire();
   auto& list = component.Object().components_;
+  ++hierarchyVersion_;
   std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
@@ -443,6 +450,7 @@ void Engine::DestroyNow(GameObject& object) {
     o->token_.Expire();
   }
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  ++hierarchyVersion_;
   std::erase_if(siblings, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
 }
 

@@ -24,11 +24,11 @@
 #include "host/core/Clock.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/os/Input.h"
-#include "host/core/Log.h"
-#include "host/os/Platform.h"
 #include "host/core/SceneManager.h"
 #include "host/core/Settings.h"
+#include "host/os/Input.h"
+#include "host/os/Log.h"
+#include "host/os/Platform.h"
 
 namespace host {
 
@@ -106,12 +106,26 @@ class Engine {
   /// The preference store, opened on first use in the persistent data folder.
   Preferences& Prefs();
 
-  /// A process-wide object, created on first use and destroyed with the engine (after the scene's
-  /// objects, in reverse order of creation).
+  /// The engine's service of type T, the one way a component reaches one. The scene services
+  /// (drawing, pointer routing, physics) exist from the engine's construction and components
+  /// register with them as they are enabled; the others (audio, web requests, sprites, cameras,
+  /// animation) are made with T(Engine&) on first use. Services go last when the engine goes,
+  /// after the process-wide objects, newest first.
+  template <class T>
+  T& Service();
+  template <class T>
+  T* TryService() const;
+
+  /// A process-wide object of the app, created on first use and destroyed with the engine (after
+  /// the scene's objects, in reverse order of creation).
   template <class T>
   T& Global();
   template <class T>
   T* TryGlobal() const;
+
+  /// Changes whenever an object is created, moved, reordered or destroyed or a component is added
+  /// or removed: lists kept in hierarchy order re-sort when it moves (see HierarchyList).
+  std::uint64_t HierarchyVersion() const { return hierarchyVersion_; }
 
   // Used by components and objects.
   void Register(Component& component);
@@ -135,6 +149,10 @@ class Engine {
     std::shared_ptr<void> object;
   };
 
+  /// Makes the scene services; defined above every domain folder (host/EngineServices.cpp),
+  /// since the engine's own folder may not name them.
+  void StartServices();
+  static void DestroyAll(std::vector<GlobalEntry>& entries);
   void RunHooks(FramePhase phase);
   void RunStarts();
   void RunUpdates();
@@ -143,7 +161,6 @@ class Engine {
   void RunDestruction();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
-  void DestroyGlobals();
 
   host::Platform& platform_;
   host::Clock clock_;
@@ -166,6 +183,8 @@ class Engine {
   std::vector<Hook> hooks_;
   std::vector<std::pair<HookId, std::function<void(bool)>>> pauseHooks_;
   std::vector<GlobalEntry> globals_;
+  std::vector<GlobalEntry> services_;
+  std::uint64_t hierarchyVersion_ = 0;
   int buildDepth_ = 0;
   std::uint64_t nextId_ = 1;
   bool paused_ = false;
@@ -184,6 +203,23 @@ T& Engine::Global() {
 template <class T>
 T* Engine::TryGlobal() const {
   for (const GlobalEntry& entry : globals_) {
+    if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.object.get());
+  }
+  return nullptr;
+}
+
+template <class T>
+T& Engine::Service() {
+  if (T* existing = TryService<T>()) return *existing;
+  auto service = std::make_shared<T>(*this);
+  T* raw = service.get();
+  services_.push_back({std::type_index(typeid(T)), std::move(service)});
+  return *raw;
+}
+
+template <class T>
+T* Engine::TryService() const {
+  for (const GlobalEntry& entry : services_) {
     if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.object.get());
   }
   return nullptr;

@@ -22,6 +22,13 @@ bool GameObject::ActiveInHierarchy() const {
   return true;
 }
 
+bool GameObject::BeingDestroyed() const {
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    if (o->destroyRequested_) return true;
+  }
+  return false;
+}
+
 void GameObject::CollectActivationChange(bool /*wasActive*/, std::vector<GameObject*>& out) {
   out.push_back(this);
   for (const auto& child : children_) {
@@ -72,6 +79,7 @@ void GameObject::SetParent(GameObject* parent) {
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
   parent_ = parent;
+  ++engine_->hierarchyVersion_;
   auto& to = parent ? parent->children_ : engine_->roots_;
   to.push_back(std::move(self));
 }
@@ -88,6 +96,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
   auto& list = parent_ ? parent_->children_ : engine_->roots_;
   std::size_t from = SiblingIndex();
   index = std::min(index, list.size() - 1);
+  ++engine_->hierarchyVersion_;
   auto self = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
@@ -162,6 +171,17 @@ bool GameObject::SendMessage(std::string_view name, const Value& arg) {
     LogError("SendMessage " + std::string(name) + " has no receiver on object '" + name_ + "'");
   }
   return received;
+}
+
+bool SendIfHandled(GameObject& object, std::string_view name, const Value& arg) {
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : object.Components()) {
+    if (c->Handlers().Find(name)) targets.push_back(c->GetRef());
+  }
+  for (auto& ref : targets) {
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) c->Call(name, arg);
+  }
+  return !targets.empty();
 }
 
 }  // namespace host

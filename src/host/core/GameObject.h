@@ -84,6 +84,9 @@ class GameObject {
   Engine& GetEngine() const { return *engine_; }
   Ref<GameObject> GetRef() { return Ref<GameObject>(this, token_); }
   bool DestroyRequested() const { return destroyRequested_; }
+  /// Destruction was asked for this object or one of its ancestors (it goes at the end of the
+  /// frame; services leave it out already).
+  bool BeingDestroyed() const;
 
  private:
   friend class Engine;
@@ -101,6 +104,11 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   LifeToken token_;
 };
+
+/// Calls `name` on every enabled component of `object` that answers it, silently otherwise (no
+/// missing-receiver error): for notices an object may or may not care about (touches, triggers).
+/// True when some component has the handler.
+bool SendIfHandled(GameObject& object, std::string_view name, const Value& arg = {});
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {

@@ -1,7 +1,7 @@
 #include "host/core/SceneManager.h"
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "host/os/Log.h"
 #include "host/thread/FileWorker.h"
-#include "host/core/Log.h"
 
 namespace host {
 

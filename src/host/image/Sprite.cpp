@@ -7,7 +7,7 @@
 
 #include "host/core/Engine.h"
 #include "host/image/ImageCodec.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 
@@ -41,11 +41,9 @@ int SpriteSheet::CountNamed(const std::string& name) const {
 namespace {
 
 // The file for a resource path: the build's resources first, then the read-only data folder.
-fs::path Resolve(const std::string& relative) {
-  Engine* engine = Engine::TryCurrent();
-  if (!engine) return relative;
+fs::path Resolve(Engine& engine, const std::string& relative) {
   std::error_code ec;
-  for (const fs::path& root : {engine->Platform().ResourcePath(), engine->Platform().DataPath()}) {
+  for (const fs::path& root : {engine.Platform().ResourcePath(), engine.Platform().DataPath()}) {
     if (root.empty()) continue;
     fs::path candidate = root / relative;
     if (fs::exists(candidate, ec)) return candidate;
@@ -116,7 +114,7 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& p
   if (it != sheets_.end()) return it->second;
   auto sheet = std::make_shared<SpriteSheet>();
   sheet->path_ = path;
-  const fs::path file = Resolve(path + ".json");
+  const fs::path file = Resolve(engine_, path + ".json");
   if (file.empty()) {
     LogError("Sprite sheet " + path + " not found");
   } else {
@@ -137,7 +135,7 @@ SpriteRef SpriteLibrary::Load(const std::string& path, const std::string& name) 
 std::shared_ptr<const Texture> SpriteLibrary::LoadTexture(const std::string& path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second;
-  const fs::path file = Resolve(path);
+  const fs::path file = Resolve(engine_, path);
   std::shared_ptr<const Texture> texture;
   if (file.empty()) {
     LogError("Picture " + path + " not found");

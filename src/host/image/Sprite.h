@@ -17,6 +17,8 @@
 
 namespace host {
 
+class Engine;
+
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
@@ -63,9 +65,10 @@ class SpriteSheet {
   std::vector<SpriteRef> sprites_;
 };
 
-/// The process's sprite loader (Engine::Global<SpriteLibrary>()).
+/// The engine's sprite loader (Engine::Service<SpriteLibrary>()).
 class SpriteLibrary {
  public:
+  explicit SpriteLibrary(Engine& engine) : engine_(engine) {}
   /// The sheet at a resource path ("Sprite/normal_sprite"); empty (logged once) when missing.
   std::shared_ptr<const SpriteSheet> LoadSheet(const std::string& path);
   /// Every sprite of the sheet at `path`.
@@ -76,6 +79,7 @@ class SpriteLibrary {
   std::shared_ptr<const Texture> LoadTexture(const std::string& path);
 
  private:
+  Engine& engine_;
   std::map<std::string, std::shared_ptr<const SpriteSheet>> sheets_;
   std::map<std::string, std::shared_ptr<const Texture>> textures_;
 };

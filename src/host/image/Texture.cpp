@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

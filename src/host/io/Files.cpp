@@ -11,8 +11,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "host/core/Engine.h"
-
 namespace host {
 
 namespace {
@@ -63,14 +61,6 @@ std::string PercentEncode(std::string_view text) {
 }
 
 }  // namespace
-
-std::filesystem::path Files::PersistentDataPath() {
-  return Engine::Current().Platform().PersistentDataPath();
-}
-
-std::filesystem::path Files::DataPath() {
-  return Engine::Current().Platform().DataPath();
-}
 
 bool Files::Exists(const std::filesystem::path& path) {
   std::error_code ec;

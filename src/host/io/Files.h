@@ -1,7 +1,7 @@
 #pragma once
-// Files of the app: its persistent data folder (writable, survives restarts) and its read-only
-// data folder (the bundled assets). Every call logs nothing itself; failures come back as false
-// or an empty value with the reason in `error` when one is given.
+// Files of the app, in its persistent data folder (writable, survives restarts) and its read-only
+// data folder (the bundled assets): Engine::Platform() names both. Every call logs nothing itself;
+// failures come back as false or an empty value with the reason in `error` when one is given.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,11 +15,6 @@ namespace host {
 
 class Files {
  public:
-  /// The platform's persistent data folder of the current engine.
-  static std::filesystem::path PersistentDataPath();
-  /// The platform's read-only data folder of the current engine.
-  static std::filesystem::path DataPath();
-
   /// True when a regular file exists at `path`.
   static bool Exists(const std::filesystem::path& path);
   static std::optional<std::string> ReadText(const std::filesystem::path& path,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 
@@ -80,7 +80,8 @@ void CameraStream::Pump(double now) {
 
 // [SECTION] Capture
 
-CameraCapture::CameraCapture() : engine_(Engine::Current()), driver_(engine_.Platform().Cameras()) {
+CameraCapture::CameraCapture(Engine& engine)
+    : engine_(engine), driver_(engine_.Platform().Cameras()) {
   inputHook_ = engine_.AddFrameHook(FramePhase::Input, [this] { Pump(); });
   pauseHook_ = engine_.AddPauseHook([this](bool paused) {
     for (const auto& stream : LiveStreams()) stream->SetSuspended(paused);

@@ -1,7 +1,7 @@
 #pragma once
 // Live camera pictures for the app: the list of the device's cameras and a stream per opened
 // camera, WebCamTexture-style. One CameraCapture per engine, created on first use:
-//   host::CameraCapture& cameras = host::CameraCapture::Of(engine);
+//   host::CameraCapture& cameras = engine.Service<host::CameraCapture>();
 //   auto stream = cameras.Open(cameras.Devices().front().name);   // 1280 × 720 at 30 fps asked
 //   stream->Play();
 //   image.sprite = stream->PictureSprite();                        // a UI image shows it live
@@ -95,13 +95,11 @@ class CameraCapture {
   static constexpr int kDefaultHeight = 720;
   static constexpr int kDefaultFps = 30;
 
-  /// Made by Engine::Global; use Of().
-  CameraCapture();
+  /// Made on first use by Engine::Service<CameraCapture>().
+  explicit CameraCapture(Engine& engine);
   ~CameraCapture();
   CameraCapture(const CameraCapture&) = delete;
   CameraCapture& operator=(const CameraCapture&) = delete;
-
-  static CameraCapture& Of(Engine& engine) { return engine.Global<CameraCapture>(); }
 
   /// The cameras present now: name and whether each faces the user. Empty when there are none or
   /// the platform has no camera system.

@@ -1,11 +1,11 @@
 #include "host/media/Gallery.h"
 
 #include "host/core/Engine.h"
-#include "host/io/Files.h"
 #include "host/image/ImageCodec.h"
-#include "host/core/Log.h"
-#include "host/thread/MainThreadQueue.h"
+#include "host/io/Files.h"
+#include "host/os/Log.h"
 #include "host/os/Platform.h"
+#include "host/thread/MainThreadQueue.h"
 
 namespace host {
 

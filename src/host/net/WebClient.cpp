@@ -34,11 +34,10 @@ std::size_t WebLimits::MaxBody(WebKind kind) const {
   return maxBytes;
 }
 
-WebClient::WebClient() {
+WebClient::WebClient(Engine& engine) : engine_(&engine) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   multi_ = curl_multi_init();
-  engine_ = &Engine::Current();
   hook_ = engine_->AddFrameHook(FramePhase::BeforeSequences, [this] { Poll(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Drives every web request of the process with one libcurl multi handle, once per frame in the
-// BeforeSequences phase. A process-wide object: Engine::Current().Global<WebClient>(), created by
-// the first Send and gone with the engine (requests still in flight then end as network errors).
+// BeforeSequences phase. An engine service: Engine::Service<WebClient>(), made by the first Send
+// and gone with the engine (requests still in flight then end as network errors).
 //
 // Every transfer: http and https (certificates and host names verified) and, where a request
 // allows it, file://; redirects only to http or https and at most `maxRedirects`; a connect
@@ -34,7 +34,7 @@ struct WebLimits {
 
 class WebClient {
  public:
-  WebClient();
+  explicit WebClient(Engine& engine);
   ~WebClient();
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;

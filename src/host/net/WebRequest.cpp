@@ -20,7 +20,7 @@ WebRequest::~WebRequest() {
 void WebRequest::Send() {
   if (sent_) return;
   sent_ = true;
-  Engine::Current().Global<WebClient>().Start(*this);
+  Engine::Current().Service<WebClient>().Start(*this);
 }
 
 void WebRequest::Finish(WebResult result, long status, std::string error) {

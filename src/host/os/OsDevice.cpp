@@ -4,7 +4,7 @@
 #include <cctype>
 #include <ctime>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -36,23 +36,33 @@ float Intersect(const BoxCollider& box, const Ray& ray) {
 
 }  // namespace
 
-bool Physics::Raycast(Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance,
-                      std::uint32_t layerMask) {
+void BoxCollider::OnEnable() {
+  GetEngine().Service<Physics3D>().Add(*this);
+}
+void BoxCollider::OnDisable() {
+  GetEngine().Service<Physics3D>().Remove(*this);
+}
+
+bool Physics3D::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
+                        std::uint32_t layerMask) {
   hit = {};
   bool found = false;
-  for (const auto& root : engine.Roots()) {
-    for (BoxCollider* box : root->GetComponentsInChildren<BoxCollider>()) {
-      if (!box->Enabled() || box->layer < 0 || box->layer > 31) continue;
-      if ((layerMask & (1u << box->layer)) == 0) continue;
-      const float t = Intersect(*box, ray);
-      if (t < 0.0f || t > maxDistance) continue;
-      if (!found || t < hit.distance) {
-        found = true;
-        hit = {box, t, ray.At(t)};
-      }
+  for (BoxCollider* box : boxes_.Ordered(engine_)) {
+    if (box->layer < 0 || box->layer > 31) continue;
+    if ((layerMask & (1u << box->layer)) == 0) continue;
+    const float t = Intersect(*box, ray);
+    if (t < 0.0f || t > maxDistance) continue;
+    if (!found || t < hit.distance) {
+      found = true;
+      hit = {box, t, ray.At(t)};
     }
   }
   return found;
+}
+
+bool Physics::Raycast(Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance,
+                      std::uint32_t layerMask) {
+  return engine.Service<Physics3D>().Raycast(ray, hit, maxDistance, layerMask);
 }
 
 }  // namespace host

@@ -7,8 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "host/world/Camera.h"
 #include "host/core/Component.h"
+#include "host/core/Engine.h"
+#include "host/core/Ray.h"
+#include "host/core/internal/HierarchyList.h"
 
 namespace host {
 
@@ -20,12 +22,28 @@ class BoxCollider : public Component {
   bool isTrigger = true;
   /// Layer number 0..31; ray casts test it against their layer mask.
   int layer = 0;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 struct RaycastHit {
   BoxCollider* collider = nullptr;  // valid within the calling frame
   float distance = 0.0f;            // world units along the ray
   glm::vec3 point{0.0f};
+};
+
+/// The box colliders of the scene, registered while enabled and active; made by the engine at
+/// start. Physics::Raycast asks it.
+class Physics3D {
+ public:
+  explicit Physics3D(Engine& engine) : engine_(engine) {}
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask);
+  void Add(BoxCollider& box) { boxes_.Add(box); }
+  void Remove(BoxCollider& box) { boxes_.Remove(box); }
+
+ private:
+  Engine& engine_;
+  HierarchyList<BoxCollider> boxes_;
 };
 
 namespace Physics {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "host/ui/PointerRouter.h"
+#include "host/physics/Collider2D.h"
 
 namespace host {
 
@@ -51,9 +51,11 @@ bool CircleBox(const CircleCollider2D& c, const BoxCollider2D& b) {
 }
 }  // namespace
 
-void Collider2D::Awake() {
-  GetEngine().Global<Physics2D>();
-  GetEngine().Global<PointerRouter>();  // shapes make world objects touchable
+void Collider2D::OnEnable() {
+  GetEngine().Service<Physics2D>().Add(*this);
+}
+void Collider2D::OnDisable() {
+  GetEngine().Service<Physics2D>().Remove(*this);
 }
 
 bool BoxCollider2D::OverlapPoint(glm::vec2 world) const {
@@ -101,18 +103,7 @@ bool Overlaps(const Collider2D& a, const Collider2D& b) {
   return false;
 }
 
-bool SendIfHandled(GameObject& object, std::string_view name, const Value& arg) {
-  std::vector<Ref<Component>> targets;
-  for (const auto& c : object.Components()) {
-    if (c->Handlers().Find(name)) targets.push_back(c->GetRef());
-  }
-  for (auto& ref : targets) {
-    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) c->Call(name, arg);
-  }
-  return !targets.empty();
-}
-
-Physics2D::Physics2D() : engine_(Engine::Current()) {
+Physics2D::Physics2D(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddFrameHook(FramePhase::AnimationPhysics, [this] { Step(); });
 }
 
@@ -124,23 +115,10 @@ const Physics2D::Contact& Physics2D::CurrentContact() {
   return current;
 }
 
-std::vector<Collider2D*> Physics2D::Colliders() const {
-  std::vector<Collider2D*> out;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.ActiveSelf() || o.DestroyRequested()) return;
-    for (const auto& c : o.Components()) {
-      if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->Enabled()) out.push_back(col);
-    }
-    for (const auto& child : o.Children()) visit(*child);
-  };
-  for (const auto& root : engine_.Roots()) visit(*root);
-  return out;
-}
-
-Collider2D* Physics2D::OverlapPoint(glm::vec2 world) const {
+Collider2D* Physics2D::OverlapPoint(glm::vec2 world) {
   Collider2D* best = nullptr;
   float bestZ = 0.0f;
-  for (Collider2D* c : Colliders()) {
+  for (Collider2D* c : colliders_.Ordered(engine_)) {
     if (!c->OverlapPoint(world)) continue;
     const float z = c->Object().WorldPosition().z;
     if (!best || z <= bestZ) {
@@ -151,8 +129,13 @@ Collider2D* Physics2D::OverlapPoint(glm::vec2 world) const {
   return best;
 }
 
+GameObject* Physics2D::ObjectAt(glm::vec2 world) {
+  Collider2D* collider = OverlapPoint(world);
+  return collider ? &collider->Object() : nullptr;
+}
+
 void Physics2D::Step() {
-  const std::vector<Collider2D*> all = Colliders();
+  const std::vector<Collider2D*> all = colliders_.Ordered(engine_);
   std::vector<Pair> now;
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {

@@ -9,48 +9,19 @@
 // text argument; Physics2D::CurrentContact() gives the shapes while the call runs. An object
 // without such a handler hears nothing (and no missing-receiver error is written).
 //
+// Shapes (Collider2D.h) register while enabled and active; the engine makes Physics2D at start.
 // Shapes also make world objects touchable: see PointerRouter.
 
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "host/core/Component.h"
 #include "host/core/Engine.h"
+#include "host/core/internal/HierarchyList.h"
 
 namespace host {
 
-class Collider2D : public Component {
- public:
-  bool isTrigger = false;
-  glm::vec2 offset{0.0f};
-  void Awake() override;
-  /// Whether a world point (its x and y) lies inside.
-  virtual bool OverlapPoint(glm::vec2 world) const = 0;
-};
-
-class BoxCollider2D : public Collider2D {
- public:
-  glm::vec2 size{1.0f};
-  bool OverlapPoint(glm::vec2 world) const override;
-  /// The four corners in the world plane.
-  void Corners(glm::vec2 out[4]) const;
-};
-
-class CircleCollider2D : public Collider2D {
- public:
-  float radius = 0.5f;
-  bool OverlapPoint(glm::vec2 world) const override;
-  glm::vec2 WorldCenter() const;
-  float WorldRadius() const;
-};
-
-bool Overlaps(const Collider2D& a, const Collider2D& b);
-
-/// Calls `name` on every component of `object` that answers it, silently otherwise.
-bool SendIfHandled(GameObject& object, std::string_view name, const Value& arg = {});
+class Collider2D;
 
 class Physics2D {
  public:
@@ -59,27 +30,33 @@ class Physics2D {
     Collider2D* other = nullptr;
   };
 
-  Physics2D();
+  explicit Physics2D(Engine& engine);
   ~Physics2D();
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
   /// The topmost shape (nearest the camera along -z, then last in the hierarchy) at a world
   /// point; null when none. Triggers count too.
-  Collider2D* OverlapPoint(glm::vec2 world) const;
+  Collider2D* OverlapPoint(glm::vec2 world);
+  /// The object of that shape, or null.
+  GameObject* ObjectAt(glm::vec2 world);
   /// Valid only inside a trigger call: the receiving shape and the other one.
   static const Contact& CurrentContact();
   /// Runs the trigger tests now (the engine does it every frame).
   void Step();
 
+  // Registration, by the shapes while they are enabled and active.
+  void Add(Collider2D& collider) { colliders_.Add(collider); }
+  void Remove(Collider2D& collider) { colliders_.Remove(collider); }
+
  private:
-  std::vector<Collider2D*> Colliders() const;
   struct Pair {
     Ref<Component> a, b;
   };
   Engine& engine_;
   HookId hook_ = 0;
   std::vector<Pair> touching_;
+  HierarchyList<Collider2D> colliders_;
 };
 
 }  // namespace host

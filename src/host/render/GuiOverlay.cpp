@@ -27,8 +27,11 @@ void GuiOverlay::Box(glm::vec4 rect, glm::vec4 color) {
   list_.items.push_back(std::move(item));
 }
 
-void OverlayDrawer::Awake() {
-  GetEngine().Global<RenderSystem>();
+void OverlayDrawer::OnEnable() {
+  GetEngine().Service<RenderSystem>().Add(*this);
+}
+void OverlayDrawer::OnDisable() {
+  GetEngine().Service<RenderSystem>().Remove(*this);
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
-// The immediate-mode overlay: components that derive from OverlayDrawer are asked every drawn
-// frame to draw labels and boxes on the screen, over everything else. Drawers of a higher
-// `guiDepth` draw first (further back), as immediate-mode GUIs order them.
+// The immediate-mode overlay: components that derive from OverlayDrawer are asked, while enabled
+// and active, every drawn frame to draw labels and boxes on the screen, over everything else.
+// Drawers of a higher `guiDepth` draw first (further back), as immediate-mode GUIs order them.
 //
 // Overlay coordinates are screen pixels with the origin at the top left, y down.
 
@@ -36,7 +36,8 @@ class GuiOverlay {
 class OverlayDrawer : public Component {
  public:
   int guiDepth = 0;
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   virtual void OnGUI(GuiOverlay& gui) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "host/thread/MainThreadQueue.h"
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace host {
 

@@ -1,13 +1,8 @@
 #include "host/ui/Button.h"
 
 #include "host/core/Engine.h"
-#include "host/ui/PointerRouter.h"
 
 namespace host {
-
-void Selectable::Awake() {
-  GetEngine().Global<PointerRouter>();
-}
 
 Image* Selectable::Target() const {
   if (Image* image = targetGraphic.Get()) return image;

@@ -22,7 +22,6 @@ class Selectable : public Component, public PointerHandler {
   glm::vec4 pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
   glm::vec4 disabledTint{1.0f, 1.0f, 1.0f, 0.5f};
 
-  void Awake() override;
   void Update() override;
   void OnDisable() override;
 

@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/render/ScreenLayer.h"
 
 namespace host {
 
@@ -20,7 +20,9 @@ class Camera;
 class Engine;
 class GameObject;
 
-class Canvas : public Component {
+/// A screen layer of the render system: it draws its elements in hierarchy order (later siblings
+/// on top), running its layout groups first, and clips to its masks.
+class Canvas : public ScreenLayer {
  public:
   enum class RenderMode {
     /// Drawn on the screen over every camera; never in an off-screen capture.
@@ -33,13 +35,18 @@ class Canvas : public Component {
   Ref<Camera> worldCamera;
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.5f;
-  /// Overlay canvases draw in increasing order; the highest catches touches first.
-  int sortingOrder = 0;
+  // sortingOrder (ScreenLayer): overlay canvases draw in increasing order; the highest catches
+  // touches first.
 
   void Awake() override;
 
   /// No canvas above this one.
   bool IsRoot() const;
+  bool IsTopLayer() const override { return IsRoot(); }
+  RenderView* DrawnBy() const override;
+  void DrawLayer(DrawList& list, const RenderView* view) override;
+  /// The topmost touch-catching picture (a Graphic) at a screen point, or null.
+  Component* Raycast(glm::vec2 screen) override;
   /// Pixels of what the canvas is drawn into (the screen, or the camera's capture size).
   glm::vec2 PixelSize() const;
   float ScaleFactor() const;

@@ -39,7 +39,7 @@ void InputField::Focus() {
   if (focused_ || !interactable) return;
   focused_ = true;
   focusTime_ = GetEngine().Clock().UnscaledTime();
-  GetEngine().Global<PointerRouter>().SetFocus(this);
+  GetEngine().Service<PointerRouter>().SetFocus(this);
   Show();
   onSelect.Invoke();
 }
@@ -47,7 +47,7 @@ void InputField::Focus() {
 void InputField::Unfocus() {
   if (!focused_) return;
   focused_ = false;
-  GetEngine().Global<PointerRouter>().ClearFocus(this);
+  GetEngine().Service<PointerRouter>().ClearFocus(this);
   Show();
   onEndEdit.Invoke(text_);
 }

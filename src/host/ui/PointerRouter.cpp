@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "host/world/Camera.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/Graphic.h"
+#include "host/os/Input.h"
 #include "host/physics/Physics2D.h"
+#include "host/render/RenderSystem.h"
+#include "host/render/RenderView.h"
+#include "host/render/ScreenLayer.h"
 
 namespace host {
 
@@ -16,7 +17,7 @@ PointerHandler* AsHandler(Component* c) {
 }
 }  // namespace
 
-PointerRouter::PointerRouter() : engine_(Engine::Current()) {
+PointerRouter::PointerRouter(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddFrameHook(FramePhase::Input, [this] { Route(); });
 }
 
@@ -24,50 +25,38 @@ PointerRouter::~PointerRouter() {
   engine_.RemoveFrameHook(hook_);
 }
 
-Graphic* PointerRouter::RaycastUi(glm::vec2 screen) const {
-  std::vector<Canvas*> canvases;
-  std::function<void(GameObject&)> find = [&](GameObject& o) {
-    if (!o.ActiveSelf() || o.DestroyRequested()) return;
-    if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled() && c->IsRoot()) {
-      canvases.push_back(c);
-      return;
-    }
-    for (const auto& child : o.Children()) find(*child);
-  };
-  for (const auto& root : engine_.Roots()) find(*root);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+Component* PointerRouter::RaycastUi(glm::vec2 screen) const {
+  std::vector<ScreenLayer*> layers = engine_.Service<RenderSystem>().TopLayers();
+  std::stable_sort(layers.begin(), layers.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
     return a->sortingOrder > b->sortingOrder;
   });
-  for (Canvas* canvas : canvases) {
-    const glm::vec2 point = canvas->ScreenToCanvas(screen);
-    // Drawing order is depth first, children after their parent: search it backwards.
-    std::function<Graphic*(GameObject&)> hit = [&](GameObject& o) -> Graphic* {
-      if (!o.ActiveSelf() || o.DestroyRequested()) return nullptr;
-      const auto& children = o.Children();
-      for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (Graphic* g = hit(**it)) return g;
-      }
-      const auto& components = o.Components();
-      for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        auto* g = dynamic_cast<Graphic*>(it->get());
-        if (!g || !g->Enabled() || !g->raycastTarget) continue;
-        RectTransform* rt = g->Rect();
-        if (rt && rt->ContainsCanvasPoint(point)) return g;
-      }
-      return nullptr;
-    };
-    if (Graphic* g = hit(canvas->Object())) return g;
+  for (ScreenLayer* layer : layers) {
+    if (Component* hit = layer->Raycast(screen)) return hit;
   }
   return nullptr;
 }
 
-Component* PointerRouter::HandlerFor(Graphic* hit) const {
+GameObject* PointerRouter::WorldObjectAt(glm::vec2 screen, bool onWorldPlane) const {
+  Physics2D& physics = engine_.Service<Physics2D>();
+  RenderView* view = engine_.Service<RenderSystem>().MainView();
+  if (!view) return nullptr;
+  const Ray ray = view->ScreenPointToRay(screen);
+  glm::vec3 point = ray.origin;
+  // Presses meet the world plane z = 0 under a perspective view; releases (and every pointer
+  // under an orthographic view) use the ray's origin.
+  if (onWorldPlane && !view->View().orthographic && std::abs(ray.direction.z) > 1e-6f) {
+    point = ray.At(-ray.origin.z / ray.direction.z);
+  }
+  return physics.ObjectAt(glm::vec2(point));
+}
+
+Component* PointerRouter::HandlerFor(Component* hit) const {
   for (GameObject* o = &hit->Object(); o; o = o->Parent()) {
     for (const auto& c : o->Components()) {
       PointerHandler* h = AsHandler(c.get());
       if (h && c->IsActiveAndEnabled()) return h->Interactable() ? c.get() : nullptr;
     }
-    if (o->GetComponent<Canvas>()) break;
+    if (o->GetComponent<ScreenLayer>()) break;
   }
   return nullptr;
 }
@@ -78,7 +67,7 @@ Component* PointerRouter::DragTakerAbove(Component* handler) const {
       PointerHandler* h = AsHandler(c.get());
       if (h && h->TakesDrags() && c->IsActiveAndEnabled()) return c.get();
     }
-    if (o->GetComponent<Canvas>()) break;
+    if (o->GetComponent<ScreenLayer>()) break;
   }
   return nullptr;
 }
@@ -138,7 +127,7 @@ void PointerRouter::Began(const Touch& touch) {
   Press press;
   press.fingerId = touch.fingerId;
   press.pressPosition = touch.position;
-  Graphic* hit = RaycastUi(touch.position);
+  Component* hit = RaycastUi(touch.position);
   Component* handler = hit ? HandlerFor(hit) : nullptr;
   // A press anywhere but the focused field ends its editing.
   if (Component* focused = focus_.Get(); focused && focused != handler) {
@@ -161,21 +150,12 @@ void PointerRouter::Began(const Touch& touch) {
   const bool pointerFree = std::none_of(presses_.begin(), presses_.end(),
                                         [](const Press& p) { return p.world.Get() != nullptr; });
   if (!pointerFree) return;
-  Physics2D* physics = engine_.TryGlobal<Physics2D>();
-  Camera* camera = Camera::Main(engine_);
-  if (!physics || !camera) return;
-  const Ray ray = camera->ScreenPointToRay(touch.position);
-  // The world plane z = 0 for a perspective camera; the ray origin for an orthographic one.
-  glm::vec3 point = ray.origin;
-  if (!camera->orthographic && std::abs(ray.direction.z) > 1e-6f) {
-    point = ray.At(-ray.origin.z / ray.direction.z);
-  }
-  Collider2D* collider = physics->OverlapPoint(glm::vec2(point));
-  if (!collider) return;
-  press.world = collider->Object().GetRef();
+  GameObject* object = WorldObjectAt(touch.position, true);
+  if (!object) return;
+  press.world = object->GetRef();
   presses_.push_back(press);
   engine_.Input().Claim(touch.fingerId);
-  SendIfHandled(collider->Object(), "OnMouseDown");
+  SendIfHandled(*object, "OnMouseDown");
 }
 
 void PointerRouter::Held(const Touch& touch, Press& press) {
@@ -208,15 +188,8 @@ void PointerRouter::Ended(const Touch& touch, Press& press, bool canceled) {
   if (GameObject* world = press.world.Get()) {
     auto ref = world->GetRef();
     SendIfHandled(*world, "OnMouseUp");
-    if (!canceled && ref.Get()) {
-      if (Physics2D* physics = engine_.TryGlobal<Physics2D>()) {
-        Camera* camera = Camera::Main(engine_);
-        if (camera) {
-          const Ray ray = camera->ScreenPointToRay(touch.position);
-          Collider2D* over = physics->OverlapPoint(glm::vec2(ray.origin));
-          if (over && &over->Object() == ref.Get()) SendIfHandled(*ref.Get(), "OnMouseUpAsButton");
-        }
-      }
+    if (!canceled && ref.Get() && WorldObjectAt(touch.position, false) == ref.Get()) {
+      SendIfHandled(*ref.Get(), "OnMouseUpAsButton");
     }
     return;
   }
@@ -226,7 +199,7 @@ void PointerRouter::Ended(const Touch& touch, Press& press, bool canceled) {
   auto ref = handler->GetRef();
   AsHandler(handler)->OnPointerUp(e);
   if (canceled || press.handedToDrag || !ref.Get()) return;
-  Graphic* hit = RaycastUi(touch.position);
+  Component* hit = RaycastUi(touch.position);
   if (hit && HandlerFor(hit) == ref.Get()) AsHandler(ref.Get())->OnPointerClick(e);
 }
 

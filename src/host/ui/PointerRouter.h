@@ -16,16 +16,16 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Engine.h"
-#include "host/ui/PointerHandler.h"
 #include "host/core/Ref.h"
+#include "host/ui/PointerHandler.h"
 
 namespace host {
 
-class Graphic;
-
+/// The engine makes it at start. It reads the screen layers and the main view from the render
+/// system and the 2D shapes from Physics2D; it walks no scene of its own.
 class PointerRouter {
  public:
-  PointerRouter();
+  explicit PointerRouter(Engine& engine);
   ~PointerRouter();
   PointerRouter(const PointerRouter&) = delete;
   PointerRouter& operator=(const PointerRouter&) = delete;
@@ -33,8 +33,8 @@ class PointerRouter {
   /// A press that moves further than this (pixels) inside a scroll view scrolls it instead.
   float dragThreshold = 12.0f;
 
-  /// The topmost touch-catching UI picture at a screen point, or null.
-  Graphic* RaycastUi(glm::vec2 screen) const;
+  /// The topmost touch-catching UI picture (a Graphic) at a screen point, or null.
+  Component* RaycastUi(glm::vec2 screen) const;
   /// Whether that finger went down on UI (and is still down).
   bool IsOverUi(int fingerId) const;
 
@@ -53,7 +53,9 @@ class PointerRouter {
     glm::vec2 pressPosition{0.0f};
     bool handedToDrag = false;
   };
-  Component* HandlerFor(Graphic* hit) const;
+  Component* HandlerFor(Component* hit) const;
+  /// The world object under a screen point (through the main view), with a 2D shape; or null.
+  GameObject* WorldObjectAt(glm::vec2 screen, bool onWorldPlane) const;
   Component* DragTakerAbove(Component* handler) const;
   void Began(const Touch& touch);
   void Held(const Touch& touch, Press& press);

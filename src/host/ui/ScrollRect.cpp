@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/ui/Canvas.h"
 #include "host/core/Engine.h"
-#include "host/ui/PointerRouter.h"
+#include "host/ui/Canvas.h"
 
 namespace host {
-
-void ScrollRect::Awake() {
-  GetEngine().Global<PointerRouter>();
-}
 
 RectTransform* ScrollRect::View() const {
   if (RectTransform* v = viewport.Get()) return v;

@@ -30,7 +30,6 @@ class ScrollRect : public Component, public PointerHandler {
   glm::vec2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = glm::vec2(0.0f); }
 
-  void Awake() override;
   void Update() override;
   bool TakesDrags() const override { return true; }
   void OnPointerDown(const PointerEvent& e) override;

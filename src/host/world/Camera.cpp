@@ -6,29 +6,34 @@
 namespace host {
 
 Camera* Camera::Main(Engine& engine) {
+  RenderSystem& render = engine.Service<RenderSystem>();
   Camera* first = nullptr;
-  for (const auto& root : engine.Roots()) {
-    for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-      if (!c->Enabled()) continue;
-      if (c->Object().tag == "MainCamera") return c;
-      if (!first) first = c;
-    }
+  for (RenderView* view : render.Views()) {
+    auto* camera = dynamic_cast<Camera*>(view);
+    if (!camera) continue;
+    if (camera->Object().tag == "MainCamera") return camera;
+    if (!first) first = camera;
   }
   return first;
 }
 
-void Camera::Awake() {
-  GetEngine().Global<RenderSystem>();
-}
-
 std::shared_ptr<Texture> Camera::RenderToTexture(glm::ivec2 size, PixelFormat format) {
-  return GetEngine().Global<RenderSystem>().Capture(*this, size, format);
+  return GetEngine().Service<RenderSystem>().Capture(*this, size, format);
 }
 
-glm::vec2 Camera::PixelSize() const {
-  if (renderSize_.x > 0 && renderSize_.y > 0) return glm::vec2(renderSize_);
-  ScreenInfo screen = GetEngine().Os().Screen();
-  return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+WorldView Camera::View() const {
+  const Basis b = WorldBasis();
+  WorldView view;
+  view.position = b.position;
+  view.right = b.right;
+  view.up = b.up;
+  view.forward = b.forward;
+  view.orthographic = orthographic;
+  view.halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
+  view.targetSize = PixelSize();
+  view.nearClip = nearClip;
+  view.farClip = farClip;
+  return view;
 }
 
 float Camera::Aspect() const {

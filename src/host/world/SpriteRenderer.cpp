@@ -4,34 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "host/core/Engine.h"
-#include "host/render/RenderSystem.h"
-
 namespace host {
-
-glm::vec3 WorldView::ToPixels(glm::vec3 world) const {
-  const glm::vec3 d = world - position;
-  const float x = glm::dot(d, right), y = glm::dot(d, up), z = glm::dot(d, forward);
-  const float aspect = targetSize.y > 0.0f ? targetSize.x / targetSize.y : 1.0f;
-  glm::vec2 ndc;
-  if (orthographic) {
-    ndc = {x / (halfHeight * aspect), y / halfHeight};
-  } else {
-    ndc = z > 1e-6f ? glm::vec2(x / (z * halfHeight * aspect), y / (z * halfHeight))
-                    : glm::vec2(0.0f);
-  }
-  return {(ndc.x + 1.0f) * 0.5f * targetSize.x, (1.0f - ndc.y) * 0.5f * targetSize.y, z};
-}
-
-float WorldView::PixelsPerUnit(float depth) const {
-  const float visible =
-      orthographic ? 2.0f * halfHeight : 2.0f * halfHeight * std::max(depth, 1e-4f);
-  return targetSize.y / visible;
-}
-
-void WorldRenderer::Awake() {
-  GetEngine().Global<RenderSystem>();
-}
 
 void DrawWorldSprite(const WorldView& view, DrawList& list, const Sprite& sprite,
                      const glm::mat4& m, glm::vec4 color, bool flipX, bool flipY) {

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
 #include "host/io/Files.h"
+#include "host/os/Log.h"
 #include "host/os/OsDevice.h"
 #include "host/thread/FileWorker.h"
 

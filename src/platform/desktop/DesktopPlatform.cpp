@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "host/core/Engine.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
 #include "platform/render/SdlRenderer.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "host/audio/AudioRenderer.h"
-#include "host/core/Log.h"
+#include "host/audio/internal/AudioRenderer.h"
+#include "host/os/Log.h"
 
 namespace platform::desktop {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "host/os/AudioDevice.h"
-#include "host/thread/SpscQueue.h"
+#include "host/thread/internal/SpscQueue.h"
 
 namespace platform::desktop {
 

@@ -18,8 +18,8 @@
 #include <cstring>
 #include <map>
 
-#include "host/core/Log.h"
 #include "host/image/Texture.h"
+#include "host/os/Log.h"
 #include "platform/desktop/V4l2Frames.h"
 
 namespace platform::desktop {

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "host/image/ImageCodec.h"
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace platform::desktop {
 

@@ -7,8 +7,8 @@
 #include <sndfile.h>
 
 #include "host/audio/AudioDecoder.h"
-#include "host/core/Log.h"
 #include "host/io/Files.h"
+#include "host/os/Log.h"
 
 namespace platform::headless {
 

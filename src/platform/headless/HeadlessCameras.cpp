@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 namespace platform::headless {
 

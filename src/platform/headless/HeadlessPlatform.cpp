@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
 #include "platform/render/SdlRenderer.h"
 

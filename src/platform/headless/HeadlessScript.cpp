@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/core/Log.h"
 #include "host/image/ImageCodec.h"
+#include "host/os/Log.h"
 #include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
 #include "platform/headless/HeadlessPlatform.h"

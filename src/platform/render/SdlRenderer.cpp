@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
 
 namespace platform::render {

@@ -25,7 +25,7 @@ std::shared_ptr<host::AudioClip> Sine(double hz, float amplitude, double seconds
 
 struct AudioFixture : ::testing::Test {
   platform::headless::HeadlessApp app;
-  host::AudioSystem& audio = host::AudioSystem::Of(app.engine);
+  host::AudioSystem& audio = app.engine.Service<host::AudioSystem>();
   host::AudioSource& source = app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>();
   const int rate = app.platform.audioOut.sampleRate;
 };

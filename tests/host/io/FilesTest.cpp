@@ -14,18 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using host::Files;
 
-TEST(Files, FoldersComeFromThePlatform) {
+TEST(Files, ExistsAnswersForRegularFilesOnly) {
   platform::headless::HeadlessApp app;
-  EXPECT_EQ(Files::PersistentDataPath(), app.platform.PersistentDataPath());
-  EXPECT_EQ(Files::DataPath(), app.platform.DataPath());
-  EXPECT_TRUE(Files::Exists(Files::DataPath() / "languages.json"));
-  EXPECT_FALSE(Files::Exists(Files::DataPath()));  // a folder is not a file
+  EXPECT_TRUE(Files::Exists(app.platform.DataPath() / "languages.json"));
+  EXPECT_FALSE(Files::Exists(app.platform.DataPath()));  // a folder is not a file
   EXPECT_FALSE(Files::Exists(""));
 }
 
 TEST(Files, WriteReplacesAtomicallyAndLeavesNoTemporaryFiles) {
   platform::headless::HeadlessApp app;
-  const fs::path file = Files::PersistentDataPath() / "sub" / "song.mp3";
+  const fs::path file = app.platform.PersistentDataPath() / "sub" / "song.mp3";
   ASSERT_TRUE(Files::WriteAtomic(file, std::string_view("first")));
   ASSERT_TRUE(Files::WriteAtomic(file, std::string_view("second, longer")));
   EXPECT_EQ(Files::ReadText(file), "second, longer");
@@ -37,7 +35,7 @@ TEST(Files, WriteReplacesAtomicallyAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(entries, 1);
 
   // A write that can't finish leaves the old file as it was.
-  const fs::path locked = Files::PersistentDataPath() / "locked";
+  const fs::path locked = app.platform.PersistentDataPath() / "locked";
   fs::create_directories(locked);
   ASSERT_TRUE(Files::WriteAtomic(locked / "kept.txt", std::string_view("old")));
   ::chmod(locked.c_str(), 0500);
@@ -67,8 +65,8 @@ TEST(Files, PlainFileNamesNameAFileInOneFolder) {
 
 TEST(Files, MoveReplacesTheTargetAndEmptiesTheSource) {
   platform::headless::HeadlessApp app;
-  const fs::path from = Files::PersistentDataPath() / "old" / "a.mp3";
-  const fs::path to = Files::PersistentDataPath() / "new.mp3";
+  const fs::path from = app.platform.PersistentDataPath() / "old" / "a.mp3";
+  const fs::path to = app.platform.PersistentDataPath() / "new.mp3";
   ASSERT_TRUE(Files::WriteAtomic(from, std::string_view("song")));
   ASSERT_TRUE(Files::WriteAtomic(to, std::string_view("stale")));
   ASSERT_TRUE(Files::Move(from, to));

@@ -27,7 +27,7 @@ const std::string kFront = "Headless Front Camera";
 struct Cameras {
   platform::headless::HeadlessApp app;
   HeadlessCameras& fakes = app.platform.cameras;
-  CameraCapture& capture = CameraCapture::Of(app.engine);
+  CameraCapture& capture = app.engine.Service<CameraCapture>();
 
   double Now() { return app.engine.Clock().UnscaledTimeDouble(); }
   host::Console& Console() { return app.engine.Console(); }
@@ -72,7 +72,7 @@ TEST(CameraCapture, ListsTheCamerasAndLogsOnceWhenThereAreNone) {
     host::CameraDevices* Cameras() override { return nullptr; }
   } bare;
   host::Engine engine(bare);
-  CameraCapture& capture = CameraCapture::Of(engine);
+  CameraCapture& capture = engine.Service<CameraCapture>();
   EXPECT_TRUE(capture.Devices().empty());
   EXPECT_EQ(capture.Open(kBack), nullptr);
   EXPECT_EQ(engine.Console().Count("No camera"), 1);

@@ -74,7 +74,7 @@ TEST_F(WebRequestTest, CompletesInTheFrameBeforeSequencesRunAndNeverBlocks) {
   request->Send();
   EXPECT_FALSE(request->IsDone());  // nothing happens until the frames drive it
   ASSERT_TRUE(StepUntil(app, [&] { return request->IsDone(); }));
-  EXPECT_EQ(app.engine.Global<host::WebClient>().Active(), 0u);
+  EXPECT_EQ(app.engine.Service<host::WebClient>().Active(), 0u);
 
   // A file read is complete after the one frame that follows its sending.
   const auto file = app.platform.PersistentDataPath() / "a b%.txt";
@@ -93,14 +93,14 @@ TEST_F(WebRequestTest, CompletesInTheFrameBeforeSequencesRunAndNeverBlocks) {
 }
 
 TEST_F(WebRequestTest, StalledTransferIsAbortedAfterTheStallTime) {
-  app.engine.Global<host::WebClient>().limits.stallSeconds = 1;
+  app.engine.Service<host::WebClient>().limits.stallSeconds = 1;
   auto request = Fetch(server.Base() + "/stall");
   EXPECT_EQ(request->Result(), WebResult::NetworkError);
   EXPECT_FALSE(request->Error().empty());
 }
 
 TEST_F(WebRequestTest, BodyOverTheLimitOfItsKindIsRefused) {
-  auto& limits = app.engine.Global<host::WebClient>().limits;
+  auto& limits = app.engine.Service<host::WebClient>().limits;
   limits.maxTextBytes = 1000;
   server.Serve("big.json", std::string(5000, 'x'));
   server.Serve("small.json", std::string(1000, 'x'));
@@ -145,9 +145,9 @@ TEST_F(WebRequestTest, ReleasingARequestInFlightAbortsIt) {
   auto request = host::WebRequest::Create(server.Base() + "/stall", WebKind::Text);
   request->Send();
   app.RunFrames(3);
-  EXPECT_EQ(app.engine.Global<host::WebClient>().Active(), 1u);
+  EXPECT_EQ(app.engine.Service<host::WebClient>().Active(), 1u);
   request.reset();
-  EXPECT_EQ(app.engine.Global<host::WebClient>().Active(), 0u);
+  EXPECT_EQ(app.engine.Service<host::WebClient>().Active(), 0u);
   app.RunFrames(2);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/physics/Physics.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 TEST(Physics, RayFromTheCameraHitsTheNearestVolume) {

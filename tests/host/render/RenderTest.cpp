@@ -34,7 +34,7 @@ struct Scene {
     host::GameObject& o = app.engine.CreateObject(name);
     o.transform.localPosition = at;
     auto& r = o.AddComponent<host::SpriteRenderer>();
-    r.sprite = app.engine.Global<host::SpriteLibrary>().Load(sheet, name);
+    r.sprite = app.engine.Service<host::SpriteLibrary>().Load(sheet, name);
     return r;
   }
   std::shared_ptr<host::Texture> Frame() {
@@ -224,7 +224,7 @@ TEST(Render, OffscreenCaptureLeavesOutExcludedLayersAndOverlays) {
 
 TEST(Render, MissingSpritesAreLoggedAndDrawNothing) {
   Scene scene;
-  auto& lib = scene.app.engine.Global<host::SpriteLibrary>();
+  auto& lib = scene.app.engine.Service<host::SpriteLibrary>();
   EXPECT_EQ(lib.Load("Sprite/nowhere", "x"), nullptr);
   EXPECT_TRUE(scene.app.engine.Console().ContainsError("Sprite sheet Sprite/nowhere not found"));
   EXPECT_EQ(lib.Load("Sprite/mochi", "no_such_part"), nullptr);

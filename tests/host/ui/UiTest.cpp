@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics2D.h"
 #include "host/ui/Button.h"
-#include "host/world/Camera.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
-#include "host/physics/Physics2D.h"
 #include "host/ui/PointerRouter.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/ui/Toggle.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
   picture.color = {1, 1, 1, 0.0f};  // even an invisible picture shields when it catches touches
   ui.Tap({0, 0});
   EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(ui.app.engine.Global<host::PointerRouter>().RaycastUi(ui.Screen({0, 0})), &picture);
+  EXPECT_EQ(ui.app.engine.Service<host::PointerRouter>().RaycastUi(ui.Screen({0, 0})), &picture);
 
   picture.raycastTarget = false;
   ui.Tap({0, 0});
@@ -202,7 +203,7 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
 
 TEST(UiButtons, PressedPictureShowsWhileHeld) {
   Ui ui;
-  auto& lib = ui.app.engine.Global<host::SpriteLibrary>();
+  auto& lib = ui.app.engine.Service<host::SpriteLibrary>();
   auto& button = ui.Control<host::Button>("Skin", {0, 0}, {180, 180});
   auto* image = button.GetComponent<host::Image>();
   image->sprite = lib.Load("Sprite/normal_sprite", "normal_off");

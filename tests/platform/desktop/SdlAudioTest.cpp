@@ -124,7 +124,7 @@ TEST_F(SdlSound, TheSpeakersPlayTheMixerFromTheDeviceThread) {
   speaker.Play();
   // The channel stops by itself at the clip's end, which only a renderer that pulls can reach.
   ASSERT_TRUE(RunUntil([&] { return !speaker.IsPlaying(); }, 5.0));
-  EXPECT_GT(host::AudioSystem::Of(*engine).Renderer().AppliedSequence(), 0u);
+  EXPECT_GT(engine->Service<host::AudioSystem>().Renderer().AppliedSequence(), 0u);
   engine.reset();  // closes the device: the file is complete
   const std::vector<float> file = ReadRaw(folder / "speakers.raw");
   std::vector<float> left;
@@ -146,7 +146,7 @@ TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereIt
   for (float v : Sine(880.0, 0.5f, 3.0, 44100)) heard.push_back(v);
   WriteRaw(folder / "microphone.raw", heard);
   Start("disk");
-  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
   ASSERT_EQ(mic.Devices().size(), 1u);
   int lo = -1, hi = -1;
   mic.GetDeviceCaps(mic.Devices().front(), lo, hi);
@@ -192,7 +192,7 @@ TEST_F(SdlSound, BackFromTheBackgroundACaptureGoesOnQuietlyWithNothingLostFromTh
   Start("disk");
   // A ring of under 0.2 s, so that a second away would overflow it.
   platform->mic = std::make_unique<SdlMicrophone>(8192);
-  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
   auto clip = mic.Start("", false, 999, 44100);
   ASSERT_TRUE(clip);
   ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= 44100 / 5; }, 10.0));
@@ -222,7 +222,7 @@ TEST_F(SdlSound, ALostOutputLeavesTheAppRunningSilentlyAndANewDeviceTakesOver) {
   speaker.SetLoop(true);
   speaker.Play();
   ASSERT_TRUE(RunUntil([&] { return platform->out->PulledFrames() > 48000 / 5; }, 5.0));
-  auto& audio = host::AudioSystem::Of(*engine);
+  auto& audio = engine->Service<host::AudioSystem>();
 
   // SDL reports the device gone. The engine renders from now on, only the time that passes.
   SDL_AudioDeviceID id = 0;
@@ -251,7 +251,7 @@ TEST_F(SdlSound, WithoutAnAudioSystemTheAppRunsSilentlyAndDoesNotListen) {
   Start("no-such-driver");
   EXPECT_FALSE(platform->out->PullsOnOwnThread());
   EXPECT_TRUE(engine->Console().ContainsError("Sound is off"));
-  host::Microphone& mic = host::AudioSystem::Of(*engine).Mic();
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
   EXPECT_TRUE(mic.Devices().empty());
   EXPECT_FALSE(mic.HasUserAuthorization("android.permission.RECORD_AUDIO"));
   EXPECT_FALSE(mic.Start("", false, 999, 44100));

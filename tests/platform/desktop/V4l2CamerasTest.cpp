@@ -277,7 +277,7 @@ struct Desk {
   std::shared_ptr<FakeKernel> kernel;
   Platform platform;
   host::Engine engine{platform};
-  host::CameraCapture& capture = host::CameraCapture::Of(engine);
+  host::CameraCapture& capture = engine.Service<host::CameraCapture>();
 };
 
 /// A YUYV frame of one colour (studio range).

@@ -164,7 +164,7 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
     speaker = &app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>();
   });
   app.Step();
-  auto& audio = host::AudioSystem::Of(app.engine);
+  auto& audio = app.engine.Service<host::AudioSystem>();
   std::shared_ptr<host::AudioClip> capture = audio.Mic().Start("", false, 10, 44100);
   ASSERT_TRUE(capture);
   // A 660 Hz tone on the speakers, so that what they played is told apart from what was heard.

@@ -1,4 +1,4 @@
-#include "host/audio/AudioRenderer.h"
+#include "host/audio/internal/AudioRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,6 @@
-#include "host/core/Log.h"
+#include "host/os/Log.h"
 
 #include <cstdio>
-
-#include "host/core/Engine.h"
 
 namespace host {
 
@@ -11,7 +9,9 @@ void Console::Write(LogLevel level, std::string text) {
   if (sink_) sink_(lines_.back());
 }
 
-bool Console::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool Console::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 bool Console::ContainsError(std::string_view fragment) const {
   for (const LogLine& line : lines_) {
@@ -28,15 +28,27 @@ int Console::Count(std::string_view fragment) const {
   return n;
 }
 
+namespace {
+Console* current = nullptr;
+}  // namespace
+
+void Console::SetCurrent(Console* console) {
+  current = console;
+}
+
 static void WriteLine(LogLevel level, std::string text) {
-  if (Engine* engine = Engine::TryCurrent()) {
-    engine->Console().Write(level, std::move(text));
+  if (current) {
+    current->Write(level, std::move(text));
     return;
   }
   std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
 }
 
-void Log(std::string text) { WriteLine(LogLevel::Info, std::move(text)); }
-void LogError(std::string text) { WriteLine(LogLevel::Error, std::move(text)); }
+void Log(std::string text) {
+  WriteLine(LogLevel::Info, std::move(text));
+}
+void LogError(std::string text) {
+  WriteLine(LogLevel::Error, std::move(text));
+}
 
 }  // namespace host

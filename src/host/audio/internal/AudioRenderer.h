@@ -1,6 +1,6 @@
 #pragma once
-// The render side of the audio engine: voices (one per audio channel) mixed through their mixer
-// groups into the output.
+// Engine-internal (the engine and its backends; not the app). The render side of the audio engine:
+// voices (one per audio channel) mixed through their mixer groups into the output.
 //
 // Hand-over between threads. The main thread never touches a voice or a group directly: it
 // pushes AudioCommand records into a bounded lock-free queue, and the renderer applies them at
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "host/audio/AudioEffect.h"
-#include "host/thread/SpscQueue.h"
+#include "host/thread/internal/SpscQueue.h"
 
 namespace host {
 

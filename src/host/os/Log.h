@@ -28,13 +28,15 @@ class Console {
   int Count(std::string_view fragment) const;
   void Clear() { lines_.clear(); }
   void SetSink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
+  /// The console Log writes to: the engine's, set while an engine exists.
+  static void SetCurrent(Console* console);
 
  private:
   std::vector<LogLine> lines_;
   std::function<void(const LogLine&)> sink_;
 };
 
-/// Writes to the current engine's console (or to stderr when no engine exists).
+/// Writes to the current console (the engine's), or to stderr when there is none.
 void Log(std::string text);
 void LogError(std::string text);
 

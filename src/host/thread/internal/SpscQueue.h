@@ -1,6 +1,7 @@
 #pragma once
-// A bounded single-producer single-consumer queue without locks or allocation after creation.
-// One thread pushes, one thread pops; each side may be any thread, but never two at once.
+// Engine-internal (the engine and its backends; not the app). A bounded single-producer
+// single-consumer queue without locks or allocation after creation. One thread pushes, one thread
+// pops; each side may be any thread, but never two at once.
 
 #include <atomic>
 #include <cstddef>

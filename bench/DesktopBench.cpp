@@ -29,10 +29,10 @@ void BM_HomeSceneFrameInWindow(benchmark::State& state) {
     return;
   }
   host::Engine engine(platform);
-  mochi::RegisterTalkingScene(engine);
+  mochi::RegisterTalkingScene(engine.Scenes());
   engine.Scenes().LoadScene("TalkingScene");
   for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
-  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugFlagShutTheFuckUp = true;
+  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
   for (auto _ : state) platform.Frame(engine, 1.0 / 60.0);
   state.counters["frame_share"] =
       benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,

@@ -9,30 +9,22 @@
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "talking/Talking.h"
-#include "talking/TalkingScene.h"
+#include "talking/HomeSceneLoad.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-struct Home {
-  platform::headless::HeadlessApp app;
+struct Home : mochi::test::SceneFixture {
   mochi::Talking* talking = nullptr;
   mochi::MochiPose* pose = nullptr;
   host::Animator* animator = nullptr;
 
-  Home(int w, int h) {
-    app.platform.os.screen.width = w;
-    app.platform.os.screen.height = h;
-    mochi::RegisterTalkingScene(app.engine);
-    app.engine.Scenes().LoadScene("TalkingScene");
-    app.RunFrames(3);  // built, started, sheets uploaded
-    talking = app.engine.FindComponent<mochi::Talking>();
+  Home(int w, int h) : SceneFixture(w, h) {
+    talking = mochi::test::LoadHome(*this, 3);
     pose = app.engine.FindComponent<mochi::MochiPose>();
     animator = talking->character->GetComponent<host::Animator>();
-    talking->_debugFlagShutTheFuckUp = true;
+    talking->_debugMuteListening = true;
   }
   /// A second of loud voice on the talking channel, looping, with Mochi in its talking state.
   void Speak() {

@@ -12,24 +12,21 @@
 #include "host/world/SpriteRenderer.h"
 #include "host/ui/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // The room, Mochi, three round buttons with icons and a title, as the home scene shows them.
-void BuildHome(platform::headless::HeadlessApp& app, int w, int h) {
-  app.platform.os.screen.width = w;
-  app.platform.os.screen.height = h;
+void BuildHome(mochi::test::SceneFixture& scene, int w, int h) {
+  scene.ScreenSize(w, h);
+  platform::headless::HeadlessApp& app = scene.app;
   host::Engine& e = app.engine;
-  e.Build([&] {
+  scene.Build([&] {
     auto& lib = e.Service<host::SpriteLibrary>();
-    host::GameObject& cam = e.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform.localPosition = {0, 0, -10};
-    cam.AddComponent<host::Camera>();
-    host::GameObject& room = e.CreateObject("Room");
-    room.AddComponent<host::SpriteRenderer>().sprite = lib.Load("Sprite/room", "room_home");
+    scene.AddMainCamera();
+    scene.AddSprite("Sprite/room", "room_home", {0, 0, 0}).Object().SetName("Room");
     e.Instantiate(mochi::MochiPrefab()).transform.localPosition = {0, -3.2f, -1};
     host::GameObject& canvas = host::CreateCanvas(e);
     const char* icons[] = {"ui_icon_games", "ui_icon_collection", "ui_icon_back"};
@@ -53,9 +50,9 @@ void BuildHome(platform::headless::HeadlessApp& app, int w, int h) {
 }
 
 void BM_RenderHome(benchmark::State& state) {
-  platform::headless::HeadlessApp app;
-  BuildHome(app, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  auto& render = app.engine.Service<host::RenderSystem>();
+  mochi::test::SceneFixture scene;
+  BuildHome(scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  auto& render = scene.app.engine.Service<host::RenderSystem>();
   for (auto _ : state) render.DrawFrame();
   state.counters["frame_share"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
@@ -63,14 +60,14 @@ void BM_RenderHome(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderHome)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-std::shared_ptr<host::Texture> Capture(platform::headless::HeadlessApp& app) {
-  BuildHome(app, 1080, 1920);
-  return host::Camera::Main(app.engine)->RenderToTexture({1080, 1920}, host::PixelFormat::RGB8);
+std::shared_ptr<host::Texture> Capture(mochi::test::SceneFixture& scene) {
+  BuildHome(scene, 1080, 1920);
+  return host::Camera::Main(scene.app.engine)->RenderToTexture({1080, 1920}, host::PixelFormat::RGB8);
 }
 
 void BM_JpegQuality75FullScreen(benchmark::State& state) {
-  platform::headless::HeadlessApp app;
-  auto picture = Capture(app);
+  mochi::test::SceneFixture scene;
+  auto picture = Capture(scene);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = host::EncodeJpeg(*picture, 75).size();
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -78,8 +75,8 @@ void BM_JpegQuality75FullScreen(benchmark::State& state) {
 BENCHMARK(BM_JpegQuality75FullScreen)->Unit(benchmark::kMillisecond);
 
 void BM_PngFullScreen(benchmark::State& state) {
-  platform::headless::HeadlessApp app;
-  auto picture = Capture(app);
+  mochi::test::SceneFixture scene;
+  auto picture = Capture(scene);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = host::EncodePng(*picture).size();
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -87,9 +84,9 @@ void BM_PngFullScreen(benchmark::State& state) {
 BENCHMARK(BM_PngFullScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CaptureFullScreen(benchmark::State& state) {
-  platform::headless::HeadlessApp app;
-  BuildHome(app, 1080, 1920);
-  host::Camera* camera = host::Camera::Main(app.engine);
+  mochi::test::SceneFixture scene;
+  BuildHome(scene, 1080, 1920);
+  host::Camera* camera = host::Camera::Main(scene.app.engine);
   for (auto _ : state) benchmark::DoNotOptimize(camera->RenderToTexture({1080, 1920}));
 }
 BENCHMARK(BM_CaptureFullScreen)->Unit(benchmark::kMillisecond);

@@ -6,18 +6,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "talking/HomeSceneLoad.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioEffect.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "talking/Talking.h"
-#include "talking/TalkingScene.h"
+#include "support/Speech.h"
 
 #ifdef MOCHI_BENCH_RUBBERBAND
 #include <rubberband/RubberBandStretcher.h>
@@ -30,23 +27,11 @@ constexpr int kRate = 44100;
 /// A sentence from espeak-ng at 44.1 kHz, or (without espeak-ng) a voiced tone with syllables.
 const std::vector<float>& Speech() {
   static const std::vector<float> speech = [] {
-    std::vector<float> mono;
-    int rate = 0;
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("mochi-bench-speech-" + std::to_string(::getpid()) + ".wav");
-    const std::string command = "espeak-ng -s 150 -w '" + file.string() +
-                                "' 'Hello Mochi, do you want to play with me today?' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0 && platform::headless::LoadSoundFile(file, mono, rate)) {
-      std::filesystem::remove(file);
-      // Resample to the mixer's rate by linear interpolation; good enough for timing.
-      std::vector<float> out(static_cast<std::size_t>(mono.size() * double(kRate) / rate));
-      for (std::size_t i = 0; i < out.size(); ++i) {
-        const double at = i * double(rate) / kRate;
-        const std::size_t j = static_cast<std::size_t>(at);
-        const float f = static_cast<float>(at - j);
-        const float a = mono[j], b = j + 1 < mono.size() ? mono[j + 1] : a;
-        out[i] = 0.3f * (a + f * (b - a));
-      }
+    const mochi::test::Speech spoken =
+        mochi::test::Spoken("Hello Mochi, do you want to play with me today?");
+    if (!spoken.samples.empty()) {
+      std::vector<float> out = mochi::test::Resampled(spoken.samples, spoken.rate, kRate);
+      for (float& v : out) v *= 0.3f;
       return out;
     }
     std::vector<float> out(static_cast<std::size_t>(3 * kRate));
@@ -69,20 +54,13 @@ std::vector<float> SixtySeconds() {
   return out;
 }
 
-/// The home scene, started; its voice loop (null when the scene has none).
-mochi::Talking* LoadHome(platform::headless::HeadlessApp& app) {
-  mochi::RegisterTalkingScene(app.engine);
-  app.engine.Scenes().LoadScene("TalkingScene");
-  app.RunFrames(2);
-  return app.engine.FindComponent<mochi::Talking>();
-}
-
 /// The voice loop's own step in the live home scene while the child talks every 4 seconds and
 /// Mochi answers: the engine's call of it is switched off and the benchmark makes that call
 /// itself after each frame, timing only the call.
 void BM_VoiceLoopStep(benchmark::State& state) {
-  platform::headless::HeadlessApp app;
-  mochi::Talking* talking = LoadHome(app);
+  mochi::test::SceneFixture home;
+  platform::headless::HeadlessApp& app = home.app;
+  mochi::Talking* talking = mochi::test::LoadHome(home);
   if (!talking) {
     state.SkipWithError("the home scene has no voice loop");
     return;
@@ -123,8 +101,9 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
   double onsetMs = 0.0, silenceSeconds = 0.0, frameMs = 0.0;
   int measured = 0;
   for (auto _ : state) {
-    platform::headless::HeadlessApp app;
-    mochi::Talking* talking = LoadHome(app);
+    mochi::test::SceneFixture home;
+    platform::headless::HeadlessApp& app = home.app;
+    mochi::Talking* talking = mochi::test::LoadHome(home);
     if (!talking) {
       state.SkipWithError("the home scene has no voice loop");
       return;

@@ -3,6 +3,7 @@
 #include "ads/AdsLoader.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
+#include "host/core/SceneManager.h"
 #include "host/os/Log.h"
 #include "host/world/Camera.h"
 
@@ -48,9 +49,9 @@ void AdsTransition::GoToNextScene() {
   engine.Scenes().LoadScene(next);
 }
 
-void RegisterAdsScene(host::Engine& engine) {
-  AdsBanner::Use(engine, []() -> AdsBanner& { return AdsLoader::Get(); });
-  engine.Scenes().Register("AdsScene", [](host::Engine& e) {
+void RegisterAdsScene(host::SceneManager& scenes) {
+  AdsBanner::Use(scenes.GetEngine(), []() -> AdsBanner& { return AdsLoader::Get(); });
+  scenes.Register("AdsScene", [](host::Engine& e) {
     host::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};

@@ -8,7 +8,7 @@
 #include "host/core/Component.h"
 
 namespace host {
-class Engine;
+class SceneManager;
 }
 
 namespace mochi {
@@ -27,8 +27,8 @@ class AdsTransition : public host::Component {
   bool leaving_ = false;
 };
 
-/// Registers "AdsScene" (a screen in the curtain's colour under the ads, with its AdsTransition)
-/// and plugs the advertising loader in as the engine's banner (AdsBanner).
-void RegisterAdsScene(host::Engine& engine);
+/// The ads folder's entry: registers "AdsScene" (a screen in the curtain's colour under the ads,
+/// with its AdsTransition) and plugs the advertising loader in as the engine's banner (AdsBanner).
+void RegisterAdsScene(host::SceneManager& scenes);
 
 }  // namespace mochi

@@ -3,10 +3,12 @@
 
 namespace host {
 class Engine;
-}
+class SceneManager;
+}  // namespace host
 
-/// Registers the builders of all the app's scenes.
-void RegisterAppScenes(host::Engine& engine);
+/// Registers the builders of all the app's scenes, in the order of the scene list
+/// (src/app/CMakeLists.txt; the build makes this function from it).
+void RegisterAppScenes(host::SceneManager& scenes);
 
 /// The scene the app opens with: the first of the start-up order that is registered, or empty.
 const char* FirstAppScene(host::Engine& engine);

@@ -22,7 +22,7 @@ using mochi::RunOptions;
 /// The scenes that --scene takes, from the same registry the app starts with.
 std::vector<std::string> RegisteredScenes() {
   platform::headless::HeadlessApp probe;
-  RegisterAppScenes(probe.engine);
+  RegisterAppScenes(probe.engine.Scenes());
   return probe.engine.Scenes().Names();
 }
 
@@ -52,7 +52,7 @@ void Start(host::Engine& engine, const RunOptions& o) {
   engine.Console().SetSink(PrintLog);
   host::Log("Data folder: " + engine.Platform().PersistentDataPath().string());
   for (const auto& [key, value] : o.settings) engine.Settings().Set(key, value);
-  RegisterAppScenes(engine);
+  RegisterAppScenes(engine.Scenes());
   std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
   if (first.empty()) {
     host::Log("No scene of the app is registered yet; running an empty frame loop");

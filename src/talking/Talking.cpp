@@ -107,7 +107,7 @@ void Talking::Update() {
     PauseRecording();
     return;
   }
-  if (IsPlayingFxAudioSource() || _debugFlagShutTheFuckUp || playing) return;
+  if (IsPlayingFxAudioSource() || _debugMuteListening || playing) return;
   host::Animator* animator = characterAnimator.Get();
   const std::string& state = animator ? animator->CurrentStateName(0) : std::string();
   if (std::none_of(std::begin(kListeningStates), std::end(kListeningStates),

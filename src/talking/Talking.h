@@ -63,7 +63,7 @@ class Talking : public host::Component {
   bool isAudioListening = false;
   bool hasMicPermission = true;
   /// Debug mute switch: while set the loop does not listen.
-  bool _debugFlagShutTheFuckUp = false;
+  bool _debugMuteListening = false;
   static constexpr int SampleWindow = 128;
 
   void HasMicPermission();

@@ -1,13 +1,14 @@
 #pragma once
-// The home scene "TalkingScene": the home room seen through the main camera, Mochi's rig posed by
-// its state machine (MochiPose) with its hit volumes and event helpers, the particle effects,
-// the effects channel, the talking channel routed into the talking mixer, the voice loop, the
-// touch reactions and the canvas over it all. Later parts of the home scene (controller, UI) are
-// added in BuildTalkingScene, section by section.
+// The home scene "TalkingScene": the home room seen through the main camera, Mochi (BuildMochi:
+// rig, pose, hit volumes, particles and helpers) on the rug, the canvas over it all, the effects
+// channel, the talking channel routed into the talking mixer, the voice loop and the touch
+// reactions. BuildTalkingScene calls one builder per part; later parts of the home scene
+// (controller, UI) come as builders of their own.
 
 namespace host {
 class Engine;
-}
+class SceneManager;
+}  // namespace host
 
 namespace mochi {
 
@@ -19,8 +20,8 @@ struct TalkingVoiceSettings {
   float talkVolumeDb = 0.0f;
 };
 
-/// Registers "TalkingScene" on the engine's scenes.
-void RegisterTalkingScene(host::Engine& engine);
+/// The talking folder's entry: registers "TalkingScene".
+void RegisterTalkingScene(host::SceneManager& scenes);
 /// Builds the home scene's objects into the engine (the registered builder).
 void BuildTalkingScene(host::Engine& engine);
 

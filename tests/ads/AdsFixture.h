@@ -59,7 +59,7 @@ class AdsTest : public ::testing::Test {
     for (const char* name : {"Home", "Room"}) {
       app.engine.Scenes().Register(name, [name](host::Engine& e) { e.CreateObject(name); });
     }
-    RegisterAdsScene(app.engine);
+    RegisterAdsScene(app.engine.Scenes());
     server.Serve("ads/unit-splash.json", AdFile({"ads/splash.png"}));
     server.Serve("ads/unit-inter.json", AdFile({"ads/inter.png"}));
     server.Serve("ads/unit-banner.json", AdFile({"ads/banner.png"}));
@@ -71,7 +71,7 @@ class AdsTest : public ::testing::Test {
   AdsLoader& Loader() { return AdsLoader::Get(); }
   HouseAdsSdk& Sdk() { return static_cast<HouseAdsSdk&>(AdsSdk::Of(app.engine)); }
   host::Console& Console() { return app.engine.Console(); }
-  bool Until(const std::function<bool()>& done) { return StepUntil(app, done); }
+  bool Until(const std::function<bool()>& done) { return WaitUntil(app, done); }
   std::string Scene() { return app.engine.Scenes().ActiveSceneName(); }
   /// Engine seconds at a low frame rate (long waits stay cheap); due timers fire.
   void Wait(double seconds) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "host/thread/FileWorker.h"
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -186,9 +186,7 @@ TEST(AnalyticsSdkLife, TheInitializerInitialisesWhenItsSceneStarts) {
 }
 
 TEST(AnalyticsSdkLife, ConsentAndEventsOutliveARestart) {
-  std::random_device random;
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("mochi-analytics-test-" + std::to_string(random()));
+  const mochi::test::TestFolder folder("analytics");
   {
     platform::headless::HeadlessApp app(folder);
     AnalyticsManager::Manager().Initialize();
@@ -203,7 +201,6 @@ TEST(AnalyticsSdkLife, ConsentAndEventsOutliveARestart) {
     EXPECT_EQ(Ids(WrittenEvents(app)),
               (std::vector<std::string>{"EnterScene:Splash", "EnterScene:Talking"}));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

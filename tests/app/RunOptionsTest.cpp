@@ -160,7 +160,7 @@ Ran RunMochi(const fs::path& folder, const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(RunCommand, ExitStatusAndMessageForEachKindOfCall) {
-  const fs::path folder = mochi::test::FreshTestFolder("run");
+  const mochi::test::TestFolder folder("run");
   const std::string data = (folder / "data").string();
   fs::create_directories(folder / "a folder");
   struct Case {

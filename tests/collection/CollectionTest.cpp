@@ -186,7 +186,7 @@ TEST_F(CollectionTest, IconsArriveAndAFailedOneKeepsThePlaceholder) {
   auto cells = Cells();
   ASSERT_EQ(cells.size(), 3u);
   const host::SpriteRef placeholder = cells[1]->icon->sprite;
-  ASSERT_TRUE(StepUntil(app, [&] {
+  ASSERT_TRUE(WaitUntil(app, [&] {
     return cells[0]->icon->sprite != placeholder &&
            app.engine.Console().Count("the placeholder stays") == 2;
   }));

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "core/ProductSettings.h"
 #include "host/core/Engine.h"
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -28,22 +28,8 @@ const DataField kIntFields[] = {
 };
 
 /// A persistent folder that outlives one engine, removed at the end of the test.
-class KeptFolder {
- public:
-  KeptFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("mochi-data-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~KeptFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+struct KeptFolder : mochi::test::TestFolder {
+  KeptFolder() : TestFolder("data") {}
 };
 
 TEST(DataManager, FreshInstallReadsDefaults) {

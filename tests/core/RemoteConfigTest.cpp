@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "core/RemoteFixture.h"
 #include "core/RemoteRecordsJson.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -28,13 +28,6 @@ const char* kCollection = R"({"collection":[{"enabled":true,"name":"Piano","icon
 const char* kSongs = R"({"jukeBox":{"jukeBoxName":"n","jukeboxDownloadUrl":"https://songs.example/",
   "jukeBoxSongs":[{"file":"a.mp3","title":"A","inAppID":"song_a","free":true},
                   {"file":"b.mp3","fileOld":"b_old.mp3","title":"B","inAppID":"song_b"}]}})";
-
-std::string NewFolder() {
-  std::random_device random;
-  return (std::filesystem::temp_directory_path() /
-          ("mochi-remote-test-" + std::to_string(random()) + std::to_string(random())))
-      .string();
-}
 
 // Index of the first console line containing `fragment`, or -1.
 int LineOf(host::Console& console, std::string_view fragment) {
@@ -221,7 +214,7 @@ TEST_F(RemoteConfigTest, ConcurrentCallsSendTheirOwnRequests) {
 // [SECTION] Song catalogue
 
 TEST(SongCatalogue, KeptTextServesAnOfflineStartAndOnlyAGoodAnswerReplacesIt) {
-  const std::string folder = NewFolder();
+  const mochi::test::TestFolder folder("remote");
   {
     TestServer server;
     RemoteApp remote(server, Host::Server, folder);
@@ -256,7 +249,6 @@ TEST(SongCatalogue, KeptTextServesAnOfflineStartAndOnlyAGoodAnswerReplacesIt) {
     EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), kSongs);
     EXPECT_TRUE(remote.Console().Contains("kept from an earlier run"));
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(SongCatalogue, FirstStartWithoutNetworkHasNoCatalogue) {

@@ -43,7 +43,7 @@ class RemoteApp {
   void Start(host::Task task) { runner->StartSequence(std::move(task)); }
   /// Runs frames until `done` holds (wall-clock bound).
   bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-    return StepUntil(app, done, seconds);
+    return WaitUntil(app, done, seconds);
   }
 
   /// Serves `body` as the iOS copy of `file` (the headless platform is not Android).

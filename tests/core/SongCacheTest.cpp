@@ -218,7 +218,7 @@ TEST_F(SongCacheTest, StoringADownloadIsAtomicOnTheFileWriter) {
 
 TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {
   TestServer server;
-  const fs::path folder = mochi::test::FreshTestFolder("songs");
+  const mochi::test::TestFolder folder("songs");
   const auto mp3 = mochi::test::MakeMp3(0.2);
   {
     RemoteApp remote(server, mochi::test::Host::Server, folder);
@@ -242,7 +242,6 @@ TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {
   RemoteApp next(server, mochi::test::Host::Server, folder);
   EXPECT_EQ(next.Data().GetInt(mochi::DataField::BEST_SCORE), 42);
   EXPECT_FALSE(next.Console().ContainsError("Preference store"));
-  fs::remove_all(folder);
 }
 
 TEST_F(SongCacheTest, ADownloadMustBeTheAudioTypeItsFileNameSays) {

@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "support/TestFolder.h"
 
 namespace mochi::test {
 
 /// The bytes of a `seconds` long 440 Hz tone in `format` (SF_FORMAT_WAV | SF_FORMAT_PCM_16,
 /// SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, ...). Empty when libsndfile can't write it.
-/// The scratch file is named after the process: tests run in parallel processes.
 inline std::vector<std::uint8_t> MakeTone(int format, double seconds, int rate = 44100,
                                           int channels = 1) {
-  const auto file =
-      std::filesystem::temp_directory_path() /
-      ("mochi-tone-" + std::to_string(::getpid()) + "-" + std::to_string(format) + "-" +
-       std::to_string(static_cast<int>(seconds * 1000)) + "-" + std::to_string(channels) + ".bin");
+  const TestFolder folder("tone");
+  const auto file = folder / "tone.bin";
   SF_INFO info{};
   info.samplerate = rate;
   info.channels = channels;
@@ -46,7 +43,6 @@ inline std::vector<std::uint8_t> MakeTone(int format, double seconds, int rate =
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
-  std::filesystem::remove(file);
   return bytes;
 }
 

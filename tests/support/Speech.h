@@ -1,5 +1,6 @@
 #pragma once
-// Real speech for tests: a sentence spoken by espeak-ng, made once per process.
+// Real speech for tests and benchmarks: sentences spoken by espeak-ng, the test utterance made
+// once per process.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "platform/headless/HeadlessAudio.h"
 #include "support/AudioAnalysis.h"
+#include "support/TestFolder.h"
 
 namespace mochi::test {
 
@@ -21,21 +22,30 @@ struct Speech {
   double Seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
 
+/// `sentence` spoken by espeak-ng at 150 words a minute, as it comes (mono, espeak's rate);
+/// empty when espeak-ng cannot speak.
+inline Speech Spoken(const std::string& sentence) {
+  Speech s;
+  const TestFolder folder("speech");
+  const auto file = folder / "speech.wav";
+  const std::string command =
+      "espeak-ng -s 150 -w '" + file.string() + "' '" + sentence + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 ||
+      !platform::headless::LoadSoundFile(file, s.samples, s.rate)) {
+    return {};
+  }
+  return s;
+}
+
 /// "Hello Mochi, do you want to play with me?" spoken by espeak-ng and scaled to a peak of 0.3
 /// (about -10 dBFS, a child speaking at arm's length from a phone).
 inline const Speech& Utterance() {
   static const Speech speech = [] {
-    Speech s;
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("mochi-utterance-" + std::to_string(::getpid()) + ".wav");
-    const std::string command = "espeak-ng -s 150 -w '" + file.string() +
-                                "' 'Hello Mochi, do you want to play with me?' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 ||
-        !platform::headless::LoadSoundFile(file, s.samples, s.rate)) {
+    Speech s = Spoken("Hello Mochi, do you want to play with me?");
+    if (s.samples.empty()) {
       ADD_FAILURE() << "espeak-ng could not make the test utterance";
       return s;
     }
-    std::filesystem::remove(file);
     const float peak = mochi::test::Peak(s.samples);
     for (float& v : s.samples) v *= 0.3f / peak;
     return s;

@@ -50,52 +50,24 @@ float Deviation(const mochi::MochiPart& part) {
 class HomeScene : public mochi::test::TalkingFixture {
  protected:
   void Show(int width = 1080, int height = 1920) {
-    app.platform.os.screen.width = width;
-    app.platform.os.screen.height = height;
+    ScreenSize(width, height);
     Load();
-    talking->_debugFlagShutTheFuckUp = true;  // the voice loop stays out unless a test speaks
+    talking->_debugMuteListening = true;  // the voice loop stays out unless a test speaks
     rig = Character().GetComponent<mochi::MochiRig>();
     pose = Character().GetComponent<mochi::MochiPose>();
     ASSERT_TRUE(rig && pose);
     ASSERT_FALSE(rig->Parts().empty());
   }
-  host::GameObject& Character() { return *talking->character.Get(); }
   /// Tests that look only at the pose leave the screen undrawn (much faster).
   void Drawing(bool on) { app.engine.Service<host::RenderSystem>().drawFrames = on; }
   host::Camera& MainCamera() { return *host::Camera::Main(app.engine); }
-  std::shared_ptr<host::Texture> Screen() {
-    return app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
-  }
-  /// Screen pixel (origin top left, as in the picture) of a world point.
-  glm::ivec2 Pixel(glm::vec3 world) {
-    const glm::vec3 s = MainCamera().WorldToScreenPoint(world);
-    return {static_cast<int>(std::lround(s.x)),
-            app.platform.os.screen.height - static_cast<int>(std::lround(s.y))};
-  }
-  /// Screen point (origin bottom left, as touches come) of a world point.
-  glm::vec2 TouchPoint(glm::vec3 world) {
-    return glm::vec2(MainCamera().WorldToScreenPoint(world));
-  }
   const mochi::MochiPart& Part(const std::string& name) {
     return rig->Parts()[static_cast<std::size_t>(rig->PartIndex(name))];
-  }
-  host::BoxCollider& Volume(Zone zone) {
-    const host::Ref<host::BoxCollider>* refs[] = {
-        &reactions->colliderHead, &reactions->colliderBody, &reactions->colliderLeftArm,
-        &reactions->colliderRightArm, &reactions->colliderLegs};
-    return *refs[static_cast<int>(zone)]->Get();
   }
   /// A world point of a box volume: (u, v) from -0.5 to 0.5 across its size.
   glm::vec3 PointIn(const host::BoxCollider& box, float u, float v) {
     const glm::vec4 local(box.center.x + u * box.size.x, box.center.y + v * box.size.y, 0.0f, 1.0f);
     return glm::vec3(box.Object().WorldMatrix() * local);
-  }
-  /// Writes the screen to $MOCHI_RENDER_DUMP/<name>.png when that folder is set.
-  void Dump(const std::string& name) {
-    if (const char* dir = std::getenv("MOCHI_RENDER_DUMP")) {
-      std::filesystem::create_directories(dir);
-      host::SavePngFile(*Screen(), std::filesystem::path(dir) / (name + ".png"));
-    }
   }
   /// Enters `state` on Mochi's machine now, as a trigger of the scene would.
   void Enter(const std::string& state) {
@@ -123,13 +95,13 @@ TEST_P(HomeSceneShapes, MochiIsDrawnOnItsHitVolumesAndTheRoomEverywhereElse) {
   Show(w, h);
   MainCamera().backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};  // magenta shows where the room is not
   app.Step();
-  const auto frame = Screen();
+  const auto frame = Screenshot();
   Dump("home_" + std::to_string(w) + "x" + std::to_string(h));
   // The same screen without Mochi's pictures.
   const auto drawn = Character().GetComponentsInChildren<host::SpriteRenderer>();
   for (auto* r : drawn) r->SetEnabled(false);
   app.Step();
-  const auto room = Screen();
+  const auto room = Screenshot();
   for (auto* r : drawn) r->SetEnabled(true);
   ASSERT_TRUE(frame && room);
   ASSERT_EQ(frame->Width(), w);
@@ -244,7 +216,7 @@ TEST_F(HomeScene, SleepingClosesTheEyesAndShowsTheZzzBubble) {
   const glm::vec3 bubbleMiddle(96.0f / 192.0f, 86.0f / 192.0f, 0.0f);  // from its tail, world
   auto bubbleWhite = [&] {
     const glm::ivec2 px = Pixel(glm::vec3(bubble->WorldMatrix() * glm::vec4(bubbleMiddle, 1.0f)));
-    const glm::u8vec4 c = Screen()->At(px.x, px.y);
+    const glm::u8vec4 c = Screenshot()->At(px.x, px.y);
     return c.r >= 235 && c.g >= 235 && c.b >= 235;
   };
   EXPECT_FALSE(bubble->ActiveInHierarchy());
@@ -353,7 +325,7 @@ TEST_F(HomeScene, EatingShowsTheRigsFruitSliceUntilItIsEaten) {
   EXPECT_TRUE(fruit->ActiveInHierarchy());
   EXPECT_FLOAT_EQ(fruit->transform.localScale.x, 1.0f);
   const glm::ivec2 px = Pixel(fruit->WorldPosition() - glm::vec3(0.0f, 40.0f / 192.0f, 0.0f));
-  const glm::u8vec4 flesh = Screen()->At(px.x, px.y);
+  const glm::u8vec4 flesh = Screenshot()->At(px.x, px.y);
   EXPECT_TRUE(flesh.r > 200 && flesh.g < 150) << Rgb(flesh);  // the red of the slice
   app.RunSeconds(1.2);
   EXPECT_TRUE(fruit->ActiveInHierarchy());

@@ -16,24 +16,9 @@ class Reactions : public mochi::test::TalkingFixture {
  protected:
   void SetUp() override { Load(); }
 
-  /// Screen point (pixels) of the centre of a zone's hit volume.
-  glm::vec2 ScreenPointOf(const host::Ref<host::BoxCollider>& box) {
-    host::Camera* camera = host::Camera::Main(app.engine);
-    return glm::vec2(camera->WorldToScreenPoint(box->Object().WorldPosition()));
-  }
-  const host::Ref<host::BoxCollider>& Volume(Zone zone) {
-    switch (zone) {
-      case Zone::Head:
-        return reactions->colliderHead;
-      case Zone::Body:
-        return reactions->colliderBody;
-      case Zone::LeftArm:
-        return reactions->colliderLeftArm;
-      case Zone::RightArm:
-        return reactions->colliderRightArm;
-      default:
-        return reactions->colliderLegs;
-    }
+  /// Screen point (pixels) of the centre of a hit volume.
+  glm::vec2 ScreenPointOf(const host::BoxCollider& box) {
+    return TouchPoint(box.Object().WorldPosition());
   }
   /// A finger down at `from`, moved to `to`, lifted there, a frame each.
   void Swipe(glm::vec2 from, glm::vec2 to) {
@@ -45,7 +30,6 @@ class Reactions : public mochi::test::TalkingFixture {
     app.Step();
     app.Step();  // the state machine takes the trigger at the end of the tap's frame
   }
-  host::GameObject& Character() { return *talking->character.Get(); }
   bool InZoneReaction(Zone zone) {
     const auto& list = reactions->animationTouchDict.at(zone);
     return std::find(list.begin(), list.end(), animator->CurrentStateName(0)) != list.end();
@@ -74,7 +58,7 @@ TEST_F(Reactions, EachZoneFoundByRayCastPlaysOneOfItsReactionsWithItsSound) {
 TEST_F(Reactions, TapThresholdIsTwentyPercentOfA1080PixelScreen) {
   EXPECT_FLOAT_EQ(reactions->minDragDistance, 216.0f);
   // The finger goes down beside the head and ends over it: the end point decides.
-  const glm::vec2 head = ScreenPointOf(reactions->colliderHead);
+  const glm::vec2 head = ScreenPointOf(Volume(Zone::Head));
   struct Case {
     glm::vec2 move;
     bool plays;
@@ -88,11 +72,11 @@ TEST_F(Reactions, TapThresholdIsTwentyPercentOfA1080PixelScreen) {
 
 TEST_F(Reactions, TapsAreIgnoredWhileTalkingAndEmptySoundListsPlaySilently) {
   animator->SetBool("IsTalking", true);
-  const glm::vec2 head = ScreenPointOf(reactions->colliderHead);
+  const glm::vec2 head = ScreenPointOf(Volume(Zone::Head));
   Swipe(head, head);
   EXPECT_EQ(animator->CurrentStateName(0), "Sweet Dancing 0");
   animator->SetBool("IsTalking", false);
-  talking->_debugFlagShutTheFuckUp = true;  // keep the voice loop out of it
+  talking->_debugMuteListening = true;  // keep the voice loop out of it
 
   reactions->soundTouchDict[Zone::Head].clear();
   Swipe(head, head);
@@ -128,7 +112,7 @@ TEST_F(Reactions, LaterEntryForTheSameZoneReplacesTheEarlierOne) {
 }
 
 TEST_F(Reactions, IdleCharacterFallsAsleepEverySixSecondsUnlessAFingerRests) {
-  talking->_debugFlagShutTheFuckUp = true;
+  talking->_debugMuteListening = true;
   auto& fx = *talking->fxAudioSource.Get();
   ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "SPIN_around"; }, 7.0));
   EXPECT_NEAR(Now(), 2.0 / 60.0 + 6.0, 0.1);
@@ -168,7 +152,7 @@ TEST_F(Reactions, SleepSequencePlaysTheSleepingSoundAfterAFrameOfQuiet) {
 }
 
 TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {
-  talking->_debugFlagShutTheFuckUp = true;
+  talking->_debugMuteListening = true;
   app.platform.PressLetter('w');
   app.Step();
   EXPECT_EQ(animator->CurrentStateName(0), "Legs_Jump");

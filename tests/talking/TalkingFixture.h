@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
@@ -19,8 +18,11 @@
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioSystem.h"
+#include "host/physics/Physics.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
+#include "support/SceneFixture.h"
+#include "talking/HomeSceneLoad.h"
 #include "support/Speech.h"
 #include "talking/AnimationConfig.h"
 #include "talking/Talking.h"
@@ -48,9 +50,8 @@ class RecordingSdk : public mochi::AnalyticsSdk {
 using mochi::test::Speech;
 using mochi::test::Utterance;
 
-class TalkingFixture : public ::testing::Test {
+class TalkingFixture : public ::testing::Test, protected mochi::test::SceneFixture {
  protected:
-  platform::headless::HeadlessApp app;
   platform::headless::ScriptedMicrophone& mic = app.platform.microphone;
   std::vector<std::string> analytics;
 
@@ -59,10 +60,7 @@ class TalkingFixture : public ::testing::Test {
     mochi::AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
     mochi::AnalyticsManager::Manager().Initialize();
     mochi::AnalyticsManager::Manager().ToggleAnalytics(true);
-    mochi::RegisterTalkingScene(app.engine);
-    app.engine.Scenes().LoadScene("TalkingScene");
-    app.RunFrames(2, fps);
-    talking = app.engine.FindComponent<mochi::Talking>();
+    talking = mochi::test::LoadHome(*this, 2, fps);
     reactions = app.engine.FindComponent<mochi::AnimationConfig>();
     ASSERT_TRUE(talking && reactions);
     animator = talking->characterAnimator.Get();
@@ -70,19 +68,23 @@ class TalkingFixture : public ::testing::Test {
     ASSERT_EQ(animator->CurrentStateName(0), "Sweet Dancing 0");
   }
 
-  double Now() { return app.engine.Clock().UnscaledTimeDouble(); }
-  const host::Console& Log() { return app.engine.Console(); }
-
-  /// Runs frames until `done` holds or `seconds` pass; false on time-out.
-  template <class F>
-  bool RunUntil(F done, double seconds, double fps = 60.0) {
-    const double end = Now() + seconds;
-    while (Now() < end) {
-      app.Step(1.0 / fps);
-      if (done()) return true;
+  /// The hit volume that the reactions test for a body zone.
+  host::BoxCollider& Volume(mochi::AnimationConfig::TouchZone zone) {
+    using Zone = mochi::AnimationConfig::TouchZone;
+    switch (zone) {
+      case Zone::Head:
+        return *reactions->colliderHead.Get();
+      case Zone::Body:
+        return *reactions->colliderBody.Get();
+      case Zone::LeftArm:
+        return *reactions->colliderLeftArm.Get();
+      case Zone::RightArm:
+        return *reactions->colliderRightArm.Get();
+      default:
+        return *reactions->colliderLegs.Get();
     }
-    return false;
   }
+  host::GameObject& Character() { return *talking->character.Get(); }
 
   mochi::Talking* talking = nullptr;
   mochi::AnimationConfig* reactions = nullptr;

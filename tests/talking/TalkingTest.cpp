@@ -159,7 +159,7 @@ TEST_F(TalkingFixture, WithoutPermissionNothingListens) {
 
 TEST_F(TalkingFixture, DebugMuteSwitchKeepsTheLoopFromListening) {
   Load();
-  talking->_debugFlagShutTheFuckUp = true;
+  talking->_debugMuteListening = true;
   mic.Tone(400.0, 0.5f, 1.0, 1.0);
   app.RunSeconds(3.0);
   EXPECT_FALSE(Log().Contains("--->TALKING start recording"));
@@ -172,12 +172,10 @@ TEST(TalkingSdkLevel, AboveTwentyThreeHalvesBothLevelsAndRaisesTalkVolume) {
   } cases[] = {
       {23, 0.006f, 0.002f, 0.0f}, {24, 0.003f, 0.001f, 10.0f}, {33, 0.003f, 0.001f, 10.0f}};
   for (const Case& c : cases) {
-    platform::headless::HeadlessApp app;
+    mochi::test::SceneFixture home;
+    platform::headless::HeadlessApp& app = home.app;
     app.platform.os.sdkLevel = c.sdk;
-    mochi::RegisterTalkingScene(app.engine);
-    app.engine.Scenes().LoadScene("TalkingScene");
-    app.RunFrames(2);
-    auto* talking = app.engine.FindComponent<mochi::Talking>();
+    mochi::Talking* talking = mochi::test::LoadHome(home);
     ASSERT_TRUE(talking);
     EXPECT_FLOAT_EQ(talking->minimumAudioLevel, c.minimum) << c.sdk;
     EXPECT_FLOAT_EQ(talking->recordingAudioLevel, c.recordingLevel) << c.sdk;
@@ -189,12 +187,10 @@ TEST(TalkingSdkLevel, AboveTwentyThreeHalvesBothLevelsAndRaisesTalkVolume) {
 
 TEST(TalkingDevice, CapturesAtTheDevicesMaximumFrequencyOr44100WhenItAcceptsAny) {
   for (int maximum : {0, 16000, 48000}) {
-    platform::headless::HeadlessApp app;
+    mochi::test::SceneFixture home;
+    platform::headless::HeadlessApp& app = home.app;
     app.platform.microphone.maxFrequency = maximum;
-    mochi::RegisterTalkingScene(app.engine);
-    app.engine.Scenes().LoadScene("TalkingScene");
-    app.RunFrames(2);
-    auto* talking = app.engine.FindComponent<mochi::Talking>();
+    mochi::Talking* talking = mochi::test::LoadHome(home);
     const int expected = maximum == 0 ? 44100 : maximum;
     EXPECT_EQ(talking->SampleRate, expected);
     EXPECT_EQ(app.platform.microphone.OpenFrequency(), expected);
@@ -206,13 +202,12 @@ TEST(TalkingDevice, CapturesAtTheDevicesMaximumFrequencyOr44100WhenItAcceptsAny)
 }
 
 TEST(TalkingNoDevice, PermissionWithoutACaptureDeviceStaysInert) {
-  platform::headless::HeadlessApp app;
-  app.platform.microphone.devices.clear();
-  mochi::RegisterTalkingScene(app.engine);
-  app.engine.Scenes().LoadScene("TalkingScene");
-  app.RunSeconds(2.0);
-  EXPECT_TRUE(app.engine.Console().ContainsError("--->TALKING no capture device"));
-  EXPECT_EQ(app.engine.Console().Count("--->TALKING no capture device"), 1);
+  mochi::test::SceneFixture home;
+  home.app.platform.microphone.devices.clear();
+  mochi::test::LoadHome(home);
+  home.app.RunSeconds(2.0);
+  EXPECT_TRUE(home.Log().ContainsError("--->TALKING no capture device"));
+  EXPECT_EQ(home.Log().Count("--->TALKING no capture device"), 1);
 }
 
 // [SECTION] Recorded length and copy offset

@@ -13,9 +13,8 @@
 
 namespace host {
 
-class ParticleSystem : public WorldRenderer {
- public:
-  SpriteRef sprite;
+/// How an emitter emits, with its defaults: plain values, so scene data can keep them in tables.
+struct ParticleSettings {
   glm::vec4 startColor{1.0f};
   /// Colour multiplied in at the end of a particle's life (alpha 0: fades out).
   glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
@@ -37,6 +36,11 @@ class ParticleSystem : public WorldRenderer {
   /// Particles emitted at once by Play().
   int burstCount = 0;
   int maxParticles = 200;
+};
+
+class ParticleSystem : public WorldRenderer, public ParticleSettings {
+ public:
+  SpriteRef sprite;
 
   void Play();
   void Stop();

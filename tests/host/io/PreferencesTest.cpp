@@ -10,18 +10,12 @@
 
 #include "host/io/Preferences.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 using platform::headless::HeadlessApp;
 
 namespace {
-struct TempFolder {
-  std::filesystem::path path;
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mochi-prefs-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
+using TempFolder = mochi::test::TestFolder;
 }  // namespace
 
 TEST(Preferences, ValuesKeepTheirTypeAndMissingOnesReadAsDefaults) {
@@ -43,35 +37,35 @@ TEST(Preferences, ValuesKeepTheirTypeAndMissingOnesReadAsDefaults) {
 }
 
 TEST(Preferences, SurviveARestartAndDeleteAllEmptiesTheStore) {
-  TempFolder folder;
+  TempFolder folder("prefs");
   {
-    HeadlessApp app(folder.path);
+    HeadlessApp app(folder.path());
     app.engine.Prefs().SetInt("TIMES_APP_OPENED", 3);
   }
   {
-    HeadlessApp app(folder.path);
+    HeadlessApp app(folder.path());
     EXPECT_EQ(app.engine.Prefs().GetInt("TIMES_APP_OPENED"), 3);
     app.engine.Prefs().DeleteAll();
   }
-  HeadlessApp app(folder.path);
+  HeadlessApp app(folder.path());
   EXPECT_FALSE(app.engine.Prefs().HasKey("TIMES_APP_OPENED"));
 }
 
 TEST(Preferences, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreIsUsed) {
-  TempFolder folder;
-  const auto file = folder.path / "preferences.sqlite";
+  TempFolder folder("prefs");
+  const auto file = folder.path() / "preferences.sqlite";
   {
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 73) & 0xFF));
   }
-  HeadlessApp app(folder.path);
+  HeadlessApp app(folder.path());
   auto& prefs = app.engine.Prefs();
   EXPECT_TRUE(prefs.IsOpen());
   EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"));
   prefs.SetInt("NOT_FIRST_TIME", 1);
   EXPECT_EQ(prefs.GetInt("NOT_FIRST_TIME"), 1);
   int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     if (entry.path().filename().string().starts_with("preferences.sqlite.broken-")) ++aside;
   }
   EXPECT_EQ(aside, 1);
@@ -100,10 +94,10 @@ int FilesStartingWith(const std::filesystem::path& folder, const std::string& pr
 }  // namespace
 
 TEST(Preferences, AStoreAnotherProgramHoldsIsWaitedForThenUsedWithoutWritingAndNeverMoved) {
-  TempFolder folder;
-  const auto file = folder.path / "preferences.sqlite";
+  TempFolder folder("prefs");
+  const auto file = folder.path() / "preferences.sqlite";
   {
-    HeadlessApp app(folder.path);
+    HeadlessApp app(folder.path());
     app.engine.Prefs().SetInt("BEST_SCORE", 42);
   }
   {
@@ -111,7 +105,7 @@ TEST(Preferences, AStoreAnotherProgramHoldsIsWaitedForThenUsedWithoutWritingAndN
     ASSERT_EQ(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
                          "INSERT OR REPLACE INTO prefs VALUES ('held', 1);"),
               SQLITE_OK);
-    HeadlessApp app(folder.path);
+    HeadlessApp app(folder.path());
     host::Preferences prefs(file, 50);
     EXPECT_TRUE(prefs.IsOpen());
     EXPECT_FALSE(prefs.IsWritable());
@@ -119,10 +113,10 @@ TEST(Preferences, AStoreAnotherProgramHoldsIsWaitedForThenUsedWithoutWritingAndN
     EXPECT_FALSE(app.engine.Console().ContainsError("moved to"));
     prefs.SetInt("BEST_SCORE", 7);  // not written, and not one error line per call
     EXPECT_EQ(app.engine.Console().Lines().size(), 1u);
-    EXPECT_EQ(FilesStartingWith(folder.path, "preferences.sqlite.broken-"), 0);
+    EXPECT_EQ(FilesStartingWith(folder.path(), "preferences.sqlite.broken-"), 0);
     other.Exec("ROLLBACK");
   }
-  HeadlessApp app(folder.path);
+  HeadlessApp app(folder.path());
   EXPECT_TRUE(app.engine.Prefs().IsWritable());
   EXPECT_EQ(app.engine.Prefs().GetInt("BEST_SCORE"), 42);
 }
@@ -159,30 +153,30 @@ TEST(Preferences, AStoreWithDamagedPagesOrAForeignLayoutIsMovedAsideLikeANonData
        }},
   };
   for (const Broken& broken : cases) {
-    TempFolder folder;
-    broken.make(folder.path / "preferences.sqlite");
-    HeadlessApp app(folder.path);
+    TempFolder folder("prefs");
+    broken.make(folder.path() / "preferences.sqlite");
+    HeadlessApp app(folder.path());
     auto& prefs = app.engine.Prefs();
     EXPECT_TRUE(app.engine.Console().ContainsError("moved to preferences.sqlite.broken-"))
         << broken.what;
     prefs.SetInt("BEST_SCORE", 5);
     EXPECT_EQ(prefs.GetInt("BEST_SCORE"), 5) << broken.what;
-    EXPECT_EQ(FilesStartingWith(folder.path, "preferences.sqlite.broken-"), 1) << broken.what;
+    EXPECT_EQ(FilesStartingWith(folder.path(), "preferences.sqlite.broken-"), 1) << broken.what;
   }
 }
 
 TEST(Preferences, AStoreThatCannotBeMovedAsideIsReportedAsSuchAndLeftAlone) {
-  TempFolder folder;
-  const auto file = folder.path / "preferences.sqlite";
+  TempFolder folder("prefs");
+  const auto file = folder.path() / "preferences.sqlite";
   const std::string garbage(4096, '\x5a');
   std::ofstream(file, std::ios::binary) << garbage;
   // Every name the store could be moved to in the next seconds is taken by a folder.
   const auto now = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
   for (auto t = now - 1; t < now + 30; ++t) {
-    std::filesystem::create_directories(folder.path /
+    std::filesystem::create_directories(folder.path() /
                                         ("preferences.sqlite.broken-" + std::to_string(t)) / "x");
   }
-  HeadlessApp app(folder.path);
+  HeadlessApp app(folder.path());
   auto& prefs = app.engine.Prefs();
   EXPECT_FALSE(prefs.IsOpen());
   EXPECT_TRUE(app.engine.Console().ContainsError("could not be moved aside"));

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "host/media/CameraCapture.h"
-#include "host/os/RenderDevice.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/SceneFixture.h"
 
 using host::CameraCapture;
 using host::CameraStream;
@@ -24,13 +24,10 @@ namespace {
 const std::string kBack = "Headless Back Camera";
 const std::string kFront = "Headless Front Camera";
 
-struct Cameras {
-  platform::headless::HeadlessApp app;
+struct Cameras : mochi::test::SceneFixture {
   HeadlessCameras& fakes = app.platform.cameras;
   CameraCapture& capture = app.engine.Service<CameraCapture>();
 
-  double Now() { return app.engine.Clock().UnscaledTimeDouble(); }
-  host::Console& Console() { return app.engine.Console(); }
   /// The test picture `stream` should show now.
   std::shared_ptr<Texture> Expected(const CameraStream& stream, int fps) {
     const FakeCamera* fake = fakes.Find(stream.DeviceName());
@@ -63,7 +60,7 @@ TEST(CameraCapture, ListsTheCamerasAndLogsOnceWhenThereAreNone) {
     c.fakes.devices.clear();
     EXPECT_TRUE(c.capture.Devices().empty());
     EXPECT_TRUE(c.capture.Devices().empty());
-    EXPECT_EQ(c.Console().Count("No camera"), 1);
+    EXPECT_EQ(c.Log().Count("No camera"), 1);
     EXPECT_EQ(c.capture.Open(kBack), nullptr);
   }
 
@@ -98,7 +95,7 @@ TEST(CameraCapture, OpenRefusesUnknownNamesFailingDevicesAndBadRequests) {
     Cameras c;
     c.fakes.devices.push_back({.name = "Taken", .failsToOpen = true});
     EXPECT_EQ(c.capture.Open(k.name, k.width, k.height, k.fps), nullptr);
-    EXPECT_TRUE(c.Console().ContainsError(k.error));
+    EXPECT_TRUE(c.Log().ContainsError(k.error));
     EXPECT_EQ(c.fakes.Holders(k.name), 0);
   }
 }
@@ -280,13 +277,13 @@ TEST(CameraCapture, AnUnpluggedCameraStopsItsStreamWithALogLine) {
   std::erase_if(c.fakes.devices, [](const FakeCamera& f) { return f.name == kBack; });
   c.app.Step();
   EXPECT_FALSE(stream->IsPlaying());
-  EXPECT_TRUE(c.Console().ContainsError("'" + kBack + "' was lost"));
+  EXPECT_TRUE(c.Log().ContainsError("'" + kBack + "' was lost"));
   EXPECT_EQ(Copy(*stream->Picture()), last) << "the last picture stays";
   EXPECT_EQ(c.fakes.Holders(kBack), 0);
 
   stream->Play();
   EXPECT_FALSE(stream->IsPlaying());
-  EXPECT_TRUE(c.Console().ContainsError("did not start"));
+  EXPECT_TRUE(c.Log().ContainsError("did not start"));
   c.app.RunFrames(3);
   EXPECT_EQ(c.capture.Devices().size(), 1u);
 
@@ -316,8 +313,7 @@ TEST(CameraCapture, AStreamMayOutliveItsEngine) {
 
 TEST(CameraCapture, AUiImageShowsTheLivePicture) {
   Cameras c;
-  c.app.platform.os.screen.width = 192;
-  c.app.platform.os.screen.height = 108;
+  c.ScreenSize(192, 108);
   host::Image* image = nullptr;
   c.app.engine.Build([&] {
     host::GameObject& canvas = host::CreateCanvas(c.app.engine);
@@ -337,7 +333,7 @@ TEST(CameraCapture, AUiImageShowsTheLivePicture) {
   int changes = 0;
   for (int i = 0; i < 12; ++i) {
     c.app.Step();
-    auto screen = c.app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+    auto screen = c.Screenshot();
     ASSERT_TRUE(screen);
     const auto expected = c.Expected(*stream, 30);
     int off = 0;

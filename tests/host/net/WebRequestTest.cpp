@@ -12,7 +12,7 @@ namespace {
 
 using host::WebKind;
 using host::WebResult;
-using mochi::test::StepUntil;
+using mochi::test::WaitUntil;
 using mochi::test::TestServer;
 
 class WebRequestTest : public ::testing::Test {
@@ -22,7 +22,7 @@ class WebRequestTest : public ::testing::Test {
     auto request = host::WebRequest::Create(url, kind);
     request->AllowFiles(allowFiles);
     request->Send();
-    EXPECT_TRUE(StepUntil(app, [&] { return request->IsDone(); })) << url;
+    EXPECT_TRUE(WaitUntil(app, [&] { return request->IsDone(); })) << url;
     return request;
   }
 
@@ -73,7 +73,7 @@ TEST_F(WebRequestTest, CompletesInTheFrameBeforeSequencesRunAndNeverBlocks) {
   EXPECT_FALSE(request->IsDone());
   request->Send();
   EXPECT_FALSE(request->IsDone());  // nothing happens until the frames drive it
-  ASSERT_TRUE(StepUntil(app, [&] { return request->IsDone(); }));
+  ASSERT_TRUE(WaitUntil(app, [&] { return request->IsDone(); }));
   EXPECT_EQ(app.engine.Service<host::WebClient>().Active(), 0u);
 
   // A file read is complete after the one frame that follows its sending.

@@ -14,18 +14,16 @@
 #include "host/ui/Toggle.h"
 #include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
 // A canvas on a 1080 x 1920 screen; elements are placed in reference units.
-struct Ui {
-  platform::headless::HeadlessApp app;
+struct Ui : mochi::test::SceneFixture {
   host::GameObject* canvas = nullptr;
 
-  explicit Ui(int w = 1080, int h = 1920) {
-    app.platform.os.screen.width = w;
-    app.platform.os.screen.height = h;
-    app.engine.Build([&] { canvas = &host::CreateCanvas(app.engine); });
+  explicit Ui(int w = 1080, int h = 1920) : SceneFixture(w, h) {
+    Build([&] { canvas = &host::CreateCanvas(app.engine); });
   }
   host::GameObject& Element(const std::string& name, glm::vec2 center, glm::vec2 size,
                             host::GameObject* parent = nullptr) {
@@ -44,12 +42,7 @@ struct Ui {
     auto* c = canvas->GetComponent<host::Canvas>();
     return c->CanvasToScreen(c->Size() * 0.5f + fromCenter);
   }
-  void Tap(glm::vec2 fromCenter, int finger = 0) {
-    app.platform.touches.Down(finger, Screen(fromCenter));
-    app.Step();
-    app.platform.touches.Up(finger, Screen(fromCenter));
-    app.Step();
-  }
+  void Tap(glm::vec2 fromCenter, int finger = 0) { SceneFixture::Tap(Screen(fromCenter), finger); }
 };
 
 }  // namespace

@@ -57,9 +57,7 @@ std::string Read(const fs::path& file) { return host::Files::ReadText(file).valu
 
 class DesktopServices : public ::testing::Test {
  protected:
-  void SetUp() override { folder = mochi::test::FreshTestFolder("desktop"); }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  mochi::test::TestFolder folder{"desktop"};
 };
 
 TEST_F(DesktopServices, ThePicturesFolderFollowsTheUsersFolderSettings) {

@@ -23,6 +23,8 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
+#include "support/Frames.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using platform::desktop::SdlAudioOutput;
@@ -61,11 +63,6 @@ class SdlSound : public ::testing::Test {
     host::MicrophoneDevice* Microphones() override { return mic.get(); }
   };
 
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("mochi-sdl-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-  }
-
   void Start(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", (folder / "speakers.raw").c_str(), 1);
@@ -81,23 +78,18 @@ class SdlSound : public ::testing::Test {
     engine.reset();
     platform.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
   }
 
-  /// Frames of wall-clock length until `done` or `seconds` pass.
-  template <class F>
-  bool RunUntil(F done, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  /// Frames of wall-clock length, 10 ms apart, until `done` or `seconds` pass.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
     auto last = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto frame = [&] {
       const auto now = std::chrono::steady_clock::now();
       engine->Frame(std::chrono::duration<double>(now - last).count());
       last = now;
-    }
-    return true;
+    };
+    return mochi::test::RunUntil(
+        frame, done, {.wallSeconds = seconds, .pause = std::chrono::milliseconds(10)});
   }
 
   host::AudioSource& Speaker(const std::vector<float>& mono, int rate) {
@@ -109,7 +101,7 @@ class SdlSound : public ::testing::Test {
     return *source;
   }
 
-  fs::path folder;
+  mochi::test::TestFolder folder{"sdl"};
   std::unique_ptr<Platform> platform;
   std::unique_ptr<host::Engine> engine;
 };

@@ -20,6 +20,7 @@
 #include "platform/desktop/V4l2Cameras.h"
 #include "platform/desktop/V4l2Frames.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 using host::Texture;
@@ -28,18 +29,6 @@ using platform::desktop::kFourccYuyv;
 
 namespace {
 
-/// A fresh folder, removed with the object.
-struct Folder {
-  fs::path path;
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "mochi-v4l2-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 /// Video nodes by file name, each a small V4L2 capture driver with mmap buffers.
 class FakeKernel : public platform::desktop::V4l2System {
@@ -264,16 +253,16 @@ struct Desk {
   };
 
   explicit Desk(std::map<std::string, FakeKernel::Node> nodes = {}, bool fake = true)
-      : kernel(fake ? std::make_shared<FakeKernel>() : nullptr), platform(folder.path, kernel) {
+      : kernel(fake ? std::make_shared<FakeKernel>() : nullptr), platform(folder.path(), kernel) {
     if (kernel) {
       kernel->nodes = std::move(nodes);
-      for (const auto& [name, node] : kernel->nodes) std::ofstream(folder.path / name) << "";
+      for (const auto& [name, node] : kernel->nodes) std::ofstream(folder.path() / name) << "";
     }
   }
   FakeKernel::Node& Node(const std::string& name) { return kernel->nodes.at(name); }
   host::Console& Console() { return engine.Console(); }
 
-  Folder folder;
+  mochi::test::TestFolder folder{"v4l2"};
   std::shared_ptr<FakeKernel> kernel;
   Platform platform;
   host::Engine engine{platform};
@@ -326,7 +315,7 @@ TEST(V4l2Cameras, ListsCaptureNodesByCardNameWithOneFacingTheUser) {
     EXPECT_EQ(list[2].name, "USB Camera (2)") << "video10 after video4: numbers, not letters";
     EXPECT_FALSE(list[2].isFrontFacing);
     EXPECT_EQ(
-        desk.Console().Count("'Integrated IR Camera' (" + (desk.folder.path / "video0").string() +
+        desk.Console().Count("'Integrated IR Camera' (" + (desk.folder.path() / "video0").string() +
                              ") skipped: it gives neither YUYV nor MJPEG"),
         1);
     for (const auto& [name, node] : desk.kernel->nodes) EXPECT_EQ(node.openFds, 0) << name;
@@ -484,7 +473,7 @@ TEST(V4l2Cameras, FoldersWithoutVideoDevicesListNoCamera) {
   // The real system calls, on nodes that look like cameras by name only: a plain file, a
   // character device that is not a video device, a folder; and names of no camera node at all.
   Desk desk({}, false);
-  const fs::path& folder = desk.folder.path;
+  const fs::path& folder = desk.folder.path();
   std::ofstream(folder / "video0") << "not a device";
   fs::create_symlink("/dev/null", folder / "video1");
   fs::create_directory(folder / "video2");
@@ -502,10 +491,10 @@ TEST(V4l2Cameras, FoldersWithoutVideoDevicesListNoCamera) {
   EXPECT_EQ(console.Count("videoX"), 0);
   EXPECT_EQ(console.Count("media0"), 0);
 
-  Folder empty;
-  platform::desktop::V4l2Cameras cameras(empty.path);
+  mochi::test::TestFolder empty("v4l2");
+  platform::desktop::V4l2Cameras cameras(empty.path());
   EXPECT_TRUE(cameras.Devices().empty());
   EXPECT_EQ(cameras.Open("Integrated Camera", 1280, 720, 30), nullptr);
   EXPECT_TRUE(console.ContainsError("'Integrated Camera' is not connected"));
-  EXPECT_TRUE(platform::desktop::V4l2Cameras(empty.path / "missing").Devices().empty());
+  EXPECT_TRUE(platform::desktop::V4l2Cameras(empty.path() / "missing").Devices().empty());
 }

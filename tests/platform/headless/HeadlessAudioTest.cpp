@@ -18,7 +18,7 @@ void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 
 TEST(ScriptedMicrophone, SoundFilesAreReadForWhatTheyHoldAndRefusedForWhatTheyCannotBe) {
   platform::headless::HeadlessApp app;
-  const auto folder = mochi::test::FreshTestFolder("mic");
+  const mochi::test::TestFolder folder("mic");
   // An hour of eight channels at 1 MHz, claimed by 42 bytes: 120 GB if the header were believed.
   WriteFile(folder / "claim.flac", mochi::test::MakeFlacHeader(8, 1048575, 3600ull * 1048575));
   WriteFile(folder / "stereo.wav", mochi::test::MakeWav(0.5, 2));

@@ -110,7 +110,7 @@ TEST(HeadlessScript, WaitsAndRatesOutOfRangeFailTheirLineAndRunNoFrames) {
 
 TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
   namespace fs = std::filesystem;
-  const fs::path folder = mochi::test::FreshTestFolder("script");
+  const mochi::test::TestFolder folder("script");
   std::ofstream(folder / "ok.txt") << "wait 3 frames\n";
   {
     std::ofstream big(folder / "big.txt");

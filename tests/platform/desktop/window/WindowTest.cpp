@@ -45,7 +45,7 @@ class ReferenceScene : public mochi::test::TalkingFixture {
   Reference Make(glm::ivec2 size = kPhone) {
     app.platform.os.screen = {size.x, size.y, 160.0f, size.y};
     Load();
-    talking->_debugFlagShutTheFuckUp = true;
+    talking->_debugMuteListening = true;
     app.RunFrames(2);
     Reference r;
     r.screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
@@ -92,7 +92,6 @@ std::pair<double, double> LoudSpan(std::span<const float> s, int rate, float lev
 class DesktopWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = mochi::test::FreshTestFolder("window");
     display = std::make_unique<VirtualDisplay>(folder);
     if (display->Missing()) FAIL() << display->Error();
     if (!display->Ok()) GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
@@ -114,7 +113,7 @@ class DesktopWindow : public ::testing::Test {
     env.push_back("SDL_AUDIODRIVER=disk");
     env.push_back("SDL_DISKAUDIOFILE=" + (folder / "speakers.raw").string());
     env.push_back("SDL_DISKAUDIOFILEIN=" + (folder / "microphone.raw").string());
-    env.push_back("HOME=" + folder.string());
+    env.push_back("HOME=" + folder.path().string());
     // In the sanitizer build the app is checked for memory errors, not for leaks: the X, GL and
     // D-Bus libraries under a window keep a few allocations at exit that are not ours (the unit
     // tests check the app's own code for leaks).
@@ -242,7 +241,7 @@ class DesktopWindow : public ::testing::Test {
     EXPECT_GT(bestScore, 0.6);  // 0.78 to 1 in runs here, the sanitizer build the lowest
   }
 
-  fs::path folder;
+  mochi::test::TestFolder folder{"window", true};  // removed by TearDown unless kept
   std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<AppProcess> app;
   ::Window mochiWindow = 0;
@@ -334,14 +333,13 @@ TEST_F(DesktopWindow, EveryShapeOfWindowShowsTheWholePictureCentred) {
 }
 
 TEST(DesktopRun, WithoutADisplayTheAppSaysSoInOneLineAndHowToRunHeadless) {
-  const fs::path folder = mochi::test::FreshTestFolder("nodisplay");
+  const mochi::test::TestFolder folder("nodisplay");
   AppProcess app(MOCHI_APP, {"--data", (folder / "data").string()},
                  {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"},
                  folder / "app.log");
   ASSERT_TRUE(app.Started());
   const int status = app.Wait(30.0);
   const std::string log = app.Log();
-  fs::remove_all(folder);
   EXPECT_EQ(status, 1) << log;
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
   EXPECT_NE(log.find("No display"), std::string::npos) << log;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/Engine.h"
+#include "host/image/Sprite.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -14,7 +15,8 @@ namespace {
 // The app's palette: cream frames, plum lines, raspberry accents.
 constexpr glm::vec4 kCream{1.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
 constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.85f};
+/// Opaque: a full-screen ad covers the app (and the banner) entirely.
+constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
 constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
 
 host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
@@ -67,7 +69,7 @@ void HouseAdsView::Build() {
   picture.raycastTarget = false;
   bannerPicture_ = picture.RefAs<host::Image>();
   host::GameObject& bannerMark = host::CreateUiElement(engine, "AdMark", banner);
-  Box(bannerMark).Place({0.0f, 1.0f}, {36.0f, -20.0f}, {64.0f, 36.0f});
+  Box(bannerMark).Place({0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});  // the band's corner
   bannerMark.AddComponent<host::Image>().color = kRaspberry;
   Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream);
   banner.SetActive(false);
@@ -84,10 +86,16 @@ void HouseAdsView::Build() {
   interMark.AddComponent<host::Image>().color = kRaspberry;
   Label(engine, interMark, "Text", "Ad", 40.0f, kCream);
   host::GameObject& close = host::CreateUiElement(engine, "CloseButton", inter);
-  Box(close).Place({1.0f, 1.0f}, {-100.0f, -100.0f}, {120.0f, 120.0f});
-  close.AddComponent<host::Image>().color = kCream;
+  // In the top corner, clear of the picture (which leaves a tenth of the screen above it).
+  Box(close).Place({1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f});
+  auto& closeImage = close.AddComponent<host::Image>();
+  closeImage.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_button_close");
   closeTap_ = close.AddComponent<AdTapArea>().RefAs<AdTapArea>();
-  Label(engine, close, "Text", "X", 64.0f, kPlum);
+  if (!closeImage.sprite) {
+    // Without the art: a cream square with a cross, still plainly a close button.
+    closeImage.color = kCream;
+    Label(engine, close, "Text", "X", 64.0f, kPlum);
+  }
   close.SetActive(false);
   closeButton_ = close.GetRef();
   inter.SetActive(false);

@@ -13,6 +13,7 @@
 #include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
+#include "host/image/Sprite.h"
 #include "host/physics/Physics.h"
 #include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
@@ -22,15 +23,13 @@
 #include "talking/AnimationConfig.h"
 #include "talking/ReactionSounds.h"
 #include "talking/Talking.h"
+#include "talking/TalkingSceneUi.h"
 
 namespace mochi {
 
 namespace {
 
 using Zone = AnimationConfig::TouchZone;
-
-/// Reference pixels (of the 1080 x 1920 portrait art) to a world unit: the sprite sheets' scale.
-constexpr float kPixelsPerUnit = 192.0f;
 
 /// One body zone's reactions: trigger names with the sound of each (same index; null ends the
 /// list). A tap picks one at random.
@@ -66,7 +65,8 @@ void BuildCamera(host::Engine& engine) {
   camera.orthographic = true;
   camera.orthographicSize = 5.0f;
   camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};  // the wall
-  cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
+  cameraObject.AddComponent<host::CameraFit>().frame =
+      glm::vec2(1080.0f, 1920.0f) / host::kPixelsPerUnit;
 }
 
 /// The room's background, behind everything.
@@ -124,13 +124,12 @@ Talking& BuildController(host::Engine& engine, const MochiCharacter& mochi,
   reactions.fruit = mochi.fruit->GetRef();
   reactions.virutilla = mochi.Effect(MochiEffect::Crumbs).RefAs<host::ParticleSystem>();
   reactions.fxAudioSource = channels.fx->RefAs<host::AudioSource>();
-  const int rate = engine.Service<host::AudioSystem>().SampleRate();
-  reactions.sleeping = ReactionSounds::Make("sleeping", rate);
+  reactions.sleeping = ReactionSounds::Load(engine, "sleeping");
   for (const ZoneReactions& zone : kReactions) {
     AnimationConfig::AnimationTouch touch{zone.zone, {}, {}};
     for (int i = 0; i < 3 && zone.triggers[i]; ++i) {
       touch.animations.emplace_back(zone.triggers[i]);
-      touch.sounds.push_back(ReactionSounds::Make(zone.sounds[i], rate));
+      touch.sounds.push_back(ReactionSounds::Load(engine, zone.sounds[i]));
     }
     reactions.animationTouches.push_back(std::move(touch));
   }
@@ -167,14 +166,15 @@ void BuildTalkingScene(host::Engine& engine) {
   BuildRoom(engine);
   // Mochi's feet stand at (540, 1560) of the room, in the middle of the rug.
   MochiOptions options;
-  options.position = {0.0f, (960.0f - 1560.0f) / kPixelsPerUnit, -1.0f};
+  options.position = {0.0f, (960.0f - 1560.0f) / host::kPixelsPerUnit, -1.0f};
   const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
-  // The home scene's canvas, drawn over the room and Mochi; the home controller's buttons and the
-  // curtain go under it.
-  host::CreateCanvas(engine, "Canvas");
+  // The home scene's canvas, drawn over the room and Mochi, with the home controller's buttons,
+  // the game selector and the curtain (TalkingSceneUi.cpp).
+  host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
   const TalkingChannels channels = BuildAudio(engine, TalkingVoiceSettings{});
   mochi.pose->voice = channels.voice->RefAs<host::AudioSource>();
   Talking& talking = BuildController(engine, mochi, channels);
+  BuildTalkingUi(engine, canvas, *engine.Find("TalkingController"), *mochi.root);
   BuildDebug(engine, talking);
 }
 

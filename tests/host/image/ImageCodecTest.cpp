@@ -3,9 +3,12 @@
 #include <array>
 #include <cstring>
 
+#include <png.h>
+
 #include "host/thread/FileWorker.h"
 #include "host/image/ImageCodec.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ImageFixtures.h"
 
 namespace {
 
@@ -84,6 +87,22 @@ TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
     ASSERT_EQ(back->Height(), 61);
     EXPECT_TRUE(
         std::equal(back->Pixels().begin(), back->Pixels().end(), picture->Pixels().begin()));
+    // The same file libpng's own sizing pass and a second, writing pass make.
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 97;
+    image.height = 61;
+    image.format = format == host::PixelFormat::RGBA8 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const auto stride = static_cast<png_int_32>(picture->Stride());
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, picture->Pixels().data(), stride,
+                                                nullptr));
+    host::Bytes reference(size);
+    ASSERT_TRUE(png_image_write_to_memory(&image, reference.data(), &size, 0,
+                                          picture->Pixels().data(), stride, nullptr));
+    EXPECT_EQ(png, reference);
   }
 }
 
@@ -176,3 +195,26 @@ TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(app.engine.Console().ContainsError("PNG encoding failed"));
 }
+
+namespace {
+
+TEST(ImageCodec, AProgressiveJpegOfHundredsOfScansIsRefusedLoggedOrQuietly) {
+  platform::headless::HeadlessApp app;
+  const auto many = mochi::test::MakeProgressiveJpeg(64, 64, true);
+  const auto few = mochi::test::MakeProgressiveJpeg(64, 64, false);
+  ASSERT_FALSE(many.empty());
+  EXPECT_FALSE(host::DecodeImage(many));
+  EXPECT_TRUE(app.engine.Console().ContainsError("more than 500 scans"));
+  std::string error;
+  EXPECT_FALSE(host::DecodeImage(many, host::kDefaultMaxDecodePixels, &error));
+  EXPECT_NE(error.find("more than 500 scans"), std::string::npos) << error;
+  // An ordinary progressive picture still decodes.
+  auto texture = host::DecodeImage(few);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 64);
+  auto quiet = host::DecodeImage(few, host::kDefaultMaxDecodePixels, &error);
+  ASSERT_TRUE(quiet) << error;
+  EXPECT_EQ(quiet->Height(), 64);
+}
+
+}  // namespace

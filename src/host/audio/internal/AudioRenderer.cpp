@@ -42,6 +42,7 @@ void AudioRenderer::Apply(const AudioCommand& c) {
       v.loop = c.flag;
       v.generation = c.generation;
       v.position = c.clip ? std::max(0.0, c.time) * c.clip->Frequency() : 0.0;
+      v.startFrame = c.frame;
       v.playing = c.clip != nullptr;
       v.paused = false;
       break;
@@ -86,10 +87,11 @@ void AudioRenderer::Render(std::span<float> out) {
   applied_.store(last, std::memory_order_release);
 
   const std::size_t total = out.size() / static_cast<std::size_t>(channels_);
+  const std::uint64_t first = rendered_.load(std::memory_order_relaxed);
   std::size_t done = 0;
   while (done < total) {
     const int n = static_cast<int>(std::min<std::size_t>(kBlockFrames, total - done));
-    RenderBlock(out.data() + done * channels_, n);
+    RenderBlock(out.data() + done * channels_, n, first + done);
     done += static_cast<std::size_t>(n);
   }
   rendered_.fetch_add(total, std::memory_order_acq_rel);
@@ -131,7 +133,7 @@ void AudioRenderer::MixVoice(Voice& v, float* dest, int frames) {
   }
 }
 
-void AudioRenderer::RenderBlock(float* out, int frames) {
+void AudioRenderer::RenderBlock(float* out, int frames, std::uint64_t firstFrame) {
   const std::size_t values = static_cast<std::size_t>(frames) * channels_;
   std::fill_n(out, values, 0.0f);
   for (AudioGroupCore* g : groups_) {
@@ -139,9 +141,17 @@ void AudioRenderer::RenderBlock(float* out, int frames) {
   }
   for (Voice& v : voices_) {
     if (!v.playing || v.paused || !v.clip) continue;
+    // A voice told to start later stays silent until its frame, then starts within the block.
+    int skip = 0;
+    if (v.startFrame > firstFrame) {
+      if (v.startFrame >= firstFrame + static_cast<std::uint64_t>(frames)) continue;
+      skip = static_cast<int>(v.startFrame - firstFrame);
+    }
+    v.startFrame = 0;
     AudioGroupCore* g = v.group;
     if (g) g->silentFrames = 0;
-    MixVoice(v, g ? g->bus.data() : out, frames);
+    MixVoice(v, (g ? g->bus.data() : out) + static_cast<std::size_t>(skip) * channels_,
+             frames - skip);
   }
   const auto tail = static_cast<std::int64_t>(kGroupTailSeconds * rate_);
   for (AudioGroupCore* g : groups_) {

@@ -1,14 +1,15 @@
 // The run command: starts the app on a platform and runs its frame loop.
 //
-//   mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME] [--data DIR]
-//         [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...
+// The options are read and checked in RunOptions; `mochi --help` lists them.
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/AppScenes.h"
+#include "app/RunOptions.h"
+#include "core/ProductSettings.h"
 #include "host/os/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -16,70 +17,29 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  double seconds = 3.0;
-  double fps = 60.0;
-  std::string scene;
-  std::string script;
-  std::string data;
-  std::string pictures;
-  std::string lang;
-  int width = 0;  // 0: the platform's default
-  int height = 0;
-  float dpi = 0.0f;  // 0: the platform's default (headless 420, desktop the display's)
-  std::vector<std::pair<std::string, std::string>> settings;
-};
+using mochi::RunOptions;
 
-void Usage() {
-  std::printf(
-      "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
-      "             [--data DIR] [--pictures DIR]\n"
-      "             [--lang CODE] [--size WxH] [--dpi N] [--set KEY=VALUE]...\n"
-      "  without --headless the app opens a window (540x960 by default);\n"
-      "  --seconds and --fps apply to headless runs.\n");
+/// The scenes that --scene takes, from the same registry the app starts with.
+std::vector<std::string> RegisteredScenes() {
+  platform::headless::HeadlessApp probe;
+  RegisterAppScenes(probe.engine.Scenes());
+  return probe.engine.Scenes().Names();
 }
 
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    const char* v = nullptr;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--help" || a == "-h") {
-      return false;
-    } else if ((a == "--seconds") && (v = next())) {
-      o.seconds = std::atof(v);
-    } else if (a == "--fps" && (v = next())) {
-      o.fps = std::atof(v);
-    } else if (a == "--script" && (v = next())) {
-      o.script = v;
-      o.headless = true;
-    } else if (a == "--scene" && (v = next())) {
-      o.scene = v;
-    } else if (a == "--data" && (v = next())) {
-      o.data = v;
-    } else if (a == "--pictures" && (v = next())) {
-      o.pictures = v;
-    } else if (a == "--lang" && (v = next())) {
-      o.lang = v;
-    } else if (a == "--dpi" && (v = next())) {
-      o.dpi = static_cast<float>(std::atof(v));
-    } else if (a == "--size" && (v = next())) {
-      if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
-        std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 1080x1920\n");
-        return false;
-      }
-    } else if (a == "--set" && (v = next()) && std::strchr(v, '=')) {
-      std::string kv = v;
-      o.settings.emplace_back(kv.substr(0, kv.find('=')), kv.substr(kv.find('=') + 1));
-    } else {
-      std::fprintf(stderr, "unknown or incomplete option: %s\n", a.c_str());
+/// Refuses a scene that does not exist and warns of settings that nothing reads. False: the
+/// command ends (the reason is printed).
+bool CheckNames(const RunOptions& o) {
+  if (!o.scene.empty()) {
+    const std::string error = mochi::UnknownSceneError(o, RegisteredScenes());
+    if (!error.empty()) {
+      std::fprintf(stderr, "mochi: %s\n", error.c_str());
       return false;
     }
   }
-  return o.fps > 0.0 && o.seconds >= 0.0;
+  for (const std::string& warning : mochi::UnknownSettingWarnings(o, mochi::ProductSettingKeys())) {
+    std::fprintf(stderr, "mochi: warning: %s\n", warning.c_str());
+  }
+  return true;
 }
 
 void PrintLog(const host::LogLine& line) {
@@ -88,8 +48,9 @@ void PrintLog(const host::LogLine& line) {
 }
 
 /// Settings, scenes and the first scene: the same on every platform.
-void Start(host::Engine& engine, const Options& o) {
+void Start(host::Engine& engine, const RunOptions& o) {
   engine.Console().SetSink(PrintLog);
+  host::Log("Data folder: " + engine.Platform().PersistentDataPath().string());
   for (const auto& [key, value] : o.settings) engine.Settings().Set(key, value);
   RegisterAppScenes(engine.Scenes());
   std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
@@ -100,7 +61,7 @@ void Start(host::Engine& engine, const Options& o) {
   }
 }
 
-int RunDesktop(const Options& o) {
+int RunDesktop(const RunOptions& o) {
   platform::desktop::DesktopOptions options;
   if (o.width > 0) {
     options.width = o.width;
@@ -124,7 +85,7 @@ int RunDesktop(const Options& o) {
   return 0;
 }
 
-int RunHeadless(const Options& o) {
+int RunHeadless(const RunOptions& o) {
   platform::headless::HeadlessApp app(o.data);
   auto& os = app.platform.os;
   if (o.width > 0) os.screen = {o.width, o.height, os.screen.dpi, o.height};
@@ -148,10 +109,18 @@ int RunHeadless(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage();
-    return 2;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const RunOptions options = mochi::ParseRunOptions(args);
+  switch (options.action) {
+    case RunOptions::Action::Help: std::printf("%s", mochi::RunUsage().c_str()); return 0;
+    case RunOptions::Action::Error:
+      std::fprintf(stderr, "mochi: %s\n(mochi --help lists the options)\n", options.error.c_str());
+      return 2;
+    case RunOptions::Action::ListScenes:
+      for (const std::string& name : RegisteredScenes()) std::printf("%s\n", name.c_str());
+      return 0;
+    case RunOptions::Action::Run: break;
   }
+  if (!CheckNames(options)) return 2;
   return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

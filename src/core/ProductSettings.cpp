@@ -20,6 +20,18 @@ const char* FileKeyName(RemoteFile file) {
 }
 }  // namespace
 
+std::vector<std::string> ProductSettingKeys() {
+  std::vector<std::string> keys = {std::string(setting::kConfigHost),
+                                   std::string(setting::kCopyrightText)};
+  for (RemoteFile file : {RemoteFile::Main, RemoteFile::Ads, RemoteFile::SongCatalogue,
+                          RemoteFile::Collection}) {
+    for (RemotePlatform platform : {RemotePlatform::Android, RemotePlatform::Ios}) {
+      keys.push_back(RemoteFileSettingKey(file, platform));
+    }
+  }
+  return keys;
+}
+
 std::string RemoteFileSettingKey(RemoteFile file, RemotePlatform platform) {
   return std::string("configPath.") + FileKeyName(file) +
          (platform == RemotePlatform::Android ? ".android" : ".ios");

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 class Engine;
@@ -24,6 +25,9 @@ namespace setting {
 inline constexpr std::string_view kConfigHost = "configHost";
 inline constexpr std::string_view kCopyrightText = "copyrightText";
 }  // namespace setting
+
+/// Every key that a product setting is read under: the ones above and each remote file's path.
+std::vector<std::string> ProductSettingKeys();
 
 /// The setting key of a remote file's path on the configuration host, "configPath.main.android".
 std::string RemoteFileSettingKey(RemoteFile file, RemotePlatform platform);

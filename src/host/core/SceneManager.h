@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -36,11 +37,20 @@ class SceneManager {
 
   void Register(std::string name, SceneBuilder builder);
   bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+  /// The registered scene names, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+  }
   /// Asks for `name` at the end of this frame. An unknown name is logged and changes nothing.
   bool LoadScene(const std::string& name);
   /// Starts an asynchronous load; null (with a logged error) for an unknown name.
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
   const std::string& ActiveSceneName() const { return active_; }
+  /// The engine the scenes are built into (for a scene library's entry that sets up more than
+  /// builders).
+  Engine& GetEngine() const { return engine_; }
 
   /// Engine only: advances asynchronous loads and performs the change asked for this frame.
   void EndOfFrame();

@@ -14,6 +14,7 @@
 
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
+#include "platform/render/PortraitFrame.h"
 #include "platform/render/SdlRenderer.h"
 
 extern char** environ;
@@ -62,7 +63,12 @@ bool OpenLink(const std::string& url) {
 
 host::ScreenInfo DesktopOs::Screen() const {
   host::ScreenInfo info;
-  platform_.DrawableSize(info.width, info.height);
+  // The app's screen is the portrait picture in the window, not the whole window.
+  int dw = 0, dh = 0;
+  platform_.DrawableSize(dw, dh);
+  const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
+  info.width = picture.x;
+  info.height = picture.y;
   info.dpi = platform_.Dpi();
   // A window has no strip that the system reserves: the app's screen is the whole display.
   info.fullDisplayHeight = info.height;
@@ -80,6 +86,38 @@ bool DesktopOs::IsDevelopmentBuild() const {
 bool DesktopOs::OpenUrl(const std::string& url) { return OpenLink(url); }
 void DesktopOs::MoveToBackground() { platform_.Minimise(); }
 void DesktopOs::Quit() { platform_.RequestQuit(); }
+
+std::vector<std::filesystem::path> ApplicationFolders() {
+  // The XDG base directories: the user's data folder first, then the system's.
+  std::vector<std::filesystem::path> folders;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    folders.emplace_back(xdg);
+  } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    folders.push_back(std::filesystem::path(home) / ".local" / "share");
+  }
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    const std::string dir = list.substr(start, end - start);
+    if (!dir.empty() && dir[0] == '/') folders.emplace_back(dir);
+    start = end + 1;
+  }
+  for (auto& folder : folders) folder /= "applications";
+  return folders;
+}
+
+bool DesktopOs::IsAppInstalled(const std::string& id) const { return IsDesktopAppInstalled(id); }
+
+bool IsDesktopAppInstalled(const std::string& id) {
+  if (!host::IsPlainAppId(id)) return false;
+  std::error_code error;
+  for (const auto& folder : ApplicationFolders()) {
+    if (std::filesystem::is_regular_file(folder / (id + ".desktop"), error)) return true;
+  }
+  return false;
+}
 
 // [SECTION] Window
 
@@ -157,11 +195,13 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
 
   int dw = 0, dh = 0;
   DrawableSize(dw, dh);
+  const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
   host::Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
-            " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, " +
-            std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
-            (info.name ? info.name : "?") + ", " +
-            std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
+      " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, picture " +
+      std::to_string(picture.x) + " x " + std::to_string(picture.y) + ", " +
+      std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
+      (info.name ? info.name : "?") + ", " +
+      std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -238,49 +278,51 @@ void DesktopPlatform::Minimise() {
   if (window_) SDL_MinimizeWindow(window_);
 }
 
-glm::vec2 DesktopPlatform::ToScreen(int x, int y) const {
-  // Window coordinates (origin top left) to drawable pixels with the origin at the bottom left.
+std::optional<glm::vec2> DesktopPlatform::ToScreen(int x, int y, bool clamp) const {
   int ww = 1, wh = 1, dw = 1, dh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   DrawableSize(dw, dh);
-  float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
-  float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
-  return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
+  return platform::render::WindowToScreen({static_cast<float>(x), static_cast<float>(y)},
+                                          {ww, wh}, {dw, dh}, clamp);
 }
 
 void DesktopPlatform::SetPaused(host::Engine& engine, bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   engine.SetPaused(paused);
-  // In the background the app is quiet and lets go of an idle microphone, as on a phone.
+  // In the background the app is quiet, lets go of an idle microphone and hears nothing, as on
+  // a phone; back in front it listens from the present on.
   if (audioOut_) audioOut_->SetPaused(paused);
-  if (paused && mic_) mic_->Release();
+  if (mic_) mic_->SetPaused(paused);
 }
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) {
-  int dw = 0, dh = 0;
-  DrawableSize(dw, dh);
-  const glm::vec2 centre(static_cast<float>(dw) * 0.5f, static_cast<float>(dh) * 0.5f);
+  const host::ScreenInfo screen = os_.Screen();
+  const glm::vec2 centre(static_cast<float>(screen.width) * 0.5f,
+                         static_cast<float>(screen.height) * 0.5f);
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_MOUSEBUTTONDOWN:
+      // A press on the bands beside the picture touches nothing.
       if (event.button.button == SDL_BUTTON_LEFT) {
-        glm::vec2 p = ToScreen(event.button.x, event.button.y);
-        touches_.Down(0, p);
-        mirrorFinger_ = (SDL_GetModState() & KMOD_CTRL) != 0;
-        if (mirrorFinger_) touches_.Down(1, 2.0f * centre - p);
+        if (const auto p = ToScreen(event.button.x, event.button.y, false)) {
+          touches_.Down(0, *p);
+          mirrorFinger_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+          if (mirrorFinger_) touches_.Down(1, 2.0f * centre - *p);
+        }
       }
       break;
     case SDL_MOUSEMOTION:
+      // A finger dragged off the picture stays at its edge.
       if (touches_.IsDown(0)) {
-        glm::vec2 p = ToScreen(event.motion.x, event.motion.y);
+        const glm::vec2 p = *ToScreen(event.motion.x, event.motion.y, true);
         touches_.Move(0, p);
         if (mirrorFinger_) touches_.Move(1, 2.0f * centre - p);
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        glm::vec2 p = ToScreen(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT && touches_.IsDown(0)) {
+        const glm::vec2 p = *ToScreen(event.button.x, event.button.y, true);
         touches_.Up(0, p);
         if (mirrorFinger_) touches_.Up(1, 2.0f * centre - p);
         mirrorFinger_ = false;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,17 +37,27 @@ struct DesktopOptions {
 
 class DesktopPlatform;
 
+/// The XDG applications folders: $XDG_DATA_HOME (or ~/.local/share), then each of
+/// $XDG_DATA_DIRS (or /usr/local/share:/usr/share), each followed by "applications".
+std::vector<std::filesystem::path> ApplicationFolders();
+/// Whether "<id>.desktop" lies in one of them (a plain identifier only).
+bool IsDesktopAppInstalled(const std::string& id);
+
 class DesktopOs : public host::OsDevice {
  public:
   explicit DesktopOs(DesktopPlatform& platform) : platform_(platform) {}
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return host::LocalNow(); }
   host::ScreenInfo Screen() const override;
+  /// A desktop has no accelerometer: it reads as a phone held upright.
+  host::Acceleration Accelerometer() const override { return {}; }
   int SdkLevel() const override { return 0; }
   bool IsDevelopmentBuild() const override;
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override;
   void Quit() override;
+  /// A desktop entry "<id>.desktop" in an XDG applications folder.
+  bool IsAppInstalled(const std::string& id) const override;
 
   host::SystemLanguage language = host::SystemLanguage::English;
 
@@ -101,7 +112,9 @@ class DesktopPlatform : public host::Platform {
 
  private:
   void HandleEvent(const SDL_Event& event, host::Engine& engine);
-  glm::vec2 ToScreen(int x, int y) const;
+  /// A mouse position as a point of the app's screen (PortraitFrame.h): nothing off the picture,
+  /// or with `clamp` the nearest point of its edge.
+  std::optional<glm::vec2> ToScreen(int x, int y, bool clamp) const;
   void SetPaused(host::Engine& engine, bool paused);
   void StartSound();
 

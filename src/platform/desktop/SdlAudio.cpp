@@ -127,7 +127,7 @@ void SdlAudioOutput::SetPaused(bool paused) {
 
 // [SECTION] Microphone
 
-SdlMicrophone::SdlMicrophone() = default;
+SdlMicrophone::SdlMicrophone(std::size_t ringSamples) : ring_(ringSamples) {}
 
 SdlMicrophone::~SdlMicrophone() { CloseDevice(); }
 
@@ -254,6 +254,21 @@ void SdlMicrophone::Tick() {
 
 void SdlMicrophone::Release() {
   if (!capturing_) CloseDevice();
+}
+
+void SdlMicrophone::SetPaused(bool paused) {
+  if (!capturing_ || device_ == 0) {
+    if (paused) Release();
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 1);
+  if (paused) return;
+  // With the device paused no callback runs: what is left in the ring and the count of samples
+  // lost while nobody read them both belong to the time away, and go.
+  Drain();
+  dropped_.store(0, std::memory_order_release);
+  warnedDropped_ = false;
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlMicrophone::DeviceRemoved(std::uint32_t deviceId) {

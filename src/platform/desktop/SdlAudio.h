@@ -81,7 +81,8 @@ class SdlMicrophone : public host::MicrophoneDevice {
   /// A device left paused this long after its capture ended is closed.
   static constexpr double kIdleReleaseSeconds = 15.0;
 
-  SdlMicrophone();
+  /// `ringSamples`: how much the ring between the device thread and the main thread holds.
+  explicit SdlMicrophone(std::size_t ringSamples = kRingSamples);
   ~SdlMicrophone() override;
   SdlMicrophone(const SdlMicrophone&) = delete;
   SdlMicrophone& operator=(const SdlMicrophone&) = delete;
@@ -105,6 +106,10 @@ class SdlMicrophone : public host::MicrophoneDevice {
   void Tick();
   /// Closes a device that is not capturing (the app went to the background).
   void Release();
+  /// The app went to the background (true) or came back (false). In the background an idle
+  /// device is let go and a running capture pauses; on return what the device still handed over
+  /// while the app was away is dropped, quietly, and the capture goes on from the present.
+  void SetPaused(bool paused);
   /// A device went away; when it is ours, its capture ends (logged).
   void DeviceRemoved(std::uint32_t deviceId);
 
@@ -128,7 +133,7 @@ class SdlMicrophone : public host::MicrophoneDevice {
   mutable bool warnedUnavailable_ = false;
   bool capturing_ = false;
   bool warnedDropped_ = false;
-  host::SpscQueue<float> ring_{kRingSamples};
+  host::SpscQueue<float> ring_;
   std::atomic<std::uint64_t> dropped_{0};
 };
 

@@ -16,6 +16,10 @@ bool HeadlessOs::OpenUrl(const std::string& url) {
   return true;
 }
 
+bool HeadlessOs::IsAppInstalled(const std::string& id) const {
+  return host::IsPlainAppId(id) && installedApps.count(id) != 0;
+}
+
 host::GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t> bytes,
                                                    const std::string& album,
                                                    const std::string& fileName) {
@@ -83,10 +87,20 @@ HeadlessApp::HeadlessApp(std::filesystem::path persistentFolder)
     : platform(std::move(persistentFolder)), engine(platform) {}
 
 void HeadlessApp::RunFrames(int frames, double fps) {
+  if (frames < 0 || frames > kMaxFrames || !ValidFps(fps)) {
+    host::LogError("Headless run of " + std::to_string(frames) + " frames at " + std::to_string(fps) +
+             " fps refused: out of range");
+    return;
+  }
   for (int i = 0; i < frames; ++i) engine.Frame(1.0 / fps);
 }
 
 void HeadlessApp::RunSeconds(double seconds, double fps) {
+  if (!ValidSeconds(seconds) || !ValidFps(fps)) {
+    host::LogError("Headless run of " + std::to_string(seconds) + " s at " + std::to_string(fps) +
+             " fps refused: out of range");
+    return;
+  }
   const int frames = std::max(1, static_cast<int>(std::ceil(seconds * fps - 1e-9)));
   RunFrames(frames, fps);
 }

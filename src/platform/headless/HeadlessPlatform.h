@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class HeadlessOs : public host::OsDevice {
   host::SystemLanguage language = host::SystemLanguage::English;
   host::LocalDateTime now{2026, 12, 22, 10, 0, 0};
   host::ScreenInfo screen;
+  /// Upright in portrait unless a test tilts the device.
+  host::Acceleration acceleration;
   int sdkLevel = 0;
   bool developmentBuild = true;
 
@@ -37,11 +40,15 @@ class HeadlessOs : public host::OsDevice {
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return now; }
   host::ScreenInfo Screen() const override { return screen; }
+  host::Acceleration Accelerometer() const override { return acceleration; }
   int SdkLevel() const override { return sdkLevel; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override { ++backgroundMoves; }
   void Quit() override { ++quits; }
+  bool IsAppInstalled(const std::string& id) const override;
+  /// Identifiers of the apps installed on this pretend device.
+  std::set<std::string> installedApps;
 };
 
 /// A gallery and a share sheet that keep what they were given. The share sheet ends a share at
@@ -112,14 +119,24 @@ class HeadlessPlatform : public host::Platform {
 /// A headless platform with its engine, and the frame stepping that tests and scripts use.
 class HeadlessApp {
  public:
+  /// The longest run asked for at once (a day of engine time), the highest frame rate, and so
+  /// the most frames of one run.
+  static constexpr double kMaxSeconds = 86400.0;
+  static constexpr double kMaxFps = 1000.0;
+  static constexpr int kMaxFrames = static_cast<int>(kMaxSeconds * kMaxFps);
+
   explicit HeadlessApp(std::filesystem::path persistentFolder = {});
 
   /// One frame of `seconds`.
   void Step(double seconds = 1.0 / 60.0) { engine.Frame(seconds); }
-  /// `frames` frames at `fps`.
+  /// `frames` frames at `fps`. Runs nothing (logged) when either is out of the limits above.
   void RunFrames(int frames, double fps = 60.0);
-  /// Frames at `fps` until `seconds` of engine time have passed (at least one frame).
+  /// Frames at `fps` until `seconds` of engine time have passed (at least one frame). Runs
+  /// nothing (logged) when either is out of the limits above.
   void RunSeconds(double seconds, double fps = 60.0);
+  /// True for a frame rate in (0, kMaxFps] and seconds in [0, kMaxSeconds] (no NaN, no infinity).
+  static bool ValidFps(double fps) { return fps > 0.0 && fps <= kMaxFps; }
+  static bool ValidSeconds(double seconds) { return seconds >= 0.0 && seconds <= kMaxSeconds; }
 
   HeadlessPlatform platform;
   host::Engine engine;

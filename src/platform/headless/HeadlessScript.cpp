@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessScript.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,10 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace platform::headless {
+
+namespace {
+std::string Whole(double v) { return std::to_string(static_cast<long long>(v)); }
+}  // namespace
 
 ScriptDevices HeadlessDevices(HeadlessApp& app) {
   ScriptDevices devices;
@@ -48,8 +53,10 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    reason_.clear();
     if (!Step(line, baseFolder)) {
-      host::LogError("Script line " + std::to_string(number) + " failed: " + line);
+      host::LogError("Script line " + std::to_string(number) + " failed: " + line +
+               (reason_.empty() ? "" : " (" + verb_ + " wants " + reason_ + ")"));
       ++failures;
     }
   }
@@ -57,7 +64,25 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
 }
 
 bool HeadlessScript::RunFile(const std::filesystem::path& file, int* failures) {
-  std::ifstream in(file);
+  // Only a plain file of script size: a folder, a device (/dev/zero) or a pipe is refused before
+  // anything is read from it.
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    host::LogError("Script " + file.string() + " cannot be read: it does not exist");
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    host::LogError("Script " + file.string() + " is not a plain file");
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxScriptBytes) {
+    host::LogError("Script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes) +
+             " bytes");
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     host::LogError("Script " + file.string() + " cannot be read");
     return false;
@@ -73,6 +98,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   std::istringstream in(line);
   std::string verb;
   in >> verb;
+  verb_ = verb;
   auto path = [&](std::string name) {
     std::filesystem::path p(name);
     return p.is_absolute() || base.empty() ? p : base / p;
@@ -84,21 +110,29 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
 
   if (verb == "fps") {
     double fps = 0;
-    if (!(in >> fps) || fps <= 0) return false;
+    if (!(in >> fps) || !HeadlessApp::ValidFps(fps)) {
+      return Refuse("a frame rate above 0 and up to " + Whole(HeadlessApp::kMaxFps));
+    }
     fps_ = fps;
     return true;
   }
   if (verb == "wait") {
     double amount = 0;
     std::string unit;
-    if (!(in >> amount) || amount < 0) return false;
+    if (!(in >> amount)) return Refuse("a number of seconds or of frames");
     in >> unit;
     if (unit == "frames" || unit == "frame") {
+      if (!(amount >= 0 && amount <= HeadlessApp::kMaxFrames) || amount != std::floor(amount)) {
+        return Refuse("a whole number of frames from 0 to " + Whole(HeadlessApp::kMaxFrames));
+      }
       app_.RunFrames(static_cast<int>(amount), fps_);
     } else if (unit.empty() || unit == "s") {
+      if (!HeadlessApp::ValidSeconds(amount)) {
+        return Refuse("seconds from 0 to " + Whole(HeadlessApp::kMaxSeconds));
+      }
       app_.RunSeconds(amount, fps_);
     } else {
-      return false;
+      return Refuse("seconds, or 'frames' after the number");
     }
     return true;
   }

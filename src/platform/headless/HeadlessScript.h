@@ -18,6 +18,7 @@
 //
 // A line that cannot be read is an error line naming the line number; the run goes on.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,20 +41,31 @@ ScriptDevices HeadlessDevices(HeadlessApp& app);
 
 class HeadlessScript {
  public:
+  /// The largest script file read (a script is a few hundred lines).
+  static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+
   HeadlessScript(HeadlessApp& app, ScriptDevices devices)
       : app_(app), devices_(std::move(devices)) {}
 
   /// Runs every step of `text`; returns the number of lines that failed.
   int Run(const std::string& text, const std::filesystem::path& baseFolder = {});
-  /// Reads and runs a script file; false when the file cannot be read.
+  /// Reads and runs a script file; false (logged) when it cannot be read, is not a plain file or
+  /// is larger than kMaxScriptBytes.
   bool RunFile(const std::filesystem::path& file, int* failures = nullptr);
 
  private:
   bool Step(const std::string& line, const std::filesystem::path& base);
+  /// Step's way to say what a value should have been: false, with `reason` logged.
+  bool Refuse(std::string reason) {
+    reason_ = std::move(reason);
+    return false;
+  }
 
   HeadlessApp& app_;
   ScriptDevices devices_;
   double fps_ = 60.0;
+  std::string verb_;    // the step being run
+  std::string reason_;  // why it failed, when Step said
 };
 
 }  // namespace platform::headless

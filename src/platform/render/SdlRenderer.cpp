@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/os/Log.h"
+#include "platform/render/PortraitFrame.h"
 
 namespace platform::render {
 
@@ -116,7 +117,7 @@ glm::ivec2 SdlRenderer::ScreenSize() const {
   if (surface_ || !renderer_) return size_;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return size_;
-  return {std::max(w, 1), std::max(h, 1)};
+  return FitPortrait({w, h}).size;
 }
 
 bool SdlRenderer::MakeSurface(glm::ivec2 size) {
@@ -138,6 +139,8 @@ bool SdlRenderer::MakeSurface(glm::ivec2 size) {
 }
 
 void SdlRenderer::DropCaches() {
+  if (bands_) SDL_DestroyTexture(bands_);
+  bands_ = nullptr;
   for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
   textures_.clear();
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
@@ -172,10 +175,80 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
     Draw(list, size_);
     SDL_RenderPresent(renderer_);
   } else {
-    Draw(list, ScreenSize());
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const glm::ivec2 output{std::max(w, 1), std::max(h, 1)};
+    const PortraitFrame frame = FitPortrait(output);
+    if (!frame.Fills(output)) {
+      // The room's colour: the first clear of the frame, else the window's own background.
+      glm::vec4 color{0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
+      for (const host::DrawItem& item : list.items) {
+        if (item.kind == host::DrawItem::Kind::Clear && item.color.a > 0.0f) {
+          color = item.color;
+          break;
+        }
+      }
+      DrawBands(color, output, {frame.origin, frame.size});
+    }
+    const SDL_Rect view{frame.origin.x, frame.origin.y, frame.size.x, frame.size.y};
+    SDL_RenderSetViewport(renderer_, &view);
+    Draw(list, frame.size);
+    SDL_RenderSetViewport(renderer_, nullptr);
     lastScreen_ = list;
   }
   Prune();
+}
+
+void SdlRenderer::DrawBands(glm::vec4 color, glm::ivec2 output, glm::ivec4 frame) {
+  color.a = 1.0f;
+  if (!bands_ || bandsOutput_ != output || bandsFrame_ != frame || bandsColor_ != color) {
+    if (bands_) SDL_DestroyTexture(bands_);
+    bands_ = nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(output.x) * output.y);
+    const glm::vec3 base = glm::vec3(color) * 0.88f;
+    const glm::vec3 dot = glm::mix(glm::vec3(color), glm::vec3(1.0f), 0.45f);
+    constexpr float kGrid = 36.0f, kRadius = 5.0f, kShadow = 14.0f;
+    for (int y = 0; y < output.y; ++y) {
+      for (int x = 0; x < output.x; ++x) {
+        // Dots on a grid whose every other row is shifted by half a cell.
+        const float row = std::floor(y / kGrid);
+        const float shift = std::fmod(row, 2.0f) * kGrid * 0.5f;
+        const float cx = std::fmod(x + shift, kGrid) - kGrid * 0.5f;
+        const float cy = std::fmod(static_cast<float>(y), kGrid) - kGrid * 0.5f;
+        const float cover = std::clamp(kRadius + 0.5f - std::sqrt(cx * cx + cy * cy), 0.0f, 1.0f);
+        glm::vec3 c = glm::mix(base, dot, cover * 0.6f);
+        // A soft shadow where the picture meets the band.
+        const float dx = std::max({static_cast<float>(frame.x - 1 - x),
+                                   static_cast<float>(x - (frame.x + frame.z)), 0.0f});
+        const float dy = std::max({static_cast<float>(frame.y - 1 - y),
+                                   static_cast<float>(y - (frame.y + frame.w)), 0.0f});
+        const float d = std::max(dx, dy);
+        c *= 1.0f - 0.22f * std::exp(-d / kShadow);
+        pixels[static_cast<std::size_t>(y) * output.x + x] =
+            0xFF000000u | (Uint32(ToByte(c.r)) << 16) | (Uint32(ToByte(c.g)) << 8) | ToByte(c.b);
+      }
+    }
+    bands_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                               output.x, output.y);
+    if (!bands_) {
+      host::LogError(std::string("The window's side bands could not be made: ") + SDL_GetError());
+      return;
+    }
+    SDL_UpdateTexture(bands_, nullptr, pixels.data(), output.x * 4);
+    bandsOutput_ = output;
+    bandsFrame_ = frame;
+    bandsColor_ = color;
+  }
+  // Only the bands are copied, never the area the picture covers.
+  const SDL_Rect parts[] = {
+      {0, 0, frame.x, output.y},                                             // left
+      {frame.x + frame.z, 0, output.x - frame.x - frame.z, output.y},        // right
+      {frame.x, 0, frame.z, frame.y},                                        // top
+      {frame.x, frame.y + frame.w, frame.z, output.y - frame.y - frame.w}};  // bottom
+  SDL_SetTextureBlendMode(bands_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& part : parts) {
+    if (part.w > 0 && part.h > 0) SDL_RenderCopy(renderer_, bands_, &part, &part);
+  }
 }
 
 std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& list,

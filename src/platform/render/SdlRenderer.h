@@ -27,7 +27,9 @@ class SdlRenderer : public host::RenderDevice {
   /// A renderer that draws into a software surface of `size` pixels.
   static std::unique_ptr<SdlRenderer> CreateSoftware(glm::ivec2 size);
   /// A renderer that draws with `window`'s renderer (not owned; it must outlive this one). The
-  /// screen is the window's drawable size; DrawScreen leaves presenting to the window's owner.
+  /// screen is the portrait picture's frame in the window's drawable area (PortraitFrame.h),
+  /// with soft bands in the room's colour around it; DrawScreen leaves presenting to the
+  /// window's owner.
   static std::unique_ptr<SdlRenderer> ForWindow(SDL_Renderer* window);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -72,6 +74,9 @@ class SdlRenderer : public host::RenderDevice {
   void Prune();
 
   bool StartText();
+  /// Window mode: the drawable area around the picture `frame`, in a deeper tone of `color`
+  /// with soft dots and a shadow along the picture's edges.
+  void DrawBands(glm::vec4 color, glm::ivec2 output, glm::ivec4 frame);
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -80,6 +85,11 @@ class SdlRenderer : public host::RenderDevice {
   /// Window mode: the last frame drawn, drawn again off-screen to read the screen back (a
   /// window's back buffer is undefined once presented).
   host::DrawList lastScreen_;
+  /// Window mode: the bands' picture for one output size, frame and colour.
+  SDL_Texture* bands_ = nullptr;
+  glm::ivec2 bandsOutput_{0};
+  glm::ivec4 bandsFrame_{0};
+  glm::vec4 bandsColor_{-1.0f};
   bool ttfReady_ = false;
   std::uint64_t drawCount_ = 0;
   std::map<std::pair<std::uint64_t, int>, Uploaded> textures_;

@@ -179,6 +179,35 @@ TEST_F(SdlSound, TheMicrophoneFillsTheCaptureClipOnTheMainThreadAndGoesOnWhereIt
   EXPECT_FALSE(platform->mic->IsHeld());
 }
 
+TEST_F(SdlSound, BackFromTheBackgroundACaptureGoesOnQuietlyWithNothingLostFromTheTimeAway) {
+  WriteRaw(folder / "microphone.raw", Sine(440.0, 0.5f, 10.0, 44100));
+  Start("disk");
+  // A ring of under 0.2 s, so that a second away would overflow it.
+  platform->mic = std::make_unique<SdlMicrophone>(8192);
+  host::Microphone& mic = engine->Service<host::AudioSystem>().Mic();
+  auto clip = mic.Start("", false, 999, 44100);
+  ASSERT_TRUE(clip);
+  ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= 44100 / 5; }, 10.0));
+
+  // The window loses the focus for a second: no frames run, nobody reads the microphone.
+  engine->SetPaused(true);
+  platform->mic->SetPaused(true);
+  EXPECT_TRUE(platform->mic->IsCapturing());
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  platform->mic->SetPaused(false);
+  engine->SetPaused(false);
+
+  const int back = mic.GetPosition("");
+  ASSERT_TRUE(RunUntil([&] { return mic.GetPosition("") >= back + 44100 / 4; }, 10.0));
+  EXPECT_TRUE(mic.IsRecording(""));
+  EXPECT_EQ(platform->mic->Dropped(), 0u);
+  EXPECT_FALSE(engine->Console().ContainsError("Microphone samples were lost"));
+  // After the return the clip holds what the microphone hears, whole.
+  std::vector<float> got(8820);
+  clip->GetData(got, back);
+  EXPECT_NEAR(mochi::test::Magnitude(got, 440.0, 44100), 0.5, 0.02);
+}
+
 TEST_F(SdlSound, ALostOutputLeavesTheAppRunningSilentlyAndANewDeviceTakesOver) {
   Start("disk");
   host::AudioSource& speaker = Speaker(Sine(660.0, 0.25f, 30.0, 44100), 44100);

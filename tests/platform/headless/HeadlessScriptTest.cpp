@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessScript.h"
 #include "support/AudioAnalysis.h"
 #include "support/AudioFixtures.h"
+#include "support/TestFolder.h"
 
 using platform::headless::HeadlessApp;
 using platform::headless::HeadlessScript;
@@ -73,6 +74,76 @@ TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(app.engine.Clock().FrameCount(), 3u);
   EXPECT_TRUE(app.engine.Console().ContainsError("Script line 1 failed"));
   EXPECT_TRUE(app.engine.Console().ContainsError("no scripted microphone"));
+}
+
+TEST(HeadlessScript, WaitsAndRatesOutOfRangeFailTheirLineAndRunNoFrames) {
+  struct Case {
+    const char* line;
+    const char* says;  // part of the reason logged
+  };
+  const Case cases[] = {
+      {"wait 1e10 frames", "whole number of frames"},
+      {"wait 86400001 frames", "whole number of frames"},
+      {"wait 2.5 frames", "whole number of frames"},
+      {"wait -1 frames", "whole number of frames"},
+      {"wait 1e10", "seconds from 0 to 86400"},
+      {"wait -1", "seconds from 0 to 86400"},
+      {"wait inf", "a number"},
+      {"wait nan", "a number"},
+      {"wait 3 hours", "'frames'"},
+      {"fps 0", "frame rate"},
+      {"fps 1e9", "frame rate"},
+      {"fps inf", "frame rate"},
+      {"fps -5", "frame rate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    HeadlessApp app;
+    HeadlessScript script(app, {});
+    EXPECT_EQ(script.Run(std::string(c.line) + "\nwait 2 frames\n"), 1);
+    // The bad line ran nothing; the waits after it ran at the rate in force.
+    EXPECT_EQ(app.engine.Clock().FrameCount(), 2u);
+    EXPECT_NEAR(app.engine.Clock().UnscaledTimeDouble(), 2.0 / 60.0, 1e-9);
+    EXPECT_TRUE(app.engine.Console().ContainsError(c.says)) << c.line;
+  }
+}
+
+TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
+  namespace fs = std::filesystem;
+  const mochi::test::TestFolder folder("script");
+  std::ofstream(folder / "ok.txt") << "wait 3 frames\n";
+  {
+    std::ofstream big(folder / "big.txt");
+    const std::string line = "log " + std::string(100, 'x') + "\n";
+    while (big.tellp() <= static_cast<std::streamoff>(HeadlessScript::kMaxScriptBytes)) big << line;
+  }
+  struct Case {
+    fs::path file;
+    bool read;
+    const char* says;
+  };
+  const Case cases[] = {
+      {folder / "ok.txt", true, ""},
+      {folder, false, "is not a plain file"},
+      {"/dev/zero", false, "is not a plain file"},
+      {folder / "missing.txt", false, "does not exist"},
+      {folder / "big.txt", false, "is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    HeadlessApp app;
+    HeadlessScript script(app, {});
+    int failures = -1;
+    EXPECT_EQ(script.RunFile(c.file, &failures), c.read);
+    if (c.read) {
+      EXPECT_EQ(failures, 0);
+      EXPECT_EQ(app.engine.Clock().FrameCount(), 3u);
+    } else {
+      EXPECT_TRUE(app.engine.Console().ContainsError(c.says));
+      EXPECT_EQ(app.engine.Clock().FrameCount(), 0u);
+    }
+  }
+  fs::remove_all(folder);
 }
 
 TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {

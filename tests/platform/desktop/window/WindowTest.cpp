@@ -15,6 +15,7 @@
 #include "host/physics/Physics.h"
 #include "host/render/DrawList.h"
 #include "host/world/Camera.h"
+#include "platform/render/PortraitFrame.h"
 #include "support/Speech.h"
 #include "support/TestFolder.h"
 #include "talking/ReactionSounds.h"
@@ -27,12 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr glm::ivec2 kPhone{540, 960};  // the window's default size
 constexpr int kMicRate = 44100;  // the voice loop's rate: the capture device is opened at it
 
-/// Where Mochi is on a 540 x 960 screen and what the home scene looks like there, from the same
-/// scene drawn headless.
+/// Where Mochi is on a screen of the picture's size and what the home scene looks like there,
+/// from the same scene drawn headless.
 struct Reference {
   std::shared_ptr<host::Texture> screen;
   glm::ivec2 head, belly;
@@ -42,8 +42,8 @@ struct Reference {
 class ReferenceScene : public mochi::test::TalkingFixture {
  public:
   void TestBody() override {}
-  Reference Make() {
-    app.platform.os.screen = {kWidth, kHeight, 160.0f, kHeight};
+  Reference Make(glm::ivec2 size = kPhone) {
+    app.platform.os.screen = {size.x, size.y, 160.0f, size.y};
     Load();
     talking->_debugMuteListening = true;
     app.RunFrames(2);
@@ -55,17 +55,36 @@ class ReferenceScene : public mochi::test::TalkingFixture {
       const glm::vec3 s =
           host::Camera::Main(app.engine)->WorldToScreenPoint(glm::vec3(b.Object().WorldMatrix() * local));
       return glm::ivec2(static_cast<int>(std::lround(s.x)),
-                        kHeight - static_cast<int>(std::lround(s.y)));
+                        size.y - static_cast<int>(std::lround(s.y)));
     };
     r.head = pixel(reactions->colliderHead, 0.15f);
     r.belly = pixel(reactions->colliderBody, 0.0f);
-    r.room = {{40, 300}, {500, 300}, {270, 80}};
+    // The wall on both sides and the bunting at the top, and the floor at Mochi's feet.
+    r.room = {{size.x * 40 / 540, size.y * 300 / 960},
+              {size.x * 500 / 540, size.y * 300 / 960},
+              {size.x / 2, size.y * 80 / 960},
+              {size.x / 2, size.y * 930 / 960}};
     return r;
   }
 };
 
 int Distance(glm::u8vec4 a, glm::u8vec4 b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+/// Windows of 10 ms whose RMS is above `level`: the first and last such time, seconds.
+std::pair<double, double> LoudSpan(std::span<const float> s, int rate, float level,
+                                   double from = 0.0) {
+  const std::size_t window = static_cast<std::size_t>(rate / 100);
+  double first = -1.0, last = -1.0;
+  for (std::size_t at = static_cast<std::size_t>(from * rate); at + window <= s.size();
+       at += window) {
+    if (mochi::test::Rms(s.subspan(at, window)) < level) continue;
+    const double t = static_cast<double>(at) / rate;
+    if (first < 0.0) first = t;
+    last = t + 0.01;
+  }
+  return {first, last};
 }
 
 /// The app under test on its own display, with its microphone fed from `heard` (mono floats at
@@ -85,7 +104,8 @@ class DesktopWindow : public ::testing::Test {
     if (!HasFailure() && !std::getenv("MOCHI_WINDOW_KEEP")) fs::remove_all(folder);
   }
 
-  void Start(const std::vector<float>& heard) {
+  /// Starts the app in a window of `window` (with `--size`, unless it is the default size).
+  void Start(const std::vector<float>& heard, glm::ivec2 window = kPhone) {
     std::ofstream(folder / "microphone.raw", std::ios::binary)
         .write(reinterpret_cast<const char*>(heard.data()),
                static_cast<std::streamsize>(heard.size() * sizeof(float)));
@@ -101,13 +121,21 @@ class DesktopWindow : public ::testing::Test {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
                   "detect_leaks=0");
     env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
-    app = std::make_unique<AppProcess>(MOCHI_APP, std::vector<std::string>{"--data", (folder / "data").string()},
-                                       env, folder / "app.log");
+    std::vector<std::string> args = {"--data", (folder / "data").string()};
+    if (window != kPhone) {
+      args.push_back("--size");
+      args.push_back(std::to_string(window.x) + "x" + std::to_string(window.y));
+    }
+    app = std::make_unique<AppProcess>(MOCHI_APP, args, env, folder / "app.log");
     ASSERT_TRUE(app->Started());
-    auto window = display->FindWindow("Mochi", 20.0);
-    ASSERT_TRUE(window) << "no window appeared; the app said:\n" << app->Log();
-    mochiWindow = *window;
+    auto found = display->FindWindow("Mochi", 20.0);
+    ASSERT_TRUE(found) << "no window appeared; the app said:\n" << app->Log();
+    mochiWindow = *found;
+    windowSize = window;
   }
+
+  /// Where the picture is in the window.
+  platform::render::PortraitFrame Frame() const { return platform::render::FitPortrait(windowSize); }
 
   /// Left channel of what the speakers played so far, and its rate.
   std::vector<float> Speakers(int& rate) {
@@ -131,56 +159,94 @@ class DesktopWindow : public ::testing::Test {
     return std::regex_search(log, m, pattern) ? std::stod(m[1]) : -1.0;
   }
 
-  /// Polls screenshots until Mochi shows as the headless scene draws it.
-  ::testing::AssertionResult ShowsMochi(const Reference& ref, double seconds) {
+  /// Polls screenshots until the window shows the whole picture as the headless scene draws it
+  /// at the picture's size, with bands of a deeper tone of the wall around it. Keeps the last
+  /// screenshot as `name` in the test's folder.
+  ::testing::AssertionResult ShowsMochi(const Reference& ref, double seconds,
+                                        const std::string& name = "window.png") {
+    const platform::render::PortraitFrame frame = Frame();
     std::string last;
     const auto end = mochi::test::After(seconds);
     while (std::chrono::steady_clock::now() < end) {
       auto shot = display->Screenshot(mochiWindow);
-      if (shot && shot->Width() == kWidth && shot->Height() == kHeight) {
+      if (shot && shot->Width() == windowSize.x && shot->Height() == windowSize.y) {
+        host::SavePngFile(*shot, folder / name);
         last.clear();
-        for (glm::ivec2 p : std::vector<glm::ivec2>{ref.head, ref.belly}) {
-          if (Distance(shot->At(p.x, p.y), ref.screen->At(p.x, p.y)) > 60)
-            last += " Mochi at " + std::to_string(p.x) + "," + std::to_string(p.y);
+        auto compare = [&](glm::ivec2 p, const char* what) {
+          const glm::ivec2 at = frame.origin + p;
+          if (Distance(shot->At(at.x, at.y), ref.screen->At(p.x, p.y)) > 60)
+            last += std::string(" ") + what + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+        };
+        compare(ref.head, "Mochi's head");
+        compare(ref.belly, "Mochi's belly");
+        for (glm::ivec2 p : ref.room) compare(p, "room");
+        // The bands: between the dots (rows of dots sit 18 px below every multiple of 36).
+        const glm::u8vec4 wall(0xDD, 0xF3, 0xEE, 255);
+        const glm::u8vec4 band(wall.r * 0.88, wall.g * 0.88, wall.b * 0.88, 255);
+        std::vector<glm::ivec2> bands;
+        if (frame.origin.x > 0) bands = {{frame.origin.x / 2, 36 * 3}, {windowSize.x - frame.origin.x / 2, 36 * 3}};
+        if (frame.origin.y > 0) bands = {{windowSize.x / 2, 0}, {windowSize.x / 2, windowSize.y - 1}};
+        for (glm::ivec2 p : bands) {
+          if (Distance(shot->At(p.x, p.y), band) > 15)
+            last += " band at " + std::to_string(p.x) + "," + std::to_string(p.y);
         }
-        for (glm::ivec2 p : ref.room) {
-          if (Distance(shot->At(p.x, p.y), ref.screen->At(p.x, p.y)) > 60)
-            last += " room at " + std::to_string(p.x) + "," + std::to_string(p.y);
-        }
-        if (last.empty()) {
-          host::SavePngFile(*shot, folder / "window.png");
-          return ::testing::AssertionSuccess();
-        }
-        host::SavePngFile(*shot, folder / "window.png");
+        if (last.empty()) return ::testing::AssertionSuccess();
       } else {
         last = " no picture of the window's size";
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return ::testing::AssertionFailure() << "the window does not show the home scene:" << last
-                                         << " (see " << (folder / "window.png") << ")";
+                                         << " (see " << (folder / name) << ")";
+  }
+
+  /// Clicks Mochi's head and tells which of Mochi's reaction sounds the speakers then played.
+  void ClickTheHeadAndHearTheReaction(const Reference& ref) {
+    int rate = 0;
+    const double clickAt = static_cast<double>(Speakers(rate).size()) / std::max(rate, 1);
+    ASSERT_GT(rate, 0) << app->Log();
+    const glm::ivec2 head = Frame().origin + ref.head;
+    display->Click(mochiWindow, head.x, head.y);
+
+    // The reaction sound, once it has played to its end.
+    std::vector<float> out;
+    std::pair<double, double> span{-1.0, -1.0};
+    const auto end = mochi::test::After(10.0);
+    while (std::chrono::steady_clock::now() < end) {
+      out = Speakers(rate);
+      span = LoudSpan(out, rate, 0.01f, clickAt);
+      const double now = static_cast<double>(out.size()) / rate;
+      if (span.first > 0.0 && now > span.second + 0.5) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(app->Stop(), 0) << app->Log();
+    ASSERT_GT(span.first, 0.0) << "no sound after the click";
+    EXPECT_LT(span.first - clickAt, 1.0);
+
+    // Which of Mochi's reaction sounds it was: the one whose waveform lines up best.
+    const auto played = std::span(out).subspan(static_cast<std::size_t>(span.first * rate));
+    std::string best;
+    double bestScore = 0.0;
+    for (const char* sound : {"boing", "boing_high", "giggle", "giggle_low", "wobble", "munch",
+                              "whee", "ouch", "pop", "thump"}) {
+      auto clip = mochi::ReactionSounds::Make(sound, rate);
+      ASSERT_TRUE(clip);
+      std::vector<float> samples(static_cast<std::size_t>(clip->Samples()));
+      clip->GetData(samples, 0);
+      const double score = mochi::test::BestCorrelation(played, samples, rate / 20);
+      if (score > bestScore) bestScore = score, best = sound;
+    }
+    EXPECT_TRUE(best == "boing" || best == "giggle" || best == "wobble")
+        << "the click played '" << best << "', not one of the head's sounds";
+    EXPECT_GT(bestScore, 0.6);  // 0.78 to 1 in runs here, the sanitizer build the lowest
   }
 
   mochi::test::TestFolder folder{"window", true};  // removed by TearDown unless kept
   std::unique_ptr<VirtualDisplay> display;
   std::unique_ptr<AppProcess> app;
   ::Window mochiWindow = 0;
+  glm::ivec2 windowSize = kPhone;
 };
-
-/// Windows of 10 ms whose RMS is above `level`: the first and last such time, seconds.
-std::pair<double, double> LoudSpan(std::span<const float> s, int rate, float level,
-                                   double from = 0.0) {
-  const std::size_t window = static_cast<std::size_t>(rate / 100);
-  double first = -1.0, last = -1.0;
-  for (std::size_t at = static_cast<std::size_t>(from * rate); at + window <= s.size();
-       at += window) {
-    if (mochi::test::Rms(s.subspan(at, window)) < level) continue;
-    const double t = static_cast<double>(at) / rate;
-    if (first < 0.0) first = t;
-    last = t + 0.01;
-  }
-  return {first, last};
-}
 
 }  // namespace
 
@@ -232,42 +298,38 @@ TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
   const Reference ref = ReferenceScene().Make();
   ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f)));
   ASSERT_TRUE(ShowsMochi(ref, 20.0));
+  ClickTheHeadAndHearTheReaction(ref);
+}
+
+TEST_F(DesktopWindow, AWideWindowShowsTheWholePictureAndMapsAClickOnMochisHeadThroughIt) {
+  constexpr glm::ivec2 kWide{900, 600};
+  const Reference ref = ReferenceScene().Make(platform::render::FitPortrait(kWide).size);
+  ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f), kWide));
+  ASSERT_TRUE(ShowsMochi(ref, 20.0));
+  EXPECT_NE(app->Log().find("picture 338 x 600"), std::string::npos) << app->Log();
+  // A click on a band, level with Mochi's head, touches nothing: no sound follows.
   int rate = 0;
-  const double clickAt = static_cast<double>(Speakers(rate).size()) / std::max(rate, 1);
-  ASSERT_GT(rate, 0) << app->Log();
-  display->Click(mochiWindow, ref.head.x, ref.head.y);
+  const double bandClickAt = static_cast<double>(Speakers(rate).size()) / std::max(rate, 1);
+  display->Click(mochiWindow, Frame().origin.x / 2, Frame().origin.y + ref.head.y);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_LT(LoudSpan(Speakers(rate), rate, 0.01f, bandClickAt).first, 0.0)
+      << "a click beside the picture played a sound";
+  ClickTheHeadAndHearTheReaction(ref);
+}
 
-  // The reaction sound, once it has played to its end.
-  std::vector<float> out;
-  std::pair<double, double> span{-1.0, -1.0};
-  const auto end = mochi::test::After(10.0);
-  while (std::chrono::steady_clock::now() < end) {
-    out = Speakers(rate);
-    span = LoudSpan(out, rate, 0.01f, clickAt);
-    const double now = static_cast<double>(out.size()) / rate;
-    if (span.first > 0.0 && now > span.second + 0.5) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+TEST_F(DesktopWindow, EveryShapeOfWindowShowsTheWholePictureCentred) {
+  // A display large enough for a full-HD window.
+  display = std::make_unique<VirtualDisplay>(folder, 2048, 1280);
+  ASSERT_TRUE(display->Ok()) << display->Error();
+  for (const glm::ivec2 window : {glm::ivec2(1920, 1080), glm::ivec2(800, 800), glm::ivec2(300, 1000)}) {
+    const std::string name = std::to_string(window.x) + "x" + std::to_string(window.y);
+    SCOPED_TRACE(name);
+    const Reference ref = ReferenceScene().Make(platform::render::FitPortrait(window).size);
+    ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f), window));
+    EXPECT_TRUE(ShowsMochi(ref, 20.0, "window_" + name + ".png"));
+    EXPECT_EQ(app->Stop(), 0) << app->Log();
+    app.reset();
   }
-  EXPECT_EQ(app->Stop(), 0) << app->Log();
-  ASSERT_GT(span.first, 0.0) << "no sound after the click";
-  EXPECT_LT(span.first - clickAt, 1.0);
-
-  // Which of Mochi's reaction sounds it was: the one whose waveform lines up best.
-  const auto played = std::span(out).subspan(static_cast<std::size_t>(span.first * rate));
-  std::string best;
-  double bestScore = 0.0;
-  for (const char* name : {"boing", "boing_high", "giggle", "giggle_low", "wobble", "munch", "whee",
-                           "ouch", "pop", "thump"}) {
-    auto clip = mochi::ReactionSounds::Make(name, rate);
-    ASSERT_TRUE(clip);
-    std::vector<float> sound(static_cast<std::size_t>(clip->Samples()));
-    clip->GetData(sound, 0);
-    const double score = mochi::test::BestCorrelation(played, sound, rate / 20);
-    if (score > bestScore) bestScore = score, best = name;
-  }
-  EXPECT_TRUE(best == "boing" || best == "giggle" || best == "wobble")
-      << "the click played '" << best << "', not one of the head's sounds";
-  EXPECT_GT(bestScore, 0.6);  // 0.78 to 1 in runs here, the sanitizer build the lowest
 }
 
 TEST(DesktopRun, WithoutADisplayTheAppSaysSoInOneLineAndHowToRunHeadless) {

@@ -40,15 +40,8 @@ int SpriteSheet::CountNamed(const std::string& name) const {
 
 namespace {
 
-// The file for a resource path: the build's resources first, then the read-only data folder.
 fs::path Resolve(Engine& engine, const std::string& relative) {
-  std::error_code ec;
-  for (const fs::path& root : {engine.Platform().ResourcePath(), engine.Platform().DataPath()}) {
-    if (root.empty()) continue;
-    fs::path candidate = root / relative;
-    if (fs::exists(candidate, ec)) return candidate;
-  }
-  return {};
+  return FindResource(engine.Platform(), relative);
 }
 
 bool ParseSheet(const fs::path& file, SpriteSheet& sheet, std::vector<SpriteRef>& out) {

@@ -208,7 +208,6 @@ void BuildMusicScene(host::Engine& engine) {
   options.position = {0.0f, (960.0f - 1420.0f) / kPixelsPerUnit, -1.0f};
   const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
   BuildNoteParticles(engine, mochi);
-  mochi.animator->Play("PLAY_STANDBY");
 
   host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
   host::GameObject& controllerObject = engine.CreateObject("MusicUiController");

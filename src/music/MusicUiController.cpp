@@ -38,6 +38,8 @@ void MusicUiController::Start() {
   if (host::GameObject* panel = imagenTransicion.Get()) panel->SetActive(true);
   bus.Send(Evento::TRANSITION_IN);
   AnalyticsManager::Manager().SendEnterSceneEvent(AnalyticsManager::Scene::Music);
+  // In this room Mochi waits at the piano, hands over the keys.
+  Trigger("PLAY_STANDBY");
 }
 
 void MusicUiController::Update() {

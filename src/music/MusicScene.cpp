@@ -37,8 +37,8 @@ namespace {
 constexpr float kPixelsPerUnit = 192.0f;
 
 /// One key of the piano, in the note table's order: its picture, and its note's emitter with
-/// where the note leaves Mochi (reference pixels from Mochi's root, y down: the lower notes
-/// from the left hand, the higher from the right) and its link on Activa_Notas.
+/// where the note leaves Mochi (reference pixels from Mochi's root, y down: over the head, low
+/// notes to the left, high ones to the right, as on the piano) and its link on Activa_Notas.
 struct PianoKeyArt {
   const char* sprite;
   const char* particle;
@@ -47,14 +47,14 @@ struct PianoKeyArt {
 };
 
 constexpr std::array<PianoKeyArt, MusicSongs::kKeyCount> kKeys = {{
-    {"music_key_do", "particle_note_do", {-200.0f, -300.0f}, &Activa_Notas::Particle_DO},
-    {"music_key_re", "particle_note_re", {-190.0f, -330.0f}, &Activa_Notas::Particle_RE},
-    {"music_key_mi", "particle_note_mi", {-180.0f, -360.0f}, &Activa_Notas::Particle_MI},
-    {"music_key_fa", "particle_note_fa", {-170.0f, -390.0f}, &Activa_Notas::Particle_FA},
-    {"music_key_sol", "particle_note_sol", {170.0f, -390.0f}, &Activa_Notas::Particle_SOL},
-    {"music_key_la", "particle_note_la", {180.0f, -360.0f}, &Activa_Notas::Particle_LA},
-    {"music_key_si", "particle_note_si", {190.0f, -330.0f}, &Activa_Notas::Particle_SI},
-    {"music_key_do2", "particle_note_do2", {200.0f, -300.0f}, &Activa_Notas::Particle_DO_02},
+    {"music_key_do", "particle_note_do", {-270.0f, -790.0f}, &Activa_Notas::Particle_DO},
+    {"music_key_re", "particle_note_re", {-193.0f, -790.0f}, &Activa_Notas::Particle_RE},
+    {"music_key_mi", "particle_note_mi", {-116.0f, -790.0f}, &Activa_Notas::Particle_MI},
+    {"music_key_fa", "particle_note_fa", {-39.0f, -790.0f}, &Activa_Notas::Particle_FA},
+    {"music_key_sol", "particle_note_sol", {39.0f, -790.0f}, &Activa_Notas::Particle_SOL},
+    {"music_key_la", "particle_note_la", {116.0f, -790.0f}, &Activa_Notas::Particle_LA},
+    {"music_key_si", "particle_note_si", {193.0f, -790.0f}, &Activa_Notas::Particle_SI},
+    {"music_key_do2", "particle_note_do2", {270.0f, -790.0f}, &Activa_Notas::Particle_DO_02},
 }};
 
 // The piano picture's key bed (music/piano.svg): keys 112 wide, 10 apart, from (37, 150).

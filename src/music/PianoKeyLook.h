@@ -21,7 +21,7 @@ class PianoKeyLook : public host::Component {
   /// UI units the key sinks under a finger.
   float heldDepth = 16.0f;
   /// Colour multiplied in when fully pressed.
-  float pressedShade = 0.82f;
+  float pressedShade = 0.9f;
 
   void Start() override;
   void Update() override;

@@ -99,8 +99,12 @@ void MusicUiController::PlayNextSongNote() {
   const auto index = static_cast<std::size_t>(i);
   if (host::AudioSource* player = NextPlayer(nextSongPlayerIsFirst, songPlayer1, songPlayer2)) {
     player->SetClip(keyClips[index]);
-    player->PlayAt(startTimeExact_ + songLeadSeconds +
-                   static_cast<double>(songSilenceVelocity) * note.Time);
+    if (notesOnTheirOwnTime) {
+      player->PlayAt(startTimeExact_ + songLeadSeconds +
+                     static_cast<double>(songSilenceVelocity) * note.Time);
+    } else {
+      player->Play();
+    }
   }
   if (MusicPointerListener* keyObject = keyObjects[index].Get()) keyObject->Animate();
   Trigger(keyAnimations[index]);

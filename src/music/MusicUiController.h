@@ -62,6 +62,9 @@ class MusicUiController : public BannerManager {
   /// How far behind its due time a song note sounds in the mix: long enough that a note found
   /// one or two frames late (the second of two notes on one tick) still lands on its time.
   float songLeadSeconds = 0.035f;
+  /// False: a song note starts in the mix where the frame that finds it due starts its sound, on
+  /// the frame grid (for comparison; the room keeps it true).
+  bool notesOnTheirOwnTime = true;
 
   // State.
   bool isPlayingSong = false;

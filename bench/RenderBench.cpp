@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "character/MochiRig.h"
-#include "host/ui/Button.h"
-#include "host/world/Camera.h"
-#include "host/ui/Canvas.h"
 #include "host/image/ImageCodec.h"
 #include "host/render/RenderSystem.h"
-#include "host/world/SpriteRenderer.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
+#include "host/world/Camera.h"
+#include "host/world/SpriteRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/SceneFixture.h"
 
@@ -62,7 +62,8 @@ BENCHMARK(BM_RenderHome)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::
 
 std::shared_ptr<host::Texture> Capture(mochi::test::SceneFixture& scene) {
   BuildHome(scene, 1080, 1920);
-  return host::Camera::Main(scene.app.engine)->RenderToTexture({1080, 1920}, host::PixelFormat::RGB8);
+  return host::Camera::Main(scene.app.engine)
+      ->RenderToTexture({1080, 1920}, host::PixelFormat::RGB8);
 }
 
 void BM_JpegQuality75FullScreen(benchmark::State& state) {

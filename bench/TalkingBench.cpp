@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "talking/HomeSceneLoad.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioEffect.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/Speech.h"
+#include "talking/HomeSceneLoad.h"
 
 #ifdef MOCHI_BENCH_RUBBERBAND
 #include <rubberband/RubberBandStretcher.h>

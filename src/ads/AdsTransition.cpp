@@ -1,6 +1,7 @@
 #include "ads/AdsTransition.h"
 
 #include "ads/AdsLoader.h"
+#include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
@@ -50,7 +51,8 @@ void AdsTransition::GoToNextScene() {
 }
 
 void RegisterAdsScene(host::SceneManager& scenes) {
-  AdsBanner::Use(scenes.GetEngine(), []() -> AdsBanner& { return AdsLoader::Get(); });
+  // Scenes are registered on the engine that runs them, the current one.
+  UseAdsLoaderBanner(host::Engine::Current());
   scenes.Register("AdsScene", [](host::Engine& e) {
     host::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";

@@ -27,8 +27,8 @@ class AdsTransition : public host::Component {
   bool leaving_ = false;
 };
 
-/// The ads folder's entry: registers "AdsScene" (a screen in the curtain's colour under the ads,
-/// with its AdsTransition) and plugs the advertising loader in as the engine's banner (AdsBanner).
+/// Registers "AdsScene": a screen in the curtain's colour under the ads, with its AdsTransition;
+/// also plugs the advertising loader's banner into core's banner seam (UseAdsLoaderBanner).
 void RegisterAdsScene(host::SceneManager& scenes);
 
 }  // namespace mochi

@@ -2,6 +2,7 @@
 
 #include "analytics/FileAnalyticsSdk.h"
 #include "host/core/Engine.h"
+#include "host/core/EnumNames.h"
 #include "host/io/Preferences.h"
 #include "host/os/Log.h"
 
@@ -30,48 +31,34 @@ void AnalyticsManager::ToggleAnalytics(bool active) {
   engine_.Prefs().SetInt(AnalyticsEnabledTag, active ? 1 : 0);
 }
 
+constexpr host::EnumName<AnalyticsManager::Scene> kSceneNames[] = {
+    {AnalyticsManager::Scene::Talking, "Talking"},
+    {AnalyticsManager::Scene::Music, "Music"},
+    {AnalyticsManager::Scene::Dance, "Dance"},
+    {AnalyticsManager::Scene::GameHearts, "GameHearts"},
+    {AnalyticsManager::Scene::GameDrop, "GameDrop"},
+    {AnalyticsManager::Scene::Photos, "Photos"},
+    {AnalyticsManager::Scene::Collection, "Collection"},
+    {AnalyticsManager::Scene::Splash, "Splash"},
+    {AnalyticsManager::Scene::Puzzle, "Puzzle"},
+};
+
 std::string_view AnalyticsManager::SceneName(Scene scene) {
-  switch (scene) {
-    case Scene::Talking:
-      return "Talking";
-    case Scene::Music:
-      return "Music";
-    case Scene::Dance:
-      return "Dance";
-    case Scene::GameHearts:
-      return "GameHearts";
-    case Scene::GameDrop:
-      return "GameDrop";
-    case Scene::Photos:
-      return "Photos";
-    case Scene::Collection:
-      return "Collection";
-    case Scene::Splash:
-      return "Splash";
-    case Scene::Puzzle:
-      return "Puzzle";
-  }
-  return {};
+  return host::NameOf(kSceneNames, scene, {});
 }
 
+constexpr host::EnumName<AnalyticsManager::InteractionType> kInteractionTypeNames[] = {
+    {AnalyticsManager::InteractionType::ButtonPressed, "ButtonPressed"},
+    {AnalyticsManager::InteractionType::AnimationTriggered, "AnimationTriggered"},
+    {AnalyticsManager::InteractionType::TubeSongSelected, "TubeSongSelected"},
+    {AnalyticsManager::InteractionType::DanceSelected, "DanceSelected"},
+    {AnalyticsManager::InteractionType::SongPlayed, "SongPlayed"},
+    {AnalyticsManager::InteractionType::DifficultyModeSelected, "DifficultyModeSelected"},
+    {AnalyticsManager::InteractionType::PhotoTaken, "PhotoTaken"},
+};
+
 std::string_view AnalyticsManager::InteractionTypeName(InteractionType type) {
-  switch (type) {
-    case InteractionType::ButtonPressed:
-      return "ButtonPressed";
-    case InteractionType::AnimationTriggered:
-      return "AnimationTriggered";
-    case InteractionType::TubeSongSelected:
-      return "TubeSongSelected";
-    case InteractionType::DanceSelected:
-      return "DanceSelected";
-    case InteractionType::SongPlayed:
-      return "SongPlayed";
-    case InteractionType::DifficultyModeSelected:
-      return "DifficultyModeSelected";
-    case InteractionType::PhotoTaken:
-      return "PhotoTaken";
-  }
-  return {};
+  return host::NameOf(kInteractionTypeNames, type, {});
 }
 
 namespace {

@@ -10,25 +10,29 @@
 #include <system_error>
 
 #include "host/core/Engine.h"
+#include "host/core/EnumNames.h"
 #include "host/os/Log.h"
 #include "host/thread/FileWorker.h"
 
 namespace mochi {
 
+constexpr host::EnumName<ResourceFlowType> kResourceFlowTypeNames[] = {
+    {ResourceFlowType::Source, "Source"},
+    {ResourceFlowType::Sink, "Sink"},
+};
+
 const char* ResourceFlowTypeName(ResourceFlowType flow) {
-  return flow == ResourceFlowType::Source ? "Source" : "Sink";
+  return host::NameOf(kResourceFlowTypeNames, flow, "Sink").data();
 }
 
+constexpr host::EnumName<ProgressionStatus> kProgressionStatusNames[] = {
+    {ProgressionStatus::Start, "Start"},
+    {ProgressionStatus::Complete, "Complete"},
+    {ProgressionStatus::Fail, "Fail"},
+};
+
 const char* ProgressionStatusName(ProgressionStatus status) {
-  switch (status) {
-    case ProgressionStatus::Start:
-      return "Start";
-    case ProgressionStatus::Complete:
-      return "Complete";
-    case ProgressionStatus::Fail:
-      return "Fail";
-  }
-  return "Start";
+  return host::NameOf(kProgressionStatusNames, status, "Start").data();
 }
 
 namespace {

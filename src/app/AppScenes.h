@@ -1,5 +1,7 @@
 #pragma once
-// Every scene of the app, registered by name on an engine.
+// Every scene of the app, registered by name on an engine, and the start of a run.
+
+#include <string>
 
 namespace host {
 class Engine;
@@ -12,3 +14,7 @@ void RegisterAppScenes(host::SceneManager& scenes);
 
 /// The scene the app opens with: the first of the start-up order that is registered, or empty.
 const char* FirstAppScene(host::Engine& engine);
+
+/// Loads `scene` (empty: the first scene) as the run's first scene, with the analytics SDK
+/// initialised once for the process whichever scene it is. False when there is no such scene.
+bool LoadFirstScene(host::Engine& engine, const std::string& scene);

@@ -53,12 +53,7 @@ void Start(host::Engine& engine, const RunOptions& o) {
   host::Log("Data folder: " + engine.Platform().PersistentDataPath().string());
   for (const auto& [key, value] : o.settings) engine.Settings().Set(key, value);
   RegisterAppScenes(engine.Scenes());
-  std::string first = o.scene.empty() ? FirstAppScene(engine) : o.scene;
-  if (first.empty()) {
-    host::Log("No scene of the app is registered yet; running an empty frame loop");
-  } else {
-    engine.Scenes().LoadScene(first);
-  }
+  LoadFirstScene(engine, o.scene);
 }
 
 int RunDesktop(const RunOptions& o) {

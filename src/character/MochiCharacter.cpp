@@ -7,15 +7,13 @@
 #include "character/Pacifier_Fix.h"
 #include "host/animation/Animator.h"
 #include "host/core/Engine.h"
+#include "host/image/Sprite.h"
 #include "host/physics/Physics.h"
 #include "host/world/ParticleSystem.h"
 
 namespace mochi {
 
 namespace {
-
-/// Reference pixels (of the 1080 x 1920 portrait art) to a world unit: the sprite sheets' scale.
-constexpr float kPixelsPerUnit = 192.0f;
 
 /// Activa_Particulas's link of each MochiEffect.
 constexpr host::Ref<host::ParticleSystem> Activa_Particulas::*kEffectLinks[] = {
@@ -41,7 +39,7 @@ host::GameObject& OnPart(host::Engine& engine, MochiRig& rig, const char* part, 
   host::GameObject& parent = part ? PartOr(engine, rig, part, true) : rig.Object();
   const glm::vec3 rest = part ? parent.transform.localPosition : glm::vec3(0.0f);
   host::GameObject& o = engine.CreateObject(name, &parent);
-  const glm::vec2 local = glm::vec2(at.x, -at.y) / kPixelsPerUnit - glm::vec2(rest);
+  const glm::vec2 local = glm::vec2(at.x, -at.y) / host::kPixelsPerUnit - glm::vec2(rest);
   o.transform.localPosition = {local.x, local.y, -depth};
   return o;
 }
@@ -50,7 +48,7 @@ host::BoxCollider& HitVolume(host::Engine& engine, MochiRig& rig, const MochiHit
   host::GameObject& o = OnPart(engine, rig, shape.part, shape.name, shape.centre, shape.depth);
   o.transform.SetLocalAngleZ(-shape.turn);
   auto& box = o.AddComponent<host::BoxCollider>();
-  box.size = {shape.size.x / kPixelsPerUnit, shape.size.y / kPixelsPerUnit, 1.0f};
+  box.size = {shape.size.x / host::kPixelsPerUnit, shape.size.y / host::kPixelsPerUnit, 1.0f};
   return box;
 }
 
@@ -91,8 +89,7 @@ MochiCharacter BuildMochi(host::Engine& engine, host::GameObject* parent,
 
   m.shadowAnimator = &PartOr(engine, rig, "shadow", true).AddComponent<host::Animator>();
   m.shadowAnimator->controllerPath = options.shadowControllerPath;
-  root.AddComponent<Culete_Shadow_Fix>().shadowAnimator =
-      m.shadowAnimator->RefAs<host::Animator>();
+  root.AddComponent<Culete_Shadow_Fix>().shadowAnimator = m.shadowAnimator->RefAs<host::Animator>();
   m.pacifier = &PartOr(engine, rig, "prop_pacifier", false);
   root.AddComponent<Pacifier_Fix>().pacifier = m.pacifier->GetRef();
   m.fruit = &PartOr(engine, rig, "prop_fruit_slice", false);

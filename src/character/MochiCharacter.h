@@ -53,7 +53,12 @@ inline constexpr MochiHitVolume kHitVolumes[] = {
     {MochiZone::Head, "Head", "head", {0.0f, -506.0f}, {580.0f, 432.0f}, 0.0f, 0.4f},
     {MochiZone::Body, "Body", "body", {0.0f, -192.5f}, {410.0f, 305.0f}, 0.0f, 0.1f},
     {MochiZone::LeftArm, "LeftArm", "arm_left", {-188.75f, -238.2f}, {76.0f, 140.0f}, 30.0f, 0.3f},
-    {MochiZone::RightArm, "RightArm", "arm_right", {188.75f, -238.2f}, {76.0f, 140.0f}, -30.0f,
+    {MochiZone::RightArm,
+     "RightArm",
+     "arm_right",
+     {188.75f, -238.2f},
+     {76.0f, 140.0f},
+     -30.0f,
      0.3f},
     {MochiZone::Legs, "Legs", nullptr, {0.0f, -58.0f}, {316.0f, 106.0f}, 0.0f, 0.2f},
 };

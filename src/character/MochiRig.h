@@ -44,7 +44,7 @@ struct MochiPart {
   host::Ref<host::GameObject> object;
   glm::vec3 restPosition{0.0f};  // local position, world units
   /// Reference pixels per world unit of the part's sprite.
-  float pixelsPerUnit = 192.0f;
+  float pixelsPerUnit = host::kPixelsPerUnit;
 };
 
 class MochiRig : public host::Component {

@@ -138,7 +138,8 @@ class DataManager {
   /// so nothing stored can fail to play later.
   host::Task DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd);
   /// Reads the stored file `path` as audio of `type`; `onEnd(null)` when it can't be read or
-  /// decoded; no call at all when no file exists at `path`.
+  /// decoded; no call at all when no file exists at `path`. A stored song is read back with the
+  /// type its name says (host::AudioTypeOfFileName(song.file)), the type it was downloaded as.
   host::Task GetAudioFile(std::string path, host::AudioType type,
                           std::function<void(std::shared_ptr<host::AudioClip>)> onEnd);
   /// Moves the song's file of an earlier app version to its song file path, when only the old one
@@ -154,7 +155,8 @@ class DataManager {
   /// plays (".mp3", ".wav", ".aif", ".aiff", ".flac"). The app's own files in the same folder (the
   /// preference store and its journals, the analytics log) can thus never be a song's.
   static bool IsSongFileName(std::string_view name);
-  /// The address of a song's file: the catalogue's download base followed directly by `file`.
+  /// The address of a song's file: the catalogue's download base followed directly by `file`,
+  /// percent-encoded as a path segment.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
   // ---- remote loads: end ----
 

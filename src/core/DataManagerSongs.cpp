@@ -7,6 +7,7 @@
 #include "core/ProductSettings.h"
 #include "host/core/Engine.h"
 #include "host/io/Files.h"
+#include "host/io/UrlPath.h"
 #include "host/net/WebRequest.h"
 #include "host/os/Log.h"
 #include "host/thread/FileWorker.h"
@@ -45,7 +46,8 @@ std::string JukeBoxSong::GetOldPath() const {
 }
 
 std::string DataManager::SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song) {
-  return jukeBox.jukeboxDownloadUrl + song.file;
+  // The file name is one path segment: "a b.mp3" and "a#b.mp3" name the files they say.
+  return jukeBox.jukeboxDownloadUrl + host::EncodeUrlPath(song.file);
 }
 
 bool DataManager::IsSongDownloaded(const JukeBoxSong& song) const {

@@ -1,81 +1,48 @@
 #include "core/Evento.h"
+#include "host/core/EnumNames.h"
 
 namespace mochi {
 
+constexpr host::EnumName<Evento> kEventNames[] = {
+    {Evento::ADD_POINTS, "AddPoints"},
+    {Evento::DEBUGTEXT, "DebugText"},
+    {Evento::TRANSITION_IN, "TransitionIn"},
+    {Evento::TRANSITION_OUT, "TransitionOut"},
+    {Evento::START_MENU, "StartMenu"},
+    {Evento::INITGAME, "InitGame"},
+    {Evento::LEVEL, "Level"},
+    {Evento::RESTART, "Restart"},
+    {Evento::START_COUNTDOWN, "StartCountDown"},
+    {Evento::START_PLAYING, "StartPlaying"},
+    {Evento::DEAD, "Dead"},
+    {Evento::ENDGAME, "EndGame"},
+    {Evento::EXIT, "Exit"},
+    {Evento::START_SPAWNER, "StartSpawner"},
+    {Evento::STOP_SPAWNER, "StopSpawner"},
+    {Evento::STOP_SPAWNEABLE, "StopSpawneable"},
+    {Evento::DESTROY_SPAWNEABLE, "DestroySpawneable"},
+    {Evento::TAKE_LIFE, "TakeLife"},
+    {Evento::PLAY_PIANO_KEY, "PlayPianoKey"},
+    {Evento::PLAY_PIANO_SONG, "PlayPianoSong"},
+    {Evento::STOP_PIANO_SONG, "StopPianoSong"},
+    {Evento::SET_OFF, "SetOff"},
+    {Evento::IS_RECOVERING, "IsRecovering"},
+    {Evento::START_SONG_DOWNLOAD, "StartSongDownload"},
+    {Evento::END_SONG_DOWNLOAD, "EndSongDownload"},
+    {Evento::NULL_EVENT, ""},
+    {Evento::PLAY_JUKEBOX_SONG, "PlayJukeBoxSong"},
+    {Evento::SCREEN_COLLECTION, "ScreenCollection"},
+    {Evento::DANCE_TOGGLE, "DanceToggle"},
+    {Evento::ENTER, "Enter"},
+    {Evento::HIDE_BANNER, "HideBanner"},
+    {Evento::SHOW_BANNER, "ShowBanner"},
+    {Evento::SELECTED_SONG, "SelectedSong"},
+    {Evento::LOADING, "Loading"},
+    {Evento::PUZZLE_SOUND, "PuzzleSound"},
+};
+
 std::string_view EventString(Evento evento) {
-  switch (evento) {
-    case Evento::ADD_POINTS:
-      return "AddPoints";
-    case Evento::DEBUGTEXT:
-      return "DebugText";
-    case Evento::TRANSITION_IN:
-      return "TransitionIn";
-    case Evento::TRANSITION_OUT:
-      return "TransitionOut";
-    case Evento::START_MENU:
-      return "StartMenu";
-    case Evento::INITGAME:
-      return "InitGame";
-    case Evento::LEVEL:
-      return "Level";
-    case Evento::RESTART:
-      return "Restart";
-    case Evento::START_COUNTDOWN:
-      return "StartCountDown";
-    case Evento::START_PLAYING:
-      return "StartPlaying";
-    case Evento::DEAD:
-      return "Dead";
-    case Evento::ENDGAME:
-      return "EndGame";
-    case Evento::EXIT:
-      return "Exit";
-    case Evento::START_SPAWNER:
-      return "StartSpawner";
-    case Evento::STOP_SPAWNER:
-      return "StopSpawner";
-    case Evento::STOP_SPAWNEABLE:
-      return "StopSpawneable";
-    case Evento::DESTROY_SPAWNEABLE:
-      return "DestroySpawneable";
-    case Evento::TAKE_LIFE:
-      return "TakeLife";
-    case Evento::PLAY_PIANO_KEY:
-      return "PlayPianoKey";
-    case Evento::PLAY_PIANO_SONG:
-      return "PlayPianoSong";
-    case Evento::STOP_PIANO_SONG:
-      return "StopPianoSong";
-    case Evento::SET_OFF:
-      return "SetOff";
-    case Evento::IS_RECOVERING:
-      return "IsRecovering";
-    case Evento::START_SONG_DOWNLOAD:
-      return "StartSongDownload";
-    case Evento::END_SONG_DOWNLOAD:
-      return "EndSongDownload";
-    case Evento::NULL_EVENT:
-      return {};
-    case Evento::PLAY_JUKEBOX_SONG:
-      return "PlayJukeBoxSong";
-    case Evento::SCREEN_COLLECTION:
-      return "ScreenCollection";
-    case Evento::DANCE_TOGGLE:
-      return "DanceToggle";
-    case Evento::ENTER:
-      return "Enter";
-    case Evento::HIDE_BANNER:
-      return "HideBanner";
-    case Evento::SHOW_BANNER:
-      return "ShowBanner";
-    case Evento::SELECTED_SONG:
-      return "SelectedSong";
-    case Evento::LOADING:
-      return "Loading";
-    case Evento::PUZZLE_SOUND:
-      return "PuzzleSound";
-  }
-  return {};
+  return host::NameOf(kEventNames, evento, {});
 }
 
 }  // namespace mochi

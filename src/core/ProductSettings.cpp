@@ -1,22 +1,21 @@
 #include "core/ProductSettings.h"
 
 #include "host/core/Engine.h"
+#include "host/core/EnumNames.h"
+#include "host/io/Files.h"
 
 namespace mochi {
 
 namespace {
+constexpr host::EnumName<RemoteFile> kFileKeyNames[] = {
+    {RemoteFile::Main, "main"},
+    {RemoteFile::Ads, "ads"},
+    {RemoteFile::SongCatalogue, "songCatalogue"},
+    {RemoteFile::Collection, "collection"},
+};
+
 const char* FileKeyName(RemoteFile file) {
-  switch (file) {
-    case RemoteFile::Main:
-      return "main";
-    case RemoteFile::Ads:
-      return "ads";
-    case RemoteFile::SongCatalogue:
-      return "songCatalogue";
-    case RemoteFile::Collection:
-      return "collection";
-  }
-  return "main";
+  return host::NameOf(kFileKeyNames, file, "main").data();
 }
 }  // namespace
 
@@ -57,7 +56,8 @@ std::string_view DefaultRemoteFilePath(RemoteFile file, RemotePlatform platform)
 }
 
 std::string ConfigHost(host::Engine& engine) {
-  const std::string fallback = "file://" + engine.Platform().DataPath().string() + "/config";
+  // Encoded: a data folder whose path holds a space, '#', '?' or '%' is still one address.
+  const std::string fallback = host::Files::FileUrl(engine.Platform().DataPath() / "config");
   return engine.Settings().Get(std::string(setting::kConfigHost), fallback);
 }
 

@@ -1,5 +1,7 @@
 #include "core/RemoteRecordsJson.h"
 
+#include <limits>
+
 #include "host/io/JsonRecord.h"
 
 namespace mochi {
@@ -35,7 +37,8 @@ void from_json(const nlohmann::json& j, ModelAdsConfig& r) {
   ReadMember(j, "hasBanner", r.hasBanner);
   ReadMember(j, "hasInterstitial", r.hasInterstitial);
   ReadMember(j, "appId", r.appId);
-  ReadMember(j, "timeBetweenAds", r.timeBetweenAds);
+  // Seconds: a negative pause between interstitials means nothing.
+  ReadMember(j, "timeBetweenAds", r.timeBetweenAds, 0, std::numeric_limits<int>::max());
   ReadMember(j, "parameters", r.parameters);
 }
 

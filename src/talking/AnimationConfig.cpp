@@ -6,6 +6,7 @@
 #include "host/animation/Animator.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
+#include "host/core/EnumNames.h"
 #include "host/os/Log.h"
 #include "host/physics/Physics.h"
 #include "host/world/Camera.h"
@@ -13,22 +14,17 @@
 
 namespace mochi {
 
+constexpr host::EnumName<AnimationConfig::TouchZone> kZoneNames[] = {
+    {AnimationConfig::TouchZone::Head, "Head"},
+    {AnimationConfig::TouchZone::Body, "Body"},
+    {AnimationConfig::TouchZone::LeftArm, "LeftArm"},
+    {AnimationConfig::TouchZone::RightArm, "RightArm"},
+    {AnimationConfig::TouchZone::Legs, "Legs"},
+    {AnimationConfig::TouchZone::None, "None"},
+};
+
 const char* AnimationConfig::ZoneName(TouchZone zone) {
-  switch (zone) {
-    case TouchZone::Head:
-      return "Head";
-    case TouchZone::Body:
-      return "Body";
-    case TouchZone::LeftArm:
-      return "LeftArm";
-    case TouchZone::RightArm:
-      return "RightArm";
-    case TouchZone::Legs:
-      return "Legs";
-    case TouchZone::None:
-      return "None";
-  }
-  return "None";
+  return host::NameOf(kZoneNames, zone, "None").data();
 }
 
 void AnimationConfig::Start() {

@@ -11,6 +11,7 @@
 #include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
+#include "host/image/Sprite.h"
 #include "host/physics/Physics.h"
 #include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
@@ -20,15 +21,13 @@
 #include "talking/AnimationConfig.h"
 #include "talking/ReactionSounds.h"
 #include "talking/Talking.h"
+#include "talking/TalkingSceneUi.h"
 
 namespace mochi {
 
 namespace {
 
 using Zone = AnimationConfig::TouchZone;
-
-/// Reference pixels (of the 1080 x 1920 portrait art) to a world unit: the sprite sheets' scale.
-constexpr float kPixelsPerUnit = 192.0f;
 
 /// One body zone's reactions: trigger names with the sound of each (same index; null ends the
 /// list). A tap picks one at random.
@@ -64,7 +63,8 @@ void BuildCamera(host::Engine& engine) {
   camera.orthographic = true;
   camera.orthographicSize = 5.0f;
   camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};  // the wall
-  cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
+  cameraObject.AddComponent<host::CameraFit>().frame =
+      glm::vec2(1080.0f, 1920.0f) / host::kPixelsPerUnit;
 }
 
 /// The room's background, behind everything.
@@ -151,14 +151,15 @@ void BuildTalkingScene(host::Engine& engine) {
   BuildRoom(engine);
   // Mochi's feet stand at (540, 1560) of the room, in the middle of the rug.
   MochiOptions options;
-  options.position = {0.0f, (960.0f - 1560.0f) / kPixelsPerUnit, -1.0f};
+  options.position = {0.0f, (960.0f - 1560.0f) / host::kPixelsPerUnit, -1.0f};
   const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
-  // The home scene's canvas, drawn over the room and Mochi; the home controller's buttons and the
-  // curtain go under it.
-  host::CreateCanvas(engine, "Canvas");
+  // The home scene's canvas, drawn over the room and Mochi, with the home controller's buttons,
+  // the game selector and the curtain (TalkingSceneUi.cpp).
+  host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
   const TalkingChannels channels = BuildAudio(engine, TalkingVoiceSettings{});
   mochi.pose->voice = channels.voice->RefAs<host::AudioSource>();
   BuildController(engine, mochi, channels);
+  BuildTalkingUi(engine, canvas, *engine.Find("TalkingController"), *mochi.root);
 }
 
 }  // namespace mochi

@@ -12,8 +12,8 @@
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/FileAnalyticsSdk.h"
 #include "host/core/Engine.h"
-#include "host/thread/FileWorker.h"
 #include "host/io/Preferences.h"
+#include "host/thread/FileWorker.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/TestFolder.h"
 

@@ -56,9 +56,10 @@ TEST_F(MochiCharacterTest, UnderAnyParentItsVolumesLieOnTheArtAndItsHelpersAreLi
     const host::BoxCollider& box = mochi.Volume(shape.zone);
     EXPECT_EQ(box.Object().Name(), shape.name);
     const glm::vec3 at = box.Object().WorldPosition() - root;
-    EXPECT_NEAR(at.x * 192.0f, shape.centre.x, 1.0f) << shape.name;
-    EXPECT_NEAR(-at.y * 192.0f, shape.centre.y, 8.0f) << shape.name;  // idle breathing moves it
-    EXPECT_NEAR(box.size.x * 192.0f, shape.size.x, 0.01f) << shape.name;
+    EXPECT_NEAR(at.x * host::kPixelsPerUnit, shape.centre.x, 1.0f) << shape.name;
+    EXPECT_NEAR(-at.y * host::kPixelsPerUnit, shape.centre.y, 8.0f)
+        << shape.name;  // idle breathing moves it
+    EXPECT_NEAR(box.size.x * host::kPixelsPerUnit, shape.size.x, 0.01f) << shape.name;
   }
 
   // The particle effects are the table's, each in its helper's link, and only the crumbs wait
@@ -115,6 +116,6 @@ TEST_F(MochiCharacterTest, WithoutItsArtTheHelpersGetStandInsAndItsClipsStillRun
   mochi.animator->SetTrigger("Culete");
   app.RunSeconds(0.5);
   EXPECT_EQ(mochi.shadowAnimator->CurrentStateName(0), "Culete_Shadow");
-  ASSERT_TRUE(RunUntil([&] { return mochi.animator->CurrentStateName(0) == "Sweet Dancing 0"; },
-                       3.0));
+  ASSERT_TRUE(
+      RunUntil([&] { return mochi.animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 3.0));
 }

@@ -85,6 +85,44 @@ TEST_F(RemoteConfigTest, AdsConfigBuildsTheParameterMapInFileOrder) {
   EXPECT_TRUE(remote.Console().Contains("adsConfig ya fue cargado"));
 }
 
+TEST(RemoteConfig, ATimeBetweenAdsOutOfRangeFailsTheLoadWithALogLine) {
+  for (const char* value :
+       {"4294967341", "18446744073709551615", "1e300", "-1e300", "-5", "45.9", "\"45\""}) {
+    TestServer server;
+    RemoteApp remote(server);
+    remote.ServeRemote(RemoteFile::Ads, std::string(R"({"hasBanner":true,"timeBetweenAds":)") +
+                                            value + "}");
+    std::optional<bool> answer;
+    remote.Start(remote.Data().LoadAdsConfig([&](bool ok) { answer = ok; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer) << value;
+    EXPECT_FALSE(remote.Data().adsConfig) << value;
+    EXPECT_TRUE(remote.Console().Contains("ERROR CARGANDO EL ADS CONFIG: ")) << value;
+    EXPECT_TRUE(remote.Console().Contains("member 'timeBetweenAds'")) << value;
+  }
+}
+
+TEST(RemoteConfig, RemoteFilesFarLargerThanTheAppNeedsAreRefusedUnparsed) {
+  // Two million brackets, and a catalogue of 120,000 songs that would each be refused by name.
+  std::string songs = R"({"jukeBox":{"jukeBoxSongs":[)";
+  for (int i = 0; i < 120000; ++i) songs += R"({"file":"../x","inAppID":"s"},)";
+  songs.back() = ']';
+  songs += "}}";
+  for (const std::string& body : {std::string(2u << 20, '['), songs}) {
+    TestServer server;
+    RemoteApp remote(server);
+    remote.ServeRemote(RemoteFile::SongCatalogue, body);
+    std::optional<std::optional<ModelSongCatalogue>> answer;
+    remote.Start(remote.Data().LoadSongCatalogue(
+        [&](const std::optional<ModelSongCatalogue>& c) { answer = c; }));
+    ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(remote.Console().Contains("response larger than 262144 bytes"));
+    EXPECT_EQ(remote.Console().Count("left out of the catalogue"), 0);
+    EXPECT_EQ(remote.Data().GetString(DataField::JSON_SONGS), "");
+  }
+}
+
 TEST(RemoteConfig, AdsParametersEmptyOrRepeated) {
   struct Case {
     const char* body;
@@ -139,6 +177,9 @@ TEST(RemoteConfig, UnusableAnswersAreFailuresThatSayWhy) {
   const Answer answers[] = {
       {404, "{}", "HTTP error 404"},
       {500, R"({"hasBanner":true})", "HTTP error 500"},
+      // A redirect without a Location header: its body is not the file asked for.
+      {302, R"({"hasBanner":true,"versionPopUp":{},"collection":[],"jukeBox":{}})",
+       "HTTP error 302"},
       {200, "", "empty response"},
       {200, "<html>oops</html>", "not valid JSON"},
       {200, "[]", "not a JSON object"},

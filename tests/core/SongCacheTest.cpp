@@ -75,6 +75,10 @@ TEST(SongPaths, DownloadAddressIsTheBaseFollowedDirectlyByTheFile) {
       {"https://songs.example/dance/", "song.mp3", "https://songs.example/dance/song.mp3"},
       {"https://songs.example/dance", "song.mp3", "https://songs.example/dancesong.mp3"},
       {"", "song.mp3", "song.mp3"},
+      // The file name is encoded as one path segment.
+      {"https://songs.example/", "a b.mp3", "https://songs.example/a%20b.mp3"},
+      {"https://songs.example/", "a#b.mp3", "https://songs.example/a%23b.mp3"},
+      {"https://songs.example/", "50%?.mp3", "https://songs.example/50%25%3f.mp3"},
   };
   for (const Case& c : cases) {
     JukeBox jukeBox;
@@ -242,6 +246,50 @@ TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {
   RemoteApp next(server, mochi::test::Host::Server, folder);
   EXPECT_EQ(next.Data().GetInt(mochi::DataField::BEST_SCORE), 42);
   EXPECT_FALSE(next.Console().ContainsError("Preference store"));
+}
+
+TEST_F(SongCacheTest, SongsWhoseNamesHoldSpacesOrHashesDownloadTheirOwnFile) {
+  JukeBox jukeBox;
+  jukeBox.jukeboxDownloadUrl = server.Base() + "/files/";
+  for (const char* name : {"a b.mp3", "a#b.mp3", "50%?.mp3"}) {
+    server.Serve(name, mochi::test::AsText(mochi::test::MakeMp3(0.2)));
+    Download d = DownloadNow(DataManager::SongDownloadUrl(jukeBox, Song(name)));
+    EXPECT_TRUE(d.clip) << name;
+    EXPECT_EQ(server.Requests(std::string("/files/") + name), 1) << name;
+  }
+  EXPECT_EQ(server.Requests("/files/a"), 0);
+}
+
+TEST(SongCache, TheAppsOwnFilesLoadFromADataFolderWithAnyCharactersInItsPath) {
+  TestServer unused;
+  const mochi::test::TestFolder scratch("data");
+  const fs::path folder = scratch / "my data #1? 100%";
+  RemoteApp remote(unused, mochi::test::Host::Embedded);
+  fs::create_directories(folder);
+  fs::copy(remote.app.platform.dataPath / "config", folder / "config",
+           fs::copy_options::recursive);
+  remote.app.platform.dataPath = folder;
+  std::optional<bool> loaded;
+  std::optional<std::optional<JukeBox>> answer;
+  remote.Start(remote.Data().LoadConfig([&](bool ok) { loaded = ok; }));
+  remote.Start(remote.Data().GetJukeBox([&](const std::optional<JukeBox>& j) { answer = j; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return loaded && answer; }));
+  EXPECT_TRUE(*loaded);
+  ASSERT_TRUE(*answer);
+  const JukeBox& jukeBox = **answer;
+  auto song = std::find_if(jukeBox.jukeBoxSongs.begin(), jukeBox.jukeBoxSongs.end(),
+                           [](const JukeBoxSong& s) { return !s.free; });
+  ASSERT_NE(song, jukeBox.jukeBoxSongs.end());
+  std::shared_ptr<host::AudioClip> clip;
+  bool ended = false;
+  remote.Start(remote.Data().DownloadAudioFile(
+      DataManager::SongDownloadUrl(jukeBox, *song), song->inAppID,
+      [&](const std::string&, std::shared_ptr<host::AudioClip> c, auto) {
+        clip = std::move(c);
+        ended = true;
+      }));
+  ASSERT_TRUE(remote.RunUntil([&] { return ended; }));
+  EXPECT_TRUE(clip);
 }
 
 TEST_F(SongCacheTest, ADownloadMustBeTheAudioTypeItsFileNameSays) {

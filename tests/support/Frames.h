@@ -24,7 +24,8 @@ struct RunLimit {
 /// At least one frame runs: what a test waits for often begins only at the end of a frame.
 inline bool RunUntil(const std::function<void()>& frame, const std::function<bool()>& done,
                      RunLimit limit) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit.wallSeconds);
+  const auto end =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(limit.wallSeconds);
   for (long n = 0; n < limit.frames; ++n) {
     if (limit.wallSeconds > 0.0 && std::chrono::steady_clock::now() > end) break;
     frame();

@@ -91,7 +91,8 @@ class SceneFixture {
   /// The screen pixel (origin top left, as in a screenshot) of a world point.
   glm::ivec2 Pixel(glm::vec3 world) {
     const glm::vec3 s = host::Camera::Main(app.engine)->WorldToScreenPoint(world);
-    return {static_cast<int>(std::lround(s.x)), ScreenHeight() - static_cast<int>(std::lround(s.y))};
+    return {static_cast<int>(std::lround(s.x)),
+            ScreenHeight() - static_cast<int>(std::lround(s.y))};
   }
 
   /// What the screen showed at the end of the last frame.

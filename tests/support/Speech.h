@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 #include "platform/headless/HeadlessAudio.h"
 #include "support/AudioAnalysis.h"
 #include "support/TestFolder.h"

@@ -51,6 +51,8 @@ class HomeScene : public mochi::test::TalkingFixture {
  protected:
   void Show(int width = 1080, int height = 1920) {
     ScreenSize(width, height);
+    // The scene as it shows after a resume: without the curtain, so Mochi is in view at once.
+    mochi::DataManager::Manager().fromPause = true;
     Load();
     talking->_debugMuteListening = true;  // the voice loop stays out unless a test speaks
     rig = Character().GetComponent<mochi::MochiRig>();
@@ -138,7 +140,8 @@ TEST_P(HomeSceneShapes, MochiIsDrawnOnItsHitVolumesAndTheRoomEverywhereElse) {
   // The shadow on the rug lies outside the volumes.
   const mochi::MochiPart& shadow = Part("shadow");
   const glm::ivec2 shadowAt = Pixel(shadow.object->WorldPosition());
-  const float scale = static_cast<float>(h) / (2.0f * MainCamera().orthographicSize * 192.0f);
+  const float scale =
+      static_cast<float>(h) / (2.0f * MainCamera().orthographicSize * host::kPixelsPerUnit);
   mochiRects.emplace_back(glm::vec2(shadowAt) - glm::vec2(230, 40) * scale,
                           glm::vec2(shadowAt) + glm::vec2(230, 40) * scale);
 
@@ -213,7 +216,8 @@ TEST_F(HomeScene, SleepingClosesTheEyesAndShowsTheZzzBubble) {
   Show();
   host::GameObject* bubble = rig->Part("prop_zzz_bubble");
   ASSERT_TRUE(bubble);
-  const glm::vec3 bubbleMiddle(96.0f / 192.0f, 86.0f / 192.0f, 0.0f);  // from its tail, world
+  const glm::vec3 bubbleMiddle(96.0f / host::kPixelsPerUnit, 86.0f / host::kPixelsPerUnit,
+                               0.0f);  // from its tail, world
   auto bubbleWhite = [&] {
     const glm::ivec2 px = Pixel(glm::vec3(bubble->WorldMatrix() * glm::vec4(bubbleMiddle, 1.0f)));
     const glm::u8vec4 c = Screenshot()->At(px.x, px.y);
@@ -301,18 +305,19 @@ TEST_F(HomeScene, AStateChangeCrossFadesInsteadOfJumping) {
   animator->SetTrigger("Legs_Jump");
   app.RunSeconds(0.55);  // high in the air
   const float air = body.object->transform.localPosition.y - body.restPosition.y;
-  EXPECT_GT(air * 192.0f, 100.0f);
+  EXPECT_GT(air * host::kPixelsPerUnit, 100.0f);
   animator->SetTrigger("Head_Bonk");  // lands on the bonk's squash at once, but smoothly
   float last = body.object->transform.localPosition.y, biggestStep = 0.0f;
   for (int frame = 0; frame < 30; ++frame) {
     app.Step();
     const float y = body.object->transform.localPosition.y;
-    biggestStep = std::max(biggestStep, std::abs(y - last) * 192.0f);
+    biggestStep = std::max(biggestStep, std::abs(y - last) * host::kPixelsPerUnit);
     last = y;
   }
   EXPECT_EQ(animator->CurrentStateName(0), "Head_Bonk");
-  EXPECT_LT(biggestStep, 0.25f * air * 192.0f);
-  EXPECT_LT(std::abs(last - body.restPosition.y) * 192.0f, 5.0f);  // arrived: the bonk squashes
+  EXPECT_LT(biggestStep, 0.25f * air * host::kPixelsPerUnit);
+  EXPECT_LT(std::abs(last - body.restPosition.y) * host::kPixelsPerUnit,
+            5.0f);  // arrived: the bonk squashes
 }
 
 TEST_F(HomeScene, EatingShowsTheRigsFruitSliceUntilItIsEaten) {
@@ -324,7 +329,8 @@ TEST_F(HomeScene, EatingShowsTheRigsFruitSliceUntilItIsEaten) {
   app.RunSeconds(0.2);
   EXPECT_TRUE(fruit->ActiveInHierarchy());
   EXPECT_FLOAT_EQ(fruit->transform.localScale.x, 1.0f);
-  const glm::ivec2 px = Pixel(fruit->WorldPosition() - glm::vec3(0.0f, 40.0f / 192.0f, 0.0f));
+  const glm::ivec2 px =
+      Pixel(fruit->WorldPosition() - glm::vec3(0.0f, 40.0f / host::kPixelsPerUnit, 0.0f));
   const glm::u8vec4 flesh = Screenshot()->At(px.x, px.y);
   EXPECT_TRUE(flesh.r > 200 && flesh.g < 150) << Rgb(flesh);  // the red of the slice
   app.RunSeconds(1.2);

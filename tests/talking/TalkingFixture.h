@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
 #include "core/DataManager.h"
@@ -22,9 +21,9 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
 #include "support/SceneFixture.h"
-#include "talking/HomeSceneLoad.h"
 #include "support/Speech.h"
 #include "talking/AnimationConfig.h"
+#include "talking/HomeSceneLoad.h"
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"
 

@@ -8,17 +8,20 @@
 namespace mochi {
 
 void ProgressiveVisibility::Awake() {
-  image = GetComponent<host::Image>();
-  if (!image) {
+  alpha = 0.0f;
+  host::Image* own = GetComponent<host::Image>();
+  if (!own) {
     host::LogError("ProgressiveVisibility on '" + Object().Name() + "' has no image");
     return;
   }
-  image->color.a = 0.0f;
-  alpha = 0.0f;
+  image = own->RefAs<host::Image>();
+  own->color.a = 0.0f;
+  own->raycastTarget = false;  // a transparent picture shields nothing
 }
 
 void ProgressiveVisibility::Update() {
   if (!animating) return;
+  host::Image* image = this->image.Get();
   const float step = velocity * GetEngine().Clock().DeltaTime();
   if (showing) {
     alpha += step;

@@ -5,6 +5,7 @@
 // `animating` directly with the same effect.
 
 #include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class Image;
@@ -21,9 +22,9 @@ class ProgressiveVisibility : public host::Component {
   bool showing = false;
   bool animating = false;
   /// Its own image, found at creation.
-  host::Image* image = nullptr;
+  host::Ref<host::Image> image;
 
-  /// Finds its image and makes it transparent (colour kept).
+  /// Finds its image and makes it transparent (colour kept) and, until shown, not touchable.
   void Awake() override;
   void Update() override;
 

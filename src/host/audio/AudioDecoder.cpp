@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+#include "host/core/EnumNames.h"
 
 #include "host/io/Files.h"
 #include "host/os/Log.h"
@@ -76,20 +77,13 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace
 
+constexpr host::EnumName<AudioType> kAudioTypeNames[] = {
+    {AudioType::Unknown, "audio"}, {AudioType::Wav, "WAV"},   {AudioType::Aiff, "AIFF"},
+    {AudioType::Flac, "FLAC"},     {AudioType::Mpeg, "MPEG"},
+};
+
 const char* AudioTypeName(AudioType type) {
-  switch (type) {
-    case AudioType::Unknown:
-      return "audio";
-    case AudioType::Wav:
-      return "WAV";
-    case AudioType::Aiff:
-      return "AIFF";
-    case AudioType::Flac:
-      return "FLAC";
-    case AudioType::Mpeg:
-      return "MPEG";
-  }
-  return "audio";
+  return host::NameOf(kAudioTypeNames, type, "audio").data();
 }
 
 AudioType AudioTypeOfFileName(std::string_view name) {

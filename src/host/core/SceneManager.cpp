@@ -53,6 +53,7 @@ void SceneManager::Switch(const std::string& name) {
   active_ = name;
   auto builder = builders_.at(name);  // a copy: the builder may register scenes
   engine_.Build([&] { builder(engine_); });
+  Log("Scene '" + name + "' opened");
 }
 
 }  // namespace host

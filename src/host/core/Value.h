@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "host/core/EnumNames.h"
+
 namespace host {
 
 /// Absent, integer, boolean, float or text.
@@ -33,15 +35,13 @@ class Value {
   std::variant<std::monostate, int, bool, float, std::string> data_;
 };
 
+inline constexpr EnumName<Value::Kind> kValueKindNames[] = {
+    {Value::Kind::None, "none"},   {Value::Kind::Int, "integer"}, {Value::Kind::Bool, "boolean"},
+    {Value::Kind::Float, "float"}, {Value::Kind::Text, "text"},
+};
+
 inline const char* Value::KindName(Kind kind) {
-  switch (kind) {
-    case Kind::None: return "none";
-    case Kind::Int: return "integer";
-    case Kind::Bool: return "boolean";
-    case Kind::Float: return "float";
-    case Kind::Text: return "text";
-  }
-  return "?";
+  return NameOf(kValueKindNames, kind, "?").data();
 }
 
 }  // namespace host

@@ -29,27 +29,31 @@ std::string SizeText(std::uint64_t w, std::uint64_t h) {
   return std::to_string(w) + " x " + std::to_string(h);
 }
 
-bool WithinCap(std::uint64_t w, std::uint64_t h, std::uint64_t maxPixels, const char* kind) {
+bool WithinCap(std::uint64_t w, std::uint64_t h, std::uint64_t maxPixels, const char* kind,
+               std::string& reason) {
   if (w == 0 || h == 0 || w * h > maxPixels || w > 16384 || h > 16384) {
-    LogError(std::string(kind) + " image of " + SizeText(w, h) +
+    reason = std::string(kind) + " image of " + SizeText(w, h) +
              " pixels refused: larger than the limit of " + std::to_string(maxPixels) +
-             " pixels (or empty)");
+             " pixels (or empty)";
     return false;
   }
   return true;
 }
 
-std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
+// The decoders write nothing to the log (they may run on any thread): a refusal leaves its
+// reason in `reason`.
+std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels,
+                                   std::string& reason) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   // The simplified API keeps libpng's error jumps inside libpng; it reads the header only here.
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    LogError(std::string("PNG image refused: ") + image.message);
+    reason = std::string("PNG image refused: ") + image.message;
     png_image_free(&image);
     return nullptr;
   }
-  if (!WithinCap(image.width, image.height, maxPixels, "PNG")) {
+  if (!WithinCap(image.width, image.height, maxPixels, "PNG", reason)) {
     png_image_free(&image);
     return nullptr;
   }
@@ -60,17 +64,18 @@ std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::uin
                                 alpha ? PixelFormat::RGBA8 : PixelFormat::RGB8);
   if (!png_image_finish_read(&image, nullptr, texture->Pixels().data(),
                              static_cast<png_int_32>(texture->Stride()), nullptr)) {
-    LogError(std::string("PNG image refused: ") + image.message);
+    reason = std::string("PNG image refused: ") + image.message;
     png_image_free(&image);
     return nullptr;
   }
   return texture;
 }
 
-std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
+std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels,
+                                    std::string& reason) {
   tjhandle handle = tjInitDecompress();
   if (!handle) {
-    LogError("JPEG image refused: the decoder could not start");
+    reason = "JPEG image refused: the decoder could not start";
     return nullptr;
   }
   int w = 0, h = 0, subsampling = 0, colourspace = 0;
@@ -78,14 +83,15 @@ std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::ui
   const auto size = static_cast<unsigned long>(bytes.size());
   std::shared_ptr<Texture> texture;
   if (tjDecompressHeader3(handle, data, size, &w, &h, &subsampling, &colourspace) != 0) {
-    LogError(std::string("JPEG image refused: ") + tjGetErrorStr2(handle));
+    reason = std::string("JPEG image refused: ") + tjGetErrorStr2(handle);
   } else if (WithinCap(static_cast<std::uint64_t>(std::max(w, 0)),
-                       static_cast<std::uint64_t>(std::max(h, 0)), maxPixels, "JPEG")) {
+                       static_cast<std::uint64_t>(std::max(h, 0)), maxPixels, "JPEG", reason)) {
     texture = std::make_shared<Texture>(w, h, PixelFormat::RGB8);
+    // A progressive file of hundreds of scans decodes for seconds to minutes: refused past 500.
     if (tjDecompress2(handle, data, size, texture->Pixels().data(), w,
-                      static_cast<int>(texture->Stride()), h, TJPF_RGB, 0) != 0 &&
+                      static_cast<int>(texture->Stride()), h, TJPF_RGB, TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(handle) == TJERR_FATAL) {
-      LogError(std::string("JPEG image refused: ") + tjGetErrorStr2(handle));
+      reason = std::string("JPEG image refused: ") + tjGetErrorStr2(handle);
       texture.reset();
     }
   }
@@ -153,11 +159,25 @@ Bytes EncodePng(const Texture& texture) {
   return bytes;
 }
 
-std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
-  if (IsPng(bytes)) return DecodePng(bytes, maxPixels);
-  if (IsJpeg(bytes)) return DecodeJpeg(bytes, maxPixels);
-  LogError("Image refused: neither PNG nor JPEG (" + std::to_string(bytes.size()) + " bytes)");
-  return nullptr;
+std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels,
+                                     std::string* error) {
+  std::string reason;
+  std::shared_ptr<Texture> texture;
+  if (IsPng(bytes)) {
+    texture = DecodePng(bytes, maxPixels, reason);
+  } else if (IsJpeg(bytes)) {
+    texture = DecodeJpeg(bytes, maxPixels, reason);
+  } else {
+    reason = "Image refused: neither PNG nor JPEG (" + std::to_string(bytes.size()) + " bytes)";
+  }
+  if (!texture) {
+    if (error) {
+      *error = std::move(reason);
+    } else {
+      LogError(std::move(reason));
+    }
+  }
+  return texture;
 }
 
 std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, std::uint64_t maxPixels) {

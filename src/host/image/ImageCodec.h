@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "host/image/Texture.h"
@@ -29,10 +30,13 @@ inline constexpr std::uint64_t kDefaultMaxDecodePixels = 4096ull * 4096ull;
 Bytes EncodeJpeg(const Texture& texture, int quality);
 Bytes EncodePng(const Texture& texture);
 
-/// Decodes PNG or JPEG, told apart by their signatures. PNG keeps RGBA when the file has alpha
-/// (or a transparent colour), else RGB; JPEG gives RGB.
+/// Decodes PNG or JPEG, told apart by their signatures: the engine's one image decoder, for
+/// files, downloads and camera pictures alike. PNG keeps RGBA when the file has alpha (or a
+/// transparent colour), else RGB; JPEG gives RGB. A refusal is logged, or, when `error` is given,
+/// left there instead (the call then writes no log line and may run on any thread).
 std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
-                                     std::uint64_t maxPixels = kDefaultMaxDecodePixels);
+                                     std::uint64_t maxPixels = kDefaultMaxDecodePixels,
+                                     std::string* error = nullptr);
 /// Reads and decodes a file; null (logged) when it cannot be read or decoded.
 std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file,
                                        std::uint64_t maxPixels = kDefaultMaxDecodePixels);

@@ -77,7 +77,7 @@ bool ParseSheet(const fs::path& file, SpriteSheet& sheet, std::vector<SpriteRef>
       // The description's pivot counts from the top left; sprites count from the bottom left.
       const auto& p = s.at("pivot");
       sprite->pivot = {p.at(0).get<float>(), 1.0f - p.at(1).get<float>()};
-      sprite->pixelsPerUnit = s.value("pixelsPerUnit", 192.0f);
+      sprite->pixelsPerUnit = s.value("pixelsPerUnit", kPixelsPerUnit);
       sprite->opaque = s.value("opaque", false);
       if (s.contains("slice")) {
         const auto& b = s["slice"];  // left, top, right, bottom

@@ -19,6 +19,9 @@ namespace host {
 
 class Engine;
 
+/// The art's density: pixels of a sprite's picture per world unit, unless its sheet says otherwise.
+inline constexpr float kPixelsPerUnit = 192.0f;
+
 struct Sprite {
   std::string name;
   std::shared_ptr<const Texture> texture;
@@ -27,7 +30,7 @@ struct Sprite {
   /// Fraction of the box from its bottom left (x right, y up).
   glm::vec2 pivot{0.5f};
   /// Picture pixels per world unit when the sprite is drawn in the world.
-  float pixelsPerUnit = 192.0f;
+  float pixelsPerUnit = kPixelsPerUnit;
   /// Nine-slice borders in pixels: left, bottom, right, top (all zero: not sliced).
   glm::vec4 border{0.0f};
   /// Every pixel opaque: drawn without blending.

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "host/io/UrlPath.h"
+
 namespace host {
 
 namespace {
@@ -41,23 +43,6 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-std::string PercentEncode(std::string_view text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 std::strchr("/-._~!$&'()*+,;=:@", c) != nullptr;
-    if (plain && c != 0) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -167,11 +152,11 @@ bool Files::IsPlainFileName(std::string_view name) {
 }
 
 std::string Files::FileUrl(const std::filesystem::path& path) {
-  return "file://" + PercentEncode(path.string());
+  return "file://" + EncodeUrlPath(path.string());
 }
 
 std::string Files::FileUrlOf(std::string_view path) {
-  return "file:///" + PercentEncode(path);
+  return "file:///" + EncodeUrlPath(path);
 }
 
 }  // namespace host

@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "host/audio/AudioClip.h"
+#include "host/image/ImageCodec.h"
+#include "host/thread/FileWorker.h"
 
 namespace host {
 
@@ -43,6 +45,13 @@ WebClient::WebClient(Engine& engine) : engine_(&engine) {
 
 WebClient::~WebClient() {
   engine_->RemoveFrameHook(hook_);
+  std::map<std::uint64_t, WebRequest*> decoding;
+  decoding.swap(decoding_);
+  for (auto& [ticket, request] : decoding) {
+    request->decodeTicket_ = 0;
+    request->client_ = nullptr;
+    request->Finish(WebResult::NetworkError, 0, "request abandoned: the engine shut down");
+  }
   std::vector<WebRequest*> left;
   left.swap(active_);
   for (WebRequest* request : left) {
@@ -104,11 +113,17 @@ void WebClient::Start(WebRequest& request) {
 }
 
 void WebClient::Abort(WebRequest& request) {
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
-  curl_easy_cleanup(static_cast<CURL*>(request.easy_));
-  request.easy_ = nullptr;
+  if (request.easy_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
+    curl_easy_cleanup(static_cast<CURL*>(request.easy_));
+    request.easy_ = nullptr;
+    std::erase(active_, &request);
+  }
+  if (request.decodeTicket_ != 0) {
+    decoding_.erase(request.decodeTicket_);
+    request.decodeTicket_ = 0;
+  }
   request.client_ = nullptr;
-  std::erase(active_, &request);
 }
 
 void WebClient::Poll() {
@@ -143,7 +158,9 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
     request.Finish(WebResult::NetworkError, status, std::move(error));
     return;
   }
-  if (status >= 400) {
+  // Only a 2xx answer carries the file asked for: a redirect that was not followed (no Location)
+  // or "not modified" has a body that is not it. file:// reads have no status.
+  if (status != 0 && (status < 200 || status > 299)) {
     request.Finish(WebResult::HttpError, status, "HTTP error " + std::to_string(status));
     return;
   }
@@ -156,13 +173,48 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
       return;
     }
   } else if (request.kind_ == WebKind::Image) {
-    request.image_ = ImageData::Decode(request.Bytes(), &error);
-    if (!request.image_) {
-      request.Finish(WebResult::ContentError, status, std::move(error));
-      return;
-    }
+    DecodeOnWorker(request, status);
+    return;
   }
   request.Finish(WebResult::Success, status, "");
+}
+
+void WebClient::DecodeOnWorker(WebRequest& request, long status) {
+  struct Picture {
+    std::string bytes;
+    std::shared_ptr<Texture> image;
+    std::string error;
+  };
+  auto picture = std::make_shared<Picture>();
+  picture->bytes.swap(request.body_);  // lent to the worker, given back with the picture
+  const std::uint64_t ticket = ++nextTicket_;
+  request.decodeTicket_ = ticket;
+  request.client_ = this;
+  decoding_[ticket] = &request;
+  engine_->FileWorker().Post(
+      [picture] {
+        // Worker thread: touches nothing but the picture's own data.
+        const auto* data = reinterpret_cast<const std::uint8_t*>(picture->bytes.data());
+        picture->image =
+            DecodeImage({data, picture->bytes.size()}, kDefaultMaxDecodePixels, &picture->error);
+        return picture->image != nullptr;
+      },
+      [this, alive = std::weak_ptr<int>(alive_), ticket, picture, status](bool decoded) {
+        if (alive.expired()) return;
+        auto it = decoding_.find(ticket);
+        if (it == decoding_.end()) return;  // released while it was decoded
+        WebRequest& done = *it->second;
+        decoding_.erase(it);
+        done.decodeTicket_ = 0;
+        done.client_ = nullptr;
+        done.body_.swap(picture->bytes);
+        if (!decoded) {
+          done.Finish(WebResult::ContentError, status, std::move(picture->error));
+          return;
+        }
+        done.image_ = std::move(picture->image);
+        done.Finish(WebResult::Success, status, "");
+      });
 }
 
 }  // namespace host

@@ -7,8 +7,16 @@
 // allows it, file://; redirects only to http or https and at most `maxRedirects`; a connect
 // time-out; a transfer that moves fewer than one byte per second for `stallSeconds` is aborted;
 // the body is capped per kind of request while it arrives.
+//
+// Pictures are decoded on the engine's worker thread, not in the frame: a hostile picture can
+// take seconds to decode even within the size cap (a progressive JPEG of hundreds of scans). The
+// transfer's bytes go to the worker; the picture comes back through the main-thread queue, and
+// the request completes in the frame that drains it. Audio is decoded here, in the frame.
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "host/core/Engine.h"
@@ -23,7 +31,9 @@ struct WebLimits {
   /// Whole transfer, 0 for none.
   long totalTimeoutMs = 300000;
   long maxRedirects = 5;
-  std::size_t maxTextBytes = 2u << 20;
+  /// Text answers are the remote configuration files, a few kilobytes each (the shipped song
+  /// catalogue is 1 KB): a bigger one is refused before it costs a frame to parse.
+  std::size_t maxTextBytes = 256u << 10;
   std::size_t maxBytes = 64u << 20;
   std::size_t maxImageBytes = 8u << 20;
   std::size_t maxAudioBytes = 64u << 20;
@@ -44,6 +54,8 @@ class WebClient {
 
   /// Transfers in flight.
   std::size_t Active() const { return active_.size(); }
+  /// Pictures received and still being decoded on the worker.
+  std::size_t Decoding() const { return decoding_.size(); }
   /// Advances every transfer and completes the finished ones. The frame hook calls it.
   void Poll();
 
@@ -54,11 +66,18 @@ class WebClient {
   void Start(WebRequest& request);
   void Abort(WebRequest& request);
   void Complete(WebRequest& request, int curlCode);
+  /// Hands a received picture to the worker; the request completes when it comes back.
+  void DecodeOnWorker(WebRequest& request, long status);
 
   void* multi_ = nullptr;
   HookId hook_ = 0;
   Engine* engine_ = nullptr;
   std::vector<WebRequest*> active_;
+  /// Requests whose picture is on the worker, by ticket; a request released meanwhile leaves.
+  std::map<std::uint64_t, WebRequest*> decoding_;
+  std::uint64_t nextTicket_ = 0;
+  /// Expires with the client: a decoded picture handed back after it is dropped.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace host

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "host/audio/AudioDecoder.h"
-#include "host/image/ImageData.h"
+#include "host/image/Texture.h"
 
 namespace host {
 
@@ -31,7 +31,8 @@ enum class WebResult {
   /// No connection, name lookup, refused or broken transfer, time-out, body over the limit,
   /// refused protocol or redirect, missing file:// file.
   NetworkError,
-  /// The server answered with a status of 400 or more; the body is kept.
+  /// The server answered with a status outside 2xx (a 3xx that was not followed, 4xx, 5xx); the
+  /// body is kept.
   HttpError,
   /// The transfer succeeded but the body is not a picture (Image) or audio (Audio) of the kind
   /// asked.
@@ -72,7 +73,7 @@ class WebRequest {
   /// Audio requests: the decoded clip, null unless Result() is Success.
   std::shared_ptr<AudioClip> Clip() const { return clip_; }
   /// Image requests: the decoded picture, null unless Result() is Success.
-  std::shared_ptr<ImageData> Image() const { return image_; }
+  std::shared_ptr<Texture> Image() const { return image_; }
 
  private:
   friend class WebClient;
@@ -89,11 +90,12 @@ class WebRequest {
   std::string error_;
   std::string body_;
   std::shared_ptr<AudioClip> clip_;
-  std::shared_ptr<ImageData> image_;
+  std::shared_ptr<Texture> image_;
 
   // Transfer state, owned by the client while in flight.
   WebClient* client_ = nullptr;
   void* easy_ = nullptr;
+  std::uint64_t decodeTicket_ = 0;  // nonzero while the picture is decoded on the worker
   std::size_t maxBody_ = 0;
   bool overLimit_ = false;
   char curlError_[256] = {};

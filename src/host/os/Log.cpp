@@ -5,6 +5,7 @@
 namespace host {
 
 void Console::Write(LogLevel level, std::string text) {
+  if (lines_.size() >= kKeptLines) lines_.pop_front();
   lines_.push_back({level, std::move(text)});
   if (sink_) sink_(lines_.back());
 }

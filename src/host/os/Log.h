@@ -1,10 +1,11 @@
 #pragma once
 // The host console: every line the app or the engine writes, at one of two levels.
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace host {
 
@@ -15,12 +16,16 @@ struct LogLine {
   std::string text;
 };
 
-/// Keeps every line written since the engine started, in order, and echoes each one to an
-/// optional sink (the run command prints them; tests read them back).
+/// Keeps the newest lines written since the engine started, in order, and echoes every one to an
+/// optional sink (the run command prints them; tests read them back). Only a tail is kept, so a
+/// flood of lines (a remote file of thousands of refused entries) can't fill memory.
 class Console {
  public:
+  /// Lines kept; an older line leaves when a new one comes (the sink has seen it).
+  static constexpr std::size_t kKeptLines = 4096;
+
   void Write(LogLevel level, std::string text);
-  const std::vector<LogLine>& Lines() const { return lines_; }
+  const std::deque<LogLine>& Lines() const { return lines_; }
   /// True when some line of the level contains `fragment`.
   bool Contains(std::string_view fragment) const;
   bool ContainsError(std::string_view fragment) const;
@@ -32,7 +37,7 @@ class Console {
   static void SetCurrent(Console* console);
 
  private:
-  std::vector<LogLine> lines_;
+  std::deque<LogLine> lines_;
   std::function<void(const LogLine&)> sink_;
 };
 

@@ -11,14 +11,15 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Component.h"
+#include "host/image/Sprite.h"
 
 namespace host {
 
 class CameraFit : public Component {
  public:
   /// World units (width, height) of the frame; the default is the 1080 x 1920 reference screen
-  /// at 192 pixels a unit.
-  glm::vec2 frame{1080.0f / 192.0f, 1920.0f / 192.0f};
+  /// at the art's kPixelsPerUnit.
+  glm::vec2 frame{1080.0f / kPixelsPerUnit, 1920.0f / kPixelsPerUnit};
 
   /// Sets the camera on this object now.
   void Fit();

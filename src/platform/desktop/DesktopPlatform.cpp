@@ -352,7 +352,15 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetPaused(engine, false);
+          RedrawNextFrame();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+          // Uncovered: what the window showed may be gone.
+          RedrawNextFrame();
+          break;
         default: break;
       }
       break;
@@ -375,15 +383,20 @@ void DesktopPlatform::PollInput(host::Engine& engine) {
 }
 
 void DesktopPlatform::Present(host::Engine&) {
-  if (!renderer_) return;
-  SDL_RenderPresent(renderer_);
+  if (!renderer_ || !ui_) return;
+  // A scene that drew nothing this frame shows the window's background.
+  const std::uint64_t draws = ui_->DrawnFrames() + ui_->UnchangedFrames();
+  if (draws == drawsAtPresent_) ui_->DrawScreen(host::DrawList{});
+  drawsAtPresent_ = ui_->DrawnFrames() + ui_->UnchangedFrames();
+  // An unchanged frame is not presented: the window keeps showing the same picture, and the
+  // GL driver (often software on a desktop without a GPU) does no work for it.
+  if (ui_->TakeFrameToPresent()) SDL_RenderPresent(renderer_);
 }
 
-void DesktopPlatform::Frame(host::Engine& engine, double seconds) {
-  // Shows behind a scene that draws nothing.
-  SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
-  SDL_RenderClear(renderer_);
-  engine.Frame(seconds);
+void DesktopPlatform::Frame(host::Engine& engine, double seconds) { engine.Frame(seconds); }
+
+void DesktopPlatform::RedrawNextFrame() {
+  if (ui_) ui_->Invalidate();
 }
 
 void DesktopPlatform::Run(host::Engine& engine) {

@@ -3,6 +3,7 @@
 // rate, the mouse as the first finger, Escape as the device back key, and the desktop's OS
 // services. Only this folder (and the renderer) include SDL.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -93,12 +94,16 @@ class DesktopPlatform : public host::Platform {
   /// The V4L2 cameras of /dev, made on first use.
   host::CameraDevices* Cameras() override;
 
-  /// One frame of `seconds` into the window (drawn and presented).
+  /// One frame of `seconds` into the window (drawn and presented, unless it is unchanged).
   void Frame(host::Engine& engine, double seconds);
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(host::Engine& engine);
 
   SDL_Window* Window() const { return window_; }
+  /// The renderer drawing into the window (null when there is no window).
+  const platform::render::SdlRenderer* WindowUi() const { return ui_.get(); }
+  /// The next frame is drawn and presented even when it shows nothing new.
+  void RedrawNextFrame();
   SDL_Renderer* WindowRenderer() const { return renderer_; }
   /// Drawable size in pixels (larger than the window on high-density screens).
   void DrawableSize(int& width, int& height) const;
@@ -138,6 +143,7 @@ class DesktopPlatform : public host::Platform {
   bool mirrorFinger_ = false;  // a second finger mirrors the pointer while Ctrl is held
   bool paused_ = false;
   bool quit_ = false;
+  std::uint64_t drawsAtPresent_ = 0;  // the renderer's frame count at the last Present
 };
 
 /// The user's data folder for the app: $XDG_DATA_HOME/mochi, else ~/.local/share/mochi.

@@ -10,6 +10,10 @@
 
 namespace platform::headless {
 
+void HeadlessOs::Quit() {
+  if (quits++ == 0) host::Log("The app quit: no more frames run");
+}
+
 bool HeadlessOs::OpenUrl(const std::string& url) {
   if (!host::IsOpenableLink(url)) return false;
   openedUrls.push_back(url);
@@ -92,7 +96,7 @@ void HeadlessApp::RunFrames(int frames, double fps) {
              " fps refused: out of range");
     return;
   }
-  for (int i = 0; i < frames; ++i) engine.Frame(1.0 / fps);
+  for (int i = 0; i < frames && !Quit(); ++i) engine.Frame(1.0 / fps);
 }
 
 void HeadlessApp::RunSeconds(double seconds, double fps) {

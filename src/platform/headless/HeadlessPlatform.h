@@ -45,7 +45,8 @@ class HeadlessOs : public host::OsDevice {
   bool IsDevelopmentBuild() const override { return developmentBuild; }
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override { ++backgroundMoves; }
-  void Quit() override { ++quits; }
+  /// Counts the request; the app then runs no more frames (HeadlessApp) and a script stops.
+  void Quit() override;
   bool IsAppInstalled(const std::string& id) const override;
   /// Identifiers of the apps installed on this pretend device.
   std::set<std::string> installedApps;
@@ -129,8 +130,11 @@ class HeadlessApp {
 
   /// One frame of `seconds`.
   void Step(double seconds = 1.0 / 60.0) { engine.Frame(seconds); }
-  /// `frames` frames at `fps`. Runs nothing (logged) when either is out of the limits above.
+  /// `frames` frames at `fps`; none once the app has quit. Runs nothing (logged) when either is
+  /// out of the limits above.
   void RunFrames(int frames, double fps = 60.0);
+  /// The app asked the system to end it.
+  bool Quit() const { return platform.os.quits > 0; }
   /// Frames at `fps` until `seconds` of engine time have passed (at least one frame). Runs
   /// nothing (logged) when either is out of the limits above.
   void RunSeconds(double seconds, double fps = 60.0);

@@ -66,6 +66,10 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (app_.Quit()) {
+      host::Log("Script stopped before line " + std::to_string(number) + ": the app quit");
+      break;
+    }
     reason_.clear();
     if (!Step(line, baseFolder)) {
       host::LogError("Script line " + std::to_string(number) + " failed: " + line +

@@ -22,6 +22,7 @@
 //
 // A line that cannot be read, or whose check does not hold, is an error line naming the line
 // number and the reason; the run goes on.
+// Once the app has quit (the OS was asked to end it) the remaining lines are not run.
 
 #include <cstdint>
 #include <filesystem>

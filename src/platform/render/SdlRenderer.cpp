@@ -178,6 +178,13 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const glm::ivec2 output{std::max(w, 1), std::max(h, 1)};
+    if (SameAsShown(list, output)) {
+      ++unchangedFrames_;
+      return;
+    }
+    // A window's back buffer holds nothing defined after a present: start from the background.
+    SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
+    SDL_RenderClear(renderer_);
     const PortraitFrame frame = FitPortrait(output);
     if (!frame.Fills(output)) {
       // The room's colour: the first clear of the frame, else the window's own background.
@@ -195,8 +202,77 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
     Draw(list, frame.size);
     SDL_RenderSetViewport(renderer_, nullptr);
     lastScreen_ = list;
+    RememberShown(output);
+    toPresent_ = true;
+    ++drawnFrames_;
   }
   Prune();
+}
+
+namespace {
+
+/// Whether `a` draws what `b` drew, to the eye. Sprites and rectangles are drawn at whole
+/// pixels (ToRect), so an edge that has moved by under half a pixel from where it was drawn, or
+/// a turn that moves no corner by half a pixel, shows nothing new yet; the frame that moves it
+/// further is drawn. Everything else must be equal.
+bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
+  if (a.kind != b.kind || a.texture != b.texture || a.flipX != b.flipX || a.flipY != b.flipY ||
+      a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale ||
+      a.clip != b.clip || a.clipRect != b.clipRect || a.text != b.text) {
+    return false;
+  }
+  const host::TextStyle &x = a.style, &y = b.style;
+  if (x.font != y.font || x.fontStyle != y.fontStyle || x.size != y.size ||
+      x.alignment != y.alignment || x.wrapWidth != y.wrapWidth) {
+    return false;
+  }
+  if (!std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
+                  [](const host::DrawVertex& u, const host::DrawVertex& v) {
+                    return u.position == v.position && u.uv == v.uv && u.color == v.color;
+                  })) {
+    return false;
+  }
+  if (a.kind != host::DrawItem::Kind::Sprite && a.kind != host::DrawItem::Kind::Rect) {
+    return a.src == b.src && a.dst == b.dst && a.angle == b.angle && a.center == b.center;
+  }
+  constexpr float kHalf = 0.5f;
+  auto near = [](glm::vec2 u, glm::vec2 v) { return glm::all(glm::lessThan(glm::abs(u - v), glm::vec2(kHalf))); };
+  const bool edges = near({a.dst.x, a.dst.y}, {b.dst.x, b.dst.y}) &&
+                     near({a.dst.x + a.dst.z, a.dst.y + a.dst.w}, {b.dst.x + b.dst.z, b.dst.y + b.dst.w});
+  const float reach = std::hypot(a.dst.z, a.dst.w);
+  const bool turn = a.angle == b.angle ||
+                    std::abs(a.angle - b.angle) * (3.14159265f / 180.0f) * reach < kHalf;
+  return a.src == b.src && edges && turn && near(a.center, b.center);
+}
+
+}  // namespace
+
+bool SdlRenderer::SameAsShown(const host::DrawList& list, glm::ivec2 output) const {
+  if (!shown_.valid || shown_.output != output || list.items.size() != lastScreen_.items.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const host::DrawItem& item = list.items[i];
+    if (!SameItem(item, lastScreen_.items[i])) return false;
+    // The same picture may have been drawn into since (a camera frame, a text field's texture).
+    if (item.texture && item.texture->Version() != shown_.versions[i]) return false;
+  }
+  return true;
+}
+
+void SdlRenderer::RememberShown(glm::ivec2 output) {
+  shown_.valid = true;
+  shown_.output = output;
+  shown_.versions.clear();
+  for (const host::DrawItem& item : lastScreen_.items) {
+    shown_.versions.push_back(item.texture ? item.texture->Version() : 0);
+  }
+}
+
+bool SdlRenderer::TakeFrameToPresent() {
+  const bool present = toPresent_;
+  toPresent_ = false;
+  return present;
 }
 
 void SdlRenderer::DrawBands(glm::vec4 color, glm::ivec2 output, glm::ivec4 frame) {

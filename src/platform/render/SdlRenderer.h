@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
@@ -37,6 +38,17 @@ class SdlRenderer : public host::RenderDevice {
 
   /// Software renderer only: a new surface of `size` (the texture caches start again).
   void Resize(glm::ivec2 size);
+
+  /// Window mode. A frame identical to the one the window shows (the same items, textures of
+  /// the same versions, the same window size) is not drawn again. True once per frame that
+  /// was drawn: the window's owner then presents it, and otherwise leaves the window as it is.
+  bool TakeFrameToPresent();
+  /// Window mode: the next frame is drawn whatever it holds (the window was uncovered or
+  /// shown again, and what it shows may be lost).
+  void Invalidate() { shown_.valid = false; }
+  /// Window mode: frames drawn and frames found unchanged (not drawn) so far.
+  std::uint64_t DrawnFrames() const { return drawnFrames_; }
+  std::uint64_t UnchangedFrames() const { return unchangedFrames_; }
 
   glm::ivec2 ScreenSize() const override;
   void DrawScreen(const host::DrawList& list) override;
@@ -85,6 +97,18 @@ class SdlRenderer : public host::RenderDevice {
   /// Window mode: the last frame drawn, drawn again off-screen to read the screen back (a
   /// window's back buffer is undefined once presented).
   host::DrawList lastScreen_;
+  /// Window mode: what the window shows, to tell an unchanged frame.
+  struct Shown {
+    bool valid = false;
+    glm::ivec2 output{0};
+    std::vector<std::uint64_t> versions;  // each item's texture version when it was drawn
+  };
+  bool SameAsShown(const host::DrawList& list, glm::ivec2 output) const;
+  void RememberShown(glm::ivec2 output);
+  Shown shown_;
+  bool toPresent_ = false;
+  std::uint64_t drawnFrames_ = 0;
+  std::uint64_t unchangedFrames_ = 0;
   /// Window mode: the bands' picture for one output size, frame and colour.
   SDL_Texture* bands_ = nullptr;
   glm::ivec2 bandsOutput_{0};

@@ -221,11 +221,11 @@ TEST_F(Widgets, AFadedInImageCatchesTouchesAndAFadedOutOneLetsThemThrough) {
     b.AddComponent<host::Image>();
     behind = &b.AddComponent<host::Button>();
     host::GameObject& dim = Element("Dim");
-    dim.AddComponent<host::Image>().raycastTarget = false;
+    dim.AddComponent<host::Image>();
     fade = &dim.AddComponent<mochi::ProgressiveVisibility>();
   });
   behind->onClick.Add([&] { ++clicks; });
-  host::Image& image = *fade->image;
+  host::Image& image = *fade->image.Get();
   EXPECT_EQ(image.color.a, 0.0f);
   auto tap = [&] {
     const glm::vec2 centre{540.0f, 960.0f};

@@ -6,6 +6,7 @@
 #include "host/thread/FileWorker.h"
 #include "host/image/ImageCodec.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ImageFixtures.h"
 
 namespace {
 
@@ -176,3 +177,26 @@ TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(app.engine.Console().ContainsError("PNG encoding failed"));
 }
+
+namespace {
+
+TEST(ImageCodec, AProgressiveJpegOfHundredsOfScansIsRefusedLoggedOrQuietly) {
+  platform::headless::HeadlessApp app;
+  const auto many = mochi::test::MakeProgressiveJpeg(64, 64, true);
+  const auto few = mochi::test::MakeProgressiveJpeg(64, 64, false);
+  ASSERT_FALSE(many.empty());
+  EXPECT_FALSE(host::DecodeImage(many));
+  EXPECT_TRUE(app.engine.Console().ContainsError("more than 500 scans"));
+  std::string error;
+  EXPECT_FALSE(host::DecodeImage(many, host::kDefaultMaxDecodePixels, &error));
+  EXPECT_NE(error.find("more than 500 scans"), std::string::npos) << error;
+  // An ordinary progressive picture still decodes.
+  auto texture = host::DecodeImage(few);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 64);
+  auto quiet = host::DecodeImage(few, host::kDefaultMaxDecodePixels, &error);
+  ASSERT_TRUE(quiet) << error;
+  EXPECT_EQ(quiet->Height(), 64);
+}
+
+}  // namespace

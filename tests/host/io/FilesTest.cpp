@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "host/thread/FileWorker.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
+#include "host/io/UrlPath.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -79,8 +81,21 @@ TEST(Files, MoveReplacesTheTargetAndEmptiesTheSource) {
 }
 
 TEST(Files, FileAddressesEncodeWhatWouldChangeTheirMeaning) {
-  EXPECT_EQ(Files::FileUrl("/data/a b/#1?.mp3"), "file:///data/a%20b/%231%3F.mp3");
+  EXPECT_EQ(Files::FileUrl("/data/a b/#1?.mp3"), "file:///data/a%20b/%231%3f.mp3");
   EXPECT_EQ(Files::FileUrlOf("/data/song.mp3"), "file:////data/song.mp3");
+  EXPECT_EQ(Files::FileUrl("/home/ana/100% mochi/config"), "file:///home/ana/100%25%20mochi/config");
+  // Each segment encoded; relative paths stay relative.
+  struct Case {
+    const char* path;
+    const char* encoded;
+  };
+  const Case cases[] = {
+      {"a b.mp3", "a%20b.mp3"},        {"a#b.mp3", "a%23b.mp3"},
+      {"why?.mp3", "why%3f.mp3"},      {"100%.mp3", "100%25.mp3"},
+      {"canción.mp3", "canci%c3%b3n.mp3"}, {"songs/a+b.mp3", "songs/a%2bb.mp3"},
+      {"/x/y z", "/x/y%20z"},          {"plain-name_1.mp3", "plain-name_1.mp3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::EncodeUrlPath(c.path), c.encoded) << c.path;
 }
 
 struct Inner {
@@ -120,6 +135,56 @@ TEST(JsonRecord, FillsFromMembersOfTheSameNames) {
     std::string error;
     EXPECT_FALSE(host::ParseRecord<Outer>(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Numbers {
+  int count = 1;
+  float volume = 1.0f;
+  int seconds = 0;
+};
+void from_json(const nlohmann::json& j, Numbers& r) {
+  host::ReadMember(j, "count", r.count);
+  host::ReadMember(j, "volume", r.volume);
+  host::ReadMember(j, "seconds", r.seconds, 0, 3600);
+}
+
+TEST(JsonRecord, NumbersOutOfTheirFieldsRangeFailTheRecordInsteadOfWrapping) {
+  struct Case {
+    const char* json;
+    bool loads;
+    int count;
+  };
+  const Case cases[] = {
+      {R"({"count":45})", true, 45},
+      {R"({"count":-2147483648})", true, INT_MIN},
+      {R"({"count":45.0})", true, 45},
+      {R"({"count":4294967341})", false, 0},  // once 45
+      {R"({"count":18446744073709551615})", false, 0},  // once -1
+      {R"({"count":1e300})", false, 0},  // once INT_MIN
+      {R"({"count":-1e300})", false, 0},
+      {R"({"count":2147483648})", false, 0},
+      {R"({"count":45.9})", false, 0},
+      {R"({"volume":1e300})", false, 0},
+      {R"({"volume":0.5})", true, 1},
+      {R"({"seconds":-5})", false, 0},
+      {R"({"seconds":3601})", false, 0},
+      {R"({"seconds":3600})", true, 1},
+      {R"({"count":"45"})", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto record = host::ParseRecord<Numbers>(c.json, &error);
+    EXPECT_EQ(static_cast<bool>(record), c.loads) << c.json;
+    if (record) {
+      EXPECT_EQ(record->count, c.count) << c.json;
+    } else {
+      EXPECT_NE(error.find("member '"), std::string::npos) << c.json << ": " << error;
+    }
   }
 }
 

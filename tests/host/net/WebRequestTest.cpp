@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "host/io/Files.h"
+#include "host/thread/FileWorker.h"
 #include "host/net/WebClient.h"
 #include "host/net/WebRequest.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioFixtures.h"
 #include "support/Frames.h"
+#include "support/ImageFixtures.h"
 #include "support/TestServer.h"
 
 namespace {
 
 using host::WebKind;
 using host::WebResult;
-using mochi::test::WaitUntil;
 using mochi::test::TestServer;
+using mochi::test::WaitUntil;
 
 class WebRequestTest : public ::testing::Test {
  protected:
@@ -26,14 +30,20 @@ class WebRequestTest : public ::testing::Test {
     return request;
   }
 
-  platform::headless::HeadlessApp app;
+  // The server outlives the app: the app's open connections close first, so the server stops
+  // at once instead of waiting out their keep-alive.
   TestServer server;
+  platform::headless::HeadlessApp app;
 };
 
 TEST_F(WebRequestTest, OutcomesOfTheServersAnswers) {
   server.Serve("ok.json", R"({"a":1})");
   server.Serve("gone.json", "no such file", 404);
   server.Serve("oops.json", "server trouble", 500);
+  // Redirects without a Location header, and other answers outside 2xx, with a config-like body.
+  for (int status : {300, 301, 302}) {
+    server.Serve(std::to_string(status) + ".json", R"({"a":2})", status);
+  }
   struct Case {
     std::string url;
     WebResult result;
@@ -52,6 +62,9 @@ TEST_F(WebRequestTest, OutcomesOfTheServersAnswers) {
       {server.Base() + "/redirect?to=file:///etc/hostname", WebResult::NetworkError, 302, ""},
       {server.Base() + "/redirect?to=ftp://127.0.0.1/x", WebResult::NetworkError, 302, ""},
       {"ftp://127.0.0.1/x", WebResult::NetworkError, 0, ""},
+      {server.FileUrl("300.json"), WebResult::HttpError, 300, "300"},
+      {server.FileUrl("301.json"), WebResult::HttpError, 301, "301"},
+      {server.FileUrl("302.json"), WebResult::HttpError, 302, "302"},
       {"file:///etc/hostname", WebResult::NetworkError, 0, ""},  // files not allowed here
   };
   for (const Case& c : cases) {
@@ -135,10 +148,48 @@ TEST_F(WebRequestTest, AudioAndPicturesAreDecodedOrReportedAsContentErrors) {
       host::Files::FileUrl(app.platform.DataPath() / "config/Collection/icons/mochi_piano.png"),
       WebKind::Image, true);
   ASSERT_EQ(png->Result(), WebResult::Success) << png->Error();
-  EXPECT_GT(png->Image()->width, 0);
-  EXPECT_EQ(png->Image()->pixels.size(),
-            static_cast<std::size_t>(png->Image()->width * png->Image()->height * 4));
+  EXPECT_GT(png->Image()->Width(), 0);
+  EXPECT_EQ(png->Image()->Pixels().size(),
+            png->Image()->Stride() * static_cast<std::size_t>(png->Image()->Height()));
   EXPECT_EQ(Fetch(server.FileUrl("noise.mp3"), WebKind::Image)->Result(), WebResult::ContentError);
+}
+
+TEST_F(WebRequestTest, PicturesAreDecodedOnTheWorkerAndHandedBackToTheMainThread) {
+  server.Serve("many.jpg", mochi::test::AsText(mochi::test::MakeProgressiveJpeg(64, 64, true)));
+  server.Serve("few.jpg", mochi::test::AsText(mochi::test::MakeProgressiveJpeg(64, 48, false)));
+  // The worker is held: the frames go on while the picture waits for it.
+  std::promise<void> release;
+  app.engine.FileWorker().Post([gate = release.get_future().share()] {
+    gate.wait();
+    return true;
+  });
+  auto few = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
+  few->Send();
+  auto& client = app.engine.Service<host::WebClient>();
+  ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
+  app.RunFrames(5);
+  EXPECT_FALSE(few->IsDone());
+  release.set_value();
+  app.engine.FileWorker().WaitIdle();
+  EXPECT_FALSE(few->IsDone());  // handed back in the next frame, on the main thread
+  app.Step();
+  ASSERT_EQ(few->Result(), WebResult::Success) << few->Error();
+  EXPECT_EQ(few->Image()->Height(), 48);
+  EXPECT_FALSE(few->Bytes().empty());  // the bytes received are still the request's
+  EXPECT_EQ(client.Decoding(), 0u);
+
+  auto many = Fetch(server.FileUrl("many.jpg"), WebKind::Image);
+  EXPECT_EQ(many->Result(), WebResult::ContentError);
+  EXPECT_NE(many->Error().find("more than 500 scans"), std::string::npos) << many->Error();
+
+  // A request released while its picture is on the worker is simply forgotten.
+  auto dropped = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
+  dropped->Send();
+  ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
+  dropped.reset();
+  EXPECT_EQ(client.Decoding(), 0u);
+  app.engine.FileWorker().WaitIdle();
+  app.RunFrames(2);
 }
 
 TEST_F(WebRequestTest, ReleasingARequestInFlightAbortsIt) {

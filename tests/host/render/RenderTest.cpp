@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-
-#include "host/world/Camera.h"
-#include "host/world/CameraFit.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/Image.h"
 #include "host/image/ImageCodec.h"
 #include "host/render/RenderSystem.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/world/Camera.h"
+#include "host/world/CameraFit.h"
 #include "host/world/SpriteRenderer.h"
 #include "support/SceneFixture.h"
 

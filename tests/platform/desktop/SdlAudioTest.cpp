@@ -88,8 +88,8 @@ class SdlSound : public ::testing::Test {
       engine->Frame(std::chrono::duration<double>(now - last).count());
       last = now;
     };
-    return mochi::test::RunUntil(
-        frame, done, {.wallSeconds = seconds, .pause = std::chrono::milliseconds(10)});
+    return mochi::test::RunUntil(frame, done,
+                                 {.wallSeconds = seconds, .pause = std::chrono::milliseconds(10)});
   }
 
   host::AudioSource& Speaker(const std::vector<float>& mono, int rate) {

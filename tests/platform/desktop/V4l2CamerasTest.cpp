@@ -15,8 +15,8 @@
 #include <fstream>
 #include <map>
 
-#include "host/media/CameraCapture.h"
 #include "host/image/ImageCodec.h"
+#include "host/media/CameraCapture.h"
 #include "platform/desktop/V4l2Cameras.h"
 #include "platform/desktop/V4l2Frames.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -28,7 +28,6 @@ using platform::desktop::kFourccMjpeg;
 using platform::desktop::kFourccYuyv;
 
 namespace {
-
 
 /// Video nodes by file name, each a small V4L2 capture driver with mmap buffers.
 class FakeKernel : public platform::desktop::V4l2System {

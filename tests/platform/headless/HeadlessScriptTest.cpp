@@ -119,7 +119,8 @@ TEST(HeadlessScript, WaitsAndRatesOutOfRangeFailTheirLineAndRunNoFrames) {
 
 TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
   namespace fs = std::filesystem;
-  const mochi::test::TestFolder folder("script");
+  const mochi::test::TestFolder scratch("script");
+  const fs::path& folder = scratch.path();
   std::ofstream(folder / "ok.txt") << "wait 3 frames\n";
   {
     std::ofstream big(folder / "big.txt");
@@ -152,7 +153,6 @@ TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
       EXPECT_EQ(app.engine.Clock().FrameCount(), 0u);
     }
   }
-  fs::remove_all(folder);
 }
 
 TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {

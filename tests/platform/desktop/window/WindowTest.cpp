@@ -46,7 +46,7 @@ class ReferenceScene : public mochi::test::TalkingFixture {
     app.platform.os.screen = {size.x, size.y, 160.0f, size.y};
     Load();
     talking->_debugMuteListening = true;
-    app.RunFrames(2);
+    app.RunSeconds(1.0);  // the curtain has slid away
     Reference r;
     r.screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
     auto pixel = [&](const host::Ref<host::BoxCollider>& box, float v) {
@@ -121,7 +121,9 @@ class DesktopWindow : public ::testing::Test {
     env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
                   "detect_leaks=0");
     env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
-    std::vector<std::string> args = {"--data", (folder / "data").string()};
+    // Straight into the home scene: these tests talk to and tap Mochi; the start-up questions
+    // have tests of their own.
+    std::vector<std::string> args = {"--data", (folder / "data").string(), "--scene", "TalkingScene"};
     if (window != kPhone) {
       args.push_back("--size");
       args.push_back(std::to_string(window.x) + "x" + std::to_string(window.y));
@@ -318,12 +320,14 @@ TEST_F(DesktopWindow, AWideWindowShowsTheWholePictureAndMapsAClickOnMochisHeadTh
 }
 
 TEST_F(DesktopWindow, EveryShapeOfWindowShowsTheWholePictureCentred) {
-  // A display large enough for a full-HD window.
-  display = std::make_unique<VirtualDisplay>(folder, 2048, 1280);
-  ASSERT_TRUE(display->Ok()) << display->Error();
   for (const glm::ivec2 window : {glm::ivec2(1920, 1080), glm::ivec2(800, 800), glm::ivec2(300, 1000)}) {
     const std::string name = std::to_string(window.x) + "x" + std::to_string(window.y);
     SCOPED_TRACE(name);
+    // A fresh display for each (so no closing window of the last app is found), large enough
+    // for a full-HD window.
+    app.reset();
+    display = std::make_unique<VirtualDisplay>(folder, 2048, 1280);
+    ASSERT_TRUE(display->Ok()) << display->Error();
     const Reference ref = ReferenceScene().Make(platform::render::FitPortrait(window).size);
     ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f), window));
     EXPECT_TRUE(ShowsMochi(ref, 20.0, "window_" + name + ".png"));

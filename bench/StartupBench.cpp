@@ -1,0 +1,98 @@
+// Cold start: from nothing to the first frame of the home scene, through the splash with the
+// embedded configuration host and the start-up questions answered, split into its phases, and
+// the longest frame on the way. The headless clock moves 1/60 s a frame, so the wall times are
+// what the start costs the machine; the app-time counters are how long a user watches each phase.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/AppScenes.h"
+#include "core/DataManager.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "startup/LoadingWindow.h"
+#include "support/TestFolder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+/// A data folder whose start-up questions were answered, so the start runs straight through.
+void AnswerStartUpQuestions(const std::filesystem::path& folder) {
+  platform::headless::HeadlessApp app(folder);
+  mochi::DataManager::Manager().SetBool(mochi::DataField::NOT_FIRST_TIME, true);
+}
+
+void BM_ColdStartToHomeScene(benchmark::State& state) {
+  const mochi::test::TestFolder scratch("bench-startup");
+  const std::filesystem::path folder = scratch.path();
+  AnswerStartUpQuestions(folder);
+  double process = 0, loads = 0, bar = 0, transition = 0, longest = 0, frames = 0;
+  double longestAt = 0, over16 = 0;         // the frame number of the longest; frames over 16 ms
+  double loadsSeconds = 0, barSeconds = 0;  // app time (60 frames a second)
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    platform::headless::HeadlessApp app(folder);
+    app.platform.os.screen = {540, 960, 210.0f, 960};  // the desktop window's size
+    RegisterAppScenes(app.engine.Scenes());
+    LoadFirstScene(app.engine, "");
+    const auto t1 = Clock::now();
+    enum { Loads, Bar, Transition, Done } phase = Loads;
+    Clock::time_point marks[3] = {t1, t1, t1};
+    double appTime[2] = {0, 0};
+    int n = 0;
+    while (phase != Done && n < 2000) {
+      const auto before = Clock::now();
+      app.Step();
+      const auto after = Clock::now();
+      ++n;
+      if (Ms(after - before) > longest) longestAt = n;
+      longest = std::max(longest, Ms(after - before));
+      if (Ms(after - before) > 16.0) ++over16;
+      auto* window = app.engine.FindComponent<mochi::LoadingWindow>();
+      if (phase == Loads && window && window->AllControlPassed()) {
+        phase = Bar;
+        marks[0] = after;
+        appTime[0] = app.engine.Clock().UnscaledTimeDouble();
+      }
+      if (phase == Bar && !mochi::DataManager::Manager().nextScene.empty()) {
+        phase = Transition;
+        marks[1] = after;
+        appTime[1] = app.engine.Clock().UnscaledTimeDouble();
+      }
+      // The home scene is built at the end of a frame; its first frame is the next one.
+      if (phase == Transition && app.engine.Scenes().ActiveSceneName() == "TalkingScene" &&
+          after > marks[1]) {
+        app.Step();
+        phase = Done;
+        marks[2] = Clock::now();
+      }
+    }
+    process += Ms(t1 - t0);
+    loads += Ms(marks[0] - t1);
+    bar += Ms(marks[1] - marks[0]);
+    transition += Ms(marks[2] - marks[1]);
+    frames += n;
+    loadsSeconds += appTime[0];
+    barSeconds += appTime[1] - appTime[0];
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["process_ms"] = process / runs;
+  state.counters["loads_ms"] = loads / runs;
+  state.counters["bar_ms"] = bar / runs;
+  state.counters["transition_ms"] = transition / runs;
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = frames / runs;
+  state.counters["longest_frame_number"] = longestAt;
+  state.counters["frames_over_16ms"] = over16 / runs;
+  state.counters["loads_app_s"] = loadsSeconds / runs;
+  state.counters["bar_app_s"] = barSeconds / runs;
+}
+BENCHMARK(BM_ColdStartToHomeScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The start-up as a user meets it: the real app binary in scripted headless runs, each from a
+// fresh data folder, against the embedded configuration host or a loopback one that fails or
+// never answers. Taps are at the pixels of the 1080 x 1920 headless screen.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "analytics/AnalyticsManager.h"
+#include "core/DataManager.h"
+#include "host/io/Preferences.h"
+#include "startup/StartupFixture.h"
+#include "support/TestFolder.h"
+
+namespace mochi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the splash's controls are on the 1080 x 1920 screen (panels at rest, centred 40 units
+// above the middle).
+constexpr const char* kWheelNext = "540 1145";  // the down arrow: one year later
+constexpr const char* kGateAccept = "540 1370";
+constexpr const char* kConsentYes = "730 1240";
+constexpr const char* kConsentNo = "350 1240";
+constexpr const char* kMessageAccept = "540 1120";
+constexpr const char* kMessageCancel = "540 1290";
+constexpr const char* kMochiHead = "540 1054";  // in the home scene
+
+struct AppRun {
+  int status = -1;
+  std::string log;
+  bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
+  /// `first` is logged, and `second` after it.
+  bool Before(const std::string& first, const std::string& second) const {
+    const auto a = log.find(first);
+    return a != std::string::npos && log.find(second, a) != std::string::npos;
+  }
+};
+
+/// Runs the app headless on `script` with the data folder `data`; `host` is the configuration
+/// host (empty: the embedded one).
+AppRun RunApp(const fs::path& folder, const fs::path& data, const std::string& script,
+              const std::string& host = {}, const std::string& lang = {}) {
+  static int count = 0;
+  const fs::path file = folder / ("script" + std::to_string(++count) + ".txt");
+  std::ofstream(file) << script;
+  std::string command = std::string("'") + MOCHI_APP + "' --headless --script '" + file.string() +
+                        "' --data '" + data.string() + "'";
+  if (!host.empty()) command += " --set 'configHost=" + host + "'";
+  if (!lang.empty()) command += " --lang " + lang;
+  command += " 2>&1";
+  AppRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) run.log.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Tap(const char* where) {
+  return std::string("tap ") + where + "\nwait 0.3\n";
+}
+
+/// What the app stored in `data`, read by an app of our own on that folder.
+struct Stored {
+  explicit Stored(const fs::path& data) {
+    platform::headless::HeadlessApp app(data);
+    consent = app.engine.Prefs().GetInt(AnalyticsManager::AnalyticsEnabledTag, -1);
+    notFirstTime = DataManager::Manager().GetBool(DataField::NOT_FIRST_TIME);
+    opened = DataManager::Manager().GetInt(DataField::TIMES_APP_OPENED);
+  }
+  int consent;
+  bool notFirstTime;
+  int opened;
+};
+
+std::string Events(const fs::path& data) {
+  return ReadText(data / "analytics_events.jsonl");
+}
+
+/// A data folder whose start-up questions were answered (analytics off).
+void AnsweredBefore(const fs::path& data) {
+  platform::headless::HeadlessApp app(data);
+  DataManager::Manager().SetBool(DataField::NOT_FIRST_TIME, true);
+  AnalyticsManager::Manager().ToggleAnalytics(false);
+}
+
+TEST(StartupRun, FirstStartAsAnEightYearOldGetsNoConsentQuestionAndAnalyticsOff) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  std::string script = "wait 1.5\n";
+  for (int i = 0; i < 7; ++i) script += Tap(kWheelNext);  // from 15 years old to 8
+  script += Tap(kGateAccept) + "wait 3\n";
+  const AppRun run = RunApp(folder, folder / "data", script);
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_TRUE(run.Has("the age gate asks for a year of birth")) << run.log;
+  EXPECT_TRUE(run.Has("too young for the analytics question")) << run.log;
+  EXPECT_FALSE(run.Has("the analytics question is asked")) << run.log;
+  EXPECT_TRUE(run.Has("Scene 'TalkingScene' opened")) << run.log;
+  const Stored stored(folder / "data");
+  EXPECT_EQ(stored.consent, 0);
+  EXPECT_TRUE(stored.notFirstTime);
+  EXPECT_EQ(stored.opened, 1);
+}
+
+TEST(StartupRun, AdultConsentSendsTheHeadTapAndTheNextStartAsksNothing) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  const fs::path data = folder / "data";
+  const AppRun run = RunApp(folder, data,
+                            "wait 1.5\n" + Tap(kGateAccept) + "wait 0.5\n" + Tap(kConsentYes) +
+                                "wait 3\n" + Tap(kMochiHead) + "wait 0.5\n");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_TRUE(run.Has("the analytics question is asked")) << run.log;
+  EXPECT_TRUE(run.Before("analytics accepted", "Scene 'TalkingScene' opened")) << run.log;
+  EXPECT_EQ(Stored(data).consent, 1);
+  EXPECT_NE(Events(data).find("Interaction:Talking:AnimationTriggered:Head"), std::string::npos)
+      << run.log;
+  EXPECT_FALSE(run.Has("[error]")) << run.log;
+
+  const AppRun next = RunApp(folder, data, "wait 3\n");
+  EXPECT_EQ(next.status, 0) << next.log;
+  EXPECT_FALSE(next.Has("age gate")) << next.log;
+  EXPECT_FALSE(next.Has("analytics question")) << next.log;
+  EXPECT_TRUE(next.Has("Scene 'TalkingScene' opened")) << next.log;
+  EXPECT_EQ(Stored(data).opened, 2);
+}
+
+TEST(StartupRun, AdultDecliningSendsNothingAndLogsNoError) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  const fs::path data = folder / "data";
+  const AppRun run = RunApp(folder, data,
+                            "wait 1.5\n" + Tap(kGateAccept) + "wait 0.5\n" + Tap(kConsentNo) +
+                                "wait 3\n" + Tap(kMochiHead) + "wait 0.5\n");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_TRUE(run.Before("analytics declined", "Scene 'TalkingScene' opened")) << run.log;
+  EXPECT_EQ(Stored(data).consent, 0);
+  EXPECT_EQ(Events(data).find("Interaction:"), std::string::npos);
+  EXPECT_FALSE(run.Has("[error]")) << run.log;
+}
+
+TEST(StartupRun, MainFileAnswering500ShowsNoConnectionWithoutTheAgeGateAndAcceptQuits) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  TestServer server;
+  ServeShippedFiles(server, 500);
+  const AppRun run = RunApp(folder, folder / "data",
+                            "wait 2\n" + Tap(kMessageAccept) + "wait 1\nlog not reached\n",
+                            server.Base() + "/files");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_FALSE(run.Has("age gate")) << run.log;
+  EXPECT_TRUE(run.Before("Splash: no connection", "The app quit")) << run.log;
+  EXPECT_FALSE(run.Has("not reached")) << run.log;
+  EXPECT_FALSE(run.Has("TalkingScene' opened")) << run.log;
+  EXPECT_FALSE(Stored(folder / "data").notFirstTime) << "the questions come again next time";
+}
+
+TEST(StartupRun, AHostThatNeverAnswersShowsNoConnectionAt25sOnALaterStart) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  AnsweredBefore(folder / "data");
+  SilentServer silent;
+  const AppRun run =
+      RunApp(folder, folder / "data", "fps 20\nwait 24.5\nlog at 24.5 s\nwait 1\nlog at 25.5 s\n",
+             silent.Base());
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_TRUE(run.Before("at 24.5 s", "Splash: no connection")) << run.log;
+  EXPECT_TRUE(run.Before("Splash: no connection", "at 25.5 s")) << run.log;
+}
+
+/// The shipped files with the main file's update request at `minVersion`.
+void ServeUpdate(TestServer& server, const std::string& minVersion, bool blocking) {
+  ServeShippedFiles(server);
+  std::string main =
+      ReadText(fs::path(MOCHI_TEST_ASSETS) / "config/TalkingMochi/ios/config_mochi_ios.json");
+  auto replace = [&](const std::string& from, const std::string& to) {
+    main.replace(main.find(from), from.size(), to);
+  };
+  replace("\"minVersion\": \"0.1.0\"", "\"minVersion\": \"" + minVersion + "\"");
+  if (blocking) replace("\"dialogBlocking\": false", "\"dialogBlocking\": true");
+  server.Serve(std::string(DefaultRemoteFilePath(RemoteFile::Main, RemotePlatform::Ios)), main);
+}
+
+TEST(StartupRun, ANonBlockingUpdateShowsOnceAndABlockingOneKeepsTheAppOnTheSplash) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  const fs::path data = folder / "data";
+  AnsweredBefore(data);
+  TestServer server;
+  ServeUpdate(server, "9.0.1", false);
+  const AppRun first = RunApp(folder, data, "wait 1.5\n" + Tap(kMessageCancel) + "wait 3\n",
+                              server.Base() + "/files");
+  EXPECT_TRUE(first.Before("Splash: update message shown", "Scene 'TalkingScene' opened"))
+      << first.log;
+  const AppRun second = RunApp(folder, data, "wait 3\n", server.Base() + "/files");
+  EXPECT_FALSE(second.Has("update message")) << second.log;
+  EXPECT_TRUE(second.Has("Scene 'TalkingScene' opened")) << second.log;
+
+  ServeUpdate(server, "9.0.1", true);
+  const AppRun blocked =
+      RunApp(folder, data, "wait 1.5\n" + Tap(kMessageAccept) + "fps 20\nwait 30\n",
+             server.Base() + "/files");
+  EXPECT_TRUE(blocked.Has("Splash: update message shown, blocking")) << blocked.log;
+  EXPECT_FALSE(blocked.Has("TalkingScene' opened")) << blocked.log;
+  EXPECT_FALSE(blocked.Has("no connection")) << blocked.log;
+}
+
+}  // namespace
+}  // namespace mochi::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DataManager.h"
+#include "core/geometry/AdsBanner.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/SceneManager.h"
 #include "host/ui/Image.h"
@@ -255,4 +256,39 @@ TEST_F(MusicRoom, SongNotesSoundOnTheirOwnTimeInTheMixNotOnTheFrameGrid) {
     ++checked;
   }
   EXPECT_EQ(checked, 10u);
+}
+
+namespace {
+/// The banner as the advertising loader shows it: at the top, 150 pixels tall.
+class TopBanner : public AdsBanner {
+ public:
+  bool top = true;
+  std::vector<bool> toggles;
+  bool IsBannerTop() override { return top; }
+  void SetBannerTop(bool t) override { top = t; }
+  int GetBannerHeightInPixels() override { return 150; }
+  void ToggleBanner(bool show) override { toggles.push_back(show); }
+  void LoadBanner() override {}
+};
+}  // namespace
+
+TEST(MusicRoomBanner, TheTopBlockMovesUnderATopBannerAndThePianoStays) {
+  test::SceneFixture scene;
+  TopBanner banner;
+  AdsBanner::Use(scene.app.engine, [&]() -> AdsBanner& { return banner; });
+  DataManager::Manager().adsConfig = ModelAdsConfig{.hasBanner = true};
+  RegisterMusicScene(scene.app.engine.Scenes());
+  scene.Load("Mochi_Music", 3);
+  auto* top = scene.app.engine.FindByName("MainUI")->GetComponent<host::RectTransform>();
+  auto* piano = scene.app.engine.FindByName("BottomUI")->GetComponent<host::RectTransform>();
+  EXPECT_FLOAT_EQ(top->anchoredPosition.y, -150.0f);  // 1920 pixels show 1920 canvas units
+  EXPECT_FLOAT_EQ(piano->anchoredPosition.y, 40.0f);
+  scene.app.RunSeconds(0.6);
+  scene.Dump("music_room_top_banner");
+  EventManager::Manager().Send(Evento::SHOW_BANNER);
+  ASSERT_FALSE(banner.toggles.empty());
+  EXPECT_TRUE(banner.toggles.back());
+  scene.app.platform.PressBack();  // the curtain closing hides the banner
+  scene.app.Step();
+  EXPECT_FALSE(banner.toggles.back());
 }

@@ -22,7 +22,6 @@ struct Room : mochi::test::SceneFixture {
   host::AudioSystem& audio;
 
   Room(int w, int h) : SceneFixture(w, h), audio(app.engine.Service<host::AudioSystem>()) {
-    app.platform.audioOut.keep = false;
     mochi::RegisterMusicScene(app.engine.Scenes());
     Load("Mochi_Music", 3);
     controller = app.engine.FindComponent<mochi::MusicUiController>();

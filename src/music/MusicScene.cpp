@@ -8,7 +8,7 @@
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
 #include "host/animation/Animator.h"
-#include "host/audio/AudioDecoder.h"
+#include "host/audio/AudioLibrary.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
@@ -224,8 +224,8 @@ void BuildMusicScene(host::Engine& engine) {
   controller.songPlayer1 = players.song1->RefAs<host::AudioSource>();
   controller.songPlayer2 = players.song2->RefAs<host::AudioSource>();
   for (std::size_t i = 0; i < MusicSongs::kKeyCount; ++i) {
-    controller.keyClips[i] = host::LoadAudioResource(
-        engine.Platform(), "Audio/piano/" + std::string(MusicSongs::kChords[i]) + ".wav");
+    controller.keyClips[i] = engine.Service<host::AudioLibrary>().Load(
+        "Sounds/piano/" + std::string(MusicSongs::kChords[i]) + ".wav");
   }
 }
 

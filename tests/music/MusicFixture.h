@@ -28,6 +28,7 @@ struct MusicRoom : ::testing::Test {
 
   void SetUp() override {
     // The speakers' recording starts at clock 0, so that its frame k sounds at k / rate.
+    scene.app.platform.audioOut.Keep(true);
     scene.app.engine.Service<host::AudioSystem>();
     RegisterMusicScene(scene.app.engine.Scenes());
     scene.Load("Mochi_Music", 3);

@@ -1,11 +1,13 @@
-// Writes the app's generated assets: short synthesised songs as MP3 (built-in ones under
-// songs/, downloadable ones under config/songs/ where the embedded configuration host serves
-// them) and the collection's app icons as PNG, kept in the repository; and, at every build, the
-// music room's eight piano notes as WAV into the build's resources. Deterministic: the same
-// files at every run.
+// Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>
-//   mochi_assetgen --piano <folder>      (writes c6.wav ... c7.wav there)
+//   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
+//                                       songs/, downloadable ones under config/songs/ where the
+//                                       embedded configuration host serves them) and the
+//                                       collection's app icons as PNG; run by hand, kept in git
+//   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
+//                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
+//                                       at 44.1 kHz; run by the build into its resources
+//                                       (Sounds/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
@@ -16,6 +18,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "PianoNotes.h"
+#include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -177,89 +182,46 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
   return true;
 }
 
-}  // namespace
+constexpr int kSoundRate = 44100;
 
-// [SECTION] Piano notes
-//
-// A warm toy piano: a struck metal tine heard through a small wooden box. A few partials, each
-// with its own decay (the upper ones die first, which is what makes it warm rather than
-// glassy), one slightly inharmonic partial for the tine's shimmer, a 5 ms raised-cosine attack
-// (a click-free start that still sounds struck) and a raised-cosine fade to silence at the end.
-
-constexpr int kNoteRate = 44100;
-
-struct Partial {
-  float ratio;      // to the fundamental
-  float amplitude;  // at the strike
-  float decay;      // seconds for the partial to fall to 1/e
-};
-
-constexpr Partial kToyPiano[] = {
-    {1.0f, 1.0f, 0.80f},
-    {2.0f, 0.32f, 0.30f},
-    {3.0f, 0.12f, 0.16f},
-    {4.16f, 0.07f, 0.07f},
-};
-
-std::vector<float> ToyPianoNote(double frequency) {
-  constexpr double kSeconds = 1.6;
-  constexpr double kAttack = 0.005;
-  constexpr double kFade = 0.25;
-  const auto frames = static_cast<std::size_t>(kSeconds * kNoteRate);
-  std::vector<float> out(frames);
-  for (std::size_t i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / kNoteRate;
-    double v = 0.0;
-    for (const Partial& p : kToyPiano) {
-      v += p.amplitude * std::exp(-t / p.decay) * std::sin(2.0 * 3.141592653589793 * frequency * p.ratio * t);
-    }
-    double envelope = 1.0;
-    if (t < kAttack) envelope = 0.5 - 0.5 * std::cos(3.141592653589793 * t / kAttack);
-    if (t > kSeconds - kFade) envelope *= 0.5 + 0.5 * std::cos(3.141592653589793 * (t - (kSeconds - kFade)) / kFade);
-    out[i] = static_cast<float>(v * envelope);
-  }
-  // Four notes at once (two key players, two song players) stay below full scale.
-  float peak = 0.0f;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  for (float& v : out) v = v / peak * 0.45f;
-  return out;
-}
-
-bool WriteWav(const fs::path& file, const std::vector<float>& samples, int rate) {
-  fs::create_directories(file.parent_path());
+bool WriteWav(const fs::path& file, const std::vector<float>& samples) {
   SF_INFO info{};
-  info.samplerate = rate;
+  info.samplerate = kSoundRate;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-  if (!out) {
-    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
+  if (!out || samples.empty()) {
+    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
+    if (out) sf_close(out);
     return false;
   }
-  sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
+  const bool ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+                  static_cast<sf_count_t>(samples.size());
   sf_close(out);
-  return true;
+  return ok;
 }
 
-/// The eight keys in equal temperament from C6 = 1046.50 Hz (A4 = 440 Hz), named as the music
-/// room's note table names them.
-int WritePianoNotes(const fs::path& folder) {
-  const struct {
-    const char* name;
-    int semitones;  // above C6
-  } keys[] = {{"c6", 0}, {"d6", 2}, {"e6", 4}, {"f6", 5}, {"g6", 7}, {"a6", 9}, {"b6", 11}, {"c7", 12}};
+bool WriteSounds(const fs::path& folder) {
+  fs::create_directories(folder / "piano");
   bool ok = true;
-  for (const auto& key : keys) {
-    const double frequency = 440.0 * std::pow(2.0, (key.semitones + 15) / 12.0);  // C6 is A4 + 15
-    ok = WriteWav(folder / (std::string(key.name) + ".wav"), ToyPianoNote(frequency), kNoteRate) && ok;
+  for (std::string_view name : assetgen::kReactionSounds) {
+    ok = WriteWav(folder / (std::string(name) + ".wav"), assetgen::ReactionSound(name, kSoundRate)) &&
+         ok;
   }
-  return ok ? 0 : 1;
+  for (const assetgen::PianoKeyNote& key : assetgen::kPianoNotes) {
+    ok = WriteWav(folder / "piano" / (std::string(key.name) + ".wav"),
+                  assetgen::PianoNote(key.frequency, kSoundRate)) &&
+         ok;
+  }
+  return ok;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--piano") return WritePianoNotes(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --piano <folder>\n");
+    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --sounds <folder>\n");
     return 2;
   }
   const fs::path assets = argv[1];

@@ -9,10 +9,6 @@
 #include <vector>
 #include "host/core/EnumNames.h"
 
-#include "host/io/Files.h"
-#include "host/os/Log.h"
-#include "host/os/Platform.h"
-
 namespace host {
 
 namespace {
@@ -210,20 +206,6 @@ std::shared_ptr<AudioClip> DecodeAudio(std::span<const std::uint8_t> bytes, Audi
     std::vector<float>().swap(run);
   }
   return clip;
-}
-
-std::shared_ptr<AudioClip> LoadAudioResource(const Platform& platform, const std::string& path) {
-  const std::filesystem::path file = FindResource(platform, path);
-  std::string error = "not among the resources";
-  if (!file.empty()) {
-    if (auto bytes = Files::ReadBytes(file)) {
-      if (auto clip = DecodeAudio(*bytes, AudioTypeOfFileName(path), path, &error)) return clip;
-    } else {
-      error = "unreadable";
-    }
-  }
-  LogError("Sound " + path + " can't be loaded: " + error);
-  return nullptr;
 }
 
 }  // namespace host

@@ -18,8 +18,6 @@
 
 namespace host {
 
-class Platform;
-
 /// The kind of audio a caller expects. Unknown detects the format from the bytes; any other
 /// value also requires the bytes to be of that format.
 enum class AudioType { Unknown, Wav, Aiff, Flac, Mpeg };
@@ -65,10 +63,5 @@ bool DecodeAudioChunks(std::span<const std::uint8_t> bytes, AudioType type,
 std::shared_ptr<AudioClip> DecodeAudio(std::span<const std::uint8_t> bytes, AudioType type,
                                        std::string name, std::string* error = nullptr,
                                        AudioDecodeLimits limits = {});
-
-/// The clip of a sound among the app's resources ("Audio/piano/c6.wav", found as FindResource
-/// finds it), named after its path, its type from its file name. Null, with one error line naming
-/// the path and the reason, when it is missing or does not decode.
-std::shared_ptr<AudioClip> LoadAudioResource(const Platform& platform, const std::string& path);
 
 }  // namespace host

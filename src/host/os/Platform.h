@@ -43,8 +43,4 @@ class Platform {
   virtual CameraDevices* Cameras() { return nullptr; }
 };
 
-/// The file of a resource path ("Sprite/mochi.json", "Audio/piano/c6.wav"): the build's
-/// resources first, then the read-only data folder; empty when neither holds it.
-std::filesystem::path FindResource(const Platform& platform, const std::filesystem::path& relative);
-
 }  // namespace host

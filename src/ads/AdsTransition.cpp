@@ -4,7 +4,6 @@
 #include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
-#include "host/core/SceneManager.h"
 #include "host/os/Log.h"
 #include "host/world/Camera.h"
 

@@ -105,12 +105,9 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
                    "); the placeholder stays");
     co_return;
   }
-  const host::ImageData& image = *request->Image();
-  auto texture = host::Texture::Create(image.width, image.height, host::PixelFormat::RGBA8);
-  if (!texture || !icon) co_return;
-  std::memcpy(texture->Pixels().data(), image.pixels.data(),
-              std::min(texture->Pixels().size(), image.pixels.size()));
-  auto sprite = host::Sprite::FromTexture(texture, "icon " + name);
+  if (!icon) co_return;
+  // Decoded on the file worker by the engine's one decoder, handed over as a texture.
+  auto sprite = host::Sprite::FromTexture(request->Image(), "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;
   icon->color = glm::vec4(1.0f);

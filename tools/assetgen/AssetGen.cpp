@@ -1,11 +1,14 @@
 // Writes the app's generated assets: short synthesised songs as MP3 (built-in ones under
 // songs/, downloadable ones under config/songs/ where the embedded configuration host serves
-// them) and the collection's app icons as PNG. Deterministic: the same files at every run.
+// them), the collection's app icons as PNG and the rooms' short sounds as WAV (sounds/).
+// Deterministic: the same files at every run.
 //
 //   mochi_assetgen <assets folder>
 
 #include <png.h>
 #include <sndfile.h>
+
+#include "PuzzleSounds.h"
 
 #include <cmath>
 #include <cstdint>
@@ -260,5 +263,6 @@ int main(int argc, char** argv) {
       {"config/Collection/icons/puzzle_pals.png", 255, 183, 77, 3},
   };
   for (const Icon& icon : icons) ok = WriteIcon(assets / icon.path, icon) && ok;
+  ok = WritePuzzleSounds(assets) && ok;
   return ok ? 0 : 1;
 }

@@ -13,13 +13,15 @@ namespace mochi {
 namespace {
 
 // Knob geometry as fractions of the cell: a circle of radius kKnobRadius whose centre lies
-// kKnobOffset beyond the edge, so its neck is about a quarter of the edge wide.
-constexpr float kKnobRadius = 0.17f;
-constexpr float kKnobOffset = 0.11f;
-constexpr float kMargin = 0.3f;    // room for a knob: radius + offset, and a little more
-constexpr float kRim = 4.0f;       // the light rim along a piece's edge, pixels
+// kKnobOffset beyond the edge, so its neck is about a third of the edge wide.
+constexpr float kKnobRadius = 0.2f;
+constexpr float kKnobOffset = 0.1f;
+constexpr float kMargin = 0.32f;   // room for a knob: radius + offset, and a little more
+constexpr float kRim = 3.0f;       // the light rim inside a piece's edge, pixels
+constexpr float kLine = 1.6f;      // the darker line along the edge itself, pixels
 constexpr float kSlotLine = 3.0f;  // half the width of a slot's outline, pixels
-const glm::vec3 kRimColour{255.0f, 248.0f, 236.0f};  // the app's cream
+const glm::vec3 kRimColour{255.0f, 255.0f, 255.0f};
+const glm::vec3 kLineColour{0x9A, 0x6A, 0x50};  // the soft shadows' brown
 
 float BoxDistance(glm::vec2 p, glm::vec2 centre, float half) {
   const glm::vec2 d = glm::abs(p - centre) - glm::vec2(half);
@@ -110,9 +112,11 @@ CutPiece CutPuzzlePiece(const host::Sprite& picture, int rows, int columns, int 
         const int sy = std::clamp(static_cast<int>(origin.y + p.y), minY, maxY);
         const glm::u8vec4 c = source.At(sx, sy);
         glm::vec3 colour(c.r, c.g, c.b);
-        // The rim fades from the edge inward.
-        const float rim = std::clamp((d + kRim) / kRim, 0.0f, 1.0f) * 0.85f;
+        // A light rim fading inward, and a soft dark line on the edge itself.
+        const float rim = std::clamp((d + kRim + kLine) / kRim, 0.0f, 1.0f) * 0.45f;
         colour = colour + (kRimColour - colour) * rim;
+        const float line = std::clamp((d + kLine) / kLine, 0.0f, 1.0f) * 0.7f;
+        colour = colour + (kLineColour - colour) * line;
         piece->Set(x, y, glm::u8vec4(glm::u8vec3(colour), static_cast<std::uint8_t>(alpha * 255.0f)));
       }
       // The slot: a soft line just inside the outline, over a faint fill.

@@ -14,6 +14,8 @@
 namespace mochi {
 
 namespace {
+/// The smallest share of its area the container is scaled to.
+constexpr float kMinimumScale = 0.25f;
 using Scene = AnalyticsManager::Scene;
 using Interaction = AnalyticsManager::InteractionType;
 }  // namespace
@@ -85,7 +87,13 @@ void PuzzleUIController::ResizeScreen() {
     totalDistaceToCalculateScale += utils.DistanceFromPixelsToUi(
         *root, static_cast<float>(screen.fullDisplayHeight - screen.height));
   }
-  const float s = (baseToCalculateScale - totalDistaceToCalculateScale) / baseToCalculateScale;
+  float s = (baseToCalculateScale - totalDistaceToCalculateScale) / baseToCalculateScale;
+  if (s < kMinimumScale) {
+    // A banner and strip as tall as the whole area would flip or hide the puzzles.
+    host::LogError("Puzzle layout: the banner and reserved strip leave " + std::to_string(s) +
+                   " of the area; the puzzles keep " + std::to_string(kMinimumScale));
+    s = kMinimumScale;
+  }
   container->transform.localScale = glm::vec3(s);
   container->transform.localPosition.y +=
       utils.DistanceFromUiToScene(*root, totalDistanceToCalculatePosition);

@@ -2,6 +2,7 @@
 
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "host/core/Engine.h"
+#include "host/os/Log.h"
 #include "host/os/Input.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
@@ -37,11 +38,13 @@ void drag::OnMouseUp(int /*finger*/) {
     Object().transform.localPosition = slot->transform.localPosition;
     Object().transform.localScale = {1.0f, 1.0f, 0.0f};
     on_tempel = true;
+    host::Log("Puzzle piece " + Object().Path() + " placed in its slot");
   } else {
     SendPuzzleSound(Sound::PuzzleIncorrect);
     Object().transform.localPosition = pos_awal;
     Object().transform.localScale = scale_awal;
     on_tempel = false;
+    host::Log("Puzzle piece " + Object().Path() + " back to its start point");
   }
 }
 

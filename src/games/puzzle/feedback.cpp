@@ -2,6 +2,7 @@
 
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "games/puzzle/drag.h"
+#include "host/os/Log.h"
 #include "host/world/ParticleSystem.h"
 
 namespace mochi {
@@ -24,6 +25,7 @@ void feedback::Update() {
     }
   }
   if (terminado && !isShowed) {
+    host::Log("Puzzle " + Object().Path() + " complete");
     SendPuzzleSound(PuzzleAudioManager::PuzzleEvents::PuzzleFinish);
     if (host::ParticleSystem* confetti = pConfeti.Get()) confetti->Play();
     isShowed = true;

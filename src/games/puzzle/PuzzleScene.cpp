@@ -193,13 +193,20 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
     watcher.piezas.push_back(d.RefAs<drag>());
     shuffle.piezas.push_back(d.RefAs<drag>());
   }
-  // Start points on the tray, row by row; at least as many as pieces.
+  // Start points on the tray, row by row, centred on it and a little more than a shuffled piece
+  // apart (so bigger pieces sit further apart); at least as many as pieces.
+  const float apart = cell * shuffle.baseScale * 1.25f;
+  const float stepX = level.pointColumns > 1
+                          ? std::min((kTrayArea.z - kTrayArea.x) / static_cast<float>(level.pointColumns - 1), apart)
+                          : 0.0f;
+  const float stepY = level.pointRows > 1
+                          ? std::min((kTrayArea.w - kTrayArea.y) / static_cast<float>(level.pointRows - 1), apart)
+                          : 0.0f;
+  const glm::vec2 trayMiddle{(kTrayArea.x + kTrayArea.z) * 0.5f, (kTrayArea.y + kTrayArea.w) * 0.5f};
   for (int r = 0; r < level.pointRows; ++r) {
     for (int c = 0; c < level.pointColumns; ++c) {
-      const float fx = level.pointColumns > 1 ? static_cast<float>(c) / static_cast<float>(level.pointColumns - 1) : 0.5f;
-      const float fy = level.pointRows > 1 ? static_cast<float>(r) / static_cast<float>(level.pointRows - 1) : 0.5f;
-      const glm::vec2 at{kTrayArea.x + fx * (kTrayArea.z - kTrayArea.x),
-                         kTrayArea.y + fy * (kTrayArea.w - kTrayArea.y)};
+      const glm::vec2 at = trayMiddle + glm::vec2((static_cast<float>(c) - static_cast<float>(level.pointColumns - 1) * 0.5f) * stepX,
+                                                  (static_cast<float>(r) - static_cast<float>(level.pointRows - 1) * 0.5f) * stepY);
       host::GameObject& point = engine.CreateObject(
           "Point" + std::to_string(r * level.pointColumns + c + 1), &root);
       point.transform.localPosition = InContainer(at);

@@ -4,7 +4,6 @@
 #include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
-#include "host/core/SceneManager.h"
 #include "host/os/Log.h"
 #include "host/world/Camera.h"
 
@@ -51,7 +50,8 @@ void AdsTransition::GoToNextScene() {
 }
 
 void RegisterAdsScene(host::SceneManager& scenes) {
-  UseAdsLoaderBanner(scenes.GetEngine());
+  // Scenes are registered on the engine that runs them, the current one.
+  UseAdsLoaderBanner(host::Engine::Current());
   scenes.Register("AdsScene", [](host::Engine& e) {
     host::GameObject& cameraObject = e.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";

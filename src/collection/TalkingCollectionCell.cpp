@@ -106,7 +106,6 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
     co_return;
   }
   if (!icon) co_return;
-  // Decoded on the file worker by the engine's one decoder, handed over as a texture.
   auto sprite = host::Sprite::FromTexture(request->Image(), "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;

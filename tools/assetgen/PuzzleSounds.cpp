@@ -58,8 +58,7 @@ bool WriteWav(const std::filesystem::path& file, std::vector<float> samples) {
 
 }  // namespace
 
-bool WritePuzzleSounds(const std::filesystem::path& assets) {
-  const std::filesystem::path folder = assets / "sounds";
+bool WritePuzzleSounds(const std::filesystem::path& folder) {
   bool ok = true;
   // Pick: a tiny rising blip.
   std::vector<float> pick;

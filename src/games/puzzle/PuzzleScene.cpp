@@ -15,13 +15,11 @@
 #include "games/puzzle/feedback.h"
 #include "games/puzzle/reset.h"
 #include "host/audio/AudioClip.h"
-#include "host/audio/AudioDecoder.h"
+#include "host/audio/AudioLibrary.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
-#include "host/io/Files.h"
 #include "host/os/Log.h"
-#include "host/os/Platform.h"
 #include "host/physics/Collider2D.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
@@ -111,20 +109,8 @@ class PuzzleCameraFit : public host::Component {
   }
 };
 
-// [SECTION] Sounds: synthesised by the asset generator into the read-only data folder.
-std::shared_ptr<host::AudioClip> LoadSound(host::Engine& engine, const char* file) {
-  const std::filesystem::path path = engine.Platform().DataPath() / "sounds" / file;
-  std::string error;
-  const auto bytes = host::Files::ReadBytes(path, &error);
-  if (!bytes) {
-    host::LogError("Puzzle: no sound at " + path.string() + " (" + error + "); that event plays nothing");
-    return nullptr;
-  }
-  auto clip = host::DecodeAudio(*bytes, host::AudioType::Wav, file, &error);
-  if (!clip) host::LogError("Puzzle: sound " + path.string() + " not decoded (" + error + ")");
-  return clip;
-}
-
+// [SECTION] Sounds: synthesised by the asset generator into the build's resources (Sounds/); a
+// missing one is logged once by the library and its event plays nothing.
 void BuildSounds(host::Engine& engine) {
   host::GameObject& o = engine.CreateObject("PuzzleAudioManager");
   o.AddComponent<host::AudioSource>();
@@ -137,7 +123,10 @@ void BuildSounds(host::Engine& engine) {
                {E::PuzzleCorrect, "puzzle_correct.wav"},
                {E::PuzzleIncorrect, "puzzle_incorrect.wav"},
                {E::PuzzleFinish, "puzzle_finish.wav"}};
-  for (const auto& entry : table) audio.puzzleSounds.push_back({entry.event, LoadSound(engine, entry.file)});
+  auto& library = engine.Service<host::AudioLibrary>();
+  for (const auto& entry : table) {
+    audio.puzzleSounds.push_back({entry.event, library.Load(std::string("Sounds/") + entry.file)});
+  }
 }
 
 // [SECTION] One puzzle: its board, the ghost of its picture, a slot and a piece per cell, the

@@ -6,7 +6,8 @@
 //                                       collection's app icons as PNG; run by hand, kept in git
 //   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
 //                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
-//                                       at 44.1 kHz; run by the build into its resources
+//                                       at 44.1 kHz, and the puzzle room's (puzzle_*.wav at
+//                                       22.05 kHz); run by the build into its resources
 //                                       (Sounds/), not kept in git
 
 #include <png.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "PianoNotes.h"
+#include "PuzzleSounds.h"
 #include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
@@ -213,7 +215,7 @@ bool WriteSounds(const fs::path& folder) {
                   assetgen::PianoNote(key.frequency, kSoundRate)) &&
          ok;
   }
-  return ok;
+  return WritePuzzleSounds(folder) && ok;
 }
 
 }  // namespace

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/FileAnalyticsSdk.h"
+#include "host/thread/FileWorker.h"
+
 #include "core/DataManager.h"
 #include "core/geometry/AdsBanner.h"
 #include "host/audio/AudioClip.h"
@@ -291,4 +299,35 @@ TEST(MusicRoomBanner, TheTopBlockMovesUnderATopBannerAndThePianoStays) {
   scene.app.platform.PressBack();  // the curtain closing hides the banner
   scene.app.Step();
   EXPECT_FALSE(banner.toggles.back());
+}
+
+namespace {
+/// The room with the parents' consent to analytics given before it opens.
+struct MusicRoomWithConsent : MusicRoom {
+  void SetUp() override {
+    AnalyticsManager::Manager().Initialize();
+    AnalyticsManager::Manager().ToggleAnalytics(true);
+    MusicRoom::SetUp();
+  }
+  std::vector<std::string> WrittenIds() {
+    scene.app.engine.FileWorker().WaitIdle();
+    scene.app.Step();
+    std::vector<std::string> ids;
+    std::ifstream in(scene.app.platform.PersistentDataPath() / FileAnalyticsSdk::kFileName);
+    for (std::string line; std::getline(in, line);) {
+      ids.push_back(nlohmann::json::parse(line).at("id").get<std::string>());
+    }
+    return ids;
+  }
+};
+}  // namespace
+
+TEST_F(MusicRoomWithConsent, EnteringAndEachSongStartedAreReported) {
+  TapButton(4);
+  TapButton(2);
+  TapButton(2);  // stopping reports nothing
+  TapKey(1);     // nor does a key
+  EXPECT_EQ(WrittenIds(), (std::vector<std::string>{"EnterScene:Music",
+                                                    "Interaction:Music:TubeSongSelected:4",
+                                                    "Interaction:Music:TubeSongSelected:2"}));
 }

@@ -213,6 +213,7 @@ CollectionPanel BuildCollectionPanel(host::Engine& engine, host::GameObject& can
   controler.canvas = canvas.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   controler.cabecera = headerBox.RefAs<host::RectTransform>();
   controler.collectionList = listBox.RefAs<host::RectTransform>();
+  controler.listLayout = layout.RefAs<host::VerticalLayoutGroup>();
   controler.exitButton = exitButton.RefAs<host::Button>();
   controler.mochi = std::move(mochi);
   return {panel.GetRef(), content.GetRef()};

@@ -1,8 +1,12 @@
 #include "collection/TalkingCollectionControler.h"
 
 #include "core/DataManager.h"
+#include "core/geometry/AdsBanner.h"
+#include "core/geometry/TalkingUtils.h"
 #include "core/ui/MoveUIelement.h"
+#include "host/core/Engine.h"
 #include "host/os/Log.h"
+#include "host/ui/Canvas.h"
 
 namespace mochi {
 
@@ -35,6 +39,13 @@ void TalkingCollectionControler::Start() {
   if (collectionList) {
     const float header = cabecera ? cabecera->Size().y : 0.0f;
     collectionList->SetSize({size.x, size.y - header});
+  }
+  // The banner lies over the panel's bottom edge: the list's end scrolls up clear of it.
+  AdsBanner& banner = AdsBanner::Of(GetEngine());
+  const host::Canvas* screen = canvas->GetCanvas();
+  if (listLayout && screen && !banner.IsBannerTop()) {
+    const auto pixels = static_cast<float>(banner.GetBannerHeightInPixels());
+    listLayout->padding.y += TalkingUtils::Manager().DistanceFromPixelsToUi(*screen, pixels);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "collection/ShowCollection.h"
+#include "collection/TalkingCollectionCell.h"
 #include "core/Evento.h"
 #include "core/ui/Buttons.h"
 #include "core/ui/MoveUIelement.h"
@@ -156,6 +158,13 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
     roomButton.locked = badge.GetRef();
   }
   selector.SetActive(false);
+
+  // [SECTION] The collection screen of the maker's other apps: it waits one screen below the
+  // visible area and slides up over everything but the curtain; Mochi hides while it is open.
+  const CollectionPanel collection = BuildCollectionPanel(engine, canvasObject, mochi.GetRef());
+  controller.collection = collection.panel;
+  controller.verticalLayout = collection.verticalLayout;
+  controller.CollectionCell = CollectionCellPrefab();
 
   // [SECTION] The curtain, over everything: it covers the screen as the scene starts, slides off
   // to the right (and switches itself off) and comes back when the scene leaves, sending EXIT.

@@ -1,7 +1,7 @@
 #pragma once
 // The home scene's UI under its canvas: the games and collection buttons, the dimmed background
-// and the game selector with one button per room, and the curtain over everything; the home
-// controller that links them.
+// and the game selector with one button per room, the collection screen, and the curtain over
+// everything; the home controller that links them.
 
 namespace host {
 class Engine;

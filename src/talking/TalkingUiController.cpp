@@ -1,6 +1,7 @@
 #include "talking/TalkingUiController.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "collection/ShowCollection.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
@@ -143,6 +144,7 @@ void TalkingUiController::OpenCollection() {
   if (!collectionIsSetted) {
     collectionIsSetted = true;
     StartSequence(data.GetCollectionConfig([] {}));
+    StartSequence(ShowCollection(verticalLayout, CollectionCell));
   }
   screen->SetActive(true);
   if (!data.fromCollection) {

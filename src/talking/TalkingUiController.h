@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/geometry/BannerManager.h"
+#include "host/core/Engine.h"
 #include "host/core/Ref.h"
 
 namespace host {
@@ -39,7 +40,8 @@ class TalkingUiController : public BannerManager {
   host::Ref<host::GameObject> cortinilla;
   host::Ref<host::GameObject> collection;
   host::Ref<host::GameObject> verticalLayout;
-  host::Ref<host::GameObject> CollectionCell;
+  /// The template of one collection cell, cloned into `verticalLayout` for every listed app.
+  host::Prefab CollectionCell;
   host::Ref<host::GameObject> mochi;
 
   /// The collection list has been requested in this load of the scene.
@@ -61,6 +63,8 @@ class TalkingUiController : public BannerManager {
   void OpenScene(const std::string& scene);
   /// The curtain has closed: loads the next scene through "AdsScene".
   void Exit();
+  /// Opens the collection screen (Mochi hidden, the selector closed); the first opening in a
+  /// load of the scene asks for the collection file and builds the list.
   void OpenCollection();
   /// The collection screen has arrived.
   void ScreenCollection();

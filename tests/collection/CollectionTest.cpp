@@ -8,6 +8,7 @@
 #include "collection/ShowCollection.h"
 #include "collection/TalkingCollectionCell.h"
 #include "collection/TalkingCollectionControler.h"
+#include "core/geometry/AdsBanner.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
@@ -58,6 +59,21 @@ ModelCell Record(const char* name, const char* package, bool enabled = true) {
   cell.cellStyle = {"64b5f6", "fff8f0", "4a3b52"};
   return cell;
 }
+
+/// A banner of a fixed height at one edge.
+class FixedBanner : public AdsBanner {
+ public:
+  FixedBanner(int height, bool top) : height_(height), top_(top) {}
+  bool IsBannerTop() override { return top_; }
+  void SetBannerTop(bool top) override { top_ = top; }
+  int GetBannerHeightInPixels() override { return height_; }
+  void ToggleBanner(bool) override {}
+  void LoadBanner() override {}
+
+ private:
+  int height_;
+  bool top_;
+};
 
 class CollectionTest : public ::testing::Test {
  protected:
@@ -254,6 +270,23 @@ TEST_F(CollectionTest, ThePanelWaitsBelowTheScreenAndTheExitButtonShowsMochiAgai
   EXPECT_TRUE(mochi->ActiveSelf());
   app.RunSeconds(1.0);
   EXPECT_EQ(box->anchoredPosition, glm::vec2(0.0f, -size.y));
+}
+
+TEST_F(CollectionTest, TheListEndsWithRoomForABottomBannerOnly) {
+  // Half the reference screen: 150 pixels are 300 UI units.
+  app.platform.os.screen = {540, 960, 160.0f, 960};
+  for (const bool top : {false, true}) {
+    SCOPED_TRACE(top ? "top banner" : "bottom banner");
+    FixedBanner banner(150, top);
+    AdsBanner::Use(app.engine, [&]() -> AdsBanner& { return banner; });
+    host::GameObject& again = host::CreateCanvas(app.engine, "Canvas2");
+    const CollectionPanel other = BuildCollectionPanel(app.engine, again, mochi->GetRef());
+    app.RunFrames(2);
+    auto* layout = other.verticalLayout->GetComponent<host::VerticalLayoutGroup>();
+    EXPECT_FLOAT_EQ(layout->padding.y, top ? 40.0f : 340.0f);
+    AdsBanner::Use(app.engine, {});
+    app.engine.Destroy(again);
+  }
 }
 
 TEST_F(CollectionTest, ResumedWithTheCollectionOpenThePanelStartsOpen) {

@@ -1,10 +1,12 @@
 // The home scene's controller as the child uses it: the curtain opening, the game selector, a
 // room's button closing the curtain and travelling through "AdsScene" to the room, greyed rooms,
-// the back key, and pause and resume. Presses are real touches on the buttons' screen places.
+// the collection screen, the back key, and pause and resume. Presses are real touches on the
+// buttons' screen places.
 #include <string>
 #include <vector>
 
 #include "ads/AdsTransition.h"
+#include "collection/TalkingCollectionCell.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
@@ -64,6 +66,35 @@ class HomeUi : public mochi::test::TalkingFixture {
     app.Step();
     app.platform.touches.Up(0, screen);
     app.Step();
+  }
+  /// The collection file as the data manager holds it once loaded: two apps, one installed.
+  void HoldCollection() {
+    app.platform.os.installedApps = {"com.example.owl"};
+    mochi::ModelCollection file;
+    for (const char* name : {"Zebra", "Owl"}) {
+      mochi::ModelCell cell;
+      cell.enabled = true;
+      cell.name = name;
+      cell.packageName = std::string("com.example.") + (name[0] == 'Z' ? "zebra" : "owl");
+      cell.url = "https://example.com/apps/" + cell.packageName;
+      file.collection.push_back(cell);
+    }
+    mochi::DataManager::Manager().collection = file;
+  }
+  std::vector<std::string> CellNames(mochi::TalkingUiController& controller) {
+    std::vector<std::string> names;
+    for (const auto& child : controller.verticalLayout->Children()) {
+      if (auto* cell = child->GetComponent<mochi::TalkingCollectionCell>()) {
+        names.push_back(cell->nameCell->text);
+      }
+    }
+    return names;
+  }
+  glm::vec2 PanelAt(mochi::TalkingUiController& controller) {
+    return controller.collection->GetComponent<host::RectTransform>()->anchoredPosition;
+  }
+  int Count(const std::string& id) {
+    return static_cast<int>(std::count(analytics.begin(), analytics.end(), id));
   }
   mochi::MoveUIelement& Curtain() { return *home->cortinilla->GetComponent<mochi::MoveUIelement>(); }
   std::string Scene() { return app.engine.Scenes().ActiveSceneName(); }
@@ -202,6 +233,87 @@ TEST_F(HomeUi, PauseAndResumeReloadTheHomeSceneWithoutTheCurtain) {
   EXPECT_FALSE(reloaded->cortinilla->GetComponent<mochi::MoveUIelement>()->IsStartPosition());
   EXPECT_FALSE(mochi::DataManager::Manager().fromPause);
   EXPECT_EQ(Log().Count("cambio de scena"), entered);  // directly, not through AdsScene
+}
+
+TEST_F(HomeUi, TheCollectionButtonSlidesUpTheListBuiltOnceAndItsExitBringsMochiBack) {
+  HoldCollection();
+  Open();
+  app.RunSeconds(1.0);
+  const float height = home->canvas->Size().y;
+  EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f, -height));  // waiting one screen below
+  Press("Canvas/HomeButtons/CollectionButton");
+  EXPECT_FALSE(home->mochi->ActiveSelf());
+  EXPECT_EQ(Count("Interaction:Talking:ButtonPressed:Collection"), 1);
+  app.RunSeconds(0.7);
+  EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f));
+  EXPECT_TRUE(Has("EnterScene:Collection"));
+  EXPECT_EQ(CellNames(*home), std::vector<std::string>{"Zebra"});  // the installed app is left out
+  EXPECT_EQ(Count("AppInstalled_Owl:Collection"), 1);
+
+  Press("Canvas/Collection/Cabecera/ExitButton");
+  EXPECT_TRUE(home->mochi->ActiveSelf());
+  app.RunSeconds(0.7);
+  EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f, -height));
+
+  // The second opening reuses the cells.
+  Press("Canvas/HomeButtons/CollectionButton");
+  app.RunSeconds(0.7);
+  EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f));
+  EXPECT_EQ(CellNames(*home), std::vector<std::string>{"Zebra"});
+  EXPECT_EQ(Count("AppInstalled_Owl:Collection"), 1);
+  EXPECT_EQ(Count("Interaction:Talking:ButtonPressed:Collection"), 2);
+}
+
+TEST_F(HomeUi, OpeningTheCollectionWithTheSelectorOpenClosesTheSelectorFirst) {
+  HoldCollection();
+  Open();
+  app.RunSeconds(1.0);
+  Press("Canvas/HomeButtons/GamesButton");
+  app.RunSeconds(0.6);
+  home->OpenCollection();
+  app.RunSeconds(0.7);
+  EXPECT_FALSE(home->gameSelector->Object().ActiveSelf());
+  EXPECT_FALSE(home->UiBackground->Object().ActiveSelf());
+  EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f));
+}
+
+TEST_F(HomeUi, PausedWithTheCollectionOpenTheHomeSceneComesBackWithItOpen) {
+  HoldCollection();
+  Open();
+  app.RunSeconds(1.0);
+  Press("Canvas/HomeButtons/CollectionButton");
+  app.RunSeconds(0.7);
+  const host::Ref<mochi::TalkingUiController> before = home->RefAs<mochi::TalkingUiController>();
+  app.engine.SetPaused(true);
+  EXPECT_TRUE(mochi::DataManager::Manager().fromPause);
+  EXPECT_TRUE(mochi::DataManager::Manager().fromCollection);
+  app.engine.SetPaused(false);
+  app.RunFrames(3);
+  EXPECT_TRUE(before.IsDestroyed());
+  auto* reloaded = app.engine.FindComponent<mochi::TalkingUiController>();
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(Scene(), "TalkingScene");
+  EXPECT_FALSE(reloaded->cortinilla->ActiveSelf());  // no curtain animation
+  EXPECT_EQ(PanelAt(*reloaded), glm::vec2(0.0f));    // open at once, without sliding
+  EXPECT_FALSE(reloaded->collection->GetComponent<mochi::MoveUIelement>()->isMoving);
+  EXPECT_FALSE(reloaded->mochi->ActiveSelf());
+  EXPECT_EQ(CellNames(*reloaded), std::vector<std::string>{"Zebra"});  // a new list
+  EXPECT_EQ(Count("Interaction:Talking:ButtonPressed:Collection"), 1);  // no second press
+  EXPECT_FALSE(mochi::DataManager::Manager().fromPause);
+  EXPECT_FALSE(mochi::DataManager::Manager().fromCollection);
+
+  // Closed, it slides down and Mochi is back; a pause now leaves it closed after the resume.
+  Press("Canvas/Collection/Cabecera/ExitButton");
+  app.RunSeconds(0.7);
+  EXPECT_TRUE(reloaded->mochi->ActiveSelf());
+  app.engine.SetPaused(true);
+  EXPECT_FALSE(mochi::DataManager::Manager().fromCollection);
+  app.engine.SetPaused(false);
+  app.RunFrames(3);
+  auto* again = app.engine.FindComponent<mochi::TalkingUiController>();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->mochi->ActiveSelf());
+  EXPECT_EQ(PanelAt(*again), glm::vec2(0.0f, -again->canvas->Size().y));
 }
 
 }  // namespace

@@ -182,18 +182,6 @@ host::GameObject& BuildPiano(host::Engine& engine, host::GameObject& canvas,
   return piano;
 }
 
-/// The curtain: covers the screen until TRANSITION_IN, and its way back sends EXIT.
-host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas) {
-  host::GameObject& curtain =
-      UiImage(engine, "Cortinilla", canvas,
-              engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_curtain"));
-  curtain.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-  auto& move = curtain.AddComponent<MoveUIelement>();
-  move.finalEvent = Evento::EXIT;
-  curtain.AddComponent<Transition>().canvas = canvas.GetComponent<host::Canvas>()->RefAs<host::Canvas>();
-  return curtain;
-}
-
 }  // namespace
 
 void RegisterMusicScene(host::SceneManager& scenes) {
@@ -216,7 +204,9 @@ void BuildMusicScene(host::Engine& engine) {
   controller.animator = mochi.animator->RefAs<host::Animator>();
   controller.mainUi = BuildTopBlock(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   controller.bottomUi = BuildPiano(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  controller.imagenTransicion = BuildCurtain(engine, canvas).GetRef();
+  // The curtain stays on, off to the right, once open.
+  controller.imagenTransicion =
+      BuildCurtain(engine, canvas, {.seconds = 0.5f, .switchOffWhenOpen = false}).GetRef();
 
   const MusicPlayers players = BuildAudio(engine);
   controller.keyPlayer1 = players.key1->RefAs<host::AudioSource>();

@@ -167,15 +167,9 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
   controller.CollectionCell = CollectionCellPrefab();
 
   // [SECTION] The curtain, over everything: it covers the screen as the scene starts, slides off
-  // to the right (and switches itself off) and comes back when the scene leaves, sending EXIT.
-  host::GameObject& curtain = Element(engine, "Cortinilla", canvasObject, {0.5f, 0.5f},
-                                      {0.0f, 0.0f}, canvas.Size());
-  Picture(engine, curtain, "ui_curtain");
-  auto& move = curtain.AddComponent<MoveUIelement>();
-  move.tiempoDeTransicion = 0.6f;
-  move.finalEvent = Evento::EXIT;
-  move.disappearOnFinal = true;
-  curtain.AddComponent<Transition>().canvas = canvas.RefAs<host::Canvas>();
+  // to the right (showing the banner, and switching itself off) and comes back when the scene
+  // leaves, sending EXIT.
+  host::GameObject& curtain = BuildCurtain(engine, canvasObject);
   controller.cortinilla = curtain.GetRef();
   return controller;
 }

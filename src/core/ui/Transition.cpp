@@ -3,9 +3,12 @@
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/MoveUIelement.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/image/Sprite.h"
 #include "host/os/Log.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 
 namespace mochi {
@@ -35,6 +38,24 @@ void Transition::TransitionIn() {
 void Transition::TransitionOut() {
   AdsBanner::Of(GetEngine()).ToggleBanner(false);
   if (move) move->Move();
+}
+
+host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
+                               const CurtainOptions& options) {
+  host::GameObject& curtain = host::CreateUiElement(engine, "Cortinilla", canvas);
+  host::Canvas* root = canvas.GetComponent<host::Canvas>();
+  const glm::vec2 size = root ? root->Size() : glm::vec2(1080.0f, 1920.0f);
+  curtain.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
+  curtain.AddComponent<host::Image>().sprite =
+      engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_curtain");
+  auto& move = curtain.AddComponent<MoveUIelement>();
+  move.tiempoDeTransicion = options.seconds;
+  move.initEvent = Evento::SHOW_BANNER;
+  move.finalEvent = Evento::EXIT;
+  move.disappearOnFinal = options.switchOffWhenOpen;
+  auto& transition = curtain.AddComponent<Transition>();
+  if (root) transition.canvas = root->RefAs<host::Canvas>();
+  return curtain;
 }
 
 }  // namespace mochi

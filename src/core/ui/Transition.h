@@ -9,7 +9,9 @@
 
 namespace host {
 class Canvas;
-}
+class Engine;
+class GameObject;
+}  // namespace host
 
 namespace mochi {
 
@@ -32,5 +34,21 @@ class Transition : public host::Component {
   void TransitionIn();
   void TransitionOut();
 };
+
+/// How a scene's curtain moves.
+struct CurtainOptions {
+  /// Seconds of one slide.
+  float seconds = 0.6f;
+  /// Switch the curtain off once it is open; the scene's controller switches it on again before
+  /// it sends TRANSITION_OUT.
+  bool switchOffWhenOpen = true;
+};
+
+/// The scene curtain "Cortinilla" as the last child of `canvas` (so over everything built before
+/// it): the curtain picture over the whole canvas, its sliding element and the Transition.
+/// Arriving open it sends SHOW_BANNER (the leaving scene's curtain hid the banner), arriving back
+/// over the screen EXIT.
+host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
+                               const CurtainOptions& options = {});
 
 }  // namespace mochi

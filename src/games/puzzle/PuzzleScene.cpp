@@ -349,13 +349,7 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
   chooser.button_off = sheet.Load("Sprite/ui", "ui_button_round_off");
 
   // The curtain, over everything: open as the scene starts, closing when it leaves (EXIT).
-  host::GameObject& curtain = UiElement(engine, "Cortinilla", canvasObject, {0.5f, 0.5f}, {0.0f, 0.0f}, canvas.Size());
-  UiPicture(engine, curtain, "ui_curtain");
-  auto& move = curtain.AddComponent<MoveUIelement>();
-  move.tiempoDeTransicion = 0.6f;
-  move.finalEvent = Evento::EXIT;
-  move.disappearOnFinal = true;
-  curtain.AddComponent<Transition>().canvas = canvas.RefAs<host::Canvas>();
+  host::GameObject& curtain = BuildCurtain(engine, canvasObject);
   controller.cortinilla = curtain.GetRef();
   return controller;
 }

@@ -32,9 +32,10 @@ using mochi::Evento;
 class Journal : public host::Component {
  public:
   MOCHI_HANDLERS(host::On("Exit", &Journal::Exit), host::On("InitGame", &Journal::InitGame),
-                 host::On("SetOff", &Journal::SetOff))
+                 host::On("SetOff", &Journal::SetOff), host::On("ShowBanner", &Journal::ShowBanner))
   std::vector<std::string> heard;
   void Exit() { heard.push_back("Exit"); }
+  void ShowBanner() { heard.push_back("ShowBanner"); }
   void InitGame() { heard.push_back("InitGame"); }
   void SetOff() { heard.push_back("SetOff"); }
 };
@@ -50,7 +51,7 @@ class Widgets : public ::testing::Test {
       canvas = &host::CreateCanvas(app.engine);
       journal = &app.engine.CreateObject("Journal").AddComponent<Journal>();
     });
-    for (Evento e : {Evento::EXIT, Evento::INITGAME, Evento::SET_OFF}) {
+    for (Evento e : {Evento::EXIT, Evento::INITGAME, Evento::SET_OFF, Evento::SHOW_BANNER}) {
       mochi::EventManager::Manager().Listen(*journal, e);
     }
   }
@@ -210,6 +211,40 @@ TEST_F(Widgets, TheCurtainOpensToTheRightAndClosingItHidesTheBannerAndSendsExit)
   Eighths(1);
   EXPECT_EQ(At(move->Object()), glm::vec2(0.0f));
   EXPECT_EQ(journal->heard, (std::vector<std::string>{"Exit"}));
+}
+
+TEST_F(Widgets, EveryScenesCurtainShowsTheBannerOnceOpenAndSendsExitOnceClosed) {
+  RecordingBanner banner;
+  mochi::AdsBanner::Use(app.engine, [&]() -> mochi::AdsBanner& { return banner; });
+  for (const bool switchOff : {true, false}) {
+    SCOPED_TRACE(switchOff ? "switched off when open" : "kept on");
+    journal->heard.clear();
+    banner.toggles.clear();
+    host::GameObject* curtain = nullptr;
+    app.engine.Build([&] {
+      Element("Button");
+      curtain = &mochi::BuildCurtain(app.engine, *canvas, {.seconds = 0.5f, .switchOffWhenOpen = switchOff});
+    });
+    EXPECT_EQ(canvas->Children().back().get(), curtain);  // over everything built before it
+    EXPECT_EQ(curtain->GetComponent<host::RectTransform>()->Size(),
+              canvas->GetComponent<host::Canvas>()->Size());
+    EXPECT_TRUE(curtain->GetComponent<host::Image>()->sprite);
+
+    mochi::EventManager::Manager().Send(Evento::TRANSITION_IN);
+    Eighths(3);
+    EXPECT_TRUE(journal->heard.empty());
+    Eighths(1);
+    EXPECT_EQ(journal->heard, (std::vector<std::string>{"ShowBanner"}));
+    EXPECT_EQ(curtain->ActiveSelf(), !switchOff);
+
+    curtain->SetActive(true);  // as the scene's controller does before it leaves
+    mochi::EventManager::Manager().Send(Evento::TRANSITION_OUT);
+    EXPECT_EQ(banner.toggles, (std::vector<bool>{false}));
+    Eighths(4);
+    EXPECT_EQ(journal->heard, (std::vector<std::string>{"ShowBanner", "Exit"}));
+    app.engine.Destroy(*curtain);
+    app.Step();
+  }
 }
 
 TEST_F(Widgets, AFadedInImageCatchesTouchesAndAFadedOutOneLetsThemThrough) {

@@ -106,7 +106,9 @@ void HouseAdsView::Build() {
 
 void HouseAdsView::ShowBanner(host::SpriteRef picture, bool top, float heightPixels,
                               std::function<void()> onTap) {
-  bannerFitted_ = {std::move(picture), {0, 0}, nullptr};
+  // Shown again with the same creative (every scene's curtain shows the banner once open): the
+  // picture already fitted to the band is kept, so it is neither resampled nor uploaded again.
+  if (bannerFitted_.source != picture) bannerFitted_ = {std::move(picture), {0, 0}, nullptr};
   bannerTap_->onClick = std::move(onTap);
   bannerTop_ = top;
   bannerHeightPixels_ = heightPixels;

@@ -36,9 +36,12 @@ class SceneFixture {
 
   platform::headless::HeadlessApp app;
 
+  /// A screen of that size without a strip the system keeps (a test wanting one sets
+  /// `fullDisplayHeight` after).
   void ScreenSize(int width, int height) {
     app.platform.os.screen.width = width;
     app.platform.os.screen.height = height;
+    app.platform.os.screen.fullDisplayHeight = height;
   }
   int ScreenHeight() const { return app.platform.os.screen.height; }
 

@@ -137,21 +137,31 @@ CutPiece CutPuzzlePiece(const host::Sprite& picture, int rows, int columns, int 
 void PuzzleCutter::Awake() {
   if (!picture) {
     host::LogError("PuzzleCutter on '" + Object().Name() + "': no picture to cut; its pieces stay blank");
+    next_ = rows * columns;
     return;
   }
-  const std::vector<PieceEdges> edges = JigsawEdges(rows, columns, seed);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      const auto index = static_cast<std::size_t>(r * columns + c);
-      const CutPiece cut = CutPuzzlePiece(*picture, rows, columns, r, c, edges[index]);
-      if (index < pieces.size()) {
-        if (host::SpriteRenderer* renderer = pieces[index].Get()) renderer->sprite = cut.piece;
-      }
-      if (index < slots.size()) {
-        if (host::SpriteRenderer* renderer = slots[index].Get()) renderer->sprite = cut.slot;
-      }
-    }
+  edges_ = JigsawEdges(rows, columns, seed);
+}
+
+void PuzzleCutter::Update() {
+  const int perFrame = std::max(1, (rows * columns + 7) / 8);
+  for (int n = 0; n < perFrame && CutNext(); ++n) {
   }
+}
+
+bool PuzzleCutter::CutNext() {
+  if (IsCut() || !picture) return false;
+  const int r = next_ / columns;
+  const int c = next_ % columns;
+  const auto index = static_cast<std::size_t>(next_++);
+  const CutPiece cut = CutPuzzlePiece(*picture, rows, columns, r, c, edges_[index]);
+  if (index < pieces.size()) {
+    if (host::SpriteRenderer* renderer = pieces[index].Get()) renderer->sprite = cut.piece;
+  }
+  if (index < slots.size()) {
+    if (host::SpriteRenderer* renderer = slots[index].Get()) renderer->sprite = cut.slot;
+  }
+  return true;
 }
 
 }  // namespace mochi

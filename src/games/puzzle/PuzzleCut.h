@@ -6,7 +6,9 @@
 // neighbours fit together and a piece's shape tells where it goes. A piece's texture is its cell
 // plus a margin on each side for the knobs, centred on the cell's centre, at the picture's own
 // pixels; its edge is anti-aliased with a light rim. The puzzle's root cuts its pictures when it
-// is first shown (PuzzleCutter), so a scene with many puzzles only pays for the ones seen.
+// is first shown (PuzzleCutter), so a scene with many puzzles only pays for the ones seen, and
+// spreads the cutting over the first frames it is shown (an eighth of the cells each, at least
+// one), so no frame pays for the whole picture: the first puzzle is cut under the opening curtain.
 
 #include <cstdint>
 #include <memory>
@@ -45,7 +47,7 @@ CutPiece CutPuzzlePiece(const host::Sprite& picture, int rows, int columns, int 
                         const PieceEdges& edges);
 
 /// On a puzzle's root: cuts its picture when the puzzle is first shown and gives each piece and
-/// slot renderer its picture.
+/// slot renderer its picture, an eighth of the cells (at least one) per frame, row by row.
 class PuzzleCutter : public host::Component {
  public:
   host::SpriteRef picture;
@@ -57,6 +59,16 @@ class PuzzleCutter : public host::Component {
   std::vector<host::Ref<host::SpriteRenderer>> slots;
 
   void Awake() override;
+  void Update() override;
+  /// Every cell has its piece and slot pictures.
+  bool IsCut() const { return next_ >= rows * columns; }
+
+ private:
+  /// Cuts the next cell; false when none is left.
+  bool CutNext();
+
+  std::vector<PieceEdges> edges_;
+  int next_ = 0;
 };
 
 }  // namespace mochi

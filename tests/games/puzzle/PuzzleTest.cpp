@@ -17,6 +17,7 @@
 #include "core/geometry/AdsBanner.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
 #include "games/puzzle/PuzzleAudioManager.h"
+#include "games/puzzle/PuzzleCut.h"
 #include "games/puzzle/PuzzleGame.h"
 #include "games/puzzle/PuzzleScene.h"
 #include "games/puzzle/PuzzleUIController.h"
@@ -224,6 +225,33 @@ TEST(PuzzleRoomTest, ArrowsWrapWithinTheGroupAndTheIndexIsKeptAcrossDifficulties
   auto& game = *room.Get("PuzzleGame").GetComponent<PuzzleGame>();
   EXPECT_EQ(room.Get("Canvas/MainUi/Easy").GetComponent<host::Image>()->sprite, game.button_on);
   EXPECT_EQ(room.Get("Canvas/MainUi/Hard").GetComponent<host::Image>()->sprite, game.button_off);
+}
+
+TEST(PuzzleRoomTest, APuzzleIsCutOverItsFirstFramesAnEighthOfItsCellsAFrame) {
+  PuzzleRoom room;
+  // The first puzzle was cut under the opening curtain.
+  EXPECT_TRUE(room.Get(kMedium).GetComponent<PuzzleCutter>()->IsCut());
+  PuzzleCutter& hard = *room.Get("Contenedor/Hard/Puzzle1").GetComponent<PuzzleCutter>();
+  auto cut = [&] {
+    int n = 0;
+    for (std::size_t i = 0; i < hard.pieces.size(); ++i) {
+      if (hard.pieces[i]->sprite && hard.slots[i]->sprite) ++n;
+    }
+    return n;
+  };
+  ASSERT_EQ(hard.pieces.size(), 16u);
+  EXPECT_EQ(cut(), 0);  // never shown yet: nothing cut
+  room.Tap(room.At(room.Get("Canvas/MainUi/Hard")));  // shown; its first frame cuts an eighth
+  EXPECT_EQ(cut(), 2);
+  std::vector<int> perFrame;
+  for (int frame = 0; frame < 10 && !hard.IsCut(); ++frame) {
+    const int before = cut();
+    room.app.Step();
+    perFrame.push_back(cut() - before);
+  }
+  EXPECT_TRUE(hard.IsCut());
+  EXPECT_EQ(cut(), 16);
+  EXPECT_EQ(perFrame, (std::vector<int>{2, 2, 2, 2, 2, 2, 2}));
 }
 
 TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {

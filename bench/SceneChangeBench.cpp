@@ -1,0 +1,179 @@
+// The road of a room visit as a child makes it, on the real scenes at 540 x 960: from the home
+// scene a room's button closes the curtain, "AdsScene" passes, the room builds and opens its
+// curtain; the back key closes it, "AdsScene" passes again and the home scene builds and opens.
+// Counted: the frames each way and the longest frame, as wall time and as the main thread's own
+// processor time (the headless frame also waits for the SDK's event thread on simulated time).
+// The sheets are read ahead first, as the app's start does. Two runs: without interstitials (the placement has no ad unit: nothing to wait for), and with
+// one shown whenever pacing lets it (1 s between ads), closed as soon as its close button shows.
+// MOCHI_ROAD_TRACE=1 lists every frame over 8 ms with the scene it was in.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "ads/HouseAdsView.h"
+#include "app/AppScenes.h"
+#include "core/DataManager.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/Transition.h"
+#include "host/core/Engine.h"
+#include "host/image/Sprite.h"
+#include "host/thread/FileWorker.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/RectTransform.h"
+#include "support/SceneFixture.h"
+#include "talking/Talking.h"
+#include "talking/TalkingUiController.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// The app's scenes with the shipped advertising configuration held (as after the splash), the
+/// house-ads banner at the bottom; with `interstitials`, ads on every change pacing allows.
+struct RoomRoad : mochi::test::SceneFixture {
+  explicit RoomRoad(bool interstitials) : SceneFixture(540, 960) {
+    app.platform.os.developmentBuild = false;  // a child's build: no debug aids
+    mochi::DataManager& data = mochi::DataManager::Manager();
+    mochi::ModelAdsConfig ads;
+    ads.appId = "mochi-android-app";
+    ads.timeBetweenAds = 1;
+    ads.hasBanner = true;
+    data.adsConfig = ads;
+    data.adsConfigParameters = std::map<std::string, std::string>{
+        {"Splash", "mochi-android-splash"}, {"banner", "mochi-android-banner"}};
+    if (interstitials) (*data.adsConfigParameters)["interstitial"] = "mochi-android-interstitial";
+    RegisterAppScenes(app.engine.Scenes());
+    // Every sheet read ahead, as the app's start does while the splash shows.
+    auto& sprites = app.engine.Service<host::SpriteLibrary>();
+    sprites.Preload(sprites.SheetsIn("Sprite"));
+    app.engine.FileWorker().WaitIdle();
+    app.RunFrames(1);
+    Load("TalkingScene", 3);
+    Settle();
+  }
+
+  /// Runs frames until the active scene is `scene` and its curtain has opened; notes them.
+  void TravelTo(const std::string& scene) {
+    host::Ref<mochi::MoveUIelement> curtain;
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto wall = std::chrono::steady_clock::now();
+      const double cpu = ThreadSeconds();
+      app.Step(kFrameSeconds);
+      const double cpuMs = (ThreadSeconds() - cpu) * 1e3;
+      const double wallMs =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall)
+              .count();
+      ++frames;
+      if (std::getenv("MOCHI_ROAD_TRACE") && wallMs > 8.0) {
+        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s\n", frames, scene.c_str(), wallMs,
+                     app.engine.Scenes().ActiveSceneName().c_str());
+      }
+      if (wallMs > longestWallMs) {
+        longestWallMs = wallMs;
+        longestCpuMs = cpuMs;
+      }
+      longestCpuOnlyMs = std::max(longestCpuOnlyMs, cpuMs);
+      if (mochi::HouseAdsView::Of(app.engine).CloseButtonShown()) CloseInterstitial();
+      if (app.engine.Scenes().ActiveSceneName() != scene) continue;
+      if (!curtain) {
+        auto* transition = app.engine.FindComponent<mochi::Transition>();
+        if (transition && transition->move) curtain = transition->move->RefAs<mochi::MoveUIelement>();
+        continue;
+      }
+      if (!curtain->isMoving && !curtain->IsStartPosition()) return;
+    }
+    std::string tail;
+    const auto& lines = app.engine.Console().Lines();
+    for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) {
+      tail += "\n  " + lines[i].text;
+    }
+    throw std::runtime_error("the road never reached " + scene + "; the log ends:" + tail);
+  }
+  /// A finger on the interstitial's close button, lifted in the next frame (both counted).
+  void CloseInterstitial() {
+    host::GameObject* button = app.engine.Find("HouseAds/Interstitial/CloseButton");
+    if (!button) throw std::runtime_error("no close button");
+    auto* box = button->GetComponent<host::RectTransform>();
+    glm::vec2 corners[4];
+    box->CanvasCorners(corners);
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f * box->GetCanvas()->ScaleFactor();
+    app.platform.touches.Down(0, centre);
+    ++ads;
+    app.Step(kFrameSeconds);
+    app.platform.touches.Up(0, centre);
+  }
+  /// A second at home: the banner loaded and shown, Mochi idle.
+  void Settle() {
+    app.RunSeconds(1.5);
+    if (auto* talking = app.engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
+  }
+
+  int frames = 0;
+  int ads = 0;
+  double longestWallMs = 0.0;
+  double longestCpuMs = 0.0;      // the main thread's time in the longest wall-time frame
+  double longestCpuOnlyMs = 0.0;  // the most main-thread time any frame took
+};
+
+void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstitials) {
+  RoomRoad road(interstitials);
+  int there = 0;
+  int back = 0;
+  int visits = 0;
+  double firstLongest = 0.0;
+  for (auto _ : state) {
+    auto* home = road.app.engine.FindComponent<mochi::TalkingUiController>();
+    if (!home) throw std::runtime_error("no home scene");
+    road.frames = 0;
+    home->OpenScene(room);  // as the room's button does
+    road.TravelTo(room);
+    there += road.frames;
+    road.frames = 0;
+    road.app.platform.PressBack();
+    road.TravelTo("TalkingScene");
+    back += road.frames;
+    ++visits;
+    if (visits == 1) {
+      // The first visit also uploads the room's pictures to the renderer: kept apart.
+      firstLongest = road.longestWallMs;
+      road.longestWallMs = road.longestCpuMs = road.longestCpuOnlyMs = 0.0;
+    }
+    state.PauseTiming();
+    road.Settle();
+    state.ResumeTiming();
+  }
+  state.counters["frames_there"] = static_cast<double>(there) / visits;
+  state.counters["frames_back"] = static_cast<double>(back) / visits;
+  state.counters["ads_shown"] = road.ads;
+  state.counters["first_visit_longest_ms"] = firstLongest;
+  state.counters["longest_ms"] = road.longestWallMs;  // over the later visits
+  state.counters["longest_main_ms"] = road.longestCpuMs;
+  state.counters["max_main_ms"] = road.longestCpuOnlyMs;
+}
+BENCHMARK_CAPTURE(BM_RoomVisitRoad, music, "Mochi_Music", false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(BM_RoomVisitRoad, puzzle, "Game_Puzzle", false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(BM_RoomVisitRoad, music_with_ads, "Mochi_Music", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK_CAPTURE(BM_RoomVisitRoad, puzzle_with_ads, "Game_Puzzle", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+
+}  // namespace

@@ -178,3 +178,31 @@ TEST_F(AdsTest, NothingAboutTheDeviceLeavesTheApp) {
 
 }  // namespace
 }  // namespace mochi::test
+
+namespace mochi::test {
+namespace {
+
+TEST_F(AdsTest, ShownAgainWithTheSameCreativeTheBannerKeepsItsFittedPicture) {
+  auto creative = [] {
+    auto texture = host::Texture::Create(200, 50, host::PixelFormat::RGBA8);
+    return host::Sprite::FromTexture(std::move(texture));
+  };
+  HouseAdsView& view = HouseAdsView::Of(app.engine);
+  const host::SpriteRef first = creative();
+  view.ShowBanner(first, false, 150.0f, [] {});
+  app.Step();
+  host::Image& picture = *app.engine.Find("HouseAds/Banner/Picture")->GetComponent<host::Image>();
+  const host::SpriteRef fitted = picture.sprite;
+  ASSERT_TRUE(fitted);
+  EXPECT_NE(fitted, first);  // resampled to the band
+  view.HideBanner();
+  view.ShowBanner(first, true, 150.0f, [] {});  // the same creative, at the other edge
+  app.Step();
+  EXPECT_EQ(picture.sprite, fitted);
+  view.ShowBanner(creative(), false, 150.0f, [] {});  // another creative is fitted anew
+  app.Step();
+  EXPECT_NE(picture.sprite, fitted);
+}
+
+}  // namespace
+}  // namespace mochi::test

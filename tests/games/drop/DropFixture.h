@@ -14,6 +14,8 @@
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
 #include "games/common/CountDown.h"
+#include "games/common/GameRandom.h"
+#include "host/animation/Animator.h"
 #include "games/drop/Candy.h"
 #include "games/drop/DropScene.h"
 #include "games/drop/Drop_AudioManager.h"
@@ -37,8 +39,9 @@
 
 namespace mochi::test {
 
-class DropFixture : public ::testing::Test, protected SceneFixture {
- protected:
+/// Its members are public: whole games are also played by helpers outside a test body.
+class DropFixture : public ::testing::Test, public SceneFixture {
+ public:
   explicit DropFixture(int width = 1080, int height = 1920, std::filesystem::path data = {})
       : SceneFixture(width, height, std::move(data)) {}
 

@@ -1,9 +1,11 @@
 #include "games/drop/DropScene.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
 #include "character/MochiCharacter.h"
+#include "core/ProductSettings.h"
 #include "games/common/GameRandom.h"
 #include "games/drop/BackgroundObject.h"
 #include "games/drop/Candy.h"
@@ -254,7 +256,21 @@ Drop_AudioManager& BuildAudio(host::Engine& engine) {
 }  // namespace
 
 void RegisterDropScene(host::SceneManager& scenes) {
-  scenes.Register("Game_Drop", [](host::Engine& e) { BuildDropScene(e); });
+  scenes.Register("Game_Drop", [](host::Engine& e) {
+    DropSceneOptions options;
+    const std::string seed = e.Settings().Get(std::string(setting::kGameSeed), "");
+    if (!seed.empty()) {
+      std::uint64_t value = 0;
+      const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+      if (error == std::errc() && end == seed.data() + seed.size()) {
+        options.seed = value;
+      } else {
+        host::LogError("Drop game: the game seed '" + seed +
+                       "' is not a whole number; the clock's is used");
+      }
+    }
+    BuildDropScene(e, options);
+  });
 }
 
 void BuildDropScene(host::Engine& engine, const DropSceneOptions& options) {

@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
 #include "games/drop/DropTexts.h"
+#include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
@@ -38,10 +39,12 @@ void ScoreDrop::Start() {
 
 void ScoreDrop::AddPoints(int puntos) {
   puntuacion += puntos;
+  host::Log("Drop game: +" + std::to_string(puntos) + " points, " + std::to_string(puntuacion));
   if (host::Text* score = puntuacionString.Get()) score->text = std::to_string(puntuacion);
 }
 
 void ScoreDrop::TakeLife() {
+  if (lives > 0) host::Log("Drop game: a life lost, " + std::to_string(lives - 1) + " left");
   switch (lives) {
     case 3:
       ShowLife(life3, vidaOff);

@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
 #include "games/drop/DropTexts.h"
+#include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 
@@ -39,9 +40,9 @@ void StartMenu::Start() {
 }
 
 void StartMenu::Restart() {
-  if (host::Text* score = bestScore.Get()) {
-    score->text = std::to_string(DataManager::Manager().GetInt(DataField::BEST_SCORE));
-  }
+  const int best = DataManager::Manager().GetInt(DataField::BEST_SCORE);
+  if (host::Text* score = bestScore.Get()) score->text = std::to_string(best);
+  host::Log("Drop game menu: best score " + std::to_string(best));
 }
 
 void StartMenu::PlayGame() {

@@ -170,6 +170,8 @@ TEST_F(DropField, AHitCostsALifeMakesMochiDizzyForTwoSecondsAndHitsMeanwhileDoNo
   second->velocity = 3.0f;
   ASSERT_TRUE(RunUntil([&] { return Bar().lives == 2; }, 2.0));
   EXPECT_TRUE(player->isRecovering);
+  app.Step();
+  EXPECT_EQ(player->animations->GetComponent<host::Animator>()->CurrentStateName(0), "PlayerHitted");
   EXPECT_TRUE(second->isRecovering);
   EXPECT_TRUE(player->mareo->Object().ActiveSelf());
   const float hitAt = app.engine.Clock().Time();

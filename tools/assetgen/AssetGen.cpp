@@ -1,10 +1,16 @@
-// Writes the app's generated assets: short synthesised songs as MP3 (built-in ones under
-// songs/, downloadable ones under config/songs/ where the embedded configuration host serves
-// them), the collection's app icons as PNG, and the drop game's sounds and looping tune as FLAC
-// under sounds/drop/ (FLAC loops sample-exactly, which MP3's padding would not). Deterministic:
-// the same files at every run.
+// Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>
+//   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
+//                                       songs/, downloadable ones under config/songs/ where the
+//                                       embedded configuration host serves them) and the
+//                                       collection's app icons as PNG, the drop game's sounds and
+//                                       looping tune as FLAC under sounds/drop/ (FLAC loops
+//                                       sample-exactly, MP3's padding would not); run by hand,
+//                                       kept in git
+//   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
+//                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
+//                                       at 44.1 kHz; run by the build into its resources
+//                                       (Sounds/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
@@ -15,6 +21,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "PianoNotes.h"
+#include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -314,11 +323,46 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
   return true;
 }
 
+constexpr int kSoundRate = 44100;
+
+bool WriteWav(const fs::path& file, const std::vector<float>& samples) {
+  SF_INFO info{};
+  info.samplerate = kSoundRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!out || samples.empty()) {
+    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
+    if (out) sf_close(out);
+    return false;
+  }
+  const bool ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+                  static_cast<sf_count_t>(samples.size());
+  sf_close(out);
+  return ok;
+}
+
+bool WriteSounds(const fs::path& folder) {
+  fs::create_directories(folder / "piano");
+  bool ok = true;
+  for (std::string_view name : assetgen::kReactionSounds) {
+    ok = WriteWav(folder / (std::string(name) + ".wav"), assetgen::ReactionSound(name, kSoundRate)) &&
+         ok;
+  }
+  for (const assetgen::PianoKeyNote& key : assetgen::kPianoNotes) {
+    ok = WriteWav(folder / "piano" / (std::string(key.name) + ".wav"),
+                  assetgen::PianoNote(key.frequency, kSoundRate)) &&
+         ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder>\n");
+    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --sounds <folder>\n");
     return 2;
   }
   const fs::path assets = argv[1];

@@ -285,45 +285,40 @@ TEST(DropRestart, TheBestScoreSurvivesARestartOfTheApp) {
 }
 
 TEST_F(DropField, TheSpeakersPlayTheCountTheTuneACatchAndAHit) {
+  app.platform.audioOut.Keep(true);
   Open();
   const int rate = app.platform.audioOut.sampleRate;
-  const int channels = app.platform.audioOut.channels;
-  auto level = [&](std::size_t from) {
-    const auto& s = app.platform.audioOut.samples;
-    std::vector<float> mono;
-    for (std::size_t i = from * channels; i + channels <= s.size(); i += channels) {
-      mono.push_back(s[i]);
-    }
-    return Rms(mono);
-  };
-  auto mark = [&] { return app.platform.audioOut.samples.size() / channels; };
-  std::size_t at = mark();
+  auto now = [&] { return static_cast<double>(app.engine.Clock().Time()); };
+  auto level = [&](double from) { return Rms(app.platform.audioOut.Mono(from, now())); };
+  double at = now();
   app.RunSeconds(0.5);
   EXPECT_LT(level(at), 0.001f);  // the menu is quiet
   Press(*Menu().startButton.Get());
-  at = mark();
+  at = now();
   app.RunSeconds(0.3);
-  EXPECT_GT(level(at), 0.02f);  // the count-down's first beep
-  // The first beep is 880 Hz.
-  {
-    const auto& s = app.platform.audioOut.samples;
-    std::vector<float> mono;
-    for (std::size_t i = at * channels; i + channels <= s.size(); i += channels) mono.push_back(s[i]);
-    mono.resize(std::min<std::size_t>(mono.size(), static_cast<std::size_t>(rate * 0.15)));
-    EXPECT_NEAR(DominantFrequency(mono, rate, 300.0, 3000.0), 880.0, 30.0);
-  }
+  EXPECT_GT(level(at), 0.02f);  // the count-down's first beep, at 880 Hz
+  const std::vector<float> beep = app.platform.audioOut.Mono(at, at + 0.15);
+  EXPECT_NEAR(DominantFrequency(beep, rate, 300.0, 3000.0), 880.0, 30.0);
   ASSERT_TRUE(RunUntil([&] { return treats->isOn; }, 5.0));
-  at = mark();
+  at = now();
   app.RunSeconds(1.0);
   EXPECT_GT(level(at), 0.02f);  // the tune
-  EXPECT_TRUE(Drop_AudioManager::Manager()->musicAudioSource->Loop());
-  Drop_AudioManager::Manager()->PlaySound(Drop_AudioManager::Sounds::EATING);
-  EXPECT_EQ(Drop_AudioManager::Manager()->soundsAudioSource->Clip(),
-            Drop_AudioManager::Manager()->eating);
-  Drop_AudioManager::Manager()->PlaySound(Drop_AudioManager::Sounds::CATAPLOF);
-  EXPECT_EQ(Drop_AudioManager::Manager()->soundsAudioSource->Clip(),
-            Drop_AudioManager::Manager()->cataplof);
-  EXPECT_TRUE(Drop_AudioManager::Manager()->soundsAudioSource->IsPlaying());
+  Drop_AudioManager& audio = *Drop_AudioManager::Manager();
+  EXPECT_TRUE(audio.musicAudioSource->Loop());
+  struct Case {
+    Drop_AudioManager::Sounds sound;
+    std::shared_ptr<host::AudioClip> clip;
+  };
+  for (const Case& c : {Case{Drop_AudioManager::Sounds::EATING, audio.eating},
+                        Case{Drop_AudioManager::Sounds::CATAPLOF, audio.cataplof}}) {
+    ASSERT_TRUE(c.clip);
+    audio.PlaySound(c.sound);
+    EXPECT_EQ(audio.soundsAudioSource->Clip(), c.clip);
+    EXPECT_TRUE(audio.soundsAudioSource->IsPlaying());
+    at = now();
+    app.RunSeconds(0.2);
+    EXPECT_GT(level(at), 0.05f);
+  }
   EXPECT_FALSE(Log().Contains("[error]"));
 }
 

@@ -122,13 +122,12 @@ void BuildController(host::Engine& engine, const MochiCharacter& mochi,
   reactions.fruit = mochi.fruit->GetRef();
   reactions.virutilla = mochi.Effect(MochiEffect::Crumbs).RefAs<host::ParticleSystem>();
   reactions.fxAudioSource = channels.fx->RefAs<host::AudioSource>();
-  const int rate = engine.Service<host::AudioSystem>().SampleRate();
-  reactions.sleeping = ReactionSounds::Make("sleeping", rate);
+  reactions.sleeping = ReactionSounds::Load(engine, "sleeping");
   for (const ZoneReactions& zone : kReactions) {
     AnimationConfig::AnimationTouch touch{zone.zone, {}, {}};
     for (int i = 0; i < 3 && zone.triggers[i]; ++i) {
       touch.animations.emplace_back(zone.triggers[i]);
-      touch.sounds.push_back(ReactionSounds::Make(zone.sounds[i], rate));
+      touch.sounds.push_back(ReactionSounds::Load(engine, zone.sounds[i]));
     }
     reactions.animationTouches.push_back(std::move(touch));
   }

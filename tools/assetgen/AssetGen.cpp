@@ -1,8 +1,12 @@
-// Writes the app's generated assets: short synthesised songs as MP3 (built-in ones under
-// songs/, downloadable ones under config/songs/ where the embedded configuration host serves
-// them) and the collection's app icons as PNG. Deterministic: the same files at every run.
+// Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>
+//   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
+//                                       songs/, downloadable ones under config/songs/ where the
+//                                       embedded configuration host serves them) and the
+//                                       collection's app icons as PNG; run by hand, kept in git
+//   mochi_assetgen --sounds <folder>    the home scene's reaction sounds as 16-bit mono WAV
+//                                       files <name>.wav at 44.1 kHz; run by the build into its
+//                                       resources (Sounds/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
@@ -13,6 +17,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -174,11 +180,39 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
   return true;
 }
 
+constexpr int kSoundRate = 44100;
+
+bool WriteSounds(const fs::path& folder) {
+  fs::create_directories(folder);
+  bool ok = true;
+  for (std::string_view name : assetgen::kReactionSounds) {
+    const std::vector<float> samples = assetgen::ReactionSound(name, kSoundRate);
+    const fs::path file = folder / (std::string(name) + ".wav");
+    SF_INFO info{};
+    info.samplerate = kSoundRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!out || samples.empty()) {
+      std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
+      if (out) sf_close(out);
+      ok = false;
+      continue;
+    }
+    ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+             static_cast<sf_count_t>(samples.size()) &&
+         ok;
+    sf_close(out);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder>\n");
+    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --sounds <folder>\n");
     return 2;
   }
   const fs::path assets = argv[1];

@@ -8,6 +8,7 @@
 #include "host/core/Engine.h"
 #include "host/image/ImageCodec.h"
 #include "host/os/Log.h"
+#include "host/os/ResourceFile.h"
 
 namespace host {
 
@@ -39,17 +40,6 @@ int SpriteSheet::CountNamed(const std::string& name) const {
 }
 
 namespace {
-
-// The file for a resource path: the build's resources first, then the read-only data folder.
-fs::path Resolve(Engine& engine, const std::string& relative) {
-  std::error_code ec;
-  for (const fs::path& root : {engine.Platform().ResourcePath(), engine.Platform().DataPath()}) {
-    if (root.empty()) continue;
-    fs::path candidate = root / relative;
-    if (fs::exists(candidate, ec)) return candidate;
-  }
-  return {};
-}
 
 bool ParseSheet(const fs::path& file, SpriteSheet& sheet, std::vector<SpriteRef>& out) {
   std::ifstream in(file);
@@ -114,7 +104,7 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& p
   if (it != sheets_.end()) return it->second;
   auto sheet = std::make_shared<SpriteSheet>();
   sheet->path_ = path;
-  const fs::path file = Resolve(engine_, path + ".json");
+  const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
   if (file.empty()) {
     LogError("Sprite sheet " + path + " not found");
   } else {
@@ -135,7 +125,7 @@ SpriteRef SpriteLibrary::Load(const std::string& path, const std::string& name) 
 std::shared_ptr<const Texture> SpriteLibrary::LoadTexture(const std::string& path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second;
-  const fs::path file = Resolve(engine_, path);
+  const fs::path file = ResourceFile(engine_.Platform(), path);
   std::shared_ptr<const Texture> texture;
   if (file.empty()) {
     LogError("Picture " + path + " not found");

@@ -66,6 +66,7 @@ int RunDesktop(const RunOptions& o) {
   options.language = o.lang;
   options.dataFolder = o.data;
   options.picturesFolder = o.pictures;
+  options.developmentBuild = o.dev;
   platform::desktop::DesktopPlatform platform(options);
   if (!platform.Ok()) {
     std::fprintf(stderr,
@@ -85,7 +86,6 @@ int RunHeadless(const RunOptions& o) {
   auto& os = app.platform.os;
   if (o.width > 0) os.screen = {o.width, o.height, os.screen.dpi, o.height};
   if (o.dpi > 0.0f) os.screen.dpi = o.dpi;
-  os.screen.fullDisplayHeight = os.screen.height + o.navStrip;
   os.now = host::LocalNow();
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
   Start(app.engine, o);

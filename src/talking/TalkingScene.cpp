@@ -5,6 +5,8 @@
 
 #include "character/MochiCharacter.h"
 #include "character/MochiPose.h"
+#include "debug/DebugOverlays.h"
+#include "debug/VoiceLoopTuning.h"
 #include "host/audio/AudioEffect.h"
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioSource.h"
@@ -107,8 +109,8 @@ TalkingChannels BuildAudio(host::Engine& engine, const TalkingVoiceSettings& voi
 }
 
 /// The voice loop (its defaults are the home scene's) and the touch reactions, on
-/// "TalkingController".
-void BuildController(host::Engine& engine, const MochiCharacter& mochi,
+/// "TalkingController"; answers the voice loop.
+Talking& BuildController(host::Engine& engine, const MochiCharacter& mochi,
                      const TalkingChannels& channels) {
   host::GameObject& controller = engine.CreateObject("TalkingController");
   auto& talking = controller.AddComponent<Talking>();
@@ -137,6 +139,20 @@ void BuildController(host::Engine& engine, const MochiCharacter& mochi,
   reactions.colliderLeftArm = volume(MochiZone::LeftArm);
   reactions.colliderRightArm = volume(MochiZone::RightArm);
   reactions.colliderLegs = volume(MochiZone::Legs);
+  return talking;
+}
+
+/// The developer's aids beside Mochi: the voice loop's mute switch and tuning panel, the frame
+/// counter, the on-screen log (shown in development builds only).
+void BuildDebug(host::Engine& engine, Talking& talking) {
+  VoiceLoopTuning tuning;
+  tuning.owner = talking.GetRef();
+  tuning.muteListening = &talking._debugMuteListening;
+  tuning.minimumAudioLevel = &talking.minimumAudioLevel;
+  tuning.volumeRetryTimeLongSecs = &talking.volumeRetryTimeLongSecs;
+  tuning.minimumRecordTimeMs = &talking.minimumRecordTimeMs;
+  tuning.recordingAudioLevel = &talking.recordingAudioLevel;
+  BuildDebugOverlays(engine, tuning);
 }
 
 }  // namespace
@@ -157,8 +173,9 @@ void BuildTalkingScene(host::Engine& engine) {
   host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
   const TalkingChannels channels = BuildAudio(engine, TalkingVoiceSettings{});
   mochi.pose->voice = channels.voice->RefAs<host::AudioSource>();
-  BuildController(engine, mochi, channels);
+  Talking& talking = BuildController(engine, mochi, channels);
   BuildTalkingUi(engine, canvas, *engine.Find("TalkingController"), *mochi.root);
+  BuildDebug(engine, talking);
 }
 
 }  // namespace mochi

@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "analytics/AnalyticsManager.h"
+#include "collection/ShowCollection.h"
 #include "collection/TalkingCollectionCell.h"
+#include "core/DataManager.h"
 #include "core/ProductSettings.h"
+#include "core/ui/MoveUIelement.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "support/GateDriver.h"
+#include "platform/headless/HeadlessScript.h"
 #include "support/SceneFixture.h"
+#include "support/TestFolder.h"
 
 namespace mochi::test {
 namespace {
@@ -137,6 +142,79 @@ TEST_F(CollectionGateTest, WithTheGateSwitchedOffAButtonOpensAtOnceAndReportsOnc
     EXPECT_EQ(Opened(), std::vector<std::string>{c.link});
     EXPECT_EQ(events, std::vector<std::string>{c.event});
   }
+}
+
+// [SECTION] A scripted walk through the collection screen
+
+/// Runs the data manager's loads and the list builder.
+class Runner : public host::Component {};
+
+/// The digits of an answer, each as a press of its key.
+std::string PressKeys(int answer) {
+  std::string steps;
+  for (char digit : std::to_string(answer)) {
+    steps += std::string("press ParentalGate/Panel/Key") + digit + "\n";
+  }
+  return steps;
+}
+
+TEST(CollectionGateWalk, AScriptPressesAStoreButtonFailsTheGatePassesItAndTheLinkIsOpened) {
+  SceneFixture scene(1080, 1920);
+  host::Engine& engine = scene.app.engine;
+  engine.Settings().Set(std::string(setting::kParentalGateSeed), "20");
+  // The collection screen of the home scene, over the shipped collection file, slid open.
+  Runner* runner = nullptr;
+  CollectionPanel panel;
+  scene.Build([&] {
+    scene.AddMainCamera();
+    host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
+    host::GameObject& mochi = engine.CreateObject("Mochi");
+    panel = BuildCollectionPanel(engine, canvas, mochi.GetRef());
+    runner = &engine.CreateObject("Runner").AddComponent<Runner>();
+  });
+  DataManager& data = DataManager::Manager();
+  runner->StartSequence(data.GetCollectionConfig([] {}));
+  runner->StartSequence(ShowCollection(panel.verticalLayout, CollectionCellPrefab()));
+  scene.app.Step();
+  panel.panel->GetComponent<MoveUIelement>()->Move();
+  ASSERT_TRUE(scene.RunUntil([&] { return engine.Console().Contains("Collection:") ||
+                                          engine.FindComponent<TalkingCollectionCell>(); }, 5.0));
+  scene.app.RunSeconds(1.0);
+  ASSERT_TRUE(data.collection && !data.collection->collection.empty());
+  const std::string link = data.collection->collection[0].url;
+
+  // The gate's first two questions for this seed.
+  const auto questions = ParentalGate::QuestionsOfSeed(20, 2);
+  const ParentalGate::Question first = questions[0];
+  const ParentalGate::Question second = questions[1];
+
+  const std::string store = "Canvas/Collection/CollectionList/VerticalLayout/CollectionCell/Frame/StoreButton";
+  const std::string script =
+      "screenshot collection.png\n"
+      "press " + store + "\n"
+      "expect log Parental gate: asking before opening " + link + "\n"
+      "wait 0.5\n"
+      "screenshot gate.png\n" +
+      PressKeys(first.Answer() + 1) +
+      "expect log Parental gate failed: wrong answer\n"
+      "wait 0.5\n"
+      "press " + store + "\n"
+      "wait 0.5\n" +
+      PressKeys(second.Answer()) +
+      "expect log Opened " + link + " behind the parental gate\n"
+      "wait 0.5\n"
+      "screenshot after.png\n";
+  const char* dump = std::getenv("MOCHI_RENDER_DUMP");
+  TestFolder scratch("gate-walk");
+  const std::filesystem::path folder =
+      dump ? std::filesystem::path(dump) / "collection_gate_walk" : scratch.path();
+  std::filesystem::create_directories(folder);
+  platform::headless::HeadlessScript run(scene.app, platform::headless::HeadlessDevices(scene.app));
+  EXPECT_EQ(run.Run(script, folder), 0) << script;
+
+  // The headless platform's record: that link, once.
+  EXPECT_EQ(scene.app.platform.os.openedUrls, std::vector<std::string>{link});
+  EXPECT_TRUE(std::filesystem::exists(folder / "gate.png"));
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ std::vector<std::string> NumberWords(const std::string& list) {
   return usable ? words : std::vector<std::string>{};
 }
 
+/// Plain modulo of the generator's output, the same on every standard library, so that a seed
+/// replays the same questions everywhere.
+ParentalGate::Question Draw(std::mt19937& generator) {
+  for (;;) {
+    ParentalGate::Question q{static_cast<int>(generator() % 8u) + 2,
+                             static_cast<int>(generator() % 8u) + 2};
+    if (q.Answer() >= 10) return q;
+  }
+}
+
 bool ReplaceOnce(std::string& text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
   if (at == std::string::npos) return false;
@@ -123,12 +133,14 @@ ParentalGate::Question ParentalGate::NextQuestion(host::Engine& engine) {
     dice.generator.seed(seed ? *seed : std::random_device{}());
     dice.seeded = true;
   }
-  // Plain modulo of the generator's output, the same on every standard library, so that a seed
-  // replays the same questions everywhere.
-  for (;;) {
-    Question q{static_cast<int>(dice.generator() % 8u) + 2, static_cast<int>(dice.generator() % 8u) + 2};
-    if (q.Answer() >= 10) return q;
-  }
+  return Draw(dice.generator);
+}
+
+std::vector<ParentalGate::Question> ParentalGate::QuestionsOfSeed(std::uint32_t seed, int count) {
+  std::mt19937 generator(seed);
+  std::vector<Question> questions;
+  for (int i = 0; i < count; ++i) questions.push_back(Draw(generator));
+  return questions;
 }
 
 std::string ParentalGate::QuestionText(const ParentalGateTexts& texts, Question question) {

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/LanguageTexts.h"
 #include "host/core/Component.h"
@@ -62,6 +63,8 @@ class ParentalGate : public host::Component {
   static ParentalGate* Showing(host::Engine& engine);
   /// The next question of the engine's generator.
   static Question NextQuestion(host::Engine& engine);
+  /// The first `count` questions an engine asks with the seed `seed` (a script's answers).
+  static std::vector<Question> QuestionsOfSeed(std::uint32_t seed, int count);
   /// The question in words; a text without both "{A}" and "{B}", or number words that are not
   /// ten, falls back to the built-in English of that part.
   static std::string QuestionText(const ParentalGateTexts& texts, Question question);

@@ -205,6 +205,9 @@ TEST(ParentalGateQuestions, ASeedReplaysTheQuestionsAndEveryAnswerHasTwoDigits) 
     return answers;
   };
   EXPECT_EQ(draw("7"), draw("7"));
+  std::vector<int> replayed;
+  for (const auto& q : ParentalGate::QuestionsOfSeed(7, 300)) replayed.push_back(q.a * 10 + q.b);
+  EXPECT_EQ(replayed, draw("7")) << "a script can know the answers of a seed";
   EXPECT_NE(draw("7"), draw("8"));
   // A seed that is not a number is said and replaced by the system's.
   platform::headless::HeadlessApp app;

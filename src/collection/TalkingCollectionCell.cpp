@@ -115,19 +115,17 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
 
 // Both links wait behind the parental gate; the event goes once the link has opened.
 void TalkingCollectionCell::OpenYoutubeUrl() {
-  OpenLinkBehindGate(GetEngine(), youtubeUrl,
-                     [name = nameCell ? nameCell->text : std::string()] {
-                       AnalyticsManager::Manager().SendInteractionEvent(
-                           Scene::Collection, Interaction::ButtonPressed, "Youtube_" + name);
-                     });
+  OpenLinkBehindGate(GetEngine(), youtubeUrl, [name = nameCell ? nameCell->text : std::string()] {
+    AnalyticsManager::Manager().SendInteractionEvent(Scene::Collection, Interaction::ButtonPressed,
+                                                     "Youtube_" + name);
+  });
 }
 
 void TalkingCollectionCell::OpenTalking() {
-  OpenLinkBehindGate(GetEngine(), talkingUrl,
-                     [name = nameCell ? nameCell->text : std::string()] {
-                       AnalyticsManager::Manager().SendInteractionEvent(
-                           Scene::Collection, Interaction::ButtonPressed, "GoToStore_" + name);
-                     });
+  OpenLinkBehindGate(GetEngine(), talkingUrl, [name = nameCell ? nameCell->text : std::string()] {
+    AnalyticsManager::Manager().SendInteractionEvent(Scene::Collection, Interaction::ButtonPressed,
+                                                     "GoToStore_" + name);
+  });
 }
 
 }  // namespace mochi

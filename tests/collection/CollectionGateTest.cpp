@@ -16,8 +16,8 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
-#include "support/GateDriver.h"
 #include "platform/headless/HeadlessScript.h"
+#include "support/GateDriver.h"
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
 
@@ -177,8 +177,12 @@ TEST(CollectionGateWalk, AScriptPressesAStoreButtonFailsTheGatePassesItAndTheLin
   runner->StartSequence(ShowCollection(panel.verticalLayout, CollectionCellPrefab()));
   scene.app.Step();
   panel.panel->GetComponent<MoveUIelement>()->Move();
-  ASSERT_TRUE(scene.RunUntil([&] { return engine.Console().Contains("Collection:") ||
-                                          engine.FindComponent<TalkingCollectionCell>(); }, 5.0));
+  ASSERT_TRUE(scene.RunUntil(
+      [&] {
+        return engine.Console().Contains("Collection:") ||
+               engine.FindComponent<TalkingCollectionCell>();
+      },
+      5.0));
   scene.app.RunSeconds(1.0);
   ASSERT_TRUE(data.collection && !data.collection->collection.empty());
   const std::string link = data.collection->collection[0].url;
@@ -188,20 +192,27 @@ TEST(CollectionGateWalk, AScriptPressesAStoreButtonFailsTheGatePassesItAndTheLin
   const ParentalGate::Question first = questions[0];
   const ParentalGate::Question second = questions[1];
 
-  const std::string store = "Canvas/Collection/CollectionList/VerticalLayout/CollectionCell/Frame/StoreButton";
+  const std::string store =
+      "Canvas/Collection/CollectionList/VerticalLayout/CollectionCell/Frame/StoreButton";
   const std::string script =
       "screenshot collection.png\n"
-      "press " + store + "\n"
-      "expect log Parental gate: asking before opening " + link + "\n"
+      "press " +
+      store +
+      "\n"
+      "expect log Parental gate: asking before opening " +
+      link +
+      "\n"
       "wait 0.5\n"
       "screenshot gate.png\n" +
       PressKeys(first.Answer() + 1) +
       "expect log Parental gate failed: wrong answer\n"
       "wait 0.5\n"
-      "press " + store + "\n"
+      "press " +
+      store +
+      "\n"
       "wait 0.5\n" +
-      PressKeys(second.Answer()) +
-      "expect log Opened " + link + " behind the parental gate\n"
+      PressKeys(second.Answer()) + "expect log Opened " + link +
+      " behind the parental gate\n"
       "wait 0.5\n"
       "screenshot after.png\n";
   const char* dump = std::getenv("MOCHI_RENDER_DUMP");

@@ -43,7 +43,9 @@ constexpr glm::vec2 kKeyColumns{-200.0f, 200.0f};  // first and last column's x
 constexpr float kFirstRowY = -20.0f;
 constexpr float kRowStep = -175.0f;
 
-host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
+host::RectTransform& Box(host::GameObject& o) {
+  return *o.GetComponent<host::RectTransform>();
+}
 
 host::SpriteRef Ui(host::Engine& engine, const char* name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
@@ -276,15 +278,15 @@ ParentalGate& ParentalGate::BuildPanel(host::Engine& engine, const ParentalGateT
   };
   for (int digit = 0; digit <= 9; ++digit) {
     const std::string name = "Key" + std::to_string(digit);
-    host::GameObject& key =
-        Key(engine, gate, name.c_str(), panel, cell(digit == 0 ? 10 : digit - 1),
-            [](ParentalGate& g, int d) { g.PressDigit(d); }, digit);
+    host::GameObject& key = Key(
+        engine, gate, name.c_str(), panel, cell(digit == 0 ? 10 : digit - 1),
+        [](ParentalGate& g, int d) { g.PressDigit(d); }, digit);
     host::GameObject& text = host::CreateUiElement(engine, "Text", key);
     Box(text).Stretch({0.0f, 10.0f, 0.0f, 0.0f});
     Label(text, std::to_string(digit), 78.0f, kInk, true).wrap = false;
   }
-  host::GameObject& del =
-      Key(engine, gate, "Delete", panel, cell(9), [](ParentalGate& g, int) { g.PressDelete(); }, 0);
+  host::GameObject& del = Key(
+      engine, gate, "Delete", panel, cell(9), [](ParentalGate& g, int) { g.PressDelete(); }, 0);
   host::GameObject& delIcon = Element(engine, "Icon", del, {0.0f, 5.0f}, {108.0f, 108.0f});
   auto& delImage = delIcon.AddComponent<host::Image>();
   delImage.sprite = Ui(engine, "ui_icon_delete");
@@ -361,7 +363,8 @@ void ParentalGate::FitPanel() {
   auto* canvas = GetComponent<host::Canvas>();
   if (!box || !canvas) return;
   const glm::vec2 room = canvas->Size() - glm::vec2(40.0f, 80.0f);
-  const float scale = std::clamp(std::min(room.x / kPanelSize.x, room.y / kPanelSize.y), 0.3f, 1.0f);
+  const float scale =
+      std::clamp(std::min(room.x / kPanelSize.x, room.y / kPanelSize.y), 0.3f, 1.0f);
   box->Object().transform.localScale = glm::vec3(scale, scale, 1.0f);
 }
 

@@ -36,7 +36,8 @@ class GateTest : public ::testing::Test {
       scene.AddMainCamera();
       host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
       host::GameObject& store = host::CreateUiElement(engine, "Store", canvas);
-      store.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 200.0f});
+      store.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                       {400.0f, 200.0f});
       store.AddComponent<host::Image>();
       store.AddComponent<host::Button>().onClick.Add([this] {
         ++presses;
@@ -118,8 +119,9 @@ TEST_F(GateTest, DeleteTakesBackADigitBeforeTheAnswerIsChecked) {
   const char slip = answer[0] == '9' ? '8' : static_cast<char>(answer[0] + 1);
   PressUi(app(), std::string("ParentalGate/Panel/Key") + slip);
   EXPECT_EQ(gate->Entered(), std::string(1, slip));
-  EXPECT_EQ(app().engine.Find("ParentalGate/Panel/Answer/Slot0/Digit")->GetComponent<host::Text>()->text,
-            std::string(1, slip));
+  EXPECT_EQ(
+      app().engine.Find("ParentalGate/Panel/Answer/Slot0/Digit")->GetComponent<host::Text>()->text,
+      std::string(1, slip));
   PressUi(app(), "ParentalGate/Panel/Delete");
   EXPECT_EQ(gate->Entered(), "");
   for (char digit : answer) PressUi(app(), std::string("ParentalGate/Panel/Key") + digit);
@@ -213,7 +215,8 @@ TEST(ParentalGateQuestions, ASeedReplaysTheQuestionsAndEveryAnswerHasTwoDigits) 
   platform::headless::HeadlessApp app;
   app.engine.Settings().Set(std::string(setting::kParentalGateSeed), "seven");
   ParentalGate::NextQuestion(app.engine);
-  EXPECT_TRUE(app.engine.Console().ContainsError("parentalGate.seed='seven' is not a whole number"));
+  EXPECT_TRUE(
+      app.engine.Console().ContainsError("parentalGate.seed='seven' is not a whole number"));
 }
 
 TEST(ParentalGateQuestions, TheQuestionIsWrittenInWordsOfTheDeviceLanguage) {
@@ -293,7 +296,8 @@ TEST(ParentalGateLooks, ThePanelInEachLanguageOverADimmedScene) {
     scene.app.RunSeconds(1.0);
     ParentalGate* gate = ParentalGate::Showing(scene.app.engine);
     ASSERT_TRUE(gate);
-    PressUi(scene.app, "ParentalGate/Panel/Key" + std::to_string(gate->GetQuestion().Answer() / 10));
+    PressUi(scene.app,
+            "ParentalGate/Panel/Key" + std::to_string(gate->GetQuestion().Answer() / 10));
     scene.app.Step();
     scene.Dump(std::string("parental_gate_") + c.name);
     auto shot = scene.Screenshot();

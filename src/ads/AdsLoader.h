@@ -18,6 +18,7 @@
 #include <string>
 
 #include "ads/AdsSdk.h"
+#include "core/geometry/AdsBanner.h"
 
 namespace host {
 class Engine;
@@ -25,7 +26,9 @@ class Engine;
 
 namespace mochi {
 
-class AdsLoader {
+/// Also the banner that core's layout and curtain reach through AdsBanner::Of (RegisterAdsScene
+/// plugs it in).
+class AdsLoader : public AdsBanner {
  private:
   std::shared_ptr<std::atomic<bool>> pacing_ = std::make_shared<std::atomic<bool>>(true);
 
@@ -55,10 +58,12 @@ class AdsLoader {
   bool ShowInterstitial(Handler closeAd = {}, FailHandler failAd = {});
   /// A one-shot timer of `timeBetweenAds` seconds that sets `canShowInterstitial`.
   void StartInterstitialTimer();
-  void LoadBanner();
+  void LoadBanner() override;
   BannerView* GetBanner() const { return bannerView.get(); }
-  void ToggleBanner(bool show);
-  int GetBannerHeightInPixels();
+  void ToggleBanner(bool show) override;
+  int GetBannerHeightInPixels() override;
+  bool IsBannerTop() override { return isBannerTop; }
+  void SetBannerTop(bool top) override { isBannerTop = top; }
 
   // [SECTION] SDK event handlers (main thread)
   void HandleOnAdLoaded();

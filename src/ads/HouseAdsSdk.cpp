@@ -442,14 +442,7 @@ void HouseAdsSdk::Advance(Load& load) {
                                                                         Failure(request));
     return;
   }
-  const host::ImageData& image = *request.Image();
-  auto texture = host::Texture::Create(image.width, image.height, host::PixelFormat::RGBA8);
-  if (!texture) {
-    finish({}, "Broken picture");
-    return;
-  }
-  std::memcpy(texture->Pixels().data(), image.pixels.data(),
-              std::min(texture->Pixels().size(), image.pixels.size()));
+  std::shared_ptr<host::Texture> texture = request.Image();
   Creative creative{host::Sprite::FromTexture(texture, "ad " + load.unitId), load.link};
   finish(std::move(creative), "");
 }

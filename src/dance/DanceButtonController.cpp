@@ -21,6 +21,7 @@ void DanceButtonController::Start() {
   bus.Listen(*this, Evento::EXIT);
   // The curtain's own start may come after ours; a second start of its move is ignored.
   bus.Send(Evento::TRANSITION_IN);
+  animator_ = {};
   if (host::GameObject* mochi = character.Get()) {
     if (auto* found = mochi->GetComponent<host::Animator>()) {
       animator_ = found->RefAs<host::Animator>();

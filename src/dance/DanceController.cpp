@@ -53,7 +53,20 @@ void DanceController::Start() {
   EventManager::Manager().Listen(*this, Evento::SELECTED_SONG);
   host::Ref<DanceController> self = RefAs<DanceController>();
   StartSequence(DataManager::Manager().GetJukeBox([self](const std::optional<JukeBox>& jukeBox) {
-    if (DanceController* controller = self.Get()) controller->ProcessJukeBox(jukeBox);
+    DanceController* controller = self.Get();
+    if (!controller) return;
+    if (jukeBox) {
+      controller->ProcessJukeBox(jukeBox);
+      return;
+    }
+    // No host: the catalogue an earlier run kept, so that songs on the device still play.
+    host::Log("DC the host sent no song catalogue; trying the one kept from an earlier run");
+    controller->StartSequence(DataManager::Manager().LoadSongCatalogue(
+        [self](const std::optional<ModelSongCatalogue>& kept) {
+          if (DanceController* c = self.Get()) {
+            c->ProcessJukeBox(kept ? std::optional<JukeBox>(kept->jukeBox) : std::nullopt);
+          }
+        }));
   }));
 }
 
@@ -104,7 +117,7 @@ void DanceController::SelectedSong(const std::string& songId) {
   ++choice_;
   if (song.free) {
     if (ScrollingTextManager* title = textPlayingSong.Get()) title->UpdateText(song.title);
-    PlayResourcesSong(song.file);
+    LoadResourceSong(song.file, song.inAppID);
     return;
   }
   if (auto kept = storing_.find(song.inAppID); kept != storing_.end()) {
@@ -193,6 +206,10 @@ void DanceController::OnDownloadEnd(const std::string& songId,
 }
 
 void DanceController::PlayResourcesSong(const std::string& file) {
+  LoadResourceSong(file, {});
+}
+
+void DanceController::LoadResourceSong(const std::string& file, const std::string& songId) {
   const std::size_t dot = file.rfind('.');
   if (dot == std::string::npos) {
     host::LogError("DC built-in song '" + file + "' has no extension: nothing plays");
@@ -206,13 +223,21 @@ void DanceController::PlayResourcesSong(const std::string& file) {
     host::LogError("DC built-in song 'MochiDance/Audio/" + name + "' is not among the resources");
     return;
   }
+  ListItemSong* row = songLoader && !songId.empty() ? songLoader->Row(songId) : nullptr;
+  if (row) row->SetReading(true);
   host::Ref<DanceController> self = RefAs<DanceController>();
   const std::uint64_t choice = choice_;
   StartSequence(DataManager::Manager().GetAudioFile(
       path, host::AudioTypeOfFileName(path),
-      [self, choice](std::shared_ptr<host::AudioClip> clip) {
+      [self, choice, songId](std::shared_ptr<host::AudioClip> clip) {
         DanceController* controller = self.Get();
-        if (!controller || !clip || choice != controller->choice_) return;
+        if (!controller) return;
+        if (ListItemSong* r = controller->songLoader && !songId.empty()
+                                  ? controller->songLoader->Row(songId)
+                                  : nullptr) {
+          r->SetReading(false);
+        }
+        if (!clip || choice != controller->choice_) return;
         controller->Play(std::move(clip), nullptr);
       }));
 }

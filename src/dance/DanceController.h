@@ -60,12 +60,15 @@ class DanceController : public host::Component {
   host::AudioSource* musicPlayer = nullptr;
   SongLoader* songLoader = nullptr;
 
-  /// Finds the player and the song loader, registers for SELECTED_SONG, loads the catalogue.
+  /// Finds the player and the song loader, registers for SELECTED_SONG, loads the catalogue
+  /// (GetJukeBox; without a host, the one kept from an earlier run).
   void Start() override;
   /// Keeps the play/pause icon true to the player.
   void Update() override;
 
   /// The catalogue has arrived (or not: nothing). Rejects one with two songs of the same id.
+  /// Without a host the catalogue kept by an earlier run is used (LoadSongCatalogue), so songs
+  /// stored on the device still play offline.
   void ProcessJukeBox(const std::optional<JukeBox>& jukeBox);
   /// A row was touched.
   void SelectedSong(const std::string& songId);
@@ -86,6 +89,8 @@ class DanceController : public host::Component {
   /// Gives the clip to the player from its start, shows the title, sends PLAY_JUKEBOX_SONG.
   void Play(std::shared_ptr<host::AudioClip> clip, const std::string* title);
   void StartDownload(const JukeBoxSong& song);
+  /// PlayResourcesSong with the row of `songId` (empty: none) turning while the song decodes.
+  void LoadResourceSong(const std::string& file, const std::string& songId);
   void ReadLocalSong(const JukeBoxSong& song);
 
   /// Numbers the choices: a read or load that arrives plays only if it is still the latest.

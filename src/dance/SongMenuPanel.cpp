@@ -2,6 +2,7 @@
 
 #include "host/animation/Animator.h"
 #include "host/core/Engine.h"
+#include "host/ui/RectTransform.h"
 
 namespace mochi {
 
@@ -24,9 +25,17 @@ void SongMenuPanel::Apply() {
   for (const host::PartPose& part : machine->SamplePose().parts) {
     if (part.part == "panel") open = part.scale.y;
   }
-  list->transform.localScale.y = open;
+  auto* box = list->GetComponent<host::RectTransform>();
+  if (!box) return;
+  if (!placed_) {
+    rest_ = box->anchoredPosition;
+    placed_ = true;
+  }
+  // Closed, the panel waits above the screen rather than being switched off: its rows keep
+  // hearing the bus (a download ending while the list is closed).
   const bool shown = open > 0.01f;
-  if (list->ActiveSelf() != shown) list->SetActive(shown);
+  list->transform.localScale.y = shown ? open : 1.0f;
+  box->anchoredPosition = shown ? rest_ : rest_ + glm::vec2(0.0f, kParked);
 }
 
 }  // namespace mochi

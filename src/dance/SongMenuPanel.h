@@ -1,7 +1,9 @@
 #pragma once
 // Shows the song list as its state machine's pose says: the panel unrolls downward from the
-// menu button (the pose's vertical scale of part "panel") and is switched off while closed, so
-// it neither shows nor catches touches.
+// menu button (the pose's vertical scale of part "panel"); closed, it waits above the screen,
+// where it neither shows nor catches touches, its rows still listening to the bus.
+
+#include <glm/glm.hpp>
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
@@ -25,7 +27,11 @@ class SongMenuPanel : public host::Component {
   void Apply();
 
  private:
+  /// UI units above its resting place where the closed panel waits.
+  static constexpr float kParked = 6000.0f;
   std::uint64_t hook_ = 0;
+  glm::vec2 rest_{0.0f};
+  bool placed_ = false;
 };
 
 }  // namespace mochi

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <optional>
 
 #include "host/core/Engine.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -17,25 +19,41 @@
 
 namespace {
 
-void BM_HomeSceneFrameInWindow(benchmark::State& state) {
+/// The home scene in a window of the benchmark's size (its two arguments), three frames in, with
+/// the voice loop muted. Null, with the benchmark skipped, without a display or a window.
+struct HomeInWindow {
+  explicit HomeInWindow(const platform::desktop::DesktopOptions& options) : platform(options) {}
+  platform::desktop::DesktopPlatform platform;
+  std::optional<host::Engine> engine;  // made once the window is open
+};
+
+std::unique_ptr<HomeInWindow> OpenHomeInWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     state.SkipWithError("no display (run under xvfb-run -a, or on a desktop)");
-    return;
+    return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   platform::desktop::DesktopOptions options;
   options.width = static_cast<int>(state.range(0));
   options.height = static_cast<int>(state.range(1));
-  platform::desktop::DesktopPlatform platform(options);
-  if (!platform.Ok()) {
-    state.SkipWithError(platform.Error().c_str());
-    return;
+  auto home = std::make_unique<HomeInWindow>(options);
+  if (!home->platform.Ok()) {
+    state.SkipWithError(home->platform.Error().c_str());
+    return nullptr;
   }
-  host::Engine engine(platform);
+  host::Engine& engine = home->engine.emplace(home->platform);
   mochi::RegisterTalkingScene(engine.Scenes());
   engine.Scenes().LoadScene("TalkingScene");
-  for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
+  for (int i = 0; i < 3; ++i) home->platform.Frame(engine, 1.0 / 60.0);
   if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
+  return home;
+}
+
+void BM_HomeSceneFrameInWindow(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  auto home = OpenHomeInWindow(state);
+  if (!home) return;
+  auto& platform = home->platform;
+  host::Engine& engine = *home->engine;
   for (auto _ : state) {
     platform.RedrawNextFrame();  // a whole frame every time, even where it would show nothing new
     platform.Frame(engine, 1.0 / 60.0);
@@ -61,23 +79,10 @@ double ProcessCpuSeconds() {
 /// paced to the display, vsync as the driver gives it): the process's CPU time per second, as a
 /// share of one core, and the frames it drew and presented.
 void BM_HomeSceneIdleInWindow(benchmark::State& state) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    state.SkipWithError("no display (run under xvfb-run -a, or on a desktop)");
-    return;
-  }
-  platform::desktop::DesktopOptions options;
-  options.width = static_cast<int>(state.range(0));
-  options.height = static_cast<int>(state.range(1));
-  platform::desktop::DesktopPlatform platform(options);
-  if (!platform.Ok()) {
-    state.SkipWithError(platform.Error().c_str());
-    return;
-  }
-  host::Engine engine(platform);
-  mochi::RegisterTalkingScene(engine.Scenes());
-  engine.Scenes().LoadScene("TalkingScene");
-  for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
-  if (auto* talking = engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
+  auto home = OpenHomeInWindow(state);
+  if (!home) return;
+  auto& platform = home->platform;
+  host::Engine& engine = *home->engine;
   // Settle first (the curtain opens), then measure.
   using Clock = std::chrono::steady_clock;
   const auto settleUntil = Clock::now() + std::chrono::seconds(2);

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "ads/AdsSdk.h"
-#include "core/geometry/AdsBanner.h"
 
 namespace host {
 class Engine;
@@ -26,9 +25,7 @@ class Engine;
 
 namespace mochi {
 
-/// Also the banner that core's layout and curtain reach through AdsBanner::Of (RegisterAdsScene
-/// plugs it in).
-class AdsLoader : public AdsBanner {
+class AdsLoader {
  private:
   std::shared_ptr<std::atomic<bool>> pacing_ = std::make_shared<std::atomic<bool>>(true);
 
@@ -58,12 +55,10 @@ class AdsLoader : public AdsBanner {
   bool ShowInterstitial(Handler closeAd = {}, FailHandler failAd = {});
   /// A one-shot timer of `timeBetweenAds` seconds that sets `canShowInterstitial`.
   void StartInterstitialTimer();
-  void LoadBanner() override;
+  void LoadBanner();
   BannerView* GetBanner() const { return bannerView.get(); }
-  void ToggleBanner(bool show) override;
-  int GetBannerHeightInPixels() override;
-  bool IsBannerTop() override { return isBannerTop; }
-  void SetBannerTop(bool top) override { isBannerTop = top; }
+  void ToggleBanner(bool show);
+  int GetBannerHeightInPixels();
 
   // [SECTION] SDK event handlers (main thread)
   void HandleOnAdLoaded();

@@ -106,8 +106,7 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
     co_return;
   }
   if (!icon) co_return;
-  std::shared_ptr<host::Texture> texture = request->Image();
-  auto sprite = host::Sprite::FromTexture(texture, "icon " + name);
+  auto sprite = host::Sprite::FromTexture(request->Image(), "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;
   icon->color = glm::vec4(1.0f);

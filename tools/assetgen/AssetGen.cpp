@@ -1,10 +1,15 @@
-// Writes the app's generated assets: the catalogue's downloadable songs as MP3 under
-// config/songs/ (where the embedded configuration host serves them) and the collection's app
-// icons as PNG, kept in the repository; and, at every build, the dance room's built-in songs as
-// MP3 into the build's resources. Deterministic: the same files at every run.
+// Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>
-//   mochi_assetgen --dance-songs <folder>   (writes mochi_bounce.mp3 and happy_hop.mp3 there)
+//   mochi_assetgen <assets folder>         the catalogue's downloadable songs as MP3 under
+//                                          config/songs/ (where the embedded configuration host
+//                                          serves them) and the collection's app icons as PNG;
+//                                          run by hand, kept in git
+//   mochi_assetgen --sounds <folder>       the home scene's reaction sounds as 16-bit mono WAV
+//                                          files <name>.wav at 44.1 kHz; run by the build into
+//                                          its resources (Sounds/), not kept in git
+//   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
+//                                          happy_hop.mp3; run by the build into its resources
+//                                          (MochiDance/Audio/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
@@ -15,6 +20,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -219,11 +226,41 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
   return true;
 }
 
+constexpr int kSoundRate = 44100;
+
+bool WriteSounds(const fs::path& folder) {
+  fs::create_directories(folder);
+  bool ok = true;
+  for (std::string_view name : assetgen::kReactionSounds) {
+    const std::vector<float> samples = assetgen::ReactionSound(name, kSoundRate);
+    const fs::path file = folder / (std::string(name) + ".wav");
+    SF_INFO info{};
+    info.samplerate = kSoundRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!out || samples.empty()) {
+      std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
+      if (out) sf_close(out);
+      ok = false;
+      continue;
+    }
+    ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+             static_cast<sf_count_t>(samples.size()) &&
+         ok;
+    sf_close(out);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2 && !(argc == 3 && std::string(argv[1]) == "--dance-songs")) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --dance-songs <folder>\n");
+    std::fprintf(stderr,
+                 "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>
+");
     return 2;
   }
   // The dance room's built-in songs: four times round, about half a minute each.

@@ -259,8 +259,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2 && !(argc == 3 && std::string(argv[1]) == "--dance-songs")) {
     std::fprintf(stderr,
-                 "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>
-");
+                 "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>\n");
     return 2;
   }
   // The dance room's built-in songs: four times round, about half a minute each.

@@ -4,9 +4,11 @@
 //                                          config/songs/ (where the embedded configuration host
 //                                          serves them) and the collection's app icons as PNG;
 //                                          run by hand, kept in git
-//   mochi_assetgen --sounds <folder>       the home scene's reaction sounds as 16-bit mono WAV
-//                                          files <name>.wav at 44.1 kHz; run by the build into
-//                                          its resources (Sounds/), not kept in git
+//   mochi_assetgen --sounds <folder>       the home scene's reaction sounds and the music room's
+//                                          piano notes (piano/<note>.wav) as 16-bit mono WAV
+//                                          files at 44.1 kHz, and the puzzle room's (puzzle_*.wav
+//                                          at 22.05 kHz); run by the build into its resources
+//                                          (Sounds/), not kept in git
 //   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
 //                                          happy_hop.mp3; run by the build into its resources
 //                                          (MochiDance/Audio/), not kept in git
@@ -21,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "PianoNotes.h"
+#include "PuzzleSounds.h"
 #include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
@@ -228,29 +232,36 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
 
 constexpr int kSoundRate = 44100;
 
+bool WriteWav(const fs::path& file, const std::vector<float>& samples) {
+  SF_INFO info{};
+  info.samplerate = kSoundRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!out || samples.empty()) {
+    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
+    if (out) sf_close(out);
+    return false;
+  }
+  const bool ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+                  static_cast<sf_count_t>(samples.size());
+  sf_close(out);
+  return ok;
+}
+
 bool WriteSounds(const fs::path& folder) {
-  fs::create_directories(folder);
+  fs::create_directories(folder / "piano");
   bool ok = true;
   for (std::string_view name : assetgen::kReactionSounds) {
-    const std::vector<float> samples = assetgen::ReactionSound(name, kSoundRate);
-    const fs::path file = folder / (std::string(name) + ".wav");
-    SF_INFO info{};
-    info.samplerate = kSoundRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-    if (!out || samples.empty()) {
-      std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
-      if (out) sf_close(out);
-      ok = false;
-      continue;
-    }
-    ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
-             static_cast<sf_count_t>(samples.size()) &&
+    ok = WriteWav(folder / (std::string(name) + ".wav"), assetgen::ReactionSound(name, kSoundRate)) &&
          ok;
-    sf_close(out);
   }
-  return ok;
+  for (const assetgen::PianoKeyNote& key : assetgen::kPianoNotes) {
+    ok = WriteWav(folder / "piano" / (std::string(key.name) + ".wav"),
+                  assetgen::PianoNote(key.frequency, kSoundRate)) &&
+         ok;
+  }
+  return WritePuzzleSounds(folder) && ok;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// An analytics SDK that keeps the design events the app sends (the SDK's side of the interface).
+// An analytics SDK for tests: it keeps the identifiers of the design events the app sends.
 
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 
 namespace mochi::test {
 
+/// Keeps the design events the app sends (the analytics SDK's side of the interface).
 class RecordingSdk : public mochi::AnalyticsSdk {
  public:
   explicit RecordingSdk(std::vector<std::string>& events) : events_(events) {}

@@ -12,6 +12,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
+#include "support/RecordingSdk.h"
 #include "core/DataManager.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"

@@ -129,8 +129,8 @@ TEST(DanceRun, FromHomeToTheRoomTwoDancesTwoSongsAndBackThenOfflineFromTheDevice
       "expect scene TalkingScene\nwait 1.5\n"
       "press Canvas/HomeButtons/GamesButton\nwait 1\n"
       "press Canvas/GameSelector/Rooms/Mochi_Dance\n"
-      // The road passes the advertising scene, whose paced interstitial is due by now.
-      "wait 2.5\n" + shot("9_interstitial") + "press HouseAds/Interstitial/CloseButton\n"
+      // The road passes the advertising scene; the splash's advertisement keeps its paced
+      // interstitial away this soon.
       "expect scene Mochi_Dance\nwait 1.5\n" + shot("10_back_again") +
       "speakers " + (folder / "first.wav").string() + "\n";
   const AppRun run = RunApp(folder, first, "--size 540x960");

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "host/audio/AudioDecoder.h"
 #include "host/io/Files.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/AppRun.h"
 #include "support/TestFolder.h"
 #include "support/TestServer.h"
 
@@ -30,31 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct AppRun {
-  int status = -1;
-  std::string log;
-  bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
-  bool Before(const std::string& first, const std::string& second) const {
-    const auto a = log.find(first);
-    return a != std::string::npos && log.find(second, a) != std::string::npos;
-  }
-};
-
 AppRun RunApp(const fs::path& folder, const std::string& script, const std::string& options) {
   static int count = 0;
-  const fs::path file = folder / ("script" + std::to_string(++count) + ".txt");
-  std::ofstream(file) << script;
-  const std::string command = std::string("'") + MOCHI_APP + "' --headless --script '" +
-                              file.string() + "' --data '" + (folder / "data").string() + "' " +
-                              options + " 2>&1";
-  AppRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) run.log.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunAppScript(MOCHI_APP, folder / ("script" + std::to_string(++count) + ".txt"), script,
+                      "--data '" + (folder / "data").string() + "' " + options);
 }
 
 /// Loudness (RMS) of the speakers' recording between two times, seconds.

@@ -1,6 +1,6 @@
 // The app's road through the real run command (tests/app/scripts/app_road.txt), on a first start
 // with the embedded configuration: the splash, home, the game selector, each room of the build
-// there and back through "AdsScene", a greyed room, the collection. Every line passes, the scenes
+// there and back through "AdsScene" (music, puzzle, dance, drop), a greyed room, the collection. Every line passes, the scenes
 // come in the road's order, each scene's curtain shows the banner once open, and the screenshots
 // show the banner at its edge and the collection's downloaded icons.
 
@@ -15,6 +15,7 @@
 #include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
 #include "host/io/Files.h"
+#include "support/AppRun.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -52,16 +53,13 @@ std::vector<std::string> ScenesOpened(const std::string& log) {
 
 TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
   const mochi::test::TestFolder folder("app_road", /*keep=*/true);
-  const fs::path script = folder / "app_road.txt";
-  fs::copy_file(fs::path(__FILE__).parent_path() / "scripts" / "app_road.txt", script);
-  const fs::path logFile = folder / "log.txt";
-  const std::string command = std::string("'") + MOCHI_APP + "' --headless --data '" +
-                              (folder / "data").string() + "' --script '" + script.string() +
-                              "' > '" + logFile.string() + "' 2>&1 < /dev/null";
-  const int status = std::system(command.c_str());
   std::stringstream text;
-  text << std::ifstream(logFile).rdbuf();
-  const std::string log = text.str();
+  text << std::ifstream(fs::path(__FILE__).parent_path() / "scripts" / "app_road.txt").rdbuf();
+  const mochi::test::AppRun run = mochi::test::RunAppScript(
+      MOCHI_APP, folder / "app_road.txt", text.str(),
+      "--data '" + (folder / "data").string() + "' < /dev/null");
+  const std::string& log = run.log;
+  const int status = run.status;
   ASSERT_EQ(status, 0) << log;
   EXPECT_NE(log.find("Script done:"), std::string::npos) << log;
   EXPECT_NE(log.find(" 0 failed lines"), std::string::npos) << log;
@@ -69,10 +67,13 @@ TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
   EXPECT_EQ(ScenesOpened(log),
             (std::vector<std::string>{"Splash", "AdsScene", "TalkingScene", "AdsScene",
                                       "Mochi_Music", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Game_Puzzle", "AdsScene", "TalkingScene"}));
+                                      "Game_Puzzle", "AdsScene", "TalkingScene", "AdsScene",
+                                      "Mochi_Dance", "AdsScene", "TalkingScene", "AdsScene",
+                                      "Game_Drop", "AdsScene", "TalkingScene"}));
   // Every scene after the splash opens its curtain and shows the banner again.
   std::size_t at = 0;
   for (const char* scene : {"TalkingScene", "Mochi_Music", "TalkingScene", "Game_Puzzle",
+                            "TalkingScene", "Mochi_Dance", "TalkingScene", "Game_Drop",
                             "TalkingScene"}) {
     at = log.find(std::string("Scene '") + scene + "' opened", at);
     ASSERT_NE(at, std::string::npos) << scene;
@@ -80,31 +81,34 @@ TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
     const std::size_t shown = log.find("--->ADS banner toggle, visible? True", at);
     EXPECT_LT(shown, next) << scene << " never showed the banner";
   }
-  EXPECT_NE(log.find("Game selector: the room Mochi_Dance is not in this build yet"),
+  EXPECT_NE(log.find("Game selector: the room Mochi_Photo is not in this build yet"),
             std::string::npos);
   EXPECT_EQ(log.find("Collection: icon of"), std::string::npos) << log;
 
   const std::vector<std::string> shots = {
       "01_splash_age_gate.png", "02_splash_house_ad.png", "03_home_curtain.png",
       "04_home_banner.png",     "05_selector.png",        "06_curtain_closing.png",
-      "07_music_room.png",      "08_puzzle_room.png",     "09_collection_sliding.png",
+      "07_music_room.png",      "08_puzzle_room.png",     "08b_dance_room.png",
+      "08c_drop_game.png",      "09_collection_sliding.png",
       "10_collection.png",      "11_home_again.png"};
   for (const std::string& shot : shots) {
     ASSERT_TRUE(fs::exists(folder / shot)) << shot;
     EXPECT_GT(fs::file_size(folder / shot), 10000u) << shot;
   }
 
-  // The banner: at the bottom at home and in the puzzle room, at the top in the music room, the
+  // The banner: at the bottom at home and in the other rooms, at the top in the music room, the
   // same creative drawn the same way each time. 236 pixels: 90 points at 420 dpi.
   constexpr int kBanner = 236;
   const auto home = Screenshot(folder / "04_home_banner.png");
   const auto music = Screenshot(folder / "07_music_room.png");
   const auto puzzle = Screenshot(folder / "08_puzzle_room.png");
+  const auto dance = Screenshot(folder / "08b_dance_room.png");
   const auto selector = Screenshot(folder / "05_selector.png");
-  ASSERT_TRUE(home && music && puzzle && selector);
+  ASSERT_TRUE(home && music && puzzle && dance && selector);
   const int height = home->Height();
   EXPECT_TRUE(SameBand(*home, height - kBanner, *music, 0, kBanner));
   EXPECT_TRUE(SameBand(*home, height - kBanner, *puzzle, height - kBanner, kBanner));
+  EXPECT_TRUE(SameBand(*home, height - kBanner, *dance, height - kBanner, kBanner));
   EXPECT_FALSE(SameBand(*home, height - kBanner, *selector, height - kBanner, kBanner))
       << "the open selector hides the banner";
 

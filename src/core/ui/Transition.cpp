@@ -50,7 +50,7 @@ host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
       engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_curtain");
   auto& move = curtain.AddComponent<MoveUIelement>();
   move.tiempoDeTransicion = options.seconds;
-  move.initEvent = Evento::SHOW_BANNER;
+  move.initEvent = options.openEvent;
   move.finalEvent = Evento::EXIT;
   move.disappearOnFinal = options.switchOffWhenOpen;
   auto& transition = curtain.AddComponent<Transition>();

@@ -4,6 +4,7 @@
 // TRANSITION_OUT hides the banner and slides it back, and its arrival sends the element's
 // `finalEvent` (EXIT in every scene), on which the scene's controller changes scene.
 
+#include "core/Evento.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
 
@@ -42,12 +43,14 @@ struct CurtainOptions {
   /// Switch the curtain off once it is open; the scene's controller switches it on again before
   /// it sends TRANSITION_OUT.
   bool switchOffWhenOpen = true;
+  /// Sent once open: SHOW_BANNER, or a scene's own first step (which shows the banner itself).
+  Evento openEvent = Evento::SHOW_BANNER;
 };
 
 /// The scene curtain "Cortinilla" as the last child of `canvas` (so over everything built before
 /// it): the curtain picture over the whole canvas, its sliding element and the Transition.
-/// Arriving open it sends SHOW_BANNER (the leaving scene's curtain hid the banner), arriving back
-/// over the screen EXIT.
+/// Arriving open it sends `openEvent` (SHOW_BANNER: the leaving scene's curtain hid the banner),
+/// arriving back over the screen EXIT.
 host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
                                const CurtainOptions& options = {});
 

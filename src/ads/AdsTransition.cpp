@@ -3,6 +3,7 @@
 #include "ads/AdsLoader.h"
 #include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
+#include "core/geometry/MainCamera.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
 #include "host/world/Camera.h"
@@ -53,13 +54,9 @@ void RegisterAdsScene(host::SceneManager& scenes) {
   // Scenes are registered on the engine that runs them, the current one.
   UseAdsLoaderBanner(host::Engine::Current());
   scenes.Register("AdsScene", [](host::Engine& e) {
-    host::GameObject& cameraObject = e.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-    auto& camera = cameraObject.AddComponent<host::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5.0f;
-    camera.backgroundColor = {0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};  // the curtain
+    // Nothing of a world here: the screen is the curtain's colour while the ad or the load runs.
+    BuildMainCamera(e, {0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f},
+                    {.fitReferenceFrame = false});
     e.CreateObject("AdsTransition").AddComponent<AdsTransition>();
   });
 }

@@ -3,6 +3,7 @@
 #include "character/MochiCharacter.h"
 #include "core/DataManager.h"
 #include "core/Evento.h"
+#include "core/geometry/MainCamera.h"
 #include "core/ui/MessageWindow.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ScrollingTextManager.h"
@@ -96,15 +97,7 @@ host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObje
 }
 
 void BuildCamera(host::Engine& engine) {
-  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-  auto& camera = cameraObject.AddComponent<host::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 5.0f;
-  camera.backgroundColor = {0x8E / 255.0f, 0x7F / 255.0f, 0xD6 / 255.0f, 1.0f};  // the wall
-  cameraObject.AddComponent<host::CameraFit>().frame =
-      glm::vec2(1080.0f, 1920.0f) / host::kPixelsPerUnit;
+  BuildMainCamera(engine, {0x8E / 255.0f, 0x7F / 255.0f, 0xD6 / 255.0f, 1.0f});  // the wall
 }
 
 /// The row template of the song list: a card with the title, the play icon, the "tap to

@@ -5,6 +5,7 @@
 
 #include "character/MochiCharacter.h"
 #include "core/Evento.h"
+#include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
 #include "host/animation/Animator.h"
@@ -74,14 +75,7 @@ constexpr host::ParticleSettings kNoteParticle{.startSize = 0.42f,
                                                .maxParticles = 40};
 
 void BuildCamera(host::Engine& engine) {
-  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-  auto& camera = cameraObject.AddComponent<host::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 5.0f;
-  camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};  // the wall
-  cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
+  BuildMainCamera(engine, kWallColour);
 }
 
 void BuildRoom(host::Engine& engine) {

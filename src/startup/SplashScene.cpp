@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsInitializer.h"
 #include "character/MochiRig.h"
+#include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "host/core/Engine.h"
@@ -148,14 +149,7 @@ std::vector<std::string> SplashSheets() {
 void BuildSplashScene(host::Engine& engine) {
   // [SECTION] World: the splash background filling the screen at any aspect, and Mochi standing
   // on its rug, in its resting pose.
-  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-  auto& camera = cameraObject.AddComponent<host::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 5.0f;
-  camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
-  cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
+  BuildMainCamera(engine, kWallColour);
   engine.CreateObject("Background").AddComponent<host::SpriteRenderer>().sprite =
       engine.Service<host::SpriteLibrary>().Load("Sprite/splash", "splash_background");
   host::GameObject& mochi = engine.Instantiate(MochiPrefab());

@@ -5,6 +5,7 @@
 
 #include "character/MochiCharacter.h"
 #include "character/MochiPose.h"
+#include "core/geometry/MainCamera.h"
 #include "debug/DebugOverlays.h"
 #include "debug/VoiceLoopTuning.h"
 #include "host/audio/AudioEffect.h"
@@ -58,15 +59,7 @@ struct TalkingChannels {
 /// The main camera: 192 reference pixels to a world unit, the 1080 x 1920 room filling the
 /// screen at any aspect (cut at the sides of tall phones, at top and bottom of tablets).
 void BuildCamera(host::Engine& engine) {
-  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-  auto& camera = cameraObject.AddComponent<host::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = 5.0f;
-  camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};  // the wall
-  cameraObject.AddComponent<host::CameraFit>().frame =
-      glm::vec2(1080.0f, 1920.0f) / host::kPixelsPerUnit;
+  BuildMainCamera(engine, kWallColour);
 }
 
 /// The room's background, behind everything.

@@ -6,6 +6,7 @@
 
 #include "character/MochiCharacter.h"
 #include "core/ProductSettings.h"
+#include "core/geometry/MainCamera.h"
 #include "games/common/GameRandom.h"
 #include "games/drop/BackgroundObject.h"
 #include "games/drop/Candy.h"
@@ -112,14 +113,8 @@ host::Prefab DecorationTemplate(std::vector<const char*> sprites, float minScale
 // [SECTION] Builders
 
 host::Camera& BuildCamera(host::Engine& engine) {
-  host::GameObject& o = engine.CreateObject("Main Camera");
-  o.tag = "MainCamera";
-  o.transform.localPosition = {0.0f, 0.0f, -10.0f};
-  auto& camera = o.AddComponent<host::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = kHalfHeight;
-  camera.backgroundColor = {0x8F / 255.0f, 0xD3 / 255.0f, 0xFA / 255.0f, 1.0f};
-  return camera;
+  return BuildMainCamera(engine, {0x8F / 255.0f, 0xD3 / 255.0f, 0xFA / 255.0f, 1.0f},
+                         {.orthographicSize = kHalfHeight, .fitReferenceFrame = false});
 }
 
 /// The three layers under the parallax root: sky (farthest), hills, near bushes.

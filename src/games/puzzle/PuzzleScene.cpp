@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Evento.h"
+#include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
@@ -262,11 +263,9 @@ std::span<const PuzzleLevel> PuzzleLevels() {
 
 PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
   // Camera and background.
-  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
-  auto& camera = cameraObject.AddComponent<host::Camera>();
-  camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
+  // The camera keeps the whole frame on the screen in its own way (PuzzleCameraFit, below).
+  host::GameObject& cameraObject =
+      BuildMainCamera(engine, kWallColour, {.fitReferenceFrame = false}).Object();
   host::GameObject& background = engine.CreateObject("Background");
   background.transform.localPosition = {0.0f, 0.0f, 5.0f};
   auto& backgroundPicture = background.AddComponent<host::SpriteRenderer>();

@@ -16,28 +16,13 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/LayoutGroup.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/FixedBanner.h"
 #include "support/Frames.h"
+#include "support/RecordingSdk.h"
 #include "support/TestServer.h"
 
 namespace mochi::test {
 namespace {
-
-/// The analytics service as the app's SDK sees it: the identifiers that reached it.
-class RecordedAnalytics : public AnalyticsSdk {
- public:
-  explicit RecordedAnalytics(std::vector<std::string>& ids) : ids_(ids) {}
-  void Initialize() override { initialized_ = true; }
-  bool IsInitialized() const override { return initialized_; }
-  void DesignEvent(const std::string& id) override { ids_.push_back(id); }
-  void ResourceEvent(ResourceFlowType, const std::string&, float, const std::string&,
-                     const std::string&) override {}
-  void ProgressionEvent(ProgressionStatus, const std::string&, const std::string&,
-                        const std::string&, int) override {}
-
- private:
-  std::vector<std::string>& ids_;
-  bool initialized_ = false;
-};
 
 std::string Png(glm::u8vec4 colour) {
   auto texture = host::Texture::Create(64, 64, host::PixelFormat::RGBA8);
@@ -60,26 +45,11 @@ ModelCell Record(const char* name, const char* package, bool enabled = true) {
   return cell;
 }
 
-/// A banner of a fixed height at one edge.
-class FixedBanner : public AdsBanner {
- public:
-  FixedBanner(int height, bool top) : height_(height), top_(top) {}
-  bool IsBannerTop() override { return top_; }
-  void SetBannerTop(bool top) override { top_ = top; }
-  int GetBannerHeightInPixels() override { return height_; }
-  void ToggleBanner(bool) override {}
-  void LoadBanner() override {}
-
- private:
-  int height_;
-  bool top_;
-};
-
 class CollectionTest : public ::testing::Test {
  protected:
   CollectionTest() {
     auto& analytics = AnalyticsManager::Manager();
-    analytics.UseSdk(std::make_unique<RecordedAnalytics>(events));
+    analytics.UseSdk(std::make_unique<RecordingSdk>(events));
     analytics.Initialize();
     analytics.ToggleAnalytics(true);
     // The collection's own behaviour, links opened at once; behind the gate: CollectionGateTest.
@@ -281,7 +251,7 @@ TEST_F(CollectionTest, TheListEndsWithRoomForABottomBannerOnly) {
   app.platform.os.screen = {540, 960, 160.0f, 960};
   for (const bool top : {false, true}) {
     SCOPED_TRACE(top ? "top banner" : "bottom banner");
-    FixedBanner banner(150, top);
+    FixedBanner banner(top, 150);
     AdsBanner::Use(app.engine, [&]() -> AdsBanner& { return banner; });
     host::GameObject& again = host::CreateCanvas(app.engine, "Canvas2");
     const CollectionPanel other = BuildCollectionPanel(app.engine, again, mochi->GetRef());

@@ -29,6 +29,7 @@
 #include "host/world/ParticleSystem.h"
 #include "platform/headless/SceneInspector.h"
 #include "support/AudioAnalysis.h"
+#include "support/FixedBanner.h"
 #include "support/AppRun.h"
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
@@ -285,21 +286,6 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
   EXPECT_GT(seen.size(), 1u);  // shuffles differ
 }
 
-/// A banner of a fixed height at one edge.
-class StandInBanner final : public AdsBanner {
- public:
-  StandInBanner(bool top, int height) : top_(top), height_(height) {}
-  bool IsBannerTop() override { return top_; }
-  void SetBannerTop(bool top) override { top_ = top; }
-  int GetBannerHeightInPixels() override { return height_; }
-  void ToggleBanner(bool) override {}
-  void LoadBanner() override {}
-
- private:
-  bool top_;
-  int height_;
-};
-
 TEST(PuzzleRoomTest, TheContainerShrinksAboveABottomBannerAndAlsoMovesDownUnderATopOne) {
   struct Case {
     bool top;
@@ -310,7 +296,7 @@ TEST(PuzzleRoomTest, TheContainerShrinksAboveABottomBannerAndAlsoMovesDownUnderA
     SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.banner) + " " + std::to_string(c.strip));
     test::SceneFixture f(1080, 1920);
     f.app.platform.os.screen.fullDisplayHeight = 1920 + c.strip;
-    auto banner = std::make_shared<StandInBanner>(c.top, c.banner);
+    auto banner = std::make_shared<test::FixedBanner>(c.top, c.banner);
     AdsBanner::Use(f.app.engine, [banner]() -> AdsBanner& { return *banner; });
     if (c.banner > 0) {
       ModelAdsConfig ads;

@@ -10,6 +10,7 @@
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
 #include "talking/HomeSceneLoad.h"
+#include "talking/TalkingUiController.h"
 
 namespace {
 
@@ -73,5 +74,22 @@ void BM_HomeSceneFrame(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HomeSceneFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// The same frame with the game selector open over the dimmed room (its panel, title and seven
+// room buttons drawn every frame).
+void BM_HomeSceneFrameSelectorOpen(benchmark::State& state) {
+  Home home(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  home.app.RunSeconds(1.0);  // the curtain has opened
+  home.app.engine.FindComponent<mochi::TalkingUiController>()->OpenGameSelector();
+  home.app.RunSeconds(1.0);  // the selector has arrived, the dimming is full
+  for (auto _ : state) home.app.Step(kFrameSeconds);
+  state.counters["frame_share"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HomeSceneFrameSelectorOpen)
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

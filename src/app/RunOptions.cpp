@@ -69,6 +69,7 @@ std::vector<std::string> UnknownSettingWarnings(const RunOptions& o,
 std::string RunUsage() {
   return "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
          "             [--data DIR] [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N]\n"
+         "             [--nav-strip PX]\n"
          "             [--set KEY=VALUE]... [--list-scenes] [--help]\n"
          "  without --headless the app opens a window (540x960 by default);\n"
          "  --seconds and --fps apply to headless runs (3 s at 60 fps by default);\n"
@@ -98,7 +99,7 @@ RunOptions ParseRunOptions(const std::vector<std::string_view>& args) {
     }
     static constexpr std::string_view kWithValue[] = {
         "--seconds", "--fps",  "--script", "--scene", "--data", "--pictures",
-        "--lang",    "--size", "--dpi",    "--set"};
+        "--lang",    "--size", "--dpi",    "--set",  "--nav-strip"};
     bool known = false;
     for (std::string_view name : kWithValue) known = known || a == name;
     if (!known) return fail("unknown option: " + std::string(a));
@@ -127,6 +128,13 @@ RunOptions ParseRunOptions(const std::vector<std::string_view>& args) {
                     ", not '" + value + "'");
       }
       o.dpi = static_cast<float>(*d);
+    } else if (a == "--nav-strip") {
+      const auto n = Integer(v);
+      if (!n || *n < 0 || *n > kMaxScreenSide) {
+        return fail("--nav-strip wants the strip's height in pixels from 0 to " +
+                    std::to_string(kMaxScreenSide) + ", not '" + value + "'");
+      }
+      o.navStrip = *n;
     } else if (a == "--size") {
       const std::size_t x = v.find('x');
       const auto w = x == std::string_view::npos ? std::nullopt : Integer(v.substr(0, x));

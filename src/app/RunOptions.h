@@ -28,6 +28,9 @@ struct RunOptions {
   int width = 0;  // 0: the platform's default
   int height = 0;
   float dpi = 0.0f;  // 0: the platform's default (headless 420, desktop the display's)
+  /// Headless: pixels the system keeps below the app's screen (a navigation bar), so the full
+  /// display is that much taller than the screen.
+  int navStrip = 0;
   std::vector<std::pair<std::string, std::string>> settings;
 };
 

@@ -21,6 +21,7 @@
 #include "talking/AnimationConfig.h"
 #include "talking/ReactionSounds.h"
 #include "talking/Talking.h"
+#include "talking/TalkingSceneUi.h"
 
 namespace mochi {
 
@@ -152,12 +153,13 @@ void BuildTalkingScene(host::Engine& engine) {
   MochiOptions options;
   options.position = {0.0f, (960.0f - 1560.0f) / host::kPixelsPerUnit, -1.0f};
   const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
-  // The home scene's canvas, drawn over the room and Mochi; the home controller's buttons and the
-  // curtain go under it.
-  host::CreateCanvas(engine, "Canvas");
+  // The home scene's canvas, drawn over the room and Mochi, with the home controller's buttons,
+  // the game selector and the curtain (TalkingSceneUi.cpp).
+  host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
   const TalkingChannels channels = BuildAudio(engine, TalkingVoiceSettings{});
   mochi.pose->voice = channels.voice->RefAs<host::AudioSource>();
   BuildController(engine, mochi, channels);
+  BuildTalkingUi(engine, canvas, *engine.Find("TalkingController"), *mochi.root);
 }
 
 }  // namespace mochi

@@ -29,7 +29,8 @@ RunOptions Parse(std::vector<std::string_view> args) { return ParseRunOptions(ar
 TEST(RunOptions, GoodOptionsAreTakenAsGiven) {
   const RunOptions o =
       Parse({"--headless", "--seconds", "2.5", "--fps", "30", "--scene", "TalkingScene", "--size",
-             "900x600", "--dpi", "160", "--lang", "es", "--data", "/tmp/d", "--set",
+             "900x600", "--dpi", "160", "--nav-strip", "120", "--lang", "es", "--data", "/tmp/d",
+             "--set",
              "configHost=http://127.0.0.1:8080/a=b"});
   ASSERT_EQ(o.action, RunOptions::Action::Run) << o.error;
   EXPECT_TRUE(o.headless);
@@ -39,6 +40,7 @@ TEST(RunOptions, GoodOptionsAreTakenAsGiven) {
   EXPECT_EQ(o.width, 900);
   EXPECT_EQ(o.height, 600);
   EXPECT_EQ(o.dpi, 160.0f);
+  EXPECT_EQ(o.navStrip, 120);
   EXPECT_EQ(o.lang, "es");
   EXPECT_EQ(o.data, "/tmp/d");
   ASSERT_EQ(o.settings.size(), 1u);
@@ -89,6 +91,8 @@ TEST(RunOptions, AWrongOptionOrValueIsOneMessageThatSaysWhatIsWrong) {
       {{"--size", "-900x600"}, {"--size", "from 200"}},
       {{"--dpi", "0"}, {"--dpi", "from 60 to 1000", "'0'"}},
       {{"--dpi", "1e6"}, {"--dpi", "'1e6'"}},
+      {{"--nav-strip", "-1"}, {"--nav-strip", "from 0 to 8192", "'-1'"}},
+      {{"--nav-strip", "wide"}, {"--nav-strip", "'wide'"}},
       {{"--set", "configHost"}, {"--set wants KEY=VALUE", "'configHost'"}},
       {{"--set", "=x"}, {"--set wants KEY=VALUE"}},
   };

@@ -5,6 +5,7 @@
 //   /cut       announces 1000 bytes, sends 100 and closes the connection
 //   /stall     sends 10 bytes, then nothing until the server stops
 //   /redirect?to=<address>   302 to the address given
+// A served file may answer slowly (Serve's delay).
 // Every request is counted by path.
 
 #include <arpa/inet.h>
@@ -27,15 +28,18 @@ class TestServer {
   TestServer() {
     server_.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       Count(req.path);
-      std::lock_guard lock(mutex_);
-      auto it = files_.find(req.matches[1]);
-      if (it == files_.end()) {
-        res.status = 404;
-        res.set_content("not found", "text/plain");
-        return;
+      File file{404, "not found", 0};
+      {
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(req.matches[1]);
+        if (it != files_.end()) file = it->second;
       }
-      res.status = it->second.status;
-      res.set_content(it->second.body, "application/octet-stream");
+      // A slow answer: nothing is sent until the delay has passed (or the server stops).
+      for (int waited = 0; waited < file.delayMs && !stopping_; waited += 5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      res.status = file.status;
+      res.set_content(file.body, "application/octet-stream");
     });
     server_.Get("/cut", [this](const httplib::Request& req, httplib::Response& res) {
       Count(req.path);
@@ -83,9 +87,10 @@ class TestServer {
   /// The address of a served file.
   std::string FileUrl(const std::string& name) const { return Base() + "/files/" + name; }
 
-  void Serve(const std::string& name, std::string body, int status = 200) {
+  /// `delayMs`: the answer starts only after that many milliseconds (a slow server).
+  void Serve(const std::string& name, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard lock(mutex_);
-    files_[name] = {status, std::move(body)};
+    files_[name] = {status, std::move(body), delayMs};
   }
   void Remove(const std::string& name) {
     std::lock_guard lock(mutex_);
@@ -100,6 +105,7 @@ class TestServer {
   struct File {
     int status;
     std::string body;
+    int delayMs;
   };
   void Count(const std::string& path) {
     std::lock_guard lock(mutex_);

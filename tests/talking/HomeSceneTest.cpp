@@ -51,6 +51,8 @@ class HomeScene : public mochi::test::TalkingFixture {
  protected:
   void Show(int width = 1080, int height = 1920) {
     ScreenSize(width, height);
+    // The scene as it shows after a resume: without the curtain, so Mochi is in view at once.
+    mochi::DataManager::Manager().fromPause = true;
     Load();
     talking->_debugMuteListening = true;  // the voice loop stays out unless a test speaks
     rig = Character().GetComponent<mochi::MochiRig>();

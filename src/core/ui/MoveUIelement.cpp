@@ -4,43 +4,56 @@
 
 #include "core/EventManager.h"
 #include "host/core/Engine.h"
+#include "host/os/Log.h"
 #include "host/ui/RectTransform.h"
 
 namespace mochi {
 
 namespace {
-bool Same(glm::vec2 a, glm::vec2 b) {
+
+/// The host's approximate equality of points: squared distance below 1e-10.
+bool Near(glm::vec2 a, glm::vec2 b) {
   const glm::vec2 d = a - b;
   return glm::dot(d, d) < 1e-10f;
 }
+
 }  // namespace
 
 void MoveUIelement::Awake() {
-  piPartidoTiempo = 3.1415927f / tiempoDeTransicion;
+  rect_ = GetComponent<host::RectTransform>();
+  if (!rect_) host::LogError("MoveUIelement on '" + Object().Name() + "' has no layout box");
+  constexpr float kPi = 3.1415927f;
+  piPartidoTiempo = kPi / tiempoDeTransicion;
   RecordInitialPoint();
 }
 
 void MoveUIelement::RecordInitialPoint() {
   if (puntoInicialIsSetted) return;
-  puntoInicial = Position();
+  if (!rect_) rect_ = GetComponent<host::RectTransform>();
+  if (rect_) puntoInicial = rect_->anchoredPosition;
   puntoInicialIsSetted = true;
 }
 
-glm::vec2 MoveUIelement::Position() const {
-  auto* rect = GetComponent<host::RectTransform>();
-  return rect ? rect->anchoredPosition : glm::vec2(0.0f);
+void MoveUIelement::ChangeInitialPoint() {
+  puntoInicialIsSetted = false;
+  RecordInitialPoint();
 }
 
-void MoveUIelement::Place(glm::vec2 point) {
-  if (auto* rect = GetComponent<host::RectTransform>()) rect->anchoredPosition = point;
-  currentPosition = point;
+void MoveUIelement::Place(glm::vec2 position) {
+  if (rect_) rect_->anchoredPosition = position;
+  currentPosition = position;
 }
 
 void MoveUIelement::Move() {
   if (isMoving) return;
   RecordInitialPoint();
-  punto1 = isStartPosition ? puntoInicial : puntoFinal;
-  punto2 = isStartPosition ? puntoFinal : puntoInicial;
+  if (isStartPosition) {
+    punto1 = puntoInicial;
+    punto2 = puntoFinal;
+  } else {
+    punto1 = puntoFinal;
+    punto2 = puntoInicial;
+  }
   modulo = punto2 - punto1;
   tiempoInicial = GetEngine().Clock().Time();
   tiempoPasado = 0.0f;
@@ -51,35 +64,40 @@ void MoveUIelement::Update() {
   if (!isMoving) return;
   tiempoPasado = GetEngine().Clock().Time() - tiempoInicial;
   if (tiempoPasado < tiempoDeTransicion) {
-    Place(punto1 + modulo * (1.0f - std::cos(tiempoPasado * piPartidoTiempo)) / 2.0f);
+    const float eased = (1.0f - std::cos(tiempoPasado * piPartidoTiempo)) / 2.0f;
+    Place(punto1 + modulo * eased);
     return;
   }
+  Arrive();
+}
+
+void MoveUIelement::Arrive() {
   Place(punto2);
   isMoving = false;
-  if (Same(punto2, puntoFinal)) {
-    if (initEvent != Evento::NULL_EVENT) EventManager::Manager().Send(initEvent);
+  EventManager& bus = EventManager::Manager();
+  // Both steps run, in this order, when the two points coincide.
+  if (Near(punto2, puntoFinal)) {
+    if (initEvent != Evento::NULL_EVENT) bus.Send(initEvent);
     if (disappearOnFinal) Object().SetActive(false);
     isStartPosition = false;
   }
-  if (Same(punto2, puntoInicial)) {
-    if (finalEvent != Evento::NULL_EVENT) EventManager::Manager().Send(finalEvent);
+  if (Near(punto2, puntoInicial)) {
+    if (finalEvent != Evento::NULL_EVENT) bus.Send(finalEvent);
     if (disappearOnInit) Object().SetActive(false);
     isStartPosition = true;
   }
 }
 
-void MoveUIelement::ChangeInitialPoint() {
-  puntoInicial = Position();
-  puntoInicialIsSetted = true;
-}
-
 void MoveUIelement::SetOnFinalPoint() {
+  RecordInitialPoint();
+  isMoving = false;  // an instant placement ends a move under way
   Place(puntoFinal);
   isStartPosition = false;
 }
 
 void MoveUIelement::SetOnInitialPoint() {
   RecordInitialPoint();
+  isMoving = false;
   Place(puntoInicial);
   isStartPosition = true;
 }

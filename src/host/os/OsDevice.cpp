@@ -1,5 +1,6 @@
 #include "host/os/OsDevice.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -33,6 +34,15 @@ bool IsOpenableLink(const std::string& url) {
     return false;
   }
   return true;
+}
+
+bool IsPlainAppId(const std::string& id) {
+  const bool plain = !id.empty() && id.size() <= 255 &&
+                     std::all_of(id.begin(), id.end(), [](unsigned char c) {
+                       return std::isalnum(c) || c == '_' || c == '.';
+                     });
+  if (!plain) LogError("Refused app identifier '" + id + "': only letters, digits, '_' and '.'");
+  return plain;
 }
 
 LocalDateTime LocalNow() {

@@ -23,6 +23,10 @@ SystemLanguage LanguageFromLocale(const std::string& locale);
 /// else is refused with a log line.
 bool IsOpenableLink(const std::string& url);
 
+/// True for an app identifier made only of letters, digits, '_' and '.' (a package name such as
+/// "com.example.app"); anything else is refused with a log line.
+bool IsPlainAppId(const std::string& id);
+
 struct LocalDateTime {
   int year = 2000;
   int month = 1;  // 1..12
@@ -36,11 +40,22 @@ struct LocalDateTime {
 LocalDateTime LocalNow();
 
 struct ScreenInfo {
-  int width = 1080;   // pixels
-  int height = 1920;  // pixels
+  /// The screen the app renders into, pixels.
+  int width = 1080;
+  int height = 1920;
+  /// Density, dots per inch (160 is one pixel per density-independent point).
   float dpi = 420.0f;
-  /// Height of the whole display including system bars, pixels.
+  /// Height of the whole display including the strips the system keeps for itself (a navigation
+  /// bar), pixels; equal to `height` where the system keeps none.
   int fullDisplayHeight = 1920;
+};
+
+/// The accelerometer's reading in units of gravity, in the screen's axes: x to the right, y up,
+/// z out of the screen toward the viewer. A device held upright in portrait reads (0, -1, 0).
+struct Acceleration {
+  float x = 0.0f;
+  float y = -1.0f;
+  float z = 0.0f;
 };
 
 class OsDevice {
@@ -49,6 +64,8 @@ class OsDevice {
   virtual SystemLanguage Language() const = 0;
   virtual LocalDateTime Now() const = 0;
   virtual ScreenInfo Screen() const = 0;
+  /// The device's acceleration now; a device without an accelerometer reads upright.
+  virtual Acceleration Accelerometer() const = 0;
   /// The operating system's SDK level; 0 where the platform has none.
   virtual int SdkLevel() const = 0;
   /// A development build shows developer aids.
@@ -57,6 +74,9 @@ class OsDevice {
   virtual bool OpenUrl(const std::string& url) = 0;
   virtual void MoveToBackground() = 0;
   virtual void Quit() = 0;
+  /// Whether the app with that identifier is installed on the device (a package on a phone, a
+  /// desktop entry on a desktop). False for an identifier IsPlainAppId refuses.
+  virtual bool IsAppInstalled(const std::string& id) const = 0;
 };
 
 }  // namespace host

@@ -87,6 +87,38 @@ bool DesktopOs::OpenUrl(const std::string& url) { return OpenLink(url); }
 void DesktopOs::MoveToBackground() { platform_.Minimise(); }
 void DesktopOs::Quit() { platform_.RequestQuit(); }
 
+std::vector<std::filesystem::path> ApplicationFolders() {
+  // The XDG base directories: the user's data folder first, then the system's.
+  std::vector<std::filesystem::path> folders;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    folders.emplace_back(xdg);
+  } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    folders.push_back(std::filesystem::path(home) / ".local" / "share");
+  }
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(':', start), list.size());
+    const std::string dir = list.substr(start, end - start);
+    if (!dir.empty() && dir[0] == '/') folders.emplace_back(dir);
+    start = end + 1;
+  }
+  for (auto& folder : folders) folder /= "applications";
+  return folders;
+}
+
+bool DesktopOs::IsAppInstalled(const std::string& id) const { return IsDesktopAppInstalled(id); }
+
+bool IsDesktopAppInstalled(const std::string& id) {
+  if (!host::IsPlainAppId(id)) return false;
+  std::error_code error;
+  for (const auto& folder : ApplicationFolders()) {
+    if (std::filesystem::is_regular_file(folder / (id + ".desktop"), error)) return true;
+  }
+  return false;
+}
+
 // [SECTION] Window
 
 /// `folder` beside the binary when installed that way, else `built` (the build tree's).

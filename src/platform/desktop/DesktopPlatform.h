@@ -38,17 +38,27 @@ struct DesktopOptions {
 
 class DesktopPlatform;
 
+/// The XDG applications folders: $XDG_DATA_HOME (or ~/.local/share), then each of
+/// $XDG_DATA_DIRS (or /usr/local/share:/usr/share), each followed by "applications".
+std::vector<std::filesystem::path> ApplicationFolders();
+/// Whether "<id>.desktop" lies in one of them (a plain identifier only).
+bool IsDesktopAppInstalled(const std::string& id);
+
 class DesktopOs : public host::OsDevice {
  public:
   explicit DesktopOs(DesktopPlatform& platform) : platform_(platform) {}
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return host::LocalNow(); }
   host::ScreenInfo Screen() const override;
+  /// A desktop has no accelerometer: it reads as a phone held upright.
+  host::Acceleration Accelerometer() const override { return {}; }
   int SdkLevel() const override { return 0; }
   bool IsDevelopmentBuild() const override;
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override;
   void Quit() override;
+  /// A desktop entry "<id>.desktop" in an XDG applications folder.
+  bool IsAppInstalled(const std::string& id) const override;
 
   host::SystemLanguage language = host::SystemLanguage::English;
 

@@ -20,6 +20,10 @@ bool HeadlessOs::OpenUrl(const std::string& url) {
   return true;
 }
 
+bool HeadlessOs::IsAppInstalled(const std::string& id) const {
+  return host::IsPlainAppId(id) && installedApps.count(id) != 0;
+}
+
 host::GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t> bytes,
                                                    const std::string& album,
                                                    const std::string& fileName) {

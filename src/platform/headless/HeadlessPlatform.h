@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class HeadlessOs : public host::OsDevice {
   host::SystemLanguage language = host::SystemLanguage::English;
   host::LocalDateTime now{2026, 12, 22, 10, 0, 0};
   host::ScreenInfo screen;
+  /// Upright in portrait unless a test tilts the device.
+  host::Acceleration acceleration;
   int sdkLevel = 0;
   bool developmentBuild = true;
 
@@ -37,12 +40,16 @@ class HeadlessOs : public host::OsDevice {
   host::SystemLanguage Language() const override { return language; }
   host::LocalDateTime Now() const override { return now; }
   host::ScreenInfo Screen() const override { return screen; }
+  host::Acceleration Accelerometer() const override { return acceleration; }
   int SdkLevel() const override { return sdkLevel; }
   bool IsDevelopmentBuild() const override { return developmentBuild; }
   bool OpenUrl(const std::string& url) override;
   void MoveToBackground() override { ++backgroundMoves; }
   /// Counts the request; the app then runs no more frames (HeadlessApp) and a script stops.
   void Quit() override;
+  bool IsAppInstalled(const std::string& id) const override;
+  /// Identifiers of the apps installed on this pretend device.
+  std::set<std::string> installedApps;
 };
 
 /// A gallery and a share sheet that keep what they were given. The share sheet ends a share at

@@ -142,6 +142,27 @@ TEST_F(DesktopServices, ASharedPictureIsWrittenBesideTheAlbumsAndTheShareEndsOnc
   EXPECT_TRUE(app.engine.Console().ContainsError("could not write the picture"));
 }
 
+TEST_F(DesktopServices, AnAppIsInstalledWhenADesktopEntryNamesIt) {
+  platform::headless::HeadlessApp app;  // a console for the refusals
+  const fs::path user = folder / "user", system = folder / "system";
+  fs::create_directories(user / "applications");
+  fs::create_directories(system / "applications");
+  std::ofstream(user / "applications" / "com.example.starpainter.desktop") << "[Desktop Entry]\n";
+  std::ofstream(system / "applications" / "org.example.piano.desktop") << "[Desktop Entry]\n";
+  fs::create_directories(folder / "secret.desktop");  // a folder, not an entry
+  EnvVar data("XDG_DATA_HOME", user.string());
+  EnvVar dirs("XDG_DATA_DIRS", "relative/ignored:" + system.string());
+  using platform::desktop::IsDesktopAppInstalled;
+  EXPECT_TRUE(IsDesktopAppInstalled("com.example.starpainter"));
+  EXPECT_TRUE(IsDesktopAppInstalled("org.example.piano"));
+  EXPECT_FALSE(IsDesktopAppInstalled("com.example.heartgarden"));
+  for (const char* refused : {"../system/applications/org.example.piano", "a/b", "", "x y",
+                              "com.example-app"}) {
+    EXPECT_FALSE(IsDesktopAppInstalled(refused)) << refused;
+  }
+  EXPECT_TRUE(app.engine.Console().ContainsError("Refused app identifier '../system"));
+}
+
 TEST_F(DesktopServices, OnlyWebLinksAreOpenedAndEachIsOneArgumentOfXdgOpen) {
   platform::headless::HeadlessApp app;
   // A stand-in xdg-open that writes each argument it was given on a line of its own.

@@ -46,7 +46,7 @@ class ReferenceScene : public mochi::test::TalkingFixture {
     app.platform.os.screen = {size.x, size.y, 160.0f, size.y};
     Load();
     talking->_debugMuteListening = true;
-    app.RunFrames(2);
+    app.RunSeconds(1.0);  // the curtain has slid away
     Reference r;
     r.screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
     auto pixel = [&](const host::Ref<host::BoxCollider>& box, float v) {

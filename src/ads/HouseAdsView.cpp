@@ -1,0 +1,178 @@
+#include "ads/HouseAdsView.h"
+
+#include <algorithm>
+
+#include "host/core/Engine.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+
+namespace mochi {
+
+namespace {
+
+// The app's palette: cream frames, plum lines, raspberry accents.
+constexpr glm::vec4 kCream{1.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
+constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
+constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.85f};
+constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
+
+host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
+
+host::Text& Label(host::Engine& engine, host::GameObject& parent, const char* name,
+                  const char* text, float size, glm::vec4 colour) {
+  host::GameObject& o = host::CreateUiElement(engine, name, parent);
+  Box(o).Stretch();
+  auto& label = o.AddComponent<host::Text>();
+  label.text = text;
+  label.fontSize = size;
+  label.fontStyle = host::FontStyle::Bold;
+  label.color = colour;
+  return label;
+}
+
+/// The largest box of `aspect` (width / height) inside `room`, UI units.
+glm::vec2 Fit(glm::vec2 room, float aspect) {
+  if (aspect <= 0.0f || room.x <= 0.0f || room.y <= 0.0f) return room;
+  return room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y)
+                                  : glm::vec2(room.x, room.x / aspect);
+}
+
+float Aspect(const host::SpriteRef& sprite) {
+  return sprite && sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
+}
+
+}  // namespace
+
+HouseAdsView& HouseAdsView::Of(host::Engine& engine) {
+  if (auto* view = engine.FindComponent<HouseAdsView>()) return *view;
+  host::GameObject& root = host::CreateCanvas(engine, "HouseAds");
+  root.GetComponent<host::Canvas>()->sortingOrder = kSortingOrder;
+  engine.KeepAcrossScenes(root);
+  auto& view = root.AddComponent<HouseAdsView>();
+  view.Build();
+  return view;
+}
+
+void HouseAdsView::Build() {
+  host::Engine& engine = GetEngine();
+  host::GameObject& root = Object();
+
+  host::GameObject& banner = host::CreateUiElement(engine, "Banner", root);
+  auto& bannerBack = banner.AddComponent<host::Image>();
+  bannerBack.color = kCream;
+  bannerTap_ = banner.AddComponent<AdTapArea>().RefAs<AdTapArea>();
+  host::GameObject& bannerPicture = host::CreateUiElement(engine, "Picture", banner);
+  auto& picture = bannerPicture.AddComponent<host::Image>();
+  picture.raycastTarget = false;
+  bannerPicture_ = picture.RefAs<host::Image>();
+  host::GameObject& bannerMark = host::CreateUiElement(engine, "AdMark", banner);
+  Box(bannerMark).Place({0.0f, 1.0f}, {36.0f, -20.0f}, {64.0f, 36.0f});
+  bannerMark.AddComponent<host::Image>().color = kRaspberry;
+  Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream);
+  banner.SetActive(false);
+  banner_ = banner.GetRef();
+
+  host::GameObject& inter = host::CreateUiElement(engine, "Interstitial", root);
+  Box(inter).Stretch();
+  inter.AddComponent<host::Image>().color = kBackdrop;  // shields the scene below
+  host::GameObject& interPicture = host::CreateUiElement(engine, "Picture", inter);
+  interstitialPicture_ = interPicture.AddComponent<host::Image>().RefAs<host::Image>();
+  interstitialTap_ = interPicture.AddComponent<AdTapArea>().RefAs<AdTapArea>();
+  host::GameObject& interMark = host::CreateUiElement(engine, "AdMark", inter);
+  Box(interMark).Place({0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 60.0f});
+  interMark.AddComponent<host::Image>().color = kRaspberry;
+  Label(engine, interMark, "Text", "Ad", 40.0f, kCream);
+  host::GameObject& close = host::CreateUiElement(engine, "CloseButton", inter);
+  Box(close).Place({1.0f, 1.0f}, {-100.0f, -100.0f}, {120.0f, 120.0f});
+  close.AddComponent<host::Image>().color = kCream;
+  closeTap_ = close.AddComponent<AdTapArea>().RefAs<AdTapArea>();
+  Label(engine, close, "Text", "X", 64.0f, kPlum);
+  close.SetActive(false);
+  closeButton_ = close.GetRef();
+  inter.SetActive(false);
+  interstitial_ = inter.GetRef();
+}
+
+void HouseAdsView::ShowBanner(host::SpriteRef picture, bool top, float heightPixels,
+                              std::function<void()> onTap) {
+  bannerPicture_->sprite = std::move(picture);
+  bannerTap_->onClick = std::move(onTap);
+  bannerTop_ = top;
+  bannerHeightPixels_ = heightPixels;
+  banner_->SetActive(true);
+  Layout();
+}
+
+void HouseAdsView::MoveBanner(bool top) {
+  bannerTop_ = top;
+  Layout();
+}
+
+void HouseAdsView::HideBanner() {
+  if (banner_) banner_->SetActive(false);
+}
+
+bool HouseAdsView::BannerShown() const { return banner_ && banner_->ActiveSelf(); }
+
+glm::vec4 HouseAdsView::BannerPixels() const {
+  const host::ScreenInfo screen = GetEngine().Os().Screen();
+  const float y = bannerTop_ ? 0.0f : static_cast<float>(screen.height) - bannerHeightPixels_;
+  return {0.0f, y, static_cast<float>(screen.width), bannerHeightPixels_};
+}
+
+void HouseAdsView::ShowInterstitial(host::SpriteRef picture, std::function<void()> onTap,
+                                    std::function<void()> onClose) {
+  interstitialPicture_->sprite = std::move(picture);
+  interstitialTap_->onClick = std::move(onTap);
+  closeTap_->onClick = std::move(onClose);
+  interstitialShownAt_ = GetEngine().Clock().UnscaledTime();
+  closeButton_->SetActive(false);
+  interstitial_->SetActive(true);
+  Layout();
+}
+
+void HouseAdsView::HideInterstitial() {
+  if (interstitial_) interstitial_->SetActive(false);
+}
+
+bool HouseAdsView::InterstitialShown() const {
+  return interstitial_ && interstitial_->ActiveSelf();
+}
+
+bool HouseAdsView::CloseButtonShown() const {
+  return InterstitialShown() && closeButton_->ActiveSelf();
+}
+
+void HouseAdsView::Update() {
+  if (InterstitialShown() && !closeButton_->ActiveSelf() &&
+      GetEngine().Clock().UnscaledTime() - interstitialShownAt_ >= closeButtonDelaySeconds) {
+    closeButton_->SetActive(true);
+  }
+  Layout();
+}
+
+void HouseAdsView::Layout() {
+  auto* canvas = GetComponent<host::Canvas>();
+  if (!canvas) return;
+  const glm::vec2 size = canvas->Size();
+  if (banner_ && banner_->ActiveSelf()) {
+    const float height = bannerHeightPixels_ / canvas->ScaleFactor();
+    host::RectTransform& box = Box(*banner_.Get());
+    const float edge = bannerTop_ ? 1.0f : 0.0f;
+    box.anchorMin = {0.0f, edge};
+    box.anchorMax = {1.0f, edge};
+    box.pivot = {0.5f, edge};
+    box.anchoredPosition = {0.0f, 0.0f};
+    box.sizeDelta = {0.0f, height};
+    Box(bannerPicture_->Object()).Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                        Fit({size.x, height}, Aspect(bannerPicture_->sprite)));
+  }
+  if (InterstitialShown()) {
+    const glm::vec2 room{size.x * 0.9f, size.y * 0.8f};
+    Box(interstitialPicture_->Object())
+        .Place({0.5f, 0.5f}, {0.0f, 0.0f}, Fit(room, Aspect(interstitialPicture_->sprite)));
+  }
+}
+
+}  // namespace mochi

@@ -1,0 +1,50 @@
+#pragma once
+// Conversions of vertical distances between the three measures a scene lays out in, and banner
+// heights in pixels.
+//
+//   pixels     the screen the app renders into: H_px = its height in pixels
+//   UI units   a canvas: H_ui = the height of the canvas's box
+//   scene      the main camera's orthographic view: H_sc = 2 × its orthographic size
+//
+// Every ratio is computed first (single precision) and then multiplied by the distance. Rounding
+// to an integer is to the nearest value, halves to even.
+
+namespace host {
+class Canvas;
+class Engine;
+}  // namespace host
+
+namespace mochi {
+
+class TalkingUtils {
+ public:
+  /// The engine's conversion utility, created on first use; it keeps no data that changes.
+  static TalkingUtils& Manager();
+
+  /// False on every device: no screen gets a notch correction.
+  bool IsIPhoneX() const { return false; }
+
+  float DistanceFromPixelsToUi(const host::Canvas& canvas, float distance) const;
+  float DistanceFromUiToPixels(const host::Canvas& canvas, float distance) const;
+  float DistanceFromUiToScene(const host::Canvas& canvas, float distance) const;
+  float DistanceFromSceneToUi(const host::Canvas& canvas, float distance) const;
+  float DistanceFromPixelsToScene(float distance) const;
+  float DistanceFromSceneToPixels(float distance) const;
+
+  /// Pixels of a banner `size` density-independent points tall: size × (dpi ÷ 160 rounded).
+  int BannerSizeToPixels(float size) const;
+  /// Pixels of the adaptive smart banner: 90 points on screens taller than 720 points, 50 on
+  /// those taller than 400, else 32; then × dpi ÷ 160, rounded.
+  int SmartBannerSizeToPixels() const;
+
+ private:
+  float ScreenHeightPixels() const;
+  /// H_sc; the default camera's 10 units (logged) when the scene has no camera.
+  float SceneHeight() const;
+  float Dpi() const;
+};
+
+/// Rounds to the nearest integer, halves to even (2.5 → 2, 3.5 → 4).
+int RoundHalfToEven(float value);
+
+}  // namespace mochi

@@ -1,0 +1,174 @@
+#include "talking/TalkingSceneUi.h"
+
+#include <string>
+
+#include "core/Evento.h"
+#include "core/ui/Buttons.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/ProgressiveVisibility.h"
+#include "core/ui/Transition.h"
+#include "host/core/Engine.h"
+#include "host/image/Sprite.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "talking/RoomButton.h"
+#include "talking/TalkingUiController.h"
+
+namespace mochi {
+
+namespace {
+
+// Layout in reference units of the 1080 x 1920 canvas (y up).
+constexpr float kCornerButton = 200.0f;           // the round games and collection buttons
+constexpr glm::vec2 kCornerInset{140.0f, 150.0f}; // their centres from the top corners
+constexpr glm::vec2 kPanelSize{920.0f, 1120.0f};  // the game selector panel
+constexpr float kSelectorHidden = -1920.0f;       // the panel's resting place, below any screen
+constexpr float kTile = 260.0f;                   // a room button
+constexpr float kTileStep = 290.0f;               // centre to centre, both ways
+constexpr float kFirstRowY = 290.0f;              // the first row's centre from the rooms'
+/// The dimmed background: Mochi's dark plum, half covering the room.
+constexpr glm::vec4 kDim{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
+
+host::SpriteRef Ui(host::Engine& engine, const char* name) {
+  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
+}
+
+host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  host::GameObject& o = host::CreateUiElement(engine, name, parent);
+  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
+  return o;
+}
+
+host::Image& Picture(host::Engine& engine, host::GameObject& o, const char* sprite) {
+  auto& image = o.AddComponent<host::Image>();
+  image.sprite = Ui(engine, sprite);
+  return image;
+}
+
+/// A round button with the shared button skin ("Sprite/normal_sprite") and an icon over it.
+host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 position, float size, const char* icon) {
+  host::GameObject& o = Element(engine, name, parent, anchor, position, {size, size});
+  auto& background = o.AddComponent<host::Image>();
+  auto& button = o.AddComponent<host::Button>();
+  o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
+  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f},
+                                   glm::vec2(size * 0.6f));
+  Picture(engine, mark, icon).raycastTarget = false;
+  return button;
+}
+
+}  // namespace
+
+TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canvasObject,
+                                    host::GameObject& controllerObject, host::GameObject& mochi) {
+  auto& controller = controllerObject.AddComponent<TalkingUiController>();
+  host::Ref<TalkingUiController> home = controller.RefAs<TalkingUiController>();
+  host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
+  controller.canvas = canvas.RefAs<host::Canvas>();
+  controller.mochi = mochi.GetRef();
+
+  // [SECTION] The games and collection buttons, in the top corners, clear of a bottom banner and
+  // of the navigation strip on every screen.
+  host::GameObject& buttons = host::CreateUiElement(engine, "HomeButtons", canvasObject);
+  buttons.GetComponent<host::RectTransform>()->Stretch();
+  controller.mainUi = buttons.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  controller.bottomUi = controller.mainUi;
+  RoundButton(engine, "GamesButton", buttons, {1.0f, 1.0f}, {-kCornerInset.x, -kCornerInset.y},
+              kCornerButton, "ui_icon_games")
+      .onClick.Add([home] {
+        if (home) home->OpenGameSelector();
+      });
+  RoundButton(engine, "CollectionButton", buttons, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
+              kCornerButton, "ui_icon_collection")
+      .onClick.Add([home] {
+        if (home) home->OpenCollection();
+      });
+
+  // [SECTION] The dimmed background behind the selector: it fades in and, once shown, keeps
+  // touches from the room and Mochi.
+  host::GameObject& dim = host::CreateUiElement(engine, "UiBackground", canvasObject);
+  dim.GetComponent<host::RectTransform>()->Stretch();
+  auto& dimImage = dim.AddComponent<host::Image>();
+  dimImage.color = kDim;
+  dimImage.raycastTarget = false;
+  auto& fade = dim.AddComponent<ProgressiveVisibility>();
+  fade.velocity = 2.5f;
+  fade.maxAlpha = 0.55f;
+  dim.SetActive(false);
+  controller.UiBackground = fade.RefAs<ProgressiveVisibility>();
+
+  // [SECTION] The game selector: a panel that slides up from below the screen. Arriving open it
+  // hides the banner (which would cover its last row); arriving back below it sends SET_OFF.
+  host::GameObject& selector = Element(engine, "GameSelector", canvasObject, {0.5f, 0.5f},
+                                       {0.0f, kSelectorHidden}, kPanelSize);
+  auto& panel = Picture(engine, selector, "ui_panel");
+  panel.type = host::Image::Type::Sliced;
+  auto& slide = selector.AddComponent<MoveUIelement>();
+  slide.puntoFinal = {0.0f, 0.0f};
+  slide.tiempoDeTransicion = 0.45f;
+  slide.initEvent = Evento::HIDE_BANNER;
+  slide.finalEvent = Evento::SET_OFF;
+  controller.gameSelector = slide.RefAs<MoveUIelement>();
+
+  host::GameObject& ribbon = Element(engine, "Ribbon", selector, {0.5f, 1.0f}, {0.0f, 24.0f},
+                                     {720.0f, 160.0f});
+  Picture(engine, ribbon, "ui_ribbon").raycastTarget = false;
+  host::GameObject& title = Element(engine, "Title", ribbon, {0.5f, 0.5f}, {0.0f, 14.0f},
+                                    {520.0f, 100.0f});
+  auto& titleText = title.AddComponent<host::Text>();
+  titleText.text = "Let's play!";
+  titleText.fontSize = 64.0f;
+  titleText.fontStyle = host::FontStyle::Bold;
+  titleText.color = {0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f};
+  titleText.wrap = false;
+  controller.selectorText = titleText.RefAs<host::Text>();
+
+  RoundButton(engine, "Close", selector, {1.0f, 1.0f}, {24.0f, 24.0f}, 130.0f, "ui_icon_close")
+      .onClick.Add([home] {
+        if (home) home->CloseGameSelector();
+      });
+
+  host::GameObject& rooms = Element(engine, "Rooms", selector, {0.5f, 0.5f}, {0.0f, -20.0f},
+                                    {3.0f * kTileStep, 3.0f * kTileStep});
+  int index = 0;
+  for (const GameSelectorRoom& room : kGameSelectorRooms) {
+    const int row = index / 3;
+    const int column = index % 3;
+    const int inRow = std::min(3, static_cast<int>(std::size(kGameSelectorRooms)) - row * 3);
+    ++index;
+    // Rows are centred: a last row of one room puts it in the middle.
+    const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) *
+                    kTileStep;
+    const float y = kFirstRowY - static_cast<float>(row) * kTileStep;
+    host::GameObject& tile = Element(engine, room.scene, rooms, {0.5f, 0.5f}, {x, y}, glm::vec2(kTile));
+    Picture(engine, tile, room.sprite);
+    tile.AddComponent<host::Button>();
+    auto& roomButton = tile.AddComponent<RoomButton>();
+    roomButton.scene = room.scene;
+    roomButton.controller = home;
+    host::GameObject& badge = Element(engine, "Locked", tile, {1.0f, 0.0f}, {-34.0f, 34.0f},
+                                      {96.0f, 96.0f});
+    Picture(engine, badge, "ui_room_locked").raycastTarget = false;
+    roomButton.locked = badge.GetRef();
+  }
+  selector.SetActive(false);
+
+  // [SECTION] The curtain, over everything: it covers the screen as the scene starts, slides off
+  // to the right (and switches itself off) and comes back when the scene leaves, sending EXIT.
+  host::GameObject& curtain = Element(engine, "Cortinilla", canvasObject, {0.5f, 0.5f},
+                                      {0.0f, 0.0f}, canvas.Size());
+  Picture(engine, curtain, "ui_curtain");
+  auto& move = curtain.AddComponent<MoveUIelement>();
+  move.tiempoDeTransicion = 0.6f;
+  move.finalEvent = Evento::EXIT;
+  move.disappearOnFinal = true;
+  curtain.AddComponent<Transition>().canvas = canvas.RefAs<host::Canvas>();
+  controller.cortinilla = curtain.GetRef();
+  return controller;
+}
+
+}  // namespace mochi

@@ -1,0 +1,159 @@
+#include "talking/TalkingUiController.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/geometry/AdsBanner.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/ProgressiveVisibility.h"
+#include "host/core/Engine.h"
+#include "host/os/Log.h"
+#include "host/ui/Text.h"
+
+namespace mochi {
+
+namespace {
+
+using Scene = AnalyticsManager::Scene;
+using Interaction = AnalyticsManager::InteractionType;
+
+bool Active(const host::Component* c) {
+  return c && c->Object().ActiveSelf();
+}
+
+}  // namespace
+
+void TalkingUiController::Start() {
+  host::Engine& engine = GetEngine();
+  AdsBanner& banner = AdsBanner::Of(engine);
+  banner.SetBannerTop(false);  // the home scene's banner sits at the bottom
+  BannerManager::Start();
+  EventManager& bus = EventManager::Manager();
+  bus.Listen(*this, Evento::EXIT);
+  bus.Listen(*this, Evento::SET_OFF);
+  bus.Listen(*this, Evento::SCREEN_COLLECTION);
+
+  DataManager& data = DataManager::Manager();
+  host::GameObject* curtain = cortinilla.Get();
+  if (curtain) curtain->SetActive(true);
+  if (data.fromPause) {
+    // Back from a pause: the scene shows at once, without the curtain.
+    if (curtain) {
+      if (auto* move = curtain->GetComponent<MoveUIelement>()) move->SetOnFinalPoint();
+      curtain->SetActive(false);
+    }
+    data.fromPause = false;
+  } else {
+    bus.Send(Evento::TRANSITION_IN);
+  }
+  if (data.fromCollection) OpenCollection();
+  banner.LoadBanner();
+  AnalyticsManager::Manager().SendEnterSceneEvent(Scene::Talking);
+}
+
+void TalkingUiController::Update() {
+  host::Engine& engine = GetEngine();
+  if (!engine.Input().BackPressed()) return;
+  if (Active(gameSelector.Get())) {
+    CloseGameSelector();
+  } else {
+    host::Log("Back key on the home scene: the app goes to the background");
+    engine.Os().MoveToBackground();
+  }
+}
+
+void TalkingUiController::OnApplicationPause(bool paused) {
+  DataManager& data = DataManager::Manager();
+  if (paused) {
+    data.fromPause = true;
+    if (MoveUIelement* move = CollectionMove(); move && !move->IsStartPosition()) {
+      data.fromCollection = true;
+    }
+    return;
+  }
+  GetEngine().Scenes().LoadScene("TalkingScene");
+}
+
+void TalkingUiController::OpenGameSelector() {
+  if (host::Text* title = selectorText.Get()) {
+    const std::string& text = DataManager::Manager().GetText().SELECT_GAME;
+    if (!text.empty()) title->text = text;  // no language file read yet: the scene's own title
+  }
+  if (ProgressiveVisibility* background = UiBackground.Get()) {
+    background->Object().SetActive(true);
+    background->Show();
+  }
+  if (MoveUIelement* selector = gameSelector.Get()) {
+    selector->Object().SetActive(true);
+    selector->Move();
+  }
+  AnalyticsManager::Manager().SendInteractionEvent(Scene::Talking, Interaction::ButtonPressed,
+                                                   "GameSelector");
+}
+
+void TalkingUiController::CloseGameSelector() {
+  if (ProgressiveVisibility* background = UiBackground.Get()) background->Hide();
+  if (MoveUIelement* selector = gameSelector.Get()) selector->Move();
+}
+
+void TalkingUiController::SetOff() {
+  host::Log("show banner");
+  AdsBanner::Of(GetEngine()).ToggleBanner(true);
+  if (ProgressiveVisibility* background = UiBackground.Get()) {
+    background->Object().SetActive(false);
+  }
+  if (MoveUIelement* selector = gameSelector.Get()) selector->Object().SetActive(false);
+}
+
+void TalkingUiController::OpenScene(const std::string& scene) {
+  if (scene == "Mochi_Music") AdsBanner::Of(GetEngine()).SetBannerTop(true);
+  nextScene = scene;
+  if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
+  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  AnalyticsManager::Manager().SendInteractionEvent(Scene::Talking, Interaction::ButtonPressed,
+                                                   scene);
+}
+
+void TalkingUiController::Exit() {
+  if (leaving_) return;  // the scene is already on its way out
+  leaving_ = true;
+  host::Log("cambio de scena");
+  DataManager::Manager().nextScene = nextScene;
+  std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
+  if (!load) return;  // the host has logged the unknown scene
+  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task {
+    co_await wait;
+  }(load));
+}
+
+MoveUIelement* TalkingUiController::CollectionMove() const {
+  host::GameObject* screen = collection.Get();
+  return screen ? screen->GetComponent<MoveUIelement>() : nullptr;
+}
+
+void TalkingUiController::OpenCollection() {
+  host::GameObject* screen = collection.Get();
+  if (!screen) {
+    host::LogError("OpenCollection: the home scene has no collection screen");
+    return;
+  }
+  if (host::GameObject* character = mochi.Get()) character->SetActive(false);
+  if (Active(gameSelector.Get()) && Active(UiBackground.Get())) CloseGameSelector();
+  DataManager& data = DataManager::Manager();
+  if (!collectionIsSetted) {
+    collectionIsSetted = true;
+    StartSequence(data.GetCollectionConfig([] {}));
+  }
+  screen->SetActive(true);
+  if (!data.fromCollection) {
+    if (MoveUIelement* move = CollectionMove()) move->Move();
+    AnalyticsManager::Manager().SendInteractionEvent(Scene::Talking, Interaction::ButtonPressed,
+                                                     "Collection");
+  }
+}
+
+void TalkingUiController::ScreenCollection() {
+  AnalyticsManager::Manager().SendEnterSceneEvent(Scene::Collection);
+}
+
+}  // namespace mochi

@@ -1,0 +1,198 @@
+// House ads: what the server serves decides what the loader hears; the banner across the screen
+// at its edge; links opened only when http or https.
+
+#include "ads/AdsFixture.h"
+#include "ads/BannerSize.h"
+#include "host/os/RenderDevice.h"
+
+namespace mochi::test {
+namespace {
+
+TEST(SmartBannerTest, HeightFollowsTheScreenInPoints) {
+  struct Case {
+    int height;
+    float dpi;
+    int pixels;
+  } cases[] = {
+      {1920, 480.0f, 150},  // 640 points: 50 points at factor 3
+      {800, 160.0f, 90},    // 800 points: 90
+      {800, 320.0f, 64},    // exactly 400 points: 32 at factor 2
+      {1920, 420.0f, 236},  // 731 points: 90 at factor 2.625, 236.25
+  };
+  for (const Case& c : cases) {
+    host::ScreenInfo screen{1080, c.height, c.dpi, c.height};
+    EXPECT_EQ(SmartBannerHeightPixels(screen), c.pixels) << c.height << " px at " << c.dpi;
+  }
+}
+
+TEST_F(AdsTest, WhatTheServerServesReachesTheFailedHandler) {
+  struct Case {
+    const char* name;
+    std::function<void(TestServer&)> serve;
+    const char* message;
+  } cases[] = {
+      {"no fill", [](TestServer& s) { s.Serve("ads/unit-inter.json", R"({"creatives": []})"); },
+       "No fill"},
+      {"404", [](TestServer& s) { s.Remove("ads/unit-inter.json"); }, "Network error: HTTP 404"},
+      {"broken picture", [](TestServer& s) { s.Serve("ads/inter.png", "not a picture"); },
+       "Broken picture"},
+      {"missing picture", [](TestServer& s) { s.Remove("ads/inter.png"); },
+       "Network error: HTTP 404"},
+      {"not an ad file", [](TestServer& s) { s.Serve("ads/unit-inter.json", "[1, 2]"); },
+       "Invalid ad file"},
+  };
+  AdsLoader& loader = Loader();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.serve(server);
+    std::string failure;
+    loader.isLoadedInterstitial = false;
+    loader.CacheInterstitial("interstitial", false, {},
+                             [&](const std::string& m) { failure = m; });
+    ASSERT_TRUE(Until([&] { return !failure.empty(); }));
+    EXPECT_EQ(failure, c.message);
+    EXPECT_TRUE(Console().Contains(
+        std::string("--->ADS HandleFailedToReceiveAd event received with message: ") +
+        c.message));
+    EXPECT_FALSE(loader.isLoadedInterstitial);
+    EXPECT_FALSE(loader.interstitial->IsLoaded());
+    EXPECT_FALSE(loader.ShowInterstitial());
+    server.Serve("ads/unit-inter.json", AdFile({"ads/inter.png"}));
+    server.Serve("ads/inter.png", PngBytes(90, 160, {140, 210, 200, 255}));
+  }
+}
+
+TEST_F(AdsTest, ASlowAnswerNeverHoldsTheTransitionBack) {
+  server.Serve("ads/unit-inter.json", AdFile({"ads/inter.png"}), 200, 1500);
+  AdsLoader& loader = Loader();
+  loader.timesSceneChange = 2;
+  Change("Room");  // asks for an interstitial, goes on at once
+  EXPECT_EQ(Scene(), "Room");
+  EXPECT_FALSE(loader.isLoadedInterstitial);
+  ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
+  Change("Home");  // the late ad is held and shown at the next change
+  EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown());
+}
+
+TEST_F(AdsTest, TheBannerSitsAtItsEdgeAcrossTheScreen) {
+  AdsLoader& loader = Loader();
+  loader.ToggleBanner(true);  // before LoadBanner: only the log line
+  EXPECT_TRUE(Console().Contains("--->ADS banner toggle, visible? True"));
+  loader.isBannerTop = false;
+  loader.LoadBanner();
+  EXPECT_EQ(loader.bannerViewHeight, 90.0f);  // 540 x 960 at 160 dpi: 960 points, 90 points
+  ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+  EXPECT_TRUE(Console().Contains("--->ADS HandleAdLoadedBanner event received"));
+  EXPECT_EQ(loader.GetBannerHeightInPixels(), 90);
+  EXPECT_TRUE(Console().Contains("bannerView: 90"));
+  app.Step();
+  auto screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+  ASSERT_TRUE(screen);
+  // The creative (raspberry) fills the band's middle; the cream band runs to both sides.
+  EXPECT_EQ(screen->At(270, 960 - 40), (glm::u8vec4{217, 80, 122, 255}));
+  EXPECT_EQ(screen->At(10, 960 - 40), (glm::u8vec4{255, 248, 236, 255}));
+  EXPECT_NE(screen->At(270, 960 - 95), (glm::u8vec4{217, 80, 122, 255}));
+
+  loader.isBannerTop = true;
+  loader.ToggleBanner(true);
+  app.Step();
+  screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+  EXPECT_EQ(screen->At(270, 40), (glm::u8vec4{217, 80, 122, 255}));
+  EXPECT_NE(screen->At(270, 960 - 40), (glm::u8vec4{217, 80, 122, 255}));
+
+  loader.ToggleBanner(false);
+  EXPECT_TRUE(Console().Contains("--->ADS banner toggle, visible? False"));
+  EXPECT_FALSE(HouseAdsView::Of(app.engine).BannerShown());
+  loader.LoadBanner();  // one banner per process
+  EXPECT_EQ(server.Requests("/files/ads/unit-banner.json"), 1);
+}
+
+TEST_F(AdsTest, BannerHeightRoundsHalvesToEven) {
+  AdsLoader& loader = Loader();
+  loader.bannerViewHeight = 150.5f;
+  EXPECT_EQ(loader.GetBannerHeightInPixels(), 150);
+  EXPECT_TRUE(Console().Contains("bannerView: 150.5"));
+  loader.bannerViewHeight = 151.5f;
+  EXPECT_EQ(loader.GetBannerHeightInPixels(), 152);
+}
+
+TEST_F(AdsTest, ATapOpensTheCreativesLinkOnlyWhenItIsHttpOrHttps) {
+  struct Case {
+    const char* link;
+    bool opens;
+  } cases[] = {{"https://example.com/apps/star-painter", true},
+               {"javascript:alert(1)", false},
+               {"file:///etc/passwd", false},
+               {"intent://scan/#Intent;end", false}};
+  AdsLoader& loader = Loader();
+  int unit = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    // A fresh banner per case: the loader keeps one per process, so each case has its own SDK
+    // banner, drawn by the same view.
+    const std::string name = "unit-link" + std::to_string(unit++);
+    server.Serve("ads/" + name + ".json", AdFile({"ads/banner.png"}, c.link));
+    loader.bannerView.reset();
+    (*DataManager::Manager().adsConfigParameters)["banner"] = name;
+    loader.LoadBanner();
+    ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+    app.platform.os.openedUrls.clear();
+    Console().Clear();
+    TapUi("Banner");
+    app.RunFrames(3);
+    EXPECT_EQ(app.platform.os.openedUrls.size(), c.opens ? 1u : 0u);
+    EXPECT_EQ(Console().Contains("--->ADS HandleAdLeavingApplicationBanner event received"),
+              c.opens);
+    loader.bannerView->Destroy();
+  }
+}
+
+TEST_F(AdsTest, BackFromABannersLinkTheBannerReportsClosed) {
+  AdsLoader& loader = Loader();
+  loader.LoadBanner();
+  ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+  TapUi("Banner");
+  app.RunFrames(2);
+  EXPECT_TRUE(Console().Contains("--->ADS HandleAdOpenedBanner event received"));
+  EXPECT_FALSE(Console().Contains("--->ADS HandleAdClosedBanner event received"));
+  app.engine.SetPaused(true);
+  app.engine.SetPaused(false);
+  app.RunFrames(2);
+  EXPECT_TRUE(Console().Contains("--->ADS HandleAdClosedBanner event received"));
+}
+
+TEST_F(AdsTest, TheInterstitialsCloseButtonComesAfterAMomentAndItsPictureOpensTheLink) {
+  AdsLoader& loader = Loader();
+  loader.CacheInterstitial("interstitial", false);
+  ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
+  ASSERT_TRUE(loader.ShowInterstitial());
+  app.RunSeconds(1.0);
+  HouseAdsView& view = HouseAdsView::Of(app.engine);
+  EXPECT_TRUE(view.InterstitialShown());
+  EXPECT_FALSE(view.CloseButtonShown());
+  TapUi("Interstitial/Picture");
+  app.RunFrames(2);
+  EXPECT_EQ(app.platform.os.openedUrls,
+            std::vector<std::string>{"https://example.com/apps/mochi-piano"});
+  EXPECT_TRUE(Console().Contains("--->ADS HandleAdLeavingApplication event received"));
+  app.RunSeconds(0.6);
+  EXPECT_TRUE(view.CloseButtonShown());
+  TapUi("Interstitial/CloseButton");
+  app.RunFrames(2);
+  EXPECT_FALSE(view.InterstitialShown());
+}
+
+TEST_F(AdsTest, NothingAboutTheDeviceLeavesTheApp) {
+  AdsLoader::SetMediationConsent(app.engine, true);
+  AdsLoader& loader = Loader();
+  loader.CacheInterstitial("interstitial", false);
+  ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
+  // The request carried "npa" = "1"; what reached the server is the two files, nothing else.
+  EXPECT_TRUE(Console().Contains("non-personalised (extras npa=1)"));
+  EXPECT_EQ(server.Requests("/files/ads/unit-inter.json"), 1);
+  EXPECT_EQ(server.Requests("/files/ads/inter.png"), 1);
+  EXPECT_EQ(Console().Count("HouseAds: consent for "), 2);
+}
+
+}  // namespace
+}  // namespace mochi::test

@@ -1,0 +1,207 @@
+// The home scene's controller as the child uses it: the curtain opening, the game selector, a
+// room's button closing the curtain and travelling through "AdsScene" to the room, greyed rooms,
+// the back key, and pause and resume. Presses are real touches on the buttons' screen places.
+#include <string>
+#include <vector>
+
+#include "ads/AdsTransition.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/geometry/AdsBanner.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/ProgressiveVisibility.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "talking/RoomButton.h"
+#include "talking/TalkingFixture.h"
+#include "talking/TalkingSceneUi.h"
+#include "talking/TalkingUiController.h"
+
+namespace {
+
+using mochi::Evento;
+
+/// Notes the curtain's two bus events with the frame they came in, and every scene entered.
+struct Road {
+  std::vector<std::string> steps;
+};
+
+class RoadProbe : public host::Component {
+ public:
+  MOCHI_HANDLERS(host::On("TransitionOut", &RoadProbe::TransitionOut),
+                 host::On("Exit", &RoadProbe::Exit))
+  Road* road = nullptr;
+  void TransitionOut() { road->steps.push_back("TRANSITION_OUT"); }
+  void Exit() { road->steps.push_back("EXIT"); }
+};
+
+class HomeUi : public mochi::test::TalkingFixture {
+ protected:
+  /// The home scene with AdsScene and, for each name, a stand-in room scene.
+  void Open(std::initializer_list<const char*> rooms = {}) {
+    for (const char* room : rooms) {
+      app.engine.Scenes().Register(room, [room](host::Engine& e) { e.CreateObject(room); });
+    }
+    mochi::RegisterAdsScene(app.engine.Scenes());
+    Load();
+    talking->_debugMuteListening = true;
+    home = app.engine.FindComponent<mochi::TalkingUiController>();
+    ASSERT_TRUE(home);
+  }
+  host::GameObject* Find(const std::string& path) { return app.engine.Find(path); }
+  /// Presses and releases the middle of a UI element, as a finger would.
+  void Press(const std::string& path) {
+    host::GameObject* o = Find(path);
+    ASSERT_TRUE(o) << path;
+    auto* rect = o->GetComponent<host::RectTransform>();
+    glm::vec2 corners[4];
+    rect->CanvasCorners(corners);
+    const glm::vec2 screen =
+        rect->GetCanvas()->CanvasToScreen((corners[0] + corners[2]) * 0.5f);
+    app.platform.touches.Down(0, screen);
+    app.Step();
+    app.platform.touches.Up(0, screen);
+    app.Step();
+  }
+  mochi::MoveUIelement& Curtain() { return *home->cortinilla->GetComponent<mochi::MoveUIelement>(); }
+  std::string Scene() { return app.engine.Scenes().ActiveSceneName(); }
+  bool Has(const std::string& id) {
+    return std::find(analytics.begin(), analytics.end(), id) != analytics.end();
+  }
+
+  mochi::TalkingUiController* home = nullptr;
+};
+
+TEST_F(HomeUi, TheCurtainSlidesOpenAsTheSceneStarts) {
+  Open();
+  EXPECT_TRUE(home->cortinilla->ActiveSelf());
+  EXPECT_TRUE(Has("EnterScene:Talking"));
+  const float width = home->canvas->Size().x;
+  ASSERT_TRUE(RunUntil([&] { return !home->cortinilla->ActiveSelf(); }, 1.0));
+  EXPECT_FLOAT_EQ(Curtain().currentPosition.x, width);  // off to the right, then switched off
+  EXPECT_FALSE(Curtain().IsStartPosition());
+}
+
+TEST_F(HomeUi, TheGamesButtonSlidesTheSelectorUpOverADimmedRoom) {
+  Open();
+  app.RunSeconds(1.0);
+  Press("Canvas/HomeButtons/GamesButton");
+  mochi::MoveUIelement& selector = *home->gameSelector.Get();
+  EXPECT_TRUE(selector.Object().ActiveSelf());
+  EXPECT_TRUE(home->UiBackground->Object().ActiveSelf());
+  EXPECT_TRUE(Has("Interaction:Talking:ButtonPressed:GameSelector"));
+  EXPECT_EQ(home->selectorText->text, "Let's play!");
+  app.RunSeconds(0.6);
+  EXPECT_EQ(selector.currentPosition, glm::vec2(0.0f));
+  EXPECT_TRUE(Log().Contains(">ADS hide banner"));  // the banner would cover the last row
+  EXPECT_FLOAT_EQ(home->UiBackground->alpha, home->UiBackground->maxAlpha);
+
+  // The close button slides it back down; there it switches itself and the dimming off.
+  Press("Canvas/GameSelector/Close");
+  app.RunSeconds(0.6);
+  EXPECT_FALSE(selector.Object().ActiveSelf());
+  EXPECT_FALSE(home->UiBackground->Object().ActiveSelf());
+  EXPECT_TRUE(Log().Contains("show banner"));
+}
+
+TEST_F(HomeUi, ARoomsButtonClosesTheCurtainAndGoesThroughAdsSceneToTheRoom) {
+  Open({"Mochi_Dance"});
+  app.RunSeconds(1.0);
+  Road road;
+  app.engine.Build([&] {
+    auto& probe = app.engine.CreateObject("Probe").AddComponent<RoadProbe>();
+    probe.road = &road;
+    mochi::EventManager::Manager().Listen(probe, Evento::TRANSITION_OUT);
+    mochi::EventManager::Manager().Listen(probe, Evento::EXIT);
+  });
+  Press("Canvas/HomeButtons/GamesButton");
+  app.RunSeconds(0.6);
+  Press("Canvas/GameSelector/Rooms/Mochi_Dance");
+  EXPECT_EQ(home->nextScene, "Mochi_Dance");
+  EXPECT_TRUE(home->cortinilla->ActiveSelf());
+  EXPECT_TRUE(Has("Interaction:Talking:ButtonPressed:Mochi_Dance"));
+  EXPECT_FALSE(mochi::AdsBanner::Of(app.engine).IsBannerTop());
+
+  std::string last = Scene();
+  for (int frame = 0; frame < 120 && last != "Mochi_Dance"; ++frame) {
+    app.Step();
+    if (Scene() != last) road.steps.push_back(last = Scene());
+  }
+  EXPECT_EQ(road.steps,
+            (std::vector<std::string>{"TRANSITION_OUT", "EXIT", "AdsScene", "Mochi_Dance"}));
+  EXPECT_EQ(mochi::DataManager::Manager().nextScene, "Mochi_Dance");
+  EXPECT_EQ(Log().Count("cambio de scena"), 1);
+}
+
+TEST_F(HomeUi, TheMusicRoomPutsTheBannerAtTheTopAndTheHomeSceneBringsItBack) {
+  Open({"Mochi_Music"});
+  app.RunSeconds(1.0);
+  home->OpenScene("Mochi_Music");
+  EXPECT_TRUE(mochi::AdsBanner::Of(app.engine).IsBannerTop());
+  ASSERT_TRUE(RunUntil([&] { return Scene() == "Mochi_Music"; }, 3.0));
+  app.engine.Scenes().LoadScene("TalkingScene");
+  app.RunFrames(2);
+  EXPECT_FALSE(mochi::AdsBanner::Of(app.engine).IsBannerTop());
+}
+
+TEST_F(HomeUi, ARoomNotInThisBuildIsGreyedAndItsButtonOnlyLogs) {
+  Open({"Game_Drop"});
+  app.RunSeconds(1.0);
+  Press("Canvas/HomeButtons/GamesButton");
+  app.RunSeconds(0.6);
+  host::GameObject* open = Find("Canvas/GameSelector/Rooms/Game_Drop");
+  host::GameObject* closed = Find("Canvas/GameSelector/Rooms/Mochi_Photo");
+  ASSERT_TRUE(open && closed);
+  EXPECT_FALSE(open->Find("Locked")->ActiveSelf());
+  EXPECT_TRUE(closed->Find("Locked")->ActiveSelf());
+  EXPECT_LT(closed->GetComponent<host::Image>()->color.a, 1.0f);
+  EXPECT_EQ(open->GetComponent<host::Image>()->color, glm::vec4(1.0f));
+
+  Press("Canvas/GameSelector/Rooms/Mochi_Photo");
+  app.RunSeconds(1.0);
+  EXPECT_TRUE(Log().Contains("the room Mochi_Photo is not in this build yet"));
+  EXPECT_EQ(home->nextScene, "TalkingScene");
+  EXPECT_FALSE(home->cortinilla->ActiveSelf());
+  EXPECT_EQ(Scene(), "TalkingScene");
+  EXPECT_EQ(std::size(mochi::kGameSelectorRooms), 7u);
+}
+
+TEST_F(HomeUi, BackClosesTheSelectorThenSendsTheAppToTheBackground) {
+  Open();
+  app.RunSeconds(1.0);
+  Press("Canvas/HomeButtons/GamesButton");
+  app.RunSeconds(0.6);
+  app.platform.PressBack();
+  app.RunSeconds(0.6);
+  EXPECT_FALSE(home->gameSelector->Object().ActiveSelf());
+  EXPECT_EQ(app.platform.os.backgroundMoves, 0);
+  app.platform.PressBack();
+  app.Step();
+  EXPECT_EQ(app.platform.os.backgroundMoves, 1);
+  EXPECT_EQ(app.platform.os.quits, 0);
+  EXPECT_EQ(Scene(), "TalkingScene");
+}
+
+TEST_F(HomeUi, PauseAndResumeReloadTheHomeSceneWithoutTheCurtain) {
+  Open();
+  app.RunSeconds(1.0);
+  const int entered = Log().Count("cambio de scena");
+  const host::Ref<mochi::TalkingUiController> before = home->RefAs<mochi::TalkingUiController>();
+  app.engine.SetPaused(true);
+  EXPECT_TRUE(mochi::DataManager::Manager().fromPause);
+  EXPECT_FALSE(mochi::DataManager::Manager().fromCollection);
+  app.engine.SetPaused(false);
+  app.RunFrames(2);
+  auto* reloaded = app.engine.FindComponent<mochi::TalkingUiController>();
+  ASSERT_TRUE(reloaded);
+  EXPECT_TRUE(before.IsDestroyed());  // a new load of the scene
+  EXPECT_EQ(Scene(), "TalkingScene");
+  EXPECT_FALSE(reloaded->cortinilla->ActiveSelf());  // no curtain animation
+  EXPECT_FALSE(reloaded->cortinilla->GetComponent<mochi::MoveUIelement>()->IsStartPosition());
+  EXPECT_FALSE(mochi::DataManager::Manager().fromPause);
+  EXPECT_EQ(Log().Count("cambio de scena"), entered);  // directly, not through AdsScene
+}
+
+}  // namespace

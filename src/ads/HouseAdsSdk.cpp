@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/BannerSize.h"
 #include "ads/HouseAdsView.h"
 #include "core/ProductSettings.h"
+#include "core/geometry/TalkingUtils.h"
 #include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
 
@@ -293,7 +293,7 @@ std::shared_ptr<InterstitialAd> HouseAdsSdk::CreateInterstitial(const std::strin
 
 std::shared_ptr<BannerView> HouseAdsSdk::CreateBanner(const std::string& adUnitId,
                                                       AdPosition position) {
-  const float height = static_cast<float>(SmartBannerHeightPixels(engine_.Os().Screen()));
+  const float height = static_cast<float>(TalkingUtils::Manager().SmartBannerSizeToPixels());
   auto banner = std::make_shared<HouseBanner>(weak_from_this(), adUnitId, position, height);
   auto& list = engine_.Global<BannerList>().banners;
   std::erase_if(list, [](const auto& weak) { return weak.expired(); });
@@ -442,14 +442,7 @@ void HouseAdsSdk::Advance(Load& load) {
                                                                         Failure(request));
     return;
   }
-  const host::ImageData& image = *request.Image();
-  auto texture = host::Texture::Create(image.width, image.height, host::PixelFormat::RGBA8);
-  if (!texture) {
-    finish({}, "Broken picture");
-    return;
-  }
-  std::memcpy(texture->Pixels().data(), image.pixels.data(),
-              std::min(texture->Pixels().size(), image.pixels.size()));
+  std::shared_ptr<host::Texture> texture = request.Image();
   Creative creative{host::Sprite::FromTexture(texture, "ad " + load.unitId), load.link};
   finish(std::move(creative), "");
 }

@@ -105,11 +105,8 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
                    "); the placeholder stays");
     co_return;
   }
-  const host::ImageData& image = *request->Image();
-  auto texture = host::Texture::Create(image.width, image.height, host::PixelFormat::RGBA8);
-  if (!texture || !icon) co_return;
-  std::memcpy(texture->Pixels().data(), image.pixels.data(),
-              std::min(texture->Pixels().size(), image.pixels.size()));
+  std::shared_ptr<host::Texture> texture = request->Image();
+  if (!icon) co_return;
   auto sprite = host::Sprite::FromTexture(texture, "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;

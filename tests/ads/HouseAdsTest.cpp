@@ -2,28 +2,10 @@
 // at its edge; links opened only when http or https.
 
 #include "ads/AdsFixture.h"
-#include "ads/BannerSize.h"
 #include "host/os/RenderDevice.h"
 
 namespace mochi::test {
 namespace {
-
-TEST(SmartBannerTest, HeightFollowsTheScreenInPoints) {
-  struct Case {
-    int height;
-    float dpi;
-    int pixels;
-  } cases[] = {
-      {1920, 480.0f, 150},  // 640 points: 50 points at factor 3
-      {800, 160.0f, 90},    // 800 points: 90
-      {800, 320.0f, 64},    // exactly 400 points: 32 at factor 2
-      {1920, 420.0f, 236},  // 731 points: 90 at factor 2.625, 236.25
-  };
-  for (const Case& c : cases) {
-    host::ScreenInfo screen{1080, c.height, c.dpi, c.height};
-    EXPECT_EQ(SmartBannerHeightPixels(screen), c.pixels) << c.height << " px at " << c.dpi;
-  }
-}
 
 TEST_F(AdsTest, WhatTheServerServesReachesTheFailedHandler) {
   struct Case {

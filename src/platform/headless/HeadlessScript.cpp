@@ -1,19 +1,32 @@
 #include "platform/headless/HeadlessScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "host/core/Engine.h"
+#include "host/core/SceneManager.h"
 #include "host/image/ImageCodec.h"
 #include "host/os/Log.h"
 #include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/SceneInspector.h"
 
 namespace platform::headless {
 
 namespace {
 std::string Whole(double v) { return std::to_string(static_cast<long long>(v)); }
+
+/// The rest of a line, without the blanks around it.
+std::string Rest(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+  return rest;
+}
 }  // namespace
 
 ScriptDevices HeadlessDevices(HeadlessApp& app) {
@@ -60,7 +73,7 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
     reason_.clear();
     if (!Step(line, baseFolder)) {
       host::LogError("Script line " + std::to_string(number) + " failed: " + line +
-               (reason_.empty() ? "" : " (" + verb_ + " wants " + reason_ + ")"));
+                     (reason_.empty() ? "" : " (" + reason_ + ")"));
       ++failures;
     }
   }
@@ -192,10 +205,85 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     }
     return run(path(file));
   };
+  if (verb == "press") {
+    const std::string target = Rest(in);
+    if (target.empty()) return Refuse("the scene path of a UI element or object");
+    return Press(target);
+  }
+  if (verb == "expect") return Expect(in);
+  if (verb == "dump") {
+    Dump();
+    return true;
+  }
   if (verb == "mic") return device(devices_.feedMicrophone, "scripted microphone");
   if (verb == "screenshot") return device(devices_.screenshot, "renderer");
   if (verb == "speakers") return device(devices_.writeSpeakers, "audio output");
   return false;
+}
+
+}  // namespace platform::headless
+
+namespace platform::headless {
+
+bool HeadlessScript::Press(const std::string& path) {
+  host::GameObject* object = app_.engine.Find(path);
+  if (!object || object->DestroyRequested()) {
+    return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
+  }
+  const PressPoint at = FindPressPoint(app_.engine, *object);
+  if (!at.found) return Fail(path + ": " + at.reason);
+  const int height = app_.platform.os.screen.height;
+  host::Log("Pressed " + path + " at " + std::to_string(static_cast<int>(at.screen.x)) + " " +
+            std::to_string(height - static_cast<int>(at.screen.y)));
+  auto& touches = app_.platform.touches;
+  touches.Down(0, at.screen);
+  app_.Step(1.0 / fps_);
+  touches.Up(0, at.screen);
+  app_.Step(1.0 / fps_);
+  return true;
+}
+
+bool HeadlessScript::Expect(std::istringstream& in) {
+  std::string what;
+  in >> what;
+  const std::string text = Rest(in);
+  if ((what != "scene" && what != "log") || text.empty()) {
+    return Refuse("'scene NAME' or 'log TEXT'");
+  }
+  host::Console& console = app_.engine.Console();
+  if (what == "log") {
+    const auto& lines = console.Lines();
+    const std::size_t from = std::min(expectFrom_, lines.size());  // a cleared log starts over
+    expectFrom_ = lines.size();
+    for (std::size_t i = from; i < lines.size(); ++i) {
+      if (lines[i].text.find(text) != std::string::npos) return true;
+    }
+    return Fail("no log line since the last expect contains '" + text + "'");
+  }
+  host::SceneManager& scenes = app_.engine.Scenes();
+  if (!scenes.Has(text)) {
+    expectFrom_ = console.Lines().size();
+    return Fail("no scene is registered as " + text);
+  }
+  const double until = app_.engine.Clock().UnscaledTimeDouble() + kExpectSceneSeconds;
+  while (scenes.ActiveSceneName() != text &&
+         app_.engine.Clock().UnscaledTimeDouble() < until - 1e-9) {
+    app_.Step(1.0 / fps_);
+  }
+  expectFrom_ = console.Lines().size();
+  if (scenes.ActiveSceneName() != text) {
+    return Fail("still on " + scenes.ActiveSceneName() + " after " + Whole(kExpectSceneSeconds) +
+                " s");
+  }
+  return true;
+}
+
+void HeadlessScript::Dump() {
+  const std::vector<std::string> lines = DumpScene(app_.engine);
+  const std::string& scene = app_.engine.Scenes().ActiveSceneName();
+  host::Log("Dump of " + (scene.empty() ? std::string("(no scene loaded)") : scene) + ": " +
+            std::to_string(lines.size()) + " objects");
+  for (const std::string& line : lines) host::Log("  " + line);
 }
 
 }  // namespace platform::headless

@@ -15,13 +15,19 @@
 //   screenshot FILE.png    write what the screen shows now
 //   speakers FILE.wav      write what the speakers played so far
 //   log TEXT               write TEXT to the log (a marker for whoever reads it)
+//   press PATH             press and release the UI element or object at that scene path
+//   expect scene NAME      run frames until that scene is the active one (at most 10 s)
+//   expect log TEXT        some log line since the last expect contains TEXT
+//   dump                   the scene's objects to the log: name, path, screen rectangle, touches
 //
-// A line that cannot be read is an error line naming the line number; the run goes on.
-// Once the app has quit (the OS was asked to end it) the remaining lines are not run.
+// A line that cannot be read, or whose check does not hold, is an error line naming the line
+// number and the reason; the run goes on. Once the app has quit (the OS was asked to end it) the
+// remaining lines are not run.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 namespace platform::headless {
@@ -44,6 +50,8 @@ class HeadlessScript {
  public:
   /// The largest script file read (a script is a few hundred lines).
   static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+  /// How long `expect scene` waits, in engine seconds.
+  static constexpr double kExpectSceneSeconds = 10.0;
 
   HeadlessScript(HeadlessApp& app, ScriptDevices devices)
       : app_(app), devices_(std::move(devices)) {}
@@ -56,8 +64,13 @@ class HeadlessScript {
 
  private:
   bool Step(const std::string& line, const std::filesystem::path& base);
-  /// Step's way to say what a value should have been: false, with `reason` logged.
-  bool Refuse(std::string reason) {
+  bool Press(const std::string& path);
+  bool Expect(std::istringstream& in);
+  void Dump();
+  /// Step's way to say what a value should have been: false, with "<verb> wants <what>" logged.
+  bool Refuse(const std::string& what) { return Fail(verb_ + " wants " + what); }
+  /// False, with `reason` logged as the line's failure.
+  bool Fail(std::string reason) {
     reason_ = std::move(reason);
     return false;
   }
@@ -67,6 +80,7 @@ class HeadlessScript {
   double fps_ = 60.0;
   std::string verb_;    // the step being run
   std::string reason_;  // why it failed, when Step said
+  std::size_t expectFrom_ = 0;  // the first log line the next `expect log` reads
 };
 
 }  // namespace platform::headless

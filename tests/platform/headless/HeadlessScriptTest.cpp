@@ -1,4 +1,6 @@
-// The scripted headless run: steps reach the engine as frames, fingers and keys.
+// The scripted headless run: steps reach the engine as frames, fingers and keys; presses find
+// what they press by its scene path; expectations wait for scenes and read the log; dumps list
+// what the screen shows.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,15 @@
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioSystem.h"
-#include "host/world/Camera.h"
+#include "host/core/Handlers.h"
 #include "host/image/ImageCodec.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"
 #include "support/AudioAnalysis.h"
@@ -206,4 +215,179 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
   const std::size_t from = played.size() - static_cast<std::size_t>(0.3 * rate);
   EXPECT_NEAR(mochi::test::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25,
               0.02);
+}
+
+namespace {
+
+/// Counts the world presses that reach its object: 2D shapes through pointer routing, boxes
+/// through a ray cast of the touches nobody claimed (as the scenes' own touch readers do).
+class PressCounter : public host::Component {
+ public:
+  MOCHI_HANDLERS(host::On("OnMouseUpAsButton", &PressCounter::Clicked))
+  void Clicked() { ++presses; }
+  void Update() override {
+    host::Camera* camera = host::Camera::Main(GetEngine());
+    for (const host::Touch& t : GetEngine().Input().UnclaimedTouches()) {
+      host::RaycastHit hit;
+      if (t.phase == host::TouchPhase::Began &&
+          host::Physics::Raycast(GetEngine(), camera->ScreenPointToRay(t.position), hit) &&
+          &hit.collider->Object() == &Object()) {
+        ++presses;
+      }
+    }
+  }
+  int presses = 0;
+};
+
+/// Loads "Second" two seconds after it starts.
+class LeavesAfterTwoSeconds : public host::Component {
+ public:
+  void Start() override { start_ = GetEngine().Clock().UnscaledTimeDouble(); }
+  void Update() override {
+    if (GetEngine().Clock().UnscaledTimeDouble() - start_ >= 2.0) GetEngine().Scenes().LoadScene("Second");
+  }
+
+ private:
+  double start_ = 0.0;
+};
+
+/// A 1080 × 1920 screen (one UI unit a pixel, 192 pixels a world unit) with buttons that can and
+/// cannot be pressed, and two touchable world objects.
+class ScriptScene : public ::testing::Test {
+ protected:
+  ScriptScene() {
+    app.platform.os.screen = {1080, 1920, 420.0f, 1920};
+    app.engine.Scenes().Register("Second", [](host::Engine& e) { e.CreateObject("Second"); });
+    app.engine.Build([&] {
+      host::GameObject& cam = app.engine.CreateObject("Main Camera");
+      cam.tag = "MainCamera";
+      cam.transform.localPosition = {0, 0, -10};
+      cam.AddComponent<host::Camera>();
+      host::GameObject& canvas = host::CreateCanvas(app.engine, "Canvas");
+      play = &AddButton(canvas, "Play", {0, 400}, {300, 200});
+      AddButton(canvas, "Hidden", {0, 700}, {100, 100});
+      canvas.Find("Hidden")->SetActive(false);
+      AddImage(canvas, "Label", {-300, 0}, {100, 100}).raycastTarget = false;
+      under = &AddButton(canvas, "Under", {0, -400}, {200, 200});
+      AddImage(canvas, "Cover", {0, -400}, {400, 400});
+      host::GameObject& panel = host::CreateUiElement(app.engine, "Panel", canvas);
+      panel.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1000, 100});
+      inner = &AddButton(panel, "Inner", {400, 0}, {100, 100});
+      AddButton(canvas, "Away", {2000, 0}, {100, 100});
+      host::GameObject& ball = app.engine.CreateObject("Ball");
+      ball.transform.localPosition = {-2, -3, 0};
+      ball.AddComponent<host::CircleCollider2D>().radius = 0.5f;
+      ballPresses = &ball.AddComponent<PressCounter>();
+      host::GameObject& box = app.engine.CreateObject("Box");
+      box.transform.localPosition = {2, -3, 0};
+      box.AddComponent<host::BoxCollider>();
+      boxPresses = &box.AddComponent<PressCounter>();
+    });
+    app.Step();
+  }
+
+  host::Image& AddImage(host::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    host::GameObject& o = host::CreateUiElement(app.engine, name, parent);
+    o.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, at, size);
+    return o.AddComponent<host::Image>();
+  }
+  int& AddButton(host::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    host::Image& image = AddImage(parent, name, at, size);
+    clicks.push_back(std::make_unique<int>(0));
+    int* count = clicks.back().get();
+    image.Object().AddComponent<host::Button>().onClick.Add([count] { ++*count; });
+    return *count;
+  }
+  int Run(const std::string& text) { return HeadlessScript(app, {}).Run(text); }
+
+  HeadlessApp app;
+  std::vector<std::unique_ptr<int>> clicks;
+  int* play = nullptr;
+  int* under = nullptr;
+  int* inner = nullptr;
+  PressCounter* ballPresses = nullptr;
+  PressCounter* boxPresses = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScriptScene, PressReachesButtonsShapesAndBoxesAndRefusesWhatAFingerCannotReach) {
+  struct Case {
+    const char* path;
+    const char* says;  // empty: pressed; else part of the failure logged
+  };
+  const Case cases[] = {
+      {"Canvas/Play", ""},
+      {"Canvas/Panel", ""},  // no picture of its own: the button inside it is pressed
+      {"Ball", ""},
+      {"Box", ""},
+      {"Canvas/Nothing", "no object at Canvas/Nothing"},
+      {"Canvas/Hidden", "Canvas/Hidden: it is inactive"},
+      {"Canvas/Label", "Canvas/Label: it catches no touches"},
+      {"Canvas/Under", "Canvas/Under: it is covered by Canvas/Cover"},
+      {"Canvas/Away", "Canvas/Away: it is off the screen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto frames = app.engine.Clock().FrameCount();
+    const bool pressed = *c.says == '\0';
+    EXPECT_EQ(Run(std::string("press ") + c.path + "\n"), pressed ? 0 : 1);
+    // A press is a finger down for one frame and up in the next; a refused one runs nothing.
+    EXPECT_EQ(app.engine.Clock().FrameCount() - frames, pressed ? 2u : 0u);
+    if (!pressed) {
+      EXPECT_TRUE(app.engine.Console().ContainsError(c.says));
+    }
+  }
+  EXPECT_EQ(*play, 1);
+  EXPECT_EQ(*inner, 1);
+  EXPECT_EQ(*under, 0);
+  EXPECT_EQ(ballPresses->presses, 1);
+  EXPECT_EQ(boxPresses->presses, 1);
+  // The point pressed is logged in screenshot pixels: the centre of the button.
+  EXPECT_TRUE(app.engine.Console().Contains("Pressed Canvas/Play at 540 560"));
+}
+
+TEST_F(ScriptScene, ExpectWaitsForASceneAndReadsTheLogSinceTheLastExpect) {
+  app.engine.Scenes().Register(
+      "Slow", [](host::Engine& e) { e.CreateObject("Slow").AddComponent<LeavesAfterTwoSeconds>(); });
+  app.engine.Scenes().LoadScene("Slow");
+  EXPECT_EQ(Run("fps 10\n"
+                "expect scene Slow\n"
+                "log first marker\n"
+                "expect scene Second\n"  // about 2 s later
+                "expect log first marker\n"),  // written before the last expect: not seen
+            1);
+  EXPECT_TRUE(app.engine.Console().ContainsError("no log line since the last expect contains"));
+  EXPECT_NEAR(app.engine.Clock().UnscaledTimeDouble(), 2.0 + 1.0 / 60.0, 0.25);
+
+  const double before = app.engine.Clock().UnscaledTimeDouble();
+  EXPECT_EQ(Run("log second marker\n"
+                "expect log second marker\n"
+                "expect log second marker\n"  // read already
+                "expect scene Slow\n"         // never comes back: 10 s
+                "expect scene Nowhere\n"),    // not registered: no waiting
+            3);
+  EXPECT_NEAR(app.engine.Clock().UnscaledTimeDouble() - before, 10.0, 0.05);
+  EXPECT_TRUE(app.engine.Console().ContainsError("still on Second after 10 s"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("no scene is registered as Nowhere"));
+  EXPECT_EQ(Run("expect\nexpect scene\nexpect weather sunny\n"), 3);
+}
+
+TEST_F(ScriptScene, DumpListsEveryObjectWithItsPathRectangleAndTouches) {
+  ASSERT_EQ(Run("dump\n"), 0);
+  const host::Console& log = app.engine.Console();
+  EXPECT_TRUE(log.Contains("Dump of (no scene loaded): 12 objects"));
+  for (const char* line : {
+           "  Main Camera  path=Main Camera  rect=none  touches=no",
+           "  Canvas  path=Canvas  rect=0,0 1080x1920  touches=no",
+           "    Play  path=Canvas/Play  rect=390,460 300x200  touches=yes",
+           "    Hidden  path=Canvas/Hidden  rect=490,210 100x100  touches=no  inactive",
+           "    Label  path=Canvas/Label  rect=190,910 100x100  touches=no",
+           "    Panel  path=Canvas/Panel  rect=40,910 1000x100  touches=no",
+           "      Inner  path=Canvas/Panel/Inner  rect=890,910 100x100  touches=yes",
+           "  Ball  path=Ball  rect=60,1440 192x192  touches=yes",
+           "  Box  path=Box  rect=828,1440 192x192  touches=yes",
+       }) {
+    EXPECT_TRUE(log.Contains(line)) << line;
+  }
 }

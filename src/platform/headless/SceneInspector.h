@@ -1,0 +1,53 @@
+#pragma once
+// What a tester sees of a scene's objects: where each one is on the screen and whether a finger
+// reaches it. Three kinds of object catch touches: UI pictures that are raycast targets, 2D
+// shapes (Collider2D) and 3D box colliders, the last two seen through the main camera.
+//
+// Screen rectangles are in pixels with the origin at the top left, as in a screenshot.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace host {
+class Engine;
+class GameObject;
+}  // namespace host
+
+namespace platform::headless {
+
+/// An object as the screen shows it.
+struct ElementOnScreen {
+  /// x, y of the top left corner, width, height; valid when `hasRect`.
+  glm::vec4 rect{0.0f};
+  bool hasRect = false;
+  /// Active, with an enabled picture that catches touches or an enabled collider of its own.
+  bool catchesTouches = false;
+};
+
+/// The box of the object's UI layout, else of its colliders, else of its world picture, around
+/// the (possibly rotated) corners. No rectangle when it has none of these, or for world objects
+/// when there is no main camera.
+ElementOnScreen InspectElement(host::Engine& engine, const host::GameObject& object);
+
+/// Where a finger reaches `object` or something under it, in touch coordinates (pixels, origin
+/// bottom left).
+struct PressPoint {
+  bool found = false;
+  glm::vec2 screen{0.0f};
+  /// Why there is none: inactive, catches no touches, off the screen, covered by another object.
+  std::string reason;
+};
+
+/// Tries the centre of the object's own box, then the centre of each touch-catching picture or
+/// collider under it, and takes the first point where a press would reach the object's subtree
+/// first (nothing on top: no higher UI, no nearer shape).
+PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object);
+
+/// One line per object of the scene, depth first and indented by depth:
+/// `<name>  path=<path>  rect=<x>,<y> <w>x<h>  touches=yes|no` (`rect=none` without one;
+/// `inactive` appended for an object that is not active in the hierarchy).
+std::vector<std::string> DumpScene(host::Engine& engine);
+
+}  // namespace platform::headless

@@ -1,0 +1,272 @@
+// The collection screen: the list built once from the collection file, installed and disabled
+// apps left out, featured cells, "Get" labels, colours, icons and links from remote data.
+
+#include <gtest/gtest.h>
+
+#include "analytics/AnalyticsManager.h"
+#include "collection/HtmlColor.h"
+#include "collection/ShowCollection.h"
+#include "collection/TalkingCollectionCell.h"
+#include "collection/TalkingCollectionControler.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/DataManager.h"
+#include "core/ProductSettings.h"
+#include "host/image/ImageCodec.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/LayoutGroup.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/Frames.h"
+#include "support/TestServer.h"
+
+namespace mochi::test {
+namespace {
+
+/// The analytics service as the app's SDK sees it: the identifiers that reached it.
+class RecordedAnalytics : public AnalyticsSdk {
+ public:
+  explicit RecordedAnalytics(std::vector<std::string>& ids) : ids_(ids) {}
+  void Initialize() override { initialized_ = true; }
+  bool IsInitialized() const override { return initialized_; }
+  void DesignEvent(const std::string& id) override { ids_.push_back(id); }
+  void ResourceEvent(ResourceFlowType, const std::string&, float, const std::string&,
+                     const std::string&) override {}
+  void ProgressionEvent(ProgressionStatus, const std::string&, const std::string&,
+                        const std::string&, int) override {}
+
+ private:
+  std::vector<std::string>& ids_;
+  bool initialized_ = false;
+};
+
+std::string Png(glm::u8vec4 colour) {
+  auto texture = host::Texture::Create(64, 64, host::PixelFormat::RGBA8);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) texture->Set(x, y, colour);
+  }
+  auto bytes = host::EncodePng(*texture);
+  return {bytes.begin(), bytes.end()};
+}
+
+ModelCell Record(const char* name, const char* package, bool enabled = true) {
+  ModelCell cell;
+  cell.enabled = enabled;
+  cell.name = name;
+  cell.packageName = package;
+  cell.url = std::string("https://example.com/apps/") + package;
+  cell.youtube = std::string("https://example.com/videos/") + package;
+  cell.isFree = true;
+  cell.cellStyle = {"64b5f6", "fff8f0", "4a3b52"};
+  return cell;
+}
+
+class CollectionTest : public ::testing::Test {
+ protected:
+  CollectionTest() {
+    auto& analytics = AnalyticsManager::Manager();
+    analytics.UseSdk(std::make_unique<RecordedAnalytics>(events));
+    analytics.Initialize();
+    analytics.ToggleAnalytics(true);
+    canvas = &host::CreateCanvas(app.engine, "Canvas");
+    mochi = &app.engine.CreateObject("Mochi");
+    panel = BuildCollectionPanel(app.engine, *canvas, mochi->GetRef());
+    server.Serve("icon.png", Png({255, 183, 77, 255}));
+  }
+
+  /// Starts the builder on the panel and runs it to its end.
+  void Build(int frames = 5) {
+    panel.panel->GetComponent<host::RectTransform>();
+    builder = &panel.panel->AddComponent<host::Component>();
+    builder->StartSequence(ShowCollection(panel.verticalLayout, CollectionCellPrefab()),
+                           [this] { ++builds; });
+    app.RunFrames(frames);
+  }
+  std::vector<TalkingCollectionCell*> Cells() {
+    std::vector<TalkingCollectionCell*> cells;
+    for (const auto& child : panel.verticalLayout->Children()) {
+      if (auto* cell = child->GetComponent<TalkingCollectionCell>()) cells.push_back(cell);
+    }
+    return cells;
+  }
+  int Count(const std::string& id) { return static_cast<int>(std::count(events.begin(), events.end(), id)); }
+
+  TestServer server;
+  platform::headless::HeadlessApp app;
+  std::vector<std::string> events;
+  host::GameObject* canvas = nullptr;
+  host::GameObject* mochi = nullptr;
+  CollectionPanel panel;
+  host::Component* builder = nullptr;
+  int builds = 0;
+};
+
+TEST_F(CollectionTest, TheListIsBuiltInFileOrderWithoutInstalledOrDisabledApps) {
+  app.platform.os.installedApps = {"com.example.installed"};
+  ModelCollection collection;
+  collection.collection = {Record("Zebra", "com.example.zebra"),
+                           Record("Installed", "com.example.installed"),
+                           Record("Disabled", "com.example.disabled", false),
+                           Record("Installed off", "com.example.installed", false),
+                           Record("Zebra", "com.example.zebra2"),
+                           Record("Owl", "com.example.owl")};
+  DataManager::Manager().collection = collection;
+  Build();
+  std::vector<std::string> names;
+  for (auto* cell : Cells()) names.push_back(cell->nameCell->text);
+  EXPECT_EQ(names, (std::vector<std::string>{"Zebra", "Zebra", "Owl"}));
+  EXPECT_EQ(Count("AppInstalled_Installed:Collection"), 1);
+  EXPECT_EQ(Count("AppInstalled_Installed off:Collection"), 1);
+  EXPECT_EQ(builds, 1);
+
+  // Two cells of the same name report the same store interaction.
+  Cells()[0]->OpenTalking();
+  Cells()[1]->OpenTalking();
+  EXPECT_EQ(Count("Interaction:Collection:ButtonPressed:GoToStore_Zebra"), 2);
+  EXPECT_EQ(app.platform.os.openedUrls,
+            (std::vector<std::string>{"https://example.com/apps/com.example.zebra",
+                                      "https://example.com/apps/com.example.zebra2"}));
+}
+
+TEST_F(CollectionTest, CellsShowTheirStyleLabelsBadgeAndVideoButton) {
+  ModelCell featured = Record("Star", "com.example.star");
+  featured.isFeatured = true;
+  featured.isNew = true;
+  ModelCell paid = Record("Heart", "com.example.heart");
+  paid.isFree = false;
+  paid.youtube = "";
+  paid.cellStyle = {"81c784", "fff8f0", "4a3b52"};
+  ModelCell broken = Record("Odd", "com.example.odd");
+  broken.cellStyle = {"zz0000", "12345", "ABCD"};
+  DataManager::Manager().collection = ModelCollection{{featured, paid, broken}};
+  Build();
+  auto cells = Cells();
+  ASSERT_EQ(cells.size(), 3u);
+
+  EXPECT_EQ(cells[0]->frame->sprite, cells[0]->featured);
+  EXPECT_FALSE(cells[0]->background->Object().ActiveSelf());
+  EXPECT_TRUE(cells[0]->newImage->ActiveSelf());
+  EXPECT_EQ(cells[0]->talkingButtonText->text, "Free");
+  EXPECT_TRUE(cells[0]->youtubeButton->Object().ActiveSelf());
+
+  EXPECT_EQ(cells[1]->talkingButtonText->text, "Get");
+  EXPECT_FALSE(cells[1]->youtubeButton->Object().ActiveSelf());
+  EXPECT_FALSE(cells[1]->newImage->ActiveSelf());
+  EXPECT_TRUE(cells[1]->background->Object().ActiveSelf());
+  EXPECT_EQ(cells[1]->frame->color, (glm::vec4{0x81 / 255.0f, 0xC7 / 255.0f, 0x84 / 255.0f, 1.0f}));
+
+  // Colours that do not parse keep the template's; one that does applies.
+  const glm::vec4 lavender{0x9B / 255.0f, 0x82 / 255.0f, 0xF5 / 255.0f, 1.0f};
+  EXPECT_EQ(cells[2]->frame->color, lavender);
+  EXPECT_EQ(cells[2]->background->color, (glm::vec4{1.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f}));
+  EXPECT_EQ(cells[2]->nameCell->color,
+            (glm::vec4{0xAA / 255.0f, 0xBB / 255.0f, 0xCC / 255.0f, 0xDD / 255.0f}));
+  EXPECT_TRUE(app.engine.Console().ContainsError("frame colour 'zz0000' is not a hexadecimal"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("background colour '12345'"));
+}
+
+TEST_F(CollectionTest, HtmlColoursParseInEveryLength) {
+  EXPECT_EQ(ParseHtmlColor("#f00"), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(ParseHtmlColor("#f008"), glm::vec4(1, 0, 0, 0x88 / 255.0f));
+  EXPECT_EQ(ParseHtmlColor("#00FF00"), glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(ParseHtmlColor("#0000ff80"), glm::vec4(0, 0, 1, 0x80 / 255.0f));
+  for (const char* bad : {"", "#", "f00", "#ff", "#fffff", "#ggg", "# f00", "#ff00ff0"}) {
+    EXPECT_FALSE(ParseHtmlColor(bad)) << bad;
+  }
+}
+
+TEST_F(CollectionTest, IconsArriveAndAFailedOneKeepsThePlaceholder) {
+  ModelCell good = Record("Good", "com.example.good");
+  good.icon = server.FileUrl("icon.png");
+  ModelCell missing = Record("Missing", "com.example.missing");
+  missing.icon = server.FileUrl("nothing.png");
+  server.Serve("broken.png", "not a picture");
+  ModelCell broken = Record("Broken", "com.example.broken");
+  broken.icon = server.FileUrl("broken.png");
+  DataManager::Manager().collection = ModelCollection{{good, missing, broken}};
+  Build();
+  auto cells = Cells();
+  ASSERT_EQ(cells.size(), 3u);
+  const host::SpriteRef placeholder = cells[1]->icon->sprite;
+  ASSERT_TRUE(WaitUntil(app, [&] {
+    return cells[0]->icon->sprite != placeholder &&
+           app.engine.Console().Count("the placeholder stays") == 2;
+  }));
+  EXPECT_EQ(cells[0]->icon->sprite->pivot, glm::vec2(0.0f));
+  EXPECT_EQ(cells[0]->icon->sprite->rect, glm::vec4(0, 0, 64, 64));
+  EXPECT_EQ(cells[1]->icon->sprite, placeholder);
+  EXPECT_EQ(cells[2]->icon->sprite, placeholder);
+}
+
+TEST_F(CollectionTest, LinksFromTheFileOpenOnlyWhenTheyAreWebLinks) {
+  ModelCell cell = Record("Zebra", "com.example.zebra");
+  cell.url = "javascript:alert(1)";
+  cell.youtube = "file:///etc/passwd";
+  DataManager::Manager().collection = ModelCollection{{cell}};
+  Build();
+  ASSERT_EQ(Cells().size(), 1u);
+  Cells()[0]->OpenTalking();
+  Cells()[0]->OpenYoutubeUrl();
+  EXPECT_TRUE(app.platform.os.openedUrls.empty());
+  EXPECT_EQ(Count("Interaction:Collection:ButtonPressed:Youtube_Zebra"), 1);
+}
+
+TEST_F(CollectionTest, AnIdentifierThatIsNotPlainIsNeverInstalled) {
+  app.platform.os.installedApps = {"../../data"};
+  DataManager::Manager().collection = ModelCollection{{Record("Sneaky", "../../data")}};
+  Build();
+  EXPECT_EQ(Cells().size(), 1u);
+  EXPECT_EQ(Count("AppInstalled_Sneaky:Collection"), 0);
+  EXPECT_TRUE(app.engine.Console().ContainsError("Refused app identifier '../../data'"));
+}
+
+TEST_F(CollectionTest, WithoutTheFileWithin200FramesTheListStaysEmpty) {
+  Build(199);
+  EXPECT_EQ(builds, 0);
+  app.RunFrames(3);
+  EXPECT_EQ(builds, 1);
+  DataManager::Manager().collection = ModelCollection{{Record("Late", "com.example.late")}};
+  app.RunFrames(3);
+  EXPECT_TRUE(Cells().empty());
+  EXPECT_TRUE(app.engine.Console().ContainsError("the collection file did not arrive"));
+}
+
+TEST_F(CollectionTest, CellsSpanTheListAtAThirdOfItsWidth) {
+  app.platform.os.screen = {900, 1600, 420.0f, 1600};
+  DataManager::Manager().collection = ModelCollection{{Record("Zebra", "com.example.zebra")}};
+  Build();
+  // The canvas is 1080 × 1920 units at any portrait screen of that shape.
+  auto* cell = Cells()[0]->Object().GetComponent<host::RectTransform>();
+  const float width = panel.verticalLayout->Parent()->GetComponent<host::RectTransform>()->Size().x;
+  EXPECT_EQ(cell->Size(), glm::vec2(width, std::nearbyint(width / 3.0f)));
+}
+
+TEST_F(CollectionTest, ThePanelWaitsBelowTheScreenAndTheExitButtonShowsMochiAgain) {
+  app.RunFrames(2);
+  auto* box = panel.panel->GetComponent<host::RectTransform>();
+  const glm::vec2 size = canvas->GetComponent<host::Canvas>()->Size();
+  EXPECT_EQ(box->Size(), size);
+  EXPECT_EQ(box->anchoredPosition, glm::vec2(0.0f, -size.y));
+  auto* mover = panel.panel->GetComponent<MoveUIelement>();
+  mochi->SetActive(false);
+  mover->Move();
+  app.RunSeconds(1.0);
+  EXPECT_EQ(box->anchoredPosition, glm::vec2(0.0f, 0.0f));
+  panel.panel->GetComponent<TalkingCollectionControler>()->ExitCollection();
+  EXPECT_TRUE(mochi->ActiveSelf());
+  app.RunSeconds(1.0);
+  EXPECT_EQ(box->anchoredPosition, glm::vec2(0.0f, -size.y));
+}
+
+TEST_F(CollectionTest, ResumedWithTheCollectionOpenThePanelStartsOpen) {
+  // The flag is set before the panel starts, as in the reloaded home scene.
+  DataManager::Manager().fromCollection = true;
+  app.RunFrames(2);
+  EXPECT_EQ(panel.panel->GetComponent<host::RectTransform>()->anchoredPosition, glm::vec2(0.0f));
+  // Closing it slides it down below the screen.
+  panel.panel->GetComponent<TalkingCollectionControler>()->ExitCollection();
+  app.RunSeconds(1.0);
+  EXPECT_LT(panel.panel->GetComponent<host::RectTransform>()->anchoredPosition.y, -1000.0f);
+  EXPECT_FALSE(DataManager::Manager().fromCollection);
+}
+
+}  // namespace
+}  // namespace mochi::test

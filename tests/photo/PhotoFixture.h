@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "photo/PhotoScene.h"
 #include "photo/PostalUIController.h"
 #include "platform/headless/SceneInspector.h"
+#include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
 
 namespace mochi::test {
@@ -49,6 +51,9 @@ class RoomFixture : public SceneFixture {
   /// The photos folder's scenes, and stand-ins for the road home ("AdsScene", "TalkingScene":
   /// empty scenes with a camera).
   explicit RoomFixture(int width = 540, int height = 960) : SceneFixture(width, height) {
+    AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
+    AnalyticsManager::Manager().Initialize();
+    AnalyticsManager::Manager().ToggleAnalytics(true);
     RegisterPhotoScene(app.engine.Scenes());
     for (const char* name : {"AdsScene", "TalkingScene"}) {
       app.engine.Scenes().Register(name, [this](host::Engine&) { AddMainCamera(); });
@@ -62,6 +67,12 @@ class RoomFixture : public SceneFixture {
       host::GameObject* curtain = app.engine.Find("Canvas/Cortinilla");
       return curtain && !curtain->ActiveSelf();
     }, 3.0)) << "the curtain did not open";
+  }
+
+  /// The analytics events sent, in order.
+  std::vector<std::string> analytics;
+  bool Sent(const std::string& id) const {
+    return std::find(analytics.begin(), analytics.end(), id) != analytics.end();
   }
 
   host::GameObject& Object(const std::string& path) {

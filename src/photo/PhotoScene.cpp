@@ -32,12 +32,13 @@ using RoomUi::Element;
 using RoomUi::Picture;
 using RoomUi::RoundButton;
 
-// Layout in reference units of the 1080 x 1920 canvas (y up).
+// Layout in reference units of the 1080 x 1920 canvas (y up). An element is placed by the point
+// of its box at its anchor (a bottom-anchored button by the middle of its lower edge).
 constexpr float kCornerButton = 200.0f;
 constexpr glm::vec2 kCornerInset{140.0f, 150.0f};
 constexpr float kShutter = 280.0f;
 constexpr float kSideButton = 210.0f;
-constexpr float kBottomRowY = 250.0f;  // centres of the bottom row, from the bottom edge
+constexpr float kBottomRowY = 360.0f;  // centres of the bottom row, from the bottom edge
 constexpr float kSideX = 330.0f;       // previous / next, save / share, from the middle
 /// Mochi's dark plum: behind the camera picture before its first frame, and the message's text.
 constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
@@ -54,6 +55,9 @@ std::shared_ptr<host::AudioClip> ShutterSound(host::Engine& engine) {
   if (!clip) host::LogError("Photo booth: the shutter sound is broken (" + error + ")");
   return clip;
 }
+
+/// The lower edge of a bottom-row button of `size` whose centre is on the bottom row.
+constexpr glm::vec2 BottomRow(float x, float size) { return {x, kBottomRowY - size / 2.0f}; }
 
 host::Text& Label(host::GameObject& o, float size, glm::vec4 color) {
   auto& text = o.AddComponent<host::Text>();
@@ -136,18 +140,18 @@ void BuildPhotoScene(host::Engine& engine) {
   bottom.GetComponent<host::RectTransform>()->Stretch();
   booth.bottomUi = bottom.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   booth.buttonTakePhoto = RoundButton(engine, "Shutter", bottom, {0.5f, 0.0f},
-                                      {0.0f, kBottomRowY}, kShutter, "ui_icon_camera")
+                                      BottomRow(0.0f, kShutter), kShutter, "ui_icon_camera")
                               .RefAs<host::Button>();
-  booth.buttonPrev = RoundButton(engine, "Prev", bottom, {0.5f, 0.0f}, {-kSideX, kBottomRowY},
+  booth.buttonPrev = RoundButton(engine, "Prev", bottom, {0.5f, 0.0f}, BottomRow(-kSideX, kSideButton),
                                  kSideButton, "ui_icon_arrow_right", 180.0f)
                          .RefAs<host::Button>();
-  booth.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f}, {kSideX, kBottomRowY},
+  booth.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f}, BottomRow(kSideX, kSideButton),
                                  kSideButton, "ui_icon_arrow_right")
                          .RefAs<host::Button>();
-  booth.buttonSave = RoundButton(engine, "Save", bottom, {0.5f, 0.0f}, {-kSideX * 0.6f, kBottomRowY},
+  booth.buttonSave = RoundButton(engine, "Save", bottom, {0.5f, 0.0f}, BottomRow(-kSideX * 0.6f, kShutter),
                                  kShutter, "ui_icon_save")
                          .RefAs<host::Button>();
-  booth.buttonShare = RoundButton(engine, "Share", bottom, {0.5f, 0.0f}, {kSideX * 0.6f, kBottomRowY},
+  booth.buttonShare = RoundButton(engine, "Share", bottom, {0.5f, 0.0f}, BottomRow(kSideX * 0.6f, kShutter),
                                   kShutter, "ui_icon_share")
                           .RefAs<host::Button>();
 

@@ -20,14 +20,15 @@ namespace {
 using RoomUi::Element;
 using RoomUi::RoundButton;
 
-// Layout in reference units of the 1080 x 1920 canvas (y up).
+// Layout in reference units of the 1080 x 1920 canvas (y up). An element is placed by the point
+// of its box at its anchor (a bottom-anchored button by the middle of its lower edge).
 constexpr glm::vec2 kCardSize{900.0f, 1200.0f};
 constexpr float kCardY = 70.0f;                      // the card's centre above the middle
 constexpr glm::vec2 kTextBox{760.0f, 270.0f};        // the writing strip of every postcard
-constexpr float kTextY = 175.0f;                     // its centre, from the card's bottom
+constexpr float kTextY = 40.0f;                      // its lower edge, from the card's bottom
 constexpr float kCornerButton = 200.0f;
 constexpr glm::vec2 kCornerInset{140.0f, 150.0f};
-constexpr float kBottomRowY = 210.0f;
+constexpr float kBottomRowY = 260.0f;  // centres of the bottom row, from the bottom edge
 constexpr float kSideX = 330.0f;
 /// The room behind the card: the home room's mint wall.
 constexpr glm::vec4 kWall{0xC5 / 255.0f, 0xE7 / 255.0f, 0xDF / 255.0f, 1.0f};
@@ -102,13 +103,13 @@ void BuildPostcardsScene(host::Engine& engine) {
   bottom.GetComponent<host::RectTransform>()->Stretch();
   controller.bottomUi = bottom.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   controller.buttonPrevious = RoundButton(engine, "Previous", bottom, {0.5f, 0.0f},
-                                          {-kSideX, kBottomRowY}, kCornerButton,
+                                          {-kSideX, kBottomRowY - kCornerButton / 2.0f}, kCornerButton,
                                           "ui_icon_arrow_right", 180.0f)
                                   .RefAs<host::Button>();
-  controller.buttonSend = RoundButton(engine, "Send", bottom, {0.5f, 0.0f}, {0.0f, kBottomRowY},
+  controller.buttonSend = RoundButton(engine, "Send", bottom, {0.5f, 0.0f}, {0.0f, kBottomRowY - 130.0f},
                                       260.0f, "ui_icon_send")
                               .RefAs<host::Button>();
-  controller.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f}, {kSideX, kBottomRowY},
+  controller.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f}, {kSideX, kBottomRowY - kCornerButton / 2.0f},
                                       kCornerButton, "ui_icon_arrow_right")
                               .RefAs<host::Button>();
   controller.cortinilla = RoomUi::Curtain(engine, canvasObject, canvas).GetRef();

@@ -83,7 +83,7 @@ TEST(PhotoBooth, TheCameraPictureStandsUprightAndUnmirroredWhateverWayTheSensorD
     }
     // Away from the buttons and from Mochi.
     const double difference = MeanDifference(*screen, *expected, 7, [](int x, int y) {
-      const bool buttons = y < 180 || y > 740;
+      const bool buttons = y < 180 || y > 700;
       const bool mochi = x > 140 && x < 400 && y > 330 && y < 630;
       return !buttons && !mochi;
     });

@@ -1,0 +1,67 @@
+// The walk through both rooms as a user makes it: the real app binary in a scripted headless run
+// (tests/photo/scripts/rooms_walk.txt) from the home scene's game selector into the photo booth
+// and the postcard room and back, with a screenshot at every step.
+//
+// MOCHI_RENDER_DUMP=<folder> keeps the walk's screenshots there.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "support/TestFolder.h"
+
+namespace mochi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RoomsWalk, TheScriptedWalkThroughTheBoothAndThePostcardsRunsCleanWithItsScreenshots) {
+  const TestFolder scratch("rooms-walk");
+  const fs::path folder = scratch.path();
+  fs::copy_file(fs::path(MOCHI_PHOTO_SCRIPTS) / "rooms_walk.txt", folder / "rooms_walk.txt");
+  const std::string command = std::string("'") + MOCHI_APP + "' --headless --scene TalkingScene" +
+                              " --data '" + (folder / "data").string() + "' --script '" +
+                              (folder / "rooms_walk.txt").string() + "' 2>&1";
+  std::string log;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) log.append(buffer, n);
+  const int status = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+  EXPECT_NE(log.find("0 failed lines"), std::string::npos) << log;
+  // The photo stored in the album under its date and time, then shared; the card shared too.
+  EXPECT_TRUE(std::regex_search(log, std::regex("Gallery: saved TalkingGallery/TalkingPhoto_[0-9]+\\.jpg")))
+      << log;
+  std::size_t shares = 0;
+  for (std::size_t at = log.find("Share sheet: sharing a picture"); at != std::string::npos;
+       at = log.find("Share sheet: sharing a picture", at + 1)) {
+    ++shares;
+  }
+  EXPECT_EQ(shares, 2u) << log;
+  EXPECT_NE(log.find("ended screenshot sharing"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[error] Photo booth"), std::string::npos) << log;
+  int screenshots = 0;
+  const char* dump = std::getenv("MOCHI_RENDER_DUMP");
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".png") continue;
+    ++screenshots;
+    EXPECT_GT(fs::file_size(entry.path()), 10000u) << entry.path();
+    if (dump) {
+      fs::create_directories(dump);
+      fs::copy_file(entry.path(), fs::path(dump) / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  EXPECT_EQ(screenshots, 12);
+}
+
+}  // namespace
+}  // namespace mochi::test

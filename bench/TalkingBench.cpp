@@ -38,8 +38,8 @@ const std::vector<float>& Speech() {
     for (std::size_t i = 0; i < out.size(); ++i) {
       const double t = double(i) / kRate;
       const double syllable = std::max(0.0, std::sin(2 * M_PI * 4.0 * t));
-      out[i] = static_cast<float>(0.3 * syllable *
-                                  (std::sin(2 * M_PI * 220 * t) + 0.5 * std::sin(2 * M_PI * 440 * t)));
+      out[i] = static_cast<float>(
+          0.3 * syllable * (std::sin(2 * M_PI * 220 * t) + 0.5 * std::sin(2 * M_PI * 440 * t)));
     }
     return out;
   }();
@@ -80,7 +80,8 @@ void BM_VoiceLoopStep(benchmark::State& state) {
     talking->Update();
     spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["pct_of_60fps_frame"] = 100.0 * spent / static_cast<double>(state.iterations()) * 60.0;
+  state.counters["pct_of_60fps_frame"] =
+      100.0 * spent / static_cast<double>(state.iterations()) * 60.0;
 }
 BENCHMARK(BM_VoiceLoopStep)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
@@ -103,6 +104,7 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
   for (auto _ : state) {
     mochi::test::SceneFixture home;
     platform::headless::HeadlessApp& app = home.app;
+    app.platform.audioOut.Keep(true);
     mochi::Talking* talking = mochi::test::LoadHome(home);
     if (!talking) {
       state.SkipWithError("the home scene has no voice loop");
@@ -132,7 +134,8 @@ void BM_UtteranceEndToPlayback(benchmark::State& state) {
     std::vector<float> clip(static_cast<std::size_t>(voice->Samples()));
     voice->GetData(clip, 0);
     auto loud = [](const std::vector<float>& v) {
-      return std::find_if(v.begin(), v.end(), [](float x) { return std::abs(x) > 0.02f; }) - v.begin();
+      return std::find_if(v.begin(), v.end(), [](float x) { return std::abs(x) > 0.02f; }) -
+             v.begin();
     };
     app.RunSeconds(voice->Length() + 0.1, 60.0);
     const std::vector<float> mix =

@@ -24,3 +24,23 @@ add_custom_command(
   COMMENT "Rasterising the art and packing the sprite sheets"
   VERBATIM)
 add_custom_target(mochi_art ALL DEPENDS "${_stamp}")
+
+# The embedded configuration host's pictures (assets/art/ads: the house ads' creatives), each
+# rasterised at its own size into ${MOCHI_RESOURCES_DIR}/config/ads/, the twin of
+# assets/config/ads/ where the house ads look first for a picture on the file:// host.
+file(GLOB _config_ad_svgs CONFIGURE_DEPENDS "${_art_dir}/ads/*.svg")
+set(_config_ad_pngs "")
+foreach(_svg IN LISTS _config_ad_svgs)
+  get_filename_component(_name "${_svg}" NAME_WE)
+  set(_png "${MOCHI_RESOURCES_DIR}/config/ads/${_name}.png")
+  add_custom_command(
+    OUTPUT "${_png}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${MOCHI_RESOURCES_DIR}/config/ads"
+    COMMAND "${MOCHI_RSVG_CONVERT}" --format png --output "${_png}" "${_svg}"
+    DEPENDS "${_svg}"
+    COMMENT "Rasterising the house ad ${_name}"
+    VERBATIM)
+  list(APPEND _config_ad_pngs "${_png}")
+endforeach()
+add_custom_target(mochi_config_art ALL DEPENDS ${_config_ad_pngs})
+add_dependencies(mochi_art mochi_config_art)

@@ -3,8 +3,10 @@
 #   mochi_test(<target> <folder of tests/> <libraries>...)
 #       one test binary from every .cpp under tests/<folder> (subfolders included)
 #   mochi_app_library(<folder> [DEPENDS <libraries>...] [PRIVATE <libraries>...])
-#       the library of src/<folder> (named after the folder, "/" as "_"), linking host and
-#       DEPENDS; with tests, the binary <library>_tests from tests/<folder> when it exists
+#       the library of src/<folder> (named after the folder, "/" as "_"; a name that is a word
+#       of target_link_libraries, debug, optimized or general, gets "mochi_" before it: the
+#       debug folder is mochi_debug), linking host and DEPENDS; with tests, the binary
+#       <library>_tests from tests/<folder> when it exists
 #   mochi_scene(<folder> [DEPENDS ...] [PRIVATE ...])
 #       an app library that holds scenes: besides the above, the app links it and calls its
 #       entry mochi::Register<Name>Scene(host::SceneManager&), <Name> being the folder's last
@@ -21,9 +23,17 @@ function(mochi_test name dir)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
+function(mochi_library_name folder out)
+  string(REPLACE "/" "_" name "${folder}")
+  if(name MATCHES "^(debug|optimized|general)$")
+    set(name "mochi_${name}")
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
 function(mochi_app_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
-  string(REPLACE "/" "_" name "${folder}")
+  mochi_library_name("${folder}" name)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp")
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
@@ -44,7 +54,7 @@ function(mochi_app_scenes)
   set(_calls "")
   set(_libraries "")
   foreach(folder IN LISTS _scenes)
-    string(REPLACE "/" "_" name "${folder}")
+    mochi_library_name("${folder}" name)
     get_filename_component(_last "${folder}" NAME)
     string(SUBSTRING "${_last}" 0 1 _first)
     string(SUBSTRING "${_last}" 1 -1 _rest)

@@ -1,8 +1,11 @@
 #include "ads/HouseAdsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/core/Engine.h"
+#include "host/image/Sprite.h"
+#include "host/image/TextureScale.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -14,7 +17,8 @@ namespace {
 // The app's palette: cream frames, plum lines, raspberry accents.
 constexpr glm::vec4 kCream{1.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
 constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.85f};
+/// Opaque: a full-screen ad covers the app (and the banner) entirely.
+constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
 constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
 
 host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
@@ -32,7 +36,7 @@ host::Text& Label(host::Engine& engine, host::GameObject& parent, const char* na
 }
 
 /// The largest box of `aspect` (width / height) inside `room`, UI units.
-glm::vec2 Fit(glm::vec2 room, float aspect) {
+glm::vec2 FitBox(glm::vec2 room, float aspect) {
   if (aspect <= 0.0f || room.x <= 0.0f || room.y <= 0.0f) return room;
   return room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y)
                                   : glm::vec2(room.x, room.x / aspect);
@@ -67,7 +71,7 @@ void HouseAdsView::Build() {
   picture.raycastTarget = false;
   bannerPicture_ = picture.RefAs<host::Image>();
   host::GameObject& bannerMark = host::CreateUiElement(engine, "AdMark", banner);
-  Box(bannerMark).Place({0.0f, 1.0f}, {36.0f, -20.0f}, {64.0f, 36.0f});
+  Box(bannerMark).Place({0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});  // the band's corner
   bannerMark.AddComponent<host::Image>().color = kRaspberry;
   Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream);
   banner.SetActive(false);
@@ -84,10 +88,16 @@ void HouseAdsView::Build() {
   interMark.AddComponent<host::Image>().color = kRaspberry;
   Label(engine, interMark, "Text", "Ad", 40.0f, kCream);
   host::GameObject& close = host::CreateUiElement(engine, "CloseButton", inter);
-  Box(close).Place({1.0f, 1.0f}, {-100.0f, -100.0f}, {120.0f, 120.0f});
-  close.AddComponent<host::Image>().color = kCream;
+  // In the top corner, clear of the picture (which leaves a tenth of the screen above it).
+  Box(close).Place({1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f});
+  auto& closeImage = close.AddComponent<host::Image>();
+  closeImage.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_button_close");
   closeTap_ = close.AddComponent<AdTapArea>().RefAs<AdTapArea>();
-  Label(engine, close, "Text", "X", 64.0f, kPlum);
+  if (!closeImage.sprite) {
+    // Without the art: a cream square with a cross, still plainly a close button.
+    closeImage.color = kCream;
+    Label(engine, close, "Text", "X", 64.0f, kPlum);
+  }
   close.SetActive(false);
   closeButton_ = close.GetRef();
   inter.SetActive(false);
@@ -96,7 +106,7 @@ void HouseAdsView::Build() {
 
 void HouseAdsView::ShowBanner(host::SpriteRef picture, bool top, float heightPixels,
                               std::function<void()> onTap) {
-  bannerPicture_->sprite = std::move(picture);
+  bannerFitted_ = {std::move(picture), {0, 0}, nullptr};
   bannerTap_->onClick = std::move(onTap);
   bannerTop_ = top;
   bannerHeightPixels_ = heightPixels;
@@ -123,7 +133,7 @@ glm::vec4 HouseAdsView::BannerPixels() const {
 
 void HouseAdsView::ShowInterstitial(host::SpriteRef picture, std::function<void()> onTap,
                                     std::function<void()> onClose) {
-  interstitialPicture_->sprite = std::move(picture);
+  interstitialFitted_ = {std::move(picture), {0, 0}, nullptr};
   interstitialTap_->onClick = std::move(onTap);
   closeTap_->onClick = std::move(onClose);
   interstitialShownAt_ = GetEngine().Clock().UnscaledTime();
@@ -165,14 +175,64 @@ void HouseAdsView::Layout() {
     box.pivot = {0.5f, edge};
     box.anchoredPosition = {0.0f, 0.0f};
     box.sizeDelta = {0.0f, height};
-    Box(bannerPicture_->Object()).Place({0.5f, 0.5f}, {0.0f, 0.0f},
-                                        Fit({size.x, height}, Aspect(bannerPicture_->sprite)));
+    // One opaque picture across the band: each frame copies it once, over nothing.
+    const bool composed = Fit(*bannerPicture_.Get(), bannerFitted_, {size.x, height}, kCream, true);
+    banner_->GetComponent<host::Image>()->color.a = composed ? 0.0f : 1.0f;
   }
   if (InterstitialShown()) {
     const glm::vec2 room{size.x * 0.9f, size.y * 0.8f};
-    Box(interstitialPicture_->Object())
-        .Place({0.5f, 0.5f}, {0.0f, 0.0f}, Fit(room, Aspect(interstitialPicture_->sprite)));
+    Fit(*interstitialPicture_.Get(), interstitialFitted_, room, kBackdrop, false);
   }
+}
+
+bool HouseAdsView::Fit(host::Image& image, Fitted& fitted, glm::vec2 room, glm::vec4 behind,
+                       bool fill) {
+  const glm::vec2 box = FitBox(room, Aspect(fitted.source));
+  auto whole = [](glm::vec2 v) {
+    return glm::ivec2{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
+  };
+  const glm::ivec2 size = whole(box);
+  const glm::ivec2 drawnSize = fill ? whole(room) : size;
+  const host::Sprite* source = fitted.source.get();
+  const bool wholePicture = source && source->texture &&
+                     source->rect == glm::vec4(0.0f, 0.0f, static_cast<float>(source->texture->Width()),
+                                               static_cast<float>(source->texture->Height()));
+  if (!wholePicture || size.x < 1 || size.y < 1 || drawnSize.x < size.x || drawnSize.y < size.y) {
+    // A picture of a sheet (or none): drawn as it is.
+    image.sprite = fitted.source;
+    Box(image.Object()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, box);
+    return false;
+  }
+  if (drawnSize != fitted.size || !fitted.drawn) {
+    // The canvas scales UI units to pixels: a texture of the box's size in units is copied
+    // 1:1 once the renderer has pre-scaled it.
+    std::shared_ptr<host::Texture> scaled = host::ScaleTexture(*source->texture, size, behind);
+    if (scaled && drawnSize != size) {
+      // The creative in the middle of the room, `behind` all around it.
+      auto room = host::Texture::Create(drawnSize.x, drawnSize.y, host::PixelFormat::RGBA8);
+      const glm::u8vec4 fillColour(glm::round(behind * 255.0f));
+      const glm::ivec2 at = (drawnSize - size) / 2;
+      for (int y = 0; y < drawnSize.y; ++y) {
+        for (int x = 0; x < drawnSize.x; ++x) {
+          const glm::ivec2 p = glm::ivec2(x, y) - at;
+          const bool inside = p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y;
+          room->Set(x, y, inside ? scaled->At(p.x, p.y) : glm::u8vec4(fillColour.r, fillColour.g, fillColour.b, 255));
+        }
+      }
+      scaled = std::move(room);
+    }
+    fitted.size = drawnSize;
+    if (scaled) {
+      std::shared_ptr<host::Sprite> drawn = host::Sprite::FromTexture(std::move(scaled), source->name);
+      drawn->opaque = true;
+      fitted.drawn = std::move(drawn);
+    } else {
+      fitted.drawn = fitted.source;
+    }
+  }
+  image.sprite = fitted.drawn;
+  Box(image.Object()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(drawnSize));
+  return fitted.drawn != fitted.source;
 }
 
 }  // namespace mochi

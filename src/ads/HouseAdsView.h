@@ -57,8 +57,21 @@ class HouseAdsView : public host::Component {
   void Update() override;
 
  private:
+  /// A creative as drawn: resampled once to the size of its box, over the colour behind it, so
+  /// that each frame copies it instead of scaling and blending it.
+  struct Fitted {
+    host::SpriteRef source;
+    glm::ivec2 size{0};
+    host::SpriteRef drawn;
+  };
+
   void Build();
   void Layout();
+  /// Places `image` in the middle of its parent at the largest box of the creative's shape
+  /// inside `room` (UI units) and draws it from `fitted`; with `fill`, the image covers the
+  /// whole room, the creative in its middle on `behind`. False when the creative is drawn as it
+  /// is (a picture of a sheet).
+  bool Fit(host::Image& image, Fitted& fitted, glm::vec2 room, glm::vec4 behind, bool fill);
 
   host::Ref<host::GameObject> banner_;
   host::Ref<host::Image> bannerPicture_;
@@ -71,6 +84,8 @@ class HouseAdsView : public host::Component {
   bool bannerTop_ = false;
   float bannerHeightPixels_ = 0.0f;
   float interstitialShownAt_ = 0.0f;
+  Fitted bannerFitted_;
+  Fitted interstitialFitted_;
 };
 
 }  // namespace mochi

@@ -2,7 +2,11 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "host/core/Engine.h"
+#include "host/image/Sprite.h"
 #include "host/os/Log.h"
+#include "host/os/Platform.h"
+#include "host/thread/FileWorker.h"
+#include "startup/SplashScene.h"
 
 const char* FirstAppScene(host::Engine& engine) {
   for (const char* name : {"Splash", "TalkingScene"}) {
@@ -20,5 +24,17 @@ bool LoadFirstScene(host::Engine& engine, const std::string& scene) {
   // The splash holds the analytics initialiser; a run that starts anywhere else (a test's
   // --scene) initialises the SDK here, before any scene can send an event.
   if (first != "Splash") mochi::AnalyticsManager::Manager().Initialize();
-  return engine.Scenes().LoadScene(first);
+  if (first != "Splash") return engine.Scenes().LoadScene(first);
+  // The app's own start: the splash's pictures are decoded on the file worker while the first
+  // frames show the clear colour, so no start-up frame decodes a sheet on the main thread; then
+  // every other sheet follows in the background while the splash's bar fills.
+  auto& sprites = engine.Service<host::SpriteLibrary>();
+  sprites.Preload(mochi::SplashSheets(), [&engine, &sprites] {
+    engine.Scenes().LoadScene("Splash");
+    sprites.Preload(sprites.SheetsIn("Sprite"));
+  });
+  // A simulated clock must not see the worker's wall-clock time: there the splash opens in the
+  // first frame on every machine, and the decode is waited for before it.
+  if (engine.Platform().SimulatedTime()) engine.FileWorker().WaitIdle();
+  return true;
 }

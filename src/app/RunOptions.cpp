@@ -70,8 +70,9 @@ std::string RunUsage() {
   return "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
          "             [--data DIR] [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N]\n"
          "             [--nav-strip PX]\n"
-         "             [--set KEY=VALUE]... [--list-scenes] [--help]\n"
+         "             [--set KEY=VALUE]... [--dev] [--list-scenes] [--help]\n"
          "  without --headless the app opens a window (540x960 by default);\n"
+         "  --dev shows the developer's aids in the window (the debug build always does);\n"
          "  --seconds and --fps apply to headless runs (3 s at 60 fps by default);\n"
          "  --list-scenes prints the scenes that --scene takes.\n";
 }
@@ -92,6 +93,10 @@ RunOptions ParseRunOptions(const std::vector<std::string_view>& args) {
     if (a == "--help" || a == "-h") {
       o.action = RunOptions::Action::Help;
       return o;
+    }
+    if (a == "--dev") {
+      o.dev = true;
+      continue;
     }
     if (a == "--list-scenes") {
       o.action = RunOptions::Action::ListScenes;

@@ -18,6 +18,8 @@ struct RunOptions {
   std::string error;
 
   bool headless = false;
+  /// --dev: a development build on the desktop whatever the preset (developer's aids shown).
+  bool dev = false;
   double seconds = 3.0;
   double fps = 60.0;
   std::string scene;

@@ -66,6 +66,7 @@ int RunDesktop(const RunOptions& o) {
   options.language = o.lang;
   options.dataFolder = o.data;
   options.picturesFolder = o.pictures;
+  options.developmentBuild = o.dev;
   platform::desktop::DesktopPlatform platform(options);
   if (!platform.Ok()) {
     std::fprintf(stderr,

@@ -254,6 +254,7 @@ void MochiPose::Apply() {
     static const CompiledPose kResting;
     ApplySprites(kResting, progress, dt);
   }
+  r->UpdateFacing();
 }
 
 void MochiPose::ApplySprites(const CompiledPose& pose, float progress, float dt) {

@@ -82,6 +82,41 @@ void MochiRig::Index() {
   const char* mouths[] = {"mouth_closed", "mouth_open_small", "mouth_open_medium",
                           "mouth_open_wide"};
   for (int k = 0; k < 4; ++k) mouthParts_[k] = PartIndex(mouths[k]);
+  head_ = PartIndex("head");
+  body_ = PartIndex("body");
+  const host::GameObject* head =
+      head_ >= 0 ? parts_[static_cast<std::size_t>(head_)].object.Get() : nullptr;
+  const host::GameObject* body =
+      body_ >= 0 ? parts_[static_cast<std::size_t>(body_)].object.Get() : nullptr;
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const host::GameObject* o = parts_[i].object.Get();
+    const host::GameObject* under = o ? o->Parent() : nullptr;
+    if (under && under == head) headFront_.push_back(static_cast<int>(i));
+    if (under && under == body) bodyFront_.push_back(static_cast<int>(i));
+  }
+}
+
+namespace {
+
+/// A part turned over by its own scale (one axis negative) shows its back.
+bool ShowsBack(const host::GameObject* o) {
+  return o && o->transform.localScale.x * o->transform.localScale.y < 0.0f;
+}
+
+}  // namespace
+
+void MochiRig::UpdateFacing() {
+  auto apply = [this](int owner, const std::vector<int>& front, bool& back) {
+    const bool now = owner >= 0 && ShowsBack(parts_[static_cast<std::size_t>(owner)].object.Get());
+    if (now == back) return;
+    back = now;
+    for (int i : front) {
+      host::GameObject* o = parts_[static_cast<std::size_t>(i)].object.Get();
+      if (auto* r = o ? o->GetComponent<host::SpriteRenderer>() : nullptr) r->SetEnabled(!back);
+    }
+  };
+  apply(head_, headFront_, headBack_);
+  apply(body_, bodyFront_, bodyBack_);
 }
 
 int MochiRig::PartIndex(std::string_view name) const {

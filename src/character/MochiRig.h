@@ -65,6 +65,15 @@ class MochiRig : public host::Component {
   /// Index of a part in Parts(), or -1.
   int PartIndex(std::string_view name) const;
 
+  /// Shows the front features (face, blush, what Mochi wears on its face, the belly) only while
+  /// the head or body carrying them faces the camera: a pose that turns Mochi round mirrors the
+  /// head or body (a negative scale), and a mirrored head or body shows its back. Poses call it
+  /// after placing the parts; it hides by switching the pictures off, so which eyes, mouth and
+  /// props are chosen is kept. Cheap when nothing changes.
+  void UpdateFacing();
+  /// Whether the head shows its back now (as of the last UpdateFacing).
+  bool HeadShowsBack() const { return headBack_; }
+
  private:
   friend host::Prefab MochiPrefab(MochiRigOptions options);
   void Show(int part, bool shown) const;
@@ -73,6 +82,9 @@ class MochiRig : public host::Component {
   std::vector<MochiPart> parts_;
   int eyeParts_[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};  // kind × side
   int mouthParts_[4] = {-1, -1, -1, -1};
+  int head_ = -1, body_ = -1;
+  std::vector<int> headFront_, bodyFront_;  // parts drawn on the head's and the body's front
+  bool headBack_ = false, bodyBack_ = false;
   MochiEyes eyes_ = MochiEyes::Open;
   MochiMouth mouth_ = MochiMouth::Closed;
 };

@@ -105,9 +105,8 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
                    "); the placeholder stays");
     co_return;
   }
-  std::shared_ptr<host::Texture> texture = request->Image();
   if (!icon) co_return;
-  auto sprite = host::Sprite::FromTexture(texture, "icon " + name);
+  auto sprite = host::Sprite::FromTexture(request->Image(), "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;
   icon->color = glm::vec4(1.0f);

@@ -1,17 +1,13 @@
 #include "photo/PhotoScene.h"
 
-#include <filesystem>
-#include <optional>
-#include <vector>
 #include <string>
 
 #include "core/ui/MessageWindow.h"
-#include "host/audio/AudioDecoder.h"
+#include "host/audio/AudioLibrary.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
 #include "host/image/Sprite.h"
-#include "host/io/Files.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
@@ -43,17 +39,9 @@ constexpr float kSideX = 330.0f;       // previous / next, save / share, from th
 /// Mochi's dark plum: behind the camera picture before its first frame, and the message's text.
 constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
 
+/// The shutter sound, synthesised by the build into the resources; null (logged) without it.
 std::shared_ptr<host::AudioClip> ShutterSound(host::Engine& engine) {
-  const std::filesystem::path file = engine.Platform().DataPath() / "sounds" / "photo_shutter.wav";
-  std::optional<std::vector<std::uint8_t>> bytes = host::Files::ReadBytes(file);
-  if (!bytes) {
-    host::LogError("Photo booth: no shutter sound at " + file.string() + "; the shutter is silent");
-    return nullptr;
-  }
-  std::string error;
-  auto clip = host::DecodeAudio(*bytes, host::AudioType::Wav, "photo_shutter", &error);
-  if (!clip) host::LogError("Photo booth: the shutter sound is broken (" + error + ")");
-  return clip;
+  return engine.Service<host::AudioLibrary>().Load("Sounds/photo_shutter.wav");
 }
 
 /// The lower edge of a bottom-row button of `size` whose centre is on the bottom row.

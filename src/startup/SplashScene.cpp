@@ -140,6 +140,11 @@ void RegisterStartupScene(host::SceneManager& scenes) {
   scenes.Register("Splash", [](host::Engine& e) { BuildSplashScene(e); });
 }
 
+std::vector<std::string> SplashSheets() {
+  return {"Sprite/splash", "Sprite/ui", "Sprite/mochi", "Sprite/particles",
+          "Sprite/normal_sprite"};
+}
+
 void BuildSplashScene(host::Engine& engine) {
   // [SECTION] World: the splash background filling the screen at any aspect, and Mochi standing
   // on its rug, in its resting pose.

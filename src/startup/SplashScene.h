@@ -4,6 +4,9 @@
 // full-screen background button and the three pop-up panels (age gate, analytics consent, the
 // shared version / no-connection message), each resting below the screen until it slides in.
 
+#include <string>
+#include <vector>
+
 namespace host {
 class Engine;
 class SceneManager;
@@ -15,5 +18,7 @@ namespace mochi {
 void RegisterStartupScene(host::SceneManager& scenes);
 /// Builds the splash scene's objects into the engine (the registered builder).
 void BuildSplashScene(host::Engine& engine);
+/// The sprite sheets the splash draws from, to be read ahead before it is built.
+std::vector<std::string> SplashSheets();
 
 }  // namespace mochi

@@ -1,18 +1,20 @@
 #include "startup/StartupAds.h"
 
+#include "ads/AdsLoader.h"
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
 
 namespace mochi {
 
-void TellAdNetworksOfConsent(bool) {
-  // No advertising SDK in this build: there are no networks to tell.
+void TellAdNetworksOfConsent(bool consent) {
+  AdsLoader::SetMediationConsent(host::Engine::Current(), consent);
 }
 
-void CacheSplashInterstitial(std::function<void()>, std::function<void()> onFailed) {
-  host::Log("Splash interstitial not requested: no advertising loader in this build");
-  if (onFailed) onFailed();
+void CacheSplashInterstitial(std::function<void()> onLoaded, std::function<void()> onFailed) {
+  AdsLoader::Get().CacheInterstitial(
+      "Splash", false, [onLoaded = std::move(onLoaded)] { if (onLoaded) onLoaded(); },
+      [onFailed = std::move(onFailed)](const std::string&) { if (onFailed) onFailed(); });
 }
 
 void LoadThroughAdsScene(host::Engine& engine, const std::string& nextScene) {

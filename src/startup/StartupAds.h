@@ -12,11 +12,12 @@ class Engine;
 
 namespace mochi {
 
-/// Tells the ad networks whether the user consents.
+/// Tells both mediation networks of the advertising SDK whether the user consents.
 void TellAdNetworksOfConsent(bool consent);
 
-/// Requests the "Splash" interstitial without showing it; exactly one of the two is called
-/// later, on the main thread.
+/// Requests the "Splash" interstitial through the advertising loader without showing it (the
+/// transition scene may show it on the way home); exactly one of the two is called later, on the
+/// main thread.
 void CacheSplashInterstitial(std::function<void()> onLoaded, std::function<void()> onFailed);
 
 /// Records `nextScene` in the data manager and loads "AdsScene", which shows an interstitial when

@@ -1,125 +1,16 @@
 #include "talking/ReactionSounds.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <numbers>
-#include <string>
-#include <vector>
-
-#include "host/audio/AudioClip.h"
-#include "host/os/Log.h"
+#include "host/audio/AudioLibrary.h"
+#include "host/core/Engine.h"
 
 namespace mochi::ReactionSounds {
 
-namespace {
-
-using Samples = std::vector<float>;
-constexpr double kTau = 2.0 * std::numbers::pi;
-
-struct Chirp {
-  double start = 0.0;  // seconds into the sound
-  double seconds = 0.3;
-  double fromHz = 440.0;
-  double toHz = 440.0;
-  float amplitude = 0.4f;
-  double vibratoHz = 0.0;
-  double vibratoDepth = 0.0;  // fraction of the frequency
-  int harmonics = 2;          // 1: pure sine
-};
-
-/// Quick attack, smooth decay: no clicks at either end.
-float Envelope(double t, double length) {
-  const double attack = std::min(0.01, length * 0.2);
-  if (t < attack) return static_cast<float>(t / attack);
-  const double rest = (t - attack) / std::max(1e-6, length - attack);
-  return static_cast<float>(std::pow(1.0 - rest, 1.5));
+std::string Path(std::string_view name) {
+  return "Sounds/" + std::string(name) + ".wav";
 }
 
-void AddChirp(Samples& out, int rate, const Chirp& c) {
-  const auto first = static_cast<std::size_t>(c.start * rate);
-  const auto count = static_cast<std::size_t>(c.seconds * rate);
-  if (out.size() < first + count) out.resize(first + count, 0.0f);
-  double phase = 0.0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / rate;
-    const double sweep = c.fromHz * std::pow(c.toHz / c.fromHz, t / c.seconds);
-    const double hz = sweep * (1.0 + c.vibratoDepth * std::sin(kTau * c.vibratoHz * t));
-    phase += kTau * hz / rate;
-    double v = 0.0;
-    for (int h = 1; h <= c.harmonics; ++h) v += std::sin(phase * h) / (h * h);
-    out[first + i] += c.amplitude * Envelope(t, c.seconds) * static_cast<float>(v);
-  }
-}
-
-/// Low-passed noise (one pole at `cutoffHz`), e.g. a bite or a breath.
-void AddNoise(Samples& out, int rate, double start, double seconds, float amplitude,
-              double cutoffHz, bool swell) {
-  const auto first = static_cast<std::size_t>(start * rate);
-  const auto count = static_cast<std::size_t>(seconds * rate);
-  if (out.size() < first + count) out.resize(first + count, 0.0f);
-  const float a = static_cast<float>(std::exp(-kTau * cutoffHz / rate));
-  std::uint32_t state = 22222u + static_cast<std::uint32_t>(first);
-  float y = 0.0f;
-  for (std::size_t i = 0; i < count; ++i) {
-    state = state * 1664525u + 1013904223u;
-    const float white = static_cast<float>(state >> 8) / static_cast<float>(1 << 24) * 2.0f - 1.0f;
-    y = a * y + (1.0f - a) * white;
-    const double t = static_cast<double>(i) / rate;
-    const float env =
-        swell ? static_cast<float>(std::sin(std::numbers::pi * t / seconds)) : Envelope(t, seconds);
-    out[first + i] += amplitude * env * y * 3.0f;
-  }
-}
-
-Samples Build(std::string_view name, int rate) {
-  Samples s;
-  if (name == "boing" || name == "boing_high") {
-    const double k = name == "boing" ? 1.0 : 1.5;
-    AddChirp(s, rate, {0.0, 0.55, 180 * k, 520 * k, 0.45f, 9.0, 0.08, 3});
-  } else if (name == "giggle" || name == "giggle_low") {
-    const double k = name == "giggle" ? 1.0 : 0.75;
-    for (int i = 0; i < 5; ++i) {
-      AddChirp(s, rate, {i * 0.11, 0.085, (620 + 40 * i) * k, (980 + 30 * i) * k, 0.35f, 0, 0, 3});
-    }
-  } else if (name == "wobble") {
-    AddChirp(s, rate, {0.0, 0.9, 520, 380, 0.4f, 6.0, 0.12, 2});
-  } else if (name == "munch") {
-    for (int i = 0; i < 4; ++i) AddNoise(s, rate, i * 0.19, 0.08, 0.35f, 1800, false);
-    AddChirp(s, rate, {0.8, 0.25, 500, 760, 0.3f, 0, 0, 2});  // a happy "mm!"
-  } else if (name == "whee") {
-    AddChirp(s, rate, {0.0, 0.5, 420, 1150, 0.4f, 5.0, 0.03, 2});
-  } else if (name == "ouch") {
-    AddChirp(s, rate, {0.0, 0.4, 820, 330, 0.45f, 0, 0, 4});
-  } else if (name == "pop") {
-    AddChirp(s, rate, {0.0, 0.14, 900, 220, 0.5f, 0, 0, 1});
-  } else if (name == "thump") {
-    AddChirp(s, rate, {0.0, 0.25, 130, 60, 0.6f, 0, 0, 2});
-    AddNoise(s, rate, 0.0, 0.12, 0.25f, 600, false);
-  } else if (name == "sleeping") {
-    // A yawn, then two slow snores.
-    AddChirp(s, rate, {0.0, 1.0, 330, 210, 0.3f, 3.0, 0.02, 4});
-    AddNoise(s, rate, 0.0, 1.0, 0.08f, 1200, true);
-    for (int i = 0; i < 2; ++i) {
-      AddNoise(s, rate, 1.2 + i * 0.9, 0.6, 0.22f, 350, true);
-      AddChirp(s, rate, {1.2 + i * 0.9, 0.6, 95, 85, 0.15f, 25.0, 0.2, 3});
-    }
-  }
-  return s;
-}
-
-}  // namespace
-
-std::shared_ptr<host::AudioClip> Make(std::string_view name, int rate) {
-  Samples s = Build(name, rate);
-  if (s.empty()) {
-    host::LogError("No reaction sound named '" + std::string(name) + "'");
-    return nullptr;
-  }
-  for (float& v : s) v = std::clamp(v, -1.0f, 1.0f);
-  auto clip = host::AudioClip::Create(std::string(name), static_cast<int>(s.size()), 1, rate);
-  if (clip) clip->SetData(s, 0);
-  return clip;
+std::shared_ptr<host::AudioClip> Load(host::Engine& engine, std::string_view name) {
+  return engine.Service<host::AudioLibrary>().Load(Path(name));
 }
 
 }  // namespace mochi::ReactionSounds

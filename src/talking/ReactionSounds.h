@@ -1,19 +1,25 @@
 #pragma once
-// The home scene's reaction and sleep sounds, synthesised when the scene is built (the app ships
-// no recorded sound of its own for them): short chirps, boings, munches and a snore.
+// The home scene's reaction and sleep sounds: short chirps, boings, munches and a snore that the
+// asset generator synthesises at build time (tools/assetgen) into the resources, loaded as
+// clips shared by every load of the scene.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace host {
 class AudioClip;
-}
+class Engine;
+}  // namespace host
 
 namespace mochi::ReactionSounds {
 
-/// A mono clip of the named sound at `rate` Hz; null (logged) for an unknown name. Names:
+/// The resource path of a sound: "Sounds/<name>.wav".
+std::string Path(std::string_view name);
+
+/// The clip of the named sound; null (logged) when the build's resources lack it. Names:
 /// "boing", "boing_high", "giggle", "giggle_low", "wobble", "munch", "whee", "ouch", "pop",
 /// "thump", "sleeping".
-std::shared_ptr<host::AudioClip> Make(std::string_view name, int rate);
+std::shared_ptr<host::AudioClip> Load(host::Engine& engine, std::string_view name);
 
 }  // namespace mochi::ReactionSounds

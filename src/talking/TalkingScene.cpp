@@ -5,6 +5,8 @@
 
 #include "character/MochiCharacter.h"
 #include "character/MochiPose.h"
+#include "debug/DebugOverlays.h"
+#include "debug/VoiceLoopTuning.h"
 #include "host/audio/AudioEffect.h"
 #include "host/audio/AudioMixer.h"
 #include "host/audio/AudioSource.h"
@@ -107,8 +109,8 @@ TalkingChannels BuildAudio(host::Engine& engine, const TalkingVoiceSettings& voi
 }
 
 /// The voice loop (its defaults are the home scene's) and the touch reactions, on
-/// "TalkingController".
-void BuildController(host::Engine& engine, const MochiCharacter& mochi,
+/// "TalkingController"; answers the voice loop.
+Talking& BuildController(host::Engine& engine, const MochiCharacter& mochi,
                      const TalkingChannels& channels) {
   host::GameObject& controller = engine.CreateObject("TalkingController");
   auto& talking = controller.AddComponent<Talking>();
@@ -122,13 +124,12 @@ void BuildController(host::Engine& engine, const MochiCharacter& mochi,
   reactions.fruit = mochi.fruit->GetRef();
   reactions.virutilla = mochi.Effect(MochiEffect::Crumbs).RefAs<host::ParticleSystem>();
   reactions.fxAudioSource = channels.fx->RefAs<host::AudioSource>();
-  const int rate = engine.Service<host::AudioSystem>().SampleRate();
-  reactions.sleeping = ReactionSounds::Make("sleeping", rate);
+  reactions.sleeping = ReactionSounds::Load(engine, "sleeping");
   for (const ZoneReactions& zone : kReactions) {
     AnimationConfig::AnimationTouch touch{zone.zone, {}, {}};
     for (int i = 0; i < 3 && zone.triggers[i]; ++i) {
       touch.animations.emplace_back(zone.triggers[i]);
-      touch.sounds.push_back(ReactionSounds::Make(zone.sounds[i], rate));
+      touch.sounds.push_back(ReactionSounds::Load(engine, zone.sounds[i]));
     }
     reactions.animationTouches.push_back(std::move(touch));
   }
@@ -138,6 +139,20 @@ void BuildController(host::Engine& engine, const MochiCharacter& mochi,
   reactions.colliderLeftArm = volume(MochiZone::LeftArm);
   reactions.colliderRightArm = volume(MochiZone::RightArm);
   reactions.colliderLegs = volume(MochiZone::Legs);
+  return talking;
+}
+
+/// The developer's aids beside Mochi: the voice loop's mute switch and tuning panel, the frame
+/// counter, the on-screen log (shown in development builds only).
+void BuildDebug(host::Engine& engine, Talking& talking) {
+  VoiceLoopTuning tuning;
+  tuning.owner = talking.GetRef();
+  tuning.muteListening = &talking._debugMuteListening;
+  tuning.minimumAudioLevel = &talking.minimumAudioLevel;
+  tuning.volumeRetryTimeLongSecs = &talking.volumeRetryTimeLongSecs;
+  tuning.minimumRecordTimeMs = &talking.minimumRecordTimeMs;
+  tuning.recordingAudioLevel = &talking.recordingAudioLevel;
+  BuildDebugOverlays(engine, tuning);
 }
 
 }  // namespace
@@ -158,8 +173,9 @@ void BuildTalkingScene(host::Engine& engine) {
   host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
   const TalkingChannels channels = BuildAudio(engine, TalkingVoiceSettings{});
   mochi.pose->voice = channels.voice->RefAs<host::AudioSource>();
-  BuildController(engine, mochi, channels);
+  Talking& talking = BuildController(engine, mochi, channels);
   BuildTalkingUi(engine, canvas, *engine.Find("TalkingController"), *mochi.root);
+  BuildDebug(engine, talking);
 }
 
 }  // namespace mochi

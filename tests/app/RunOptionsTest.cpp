@@ -47,6 +47,8 @@ TEST(RunOptions, GoodOptionsAreTakenAsGiven) {
   EXPECT_EQ(o.settings[0].first, "configHost");
   EXPECT_EQ(o.settings[0].second, "http://127.0.0.1:8080/a=b");
   EXPECT_TRUE(Parse({"--script", "s.txt"}).headless);
+  EXPECT_FALSE(o.dev);
+  EXPECT_TRUE(Parse({"--dev"}).dev);
   EXPECT_EQ(Parse({"--seconds", "0"}).action, RunOptions::Action::Run);
   EXPECT_EQ(Parse({"--size", "8192x8192"}).action, RunOptions::Action::Run);
 }

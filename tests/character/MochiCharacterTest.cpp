@@ -23,7 +23,7 @@ using mochi::MochiZone;
 class MochiCharacterTest : public ::testing::Test, protected mochi::test::SceneFixture {
  protected:
   /// A stage object moved off the centre, with Mochi built under it.
-  MochiCharacter BuildOnStage(const mochi::MochiOptions& options = {}) {
+  MochiCharacter BuildOnStage(mochi::MochiOptions options = mochi::MochiOptions()) {
     MochiCharacter mochi;
     Build([&] {
       AddMainCamera();

@@ -212,6 +212,7 @@ TEST(PhotoBooth, TheShutterFreezesThePictureWithADarkFlashAndTheShutterSoundThen
   BoothFixture booth;
   booth.Open("Mochi_Photo");
   ExternalCam& cam = booth.Booth();
+  booth.app.platform.audioOut.Keep(true);
   const double pressed = booth.Now();
   booth.Press("Canvas/BottomButtons/Shutter");
   EXPECT_FALSE(cam.webCamTexture->IsPlaying());
@@ -240,10 +241,10 @@ TEST(PhotoBooth, TheShutterFreezesThePictureWithADarkFlashAndTheShutterSoundThen
   }
   booth.RunUntil([] { return false; }, 0.5);
   EXPECT_EQ(cam.webCamTexture->FramesDelivered(), frozen);
-  // The shutter sound was heard.
+  // The shutter sound was heard, and is over within half a second.
   EXPECT_TRUE(cam.shutterSound);
-  EXPECT_LT(Peak(booth.app.platform.audioOut.Mono(pressed - 0.5, pressed)), 0.01f);
   EXPECT_GT(Peak(booth.app.platform.audioOut.Mono(pressed, pressed + 0.3)), 0.2f);
+  EXPECT_LT(Peak(booth.app.platform.audioOut.Mono(pressed + 0.6, pressed + 0.9)), 0.01f);
   // Gestures do nothing in review.
   const glm::vec3 before = booth.Mochi().GetTransform().localPosition;
   booth.Drag(0, {270.0f, 480.0f}, {300.0f, 520.0f});

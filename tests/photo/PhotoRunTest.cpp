@@ -13,7 +13,12 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioDecoder.h"
+#include "host/io/Files.h"
+#include "support/AudioAnalysis.h"
 #include "support/TestFolder.h"
 
 namespace mochi::test {
@@ -48,10 +53,18 @@ TEST(RoomsWalk, TheScriptedWalkThroughTheBoothAndThePostcardsRunsCleanWithItsScr
   EXPECT_EQ(shares, 2u) << log;
   EXPECT_NE(log.find("ended screenshot sharing"), std::string::npos) << log;
   EXPECT_EQ(log.find("[error] Photo booth"), std::string::npos) << log;
+  // The speakers played the shutter (nothing else in the walk makes a sound that loud).
+  const auto bytes = host::Files::ReadBytes(folder / "walk_shutter.wav");
+  ASSERT_TRUE(bytes);
+  const auto sound = host::DecodeAudio(*bytes, host::AudioType::Wav, "speakers");
+  ASSERT_TRUE(sound);
+  std::vector<float> samples(static_cast<std::size_t>(sound->Samples() * sound->Channels()));
+  sound->GetData(samples, 0);
+  EXPECT_GT(Peak(samples), 0.2f);
   int screenshots = 0;
   const char* dump = std::getenv("MOCHI_RENDER_DUMP");
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() != ".png") continue;
+    if (entry.path().extension() != ".png") continue;  // the screenshots
     ++screenshots;
     EXPECT_GT(fs::file_size(entry.path()), 10000u) << entry.path();
     if (dump) {
@@ -61,6 +74,7 @@ TEST(RoomsWalk, TheScriptedWalkThroughTheBoothAndThePostcardsRunsCleanWithItsScr
     }
   }
   EXPECT_EQ(screenshots, 12);
+  EXPECT_TRUE(fs::exists(folder / "walk_shutter.wav"));
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ AppRun RunApp(const fs::path& folder, const fs::path& data, const std::string& s
   return run;
 }
 
+/// From the splash to the home scene past the shipped "Splash" house ad, which "AdsScene" shows
+/// on the way: its close button comes after a moment.
+constexpr const char* kPastTheSplashAd =
+    "expect scene AdsScene\nwait 2\npress HouseAds/Interstitial/CloseButton\n"
+    "expect scene TalkingScene\nwait 0.5\n";
+
 std::string Tap(const char* where) {
   return std::string("tap ") + where + "\nwait 0.3\n";
 }
@@ -98,7 +104,7 @@ TEST(StartupRun, FirstStartAsAnEightYearOldGetsNoConsentQuestionAndAnalyticsOff)
   const fs::path folder = scratch.path();
   std::string script = "wait 1.5\n";
   for (int i = 0; i < 7; ++i) script += Tap(kWheelNext);  // from 15 years old to 8
-  script += Tap(kGateAccept) + "wait 3\n";
+  script += Tap(kGateAccept) + kPastTheSplashAd;
   const AppRun run = RunApp(folder, folder / "data", script);
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(run.Has("the age gate asks for a year of birth")) << run.log;
@@ -117,7 +123,7 @@ TEST(StartupRun, AdultConsentSendsTheHeadTapAndTheNextStartAsksNothing) {
   const fs::path data = folder / "data";
   const AppRun run = RunApp(folder, data,
                             "wait 1.5\n" + Tap(kGateAccept) + "wait 0.5\n" + Tap(kConsentYes) +
-                                "wait 3\n" + Tap(kMochiHead) + "wait 0.5\n");
+                                kPastTheSplashAd + Tap(kMochiHead) + "wait 0.5\n");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(run.Has("the analytics question is asked")) << run.log;
   EXPECT_TRUE(run.Before("analytics accepted", "Scene 'TalkingScene' opened")) << run.log;
@@ -126,7 +132,7 @@ TEST(StartupRun, AdultConsentSendsTheHeadTapAndTheNextStartAsksNothing) {
       << run.log;
   EXPECT_FALSE(run.Has("[error]")) << run.log;
 
-  const AppRun next = RunApp(folder, data, "wait 3\n");
+  const AppRun next = RunApp(folder, data, kPastTheSplashAd);
   EXPECT_EQ(next.status, 0) << next.log;
   EXPECT_FALSE(next.Has("age gate")) << next.log;
   EXPECT_FALSE(next.Has("analytics question")) << next.log;
@@ -140,7 +146,7 @@ TEST(StartupRun, AdultDecliningSendsNothingAndLogsNoError) {
   const fs::path data = folder / "data";
   const AppRun run = RunApp(folder, data,
                             "wait 1.5\n" + Tap(kGateAccept) + "wait 0.5\n" + Tap(kConsentNo) +
-                                "wait 3\n" + Tap(kMochiHead) + "wait 0.5\n");
+                                kPastTheSplashAd + Tap(kMochiHead) + "wait 0.5\n");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(run.Before("analytics declined", "Scene 'TalkingScene' opened")) << run.log;
   EXPECT_EQ(Stored(data).consent, 0);

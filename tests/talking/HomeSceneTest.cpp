@@ -15,6 +15,7 @@
 #include "host/os/RenderDevice.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderSystem.h"
+#include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
 #include "host/world/SpriteRenderer.h"
 #include "talking/TalkingFixture.h"
@@ -339,4 +340,164 @@ TEST_F(HomeScene, EatingShowsTheRigsFruitSliceUntilItIsEaten) {
   ASSERT_TRUE(RunUntil([&] { return animator->CurrentStateName(0) == "Sweet Dancing 0"; }, 2.0));
   app.Step();
   EXPECT_FALSE(fruit->ActiveInHierarchy());  // eaten: gone without waiting for another tap
+}
+
+// [SECTION] Mochi stays in one piece
+
+namespace {
+
+/// Which pixels of a screen something covers, with the camera's magenta background around it.
+struct Mask {
+  int w = 0, h = 0;
+  std::vector<char> on;
+  bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && on[y * w + x]; }
+  int Count() const { return static_cast<int>(std::count(on.begin(), on.end(), 1)); }
+  /// Sizes of the 8-connected pieces, largest first.
+  std::vector<int> Pieces() const {
+    std::vector<char> seen(on.size(), 0);
+    std::vector<int> sizes, stack;
+    for (int start = 0; start < w * h; ++start) {
+      if (!on[start] || seen[start]) continue;
+      int size = 0;
+      stack.push_back(start);
+      seen[start] = 1;
+      while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        ++size;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = i % w + dx, y = i / w + dy;
+            if (At(x, y) && !seen[y * w + x]) {
+              seen[y * w + x] = 1;
+              stack.push_back(y * w + x);
+            }
+          }
+        }
+      }
+      sizes.push_back(size);
+    }
+    std::sort(sizes.rbegin(), sizes.rend());
+    return sizes;
+  }
+  /// Pixels of this mask farther than `margin` pixels from every pixel of `outline`.
+  int Outside(const Mask& outline, int margin) const {
+    int outside = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (!At(x, y)) continue;
+        bool near = false;
+        for (int dy = -margin; dy <= margin && !near; ++dy) {
+          for (int dx = -margin; dx <= margin && !near; ++dx) near = outline.At(x + dx, y + dy);
+        }
+        outside += !near;
+      }
+    }
+    return outside;
+  }
+};
+
+bool StartsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+// Every state of Mochi's machine, sampled through its length, drawn part by part: the drawn
+// Mochi is one piece (nothing floats apart from it), the eyes, mouth and blush lie on the drawn
+// head and the belly on the drawn body, and where a turn shows Mochi's back (the head turned
+// over) no face is drawn at all.
+TEST_F(HomeScene, EveryStateDrawsMochiInOnePieceWithItsFaceOnItsHeadOrItsBackTurned) {
+  Show(180, 320);  // a small screen: a few thousand pictures are drawn
+  MainCamera().backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};
+  // Only the world is looked at: the home scene's canvases (its buttons) stay out.
+  for (const auto& root : app.engine.Roots()) {
+    if (root->GetComponent<host::Canvas>()) root->SetActive(false);
+  }
+  host::GameObject* roomObject = app.engine.FindByName("Room");
+  ASSERT_TRUE(roomObject);
+  std::vector<host::WorldRenderer*> all =
+      Character().GetComponentsInChildren<host::WorldRenderer>();
+  all.push_back(roomObject->GetComponent<host::WorldRenderer>());
+  const host::GameObject* head = rig->Part("head");
+  const host::GameObject* body = rig->Part("body");
+  ASSERT_TRUE(head && body);
+  auto partsWhere = [&](auto keep) {
+    std::vector<const host::WorldRenderer*> out;
+    for (const mochi::MochiPart& part : rig->Parts()) {
+      if (keep(part)) out.push_back(part.object->GetComponent<host::WorldRenderer>());
+    }
+    return out;
+  };
+  using Part = const mochi::MochiPart&;
+  // Mochi without the shadow on the floor (a jump lifts Mochi off it) and without particles.
+  const auto mochiParts = partsWhere([](Part p) { return p.name != "shadow"; });
+  const auto headOnly = partsWhere([](Part p) { return p.name == "head"; });
+  const auto bodyOnly = partsWhere([](Part p) { return p.name == "body"; });
+  const auto face = partsWhere([](Part p) {
+    return StartsWith(p.name, "eye_") || StartsWith(p.name, "mouth_") ||
+           StartsWith(p.name, "cheek_");
+  });
+  const auto onHead = partsWhere([&](Part p) { return p.object->Parent() == head; });
+  const auto belly = partsWhere([](Part p) { return p.name == "belly"; });
+
+  // Draws only `shown` (as far as each is switched on now) and answers what it covers.
+  auto cover = [&](const std::vector<const host::WorldRenderer*>& shown) {
+    std::vector<bool> was;
+    for (host::WorldRenderer* r : all) {
+      was.push_back(r->Enabled());
+      if (std::find(shown.begin(), shown.end(), r) == shown.end()) r->SetEnabled(false);
+    }
+    app.engine.Service<host::RenderSystem>().DrawFrame();
+    for (std::size_t i = 0; i < all.size(); ++i) all[i]->SetEnabled(was[i]);
+    const auto screen = Screenshot();
+    Mask m{screen->Width(), screen->Height(), {}};
+    m.on.resize(static_cast<std::size_t>(m.w * m.h));
+    for (int y = 0; y < m.h; ++y) {
+      for (int x = 0; x < m.w; ++x)
+        m.on[y * m.w + x] = screen->At(x, y) != glm::u8vec4(255, 0, 255, 255);
+    }
+    return m;
+  };
+
+  int samples = 0, backViews = 0;
+  for (const host::AnimatorState& state : animator->Controller()->Layers()[0].states) {
+    Enter(state.name);
+    // Every tenth of a second (six frames) of the state, over one loop of the longer ones.
+    const int count = static_cast<int>(std::ceil(std::min(state.length, 2.0f) * 10.0f));
+    for (int k = 0; k < count; ++k) {
+      if (k > 0) app.RunFrames(6);
+      if (animator->CurrentStateName(0) != state.name) break;
+      const std::string at = state.name + " at " + std::to_string(Now());
+      ++samples;
+      const Mask whole = cover(mochiParts);
+      const std::vector<int> pieces = whole.Pieces();
+      ASSERT_FALSE(pieces.empty()) << at;
+      // Antialiased specks of a pixel or two may touch diagonally; a detached part is bigger.
+      if (pieces.size() > 1 && pieces[1] > 3) {
+        ADD_FAILURE() << at << ": a piece of " << pieces[1] << " pixels apart from Mochi";
+        Dump("apart_" + state.name + "_" + std::to_string(k));
+      }
+
+      const bool turned = head->transform.localScale.x * head->transform.localScale.y < 0.0f;
+      const Mask faceDrawn = cover(face);
+      if (turned) {
+        ++backViews;
+        EXPECT_EQ(faceDrawn.Count(), 0) << at << ": a face on Mochi's back";
+        EXPECT_EQ(cover(onHead).Count(), 0)
+            << at << ": something worn on the face, seen from behind";
+        cover(mochiParts);
+        Dump("back_" + state.name + "_" + std::to_string(k));
+      } else {
+        EXPECT_GT(faceDrawn.Count(), 0) << at << ": no face";
+        EXPECT_EQ(faceDrawn.Outside(cover(headOnly), 1), 0) << at << ": the face leaves the head";
+      }
+      if (body->transform.localScale.x * body->transform.localScale.y > 0.0f) {
+        EXPECT_EQ(cover(belly).Outside(cover(bodyOnly), 1), 0)
+            << at << ": the belly leaves the body";
+      }
+    }
+  }
+  EXPECT_GT(samples, 150);
+  EXPECT_GT(backViews, 0);  // the sleep turn shows Mochi's back
 }

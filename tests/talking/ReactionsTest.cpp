@@ -6,6 +6,8 @@
 #include "host/physics/Physics.h"
 #include "character/Culete_Shadow_Fix.h"
 #include "character/Pacifier_Fix.h"
+#include "support/AudioAnalysis.h"
+#include "talking/ReactionSounds.h"
 #include "talking/TalkingFixture.h"
 
 using Zone = mochi::AnimationConfig::TouchZone;
@@ -170,4 +172,35 @@ TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {
   app.Step();
   EXPECT_EQ(shadow->CurrentStateName(0), "Feet");  // the clip's exit turned it off
   EXPECT_FALSE(Log().ContainsError("has no receiver"));
+}
+
+TEST_F(Reactions, EverySoundIsTheBuildsClipLoadedOnceForEveryUseAndEveryLoadOfTheScene) {
+  // Each sound of the reaction lists and the sleep sound: a clip the build made, short, audible,
+  // and the very clip every list and later load of the scene plays.
+  std::vector<std::shared_ptr<host::AudioClip>> sounds = {reactions->sleeping};
+  for (const auto& entry : reactions->animationTouches) {
+    sounds.insert(sounds.end(), entry.sounds.begin(), entry.sounds.end());
+  }
+  for (const auto& clip : sounds) {
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip, mochi::ReactionSounds::Load(app.engine, clip->Name())) << clip->Name();
+    EXPECT_EQ(clip->Frequency(), 44100) << clip->Name();
+    EXPECT_GT(clip->Length(), 0.1f) << clip->Name();
+    EXPECT_LT(clip->Length(), 3.5f) << clip->Name();
+    std::vector<float> samples(static_cast<std::size_t>(clip->Samples()));
+    clip->GetData(samples, 0);
+    EXPECT_GT(mochi::test::Peak(samples), 0.1f) << clip->Name();
+  }
+  const auto boing = mochi::ReactionSounds::Load(app.engine, "boing");
+  app.engine.Scenes().LoadScene("TalkingScene");
+  app.RunFrames(2);
+  auto* again = app.engine.FindComponent<mochi::AnimationConfig>();
+  ASSERT_TRUE(again && again != reactions);
+  EXPECT_EQ(again->animationTouchDict.size(), 5u);
+  EXPECT_EQ(again->soundTouchDict.at(Zone::Head).front(), boing);
+
+  // A sound the resources lack: null, and one log line however often it is asked for.
+  EXPECT_FALSE(mochi::ReactionSounds::Load(app.engine, "no_such_sound"));
+  EXPECT_FALSE(mochi::ReactionSounds::Load(app.engine, "no_such_sound"));
+  EXPECT_EQ(Log().Count("Sounds/no_such_sound.wav"), 1);
 }

@@ -25,6 +25,7 @@ TEST_F(TalkingFixture, SpeechIsRecordedAndPlayedBackInMochisVoiceThenListeningRe
   const auto& speech = Utterance();
   ASSERT_FALSE(speech.samples.empty());
   mic.noiseRms = 0.002f;  // a quiet room, about -54 dBFS
+  app.platform.audioOut.Keep(true);
   Load();
   const double speakAt = 2.0;
   mic.Play(speech.samples, speech.rate, speakAt);
@@ -67,6 +68,16 @@ TEST_F(TalkingFixture, SpeechIsRecordedAndPlayedBackInMochisVoiceThenListeningRe
   ASSERT_TRUE(RunUntil([&] { return !talking->playing; }, length + 1.0));
   EXPECT_NEAR(Now() - playFrom, length, 0.05);
   const auto heard = app.platform.audioOut.Mono(playFrom, playFrom + length);
+  // Heard as soon as it plays: the voice effect's own lag is read ahead, so the speech starts
+  // where it sits in the clip, counted from the frame that played it (give or take the effect's
+  // seek window).
+  const double frameStart = playFrom - 1.0 / 60.0;
+  const auto fromFrame = app.platform.audioOut.Mono(frameStart, frameStart + length);
+  const long heardOnset =
+      static_cast<long>(std::find_if(fromFrame.begin(), fromFrame.end(),
+                                     [](float v) { return std::abs(v) > 0.05f; }) -
+                        fromFrame.begin());
+  EXPECT_NEAR(static_cast<double>(heardOnset - onset) / 44100.0, 0.0, 0.02);
   const double inPitch = mochi::test::MedianPitch(speech.samples, speech.rate);
   const double outPitch = mochi::test::MedianPitch(heard, app.platform.audioOut.sampleRate);
   ASSERT_GT(inPitch, 60.0);
@@ -129,7 +140,7 @@ TEST_F(TalkingFixture, ContinuousLoudInputEndsAsALongTrackAtTheFirstSilentFrame)
 TEST_F(TalkingFixture, EffectSoundPausesCaptureAndListeningResumesHalfASecondAfterIt) {
   Load();
   auto& fx = *talking->fxAudioSource.Get();
-  fx.SetClip(mochi::ReactionSounds::Make("boing", 44100));
+  fx.SetClip(mochi::ReactionSounds::Load(app.engine, "boing"));
   fx.Play();
   app.Step();
   EXPECT_FALSE(talking->isAudioListening);

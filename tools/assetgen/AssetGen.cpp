@@ -1,19 +1,26 @@
-// Writes the app's generated assets: short synthesised songs as MP3 (built-in ones under
-// songs/, downloadable ones under config/songs/ where the embedded configuration host serves
-// them), the rooms' sound effects as WAV under sounds/, and the collection's app icons as PNG. Deterministic: the same files at every run.
+// Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>
+//   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
+//                                       songs/, downloadable ones under config/songs/ where the
+//                                       embedded configuration host serves them) and the
+//                                       collection's app icons as PNG; run by hand, kept in git
+//   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the photo booth's
+//                                       shutter as 16-bit mono WAV
+//                                       files <name>.wav at 44.1 kHz; run by the build into its
+//                                       resources (Sounds/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "PhotoSounds.h"
+#include "ReactionSounds.h"
 
 namespace fs = std::filesystem;
 
@@ -102,49 +109,6 @@ bool WriteMp3(const fs::path& file, const std::vector<float>& samples) {
   return true;
 }
 
-bool WriteWav(const fs::path& file, const std::vector<float>& samples) {
-  fs::create_directories(file.parent_path());
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-  if (!out) {
-    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
-    return false;
-  }
-  sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(out);
-  return true;
-}
-
-/// The photo booth's shutter: a bright click as the shutter opens, a softer clack as it closes
-/// 90 ms later, each a burst of noise over a short falling tone, then a tiny toy "ting".
-std::vector<float> Shutter() {
-  std::vector<float> out(static_cast<std::size_t>(0.45f * kRate), 0.0f);
-  std::uint32_t noise = 0x1234567u;
-  auto burst = [&](float at, float length, float tone, float gain) {
-    const auto start = static_cast<std::size_t>(at * kRate);
-    const auto n = static_cast<std::size_t>(length * kRate);
-    for (std::size_t i = 0; i < n && start + i < out.size(); ++i) {
-      noise = noise * 1664525u + 1013904223u;
-      const float white = static_cast<float>(noise >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
-      const float t = static_cast<float>(i) / kRate;
-      const float envelope = std::exp(-t / (length * 0.25f));
-      const float f = tone * (1.0f - 0.4f * t / length);
-      out[start + i] += gain * envelope * (0.6f * white + 0.5f * std::sin(2 * kPi * f * t));
-    }
-  };
-  burst(0.0f, 0.05f, 1800.0f, 0.9f);
-  burst(0.09f, 0.07f, 1100.0f, 0.6f);
-  AddTone(out, static_cast<std::size_t>(0.17f * kRate), static_cast<std::size_t>(0.25f * kRate),
-          Frequency(96), 0.18f, true);
-  float peak = 0;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  for (float& v : out) v = v / peak * 0.8f;
-  return out;
-}
-
 struct Icon {
   const char* path;
   std::uint8_t r, g, b;
@@ -218,11 +182,43 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
   return true;
 }
 
+constexpr int kSoundRate = 44100;
+
+bool WriteSounds(const fs::path& folder) {
+  fs::create_directories(folder);
+  bool ok = true;
+  std::vector<std::string_view> names = assetgen::kReactionSounds;
+  names.push_back("photo_shutter");
+  for (std::string_view name : names) {
+    const std::vector<float> samples = name == "photo_shutter"
+                                           ? assetgen::PhotoShutter(kSoundRate)
+                                           : assetgen::ReactionSound(name, kSoundRate);
+    const fs::path file = folder / (std::string(name) + ".wav");
+    SF_INFO info{};
+    info.samplerate = kSoundRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!out || samples.empty()) {
+      std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
+      if (out) sf_close(out);
+      ok = false;
+      continue;
+    }
+    ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
+             static_cast<sf_count_t>(samples.size()) &&
+         ok;
+    sf_close(out);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder>\n");
+    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --sounds <folder>\n");
     return 2;
   }
   const fs::path assets = argv[1];
@@ -297,7 +293,6 @@ int main(int argc, char** argv) {
   };
   bool ok = true;
   for (const Song& song : songs) ok = WriteMp3(assets / song.path, Render(song)) && ok;
-  ok = WriteWav(assets / "sounds/photo_shutter.wav", Shutter()) && ok;
   const Icon icons[] = {
       {"config/Collection/icons/mochi_piano.png", 244, 143, 177, 0},
       {"config/Collection/icons/star_painter.png", 100, 181, 246, 1},

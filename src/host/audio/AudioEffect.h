@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace soundtouch {
 class SoundTouch;
@@ -26,6 +27,11 @@ class AudioEffect {
   /// Main side: sets a named parameter; false when the effect has no such parameter.
   virtual bool SetParameter(std::string_view name, float value) = 0;
   virtual bool GetParameter(std::string_view name, float& value) const = 0;
+  /// Frames by which the output lags the input, the same for every block size: after Reset, the
+  /// sound given at input frame k comes out at output frame k + LatencyFrames(). Fixed once the
+  /// effect is made. The renderer reads a group's clips this far ahead so that they are heard
+  /// when they play (AudioRenderer).
+  virtual int LatencyFrames() const { return 0; }
 };
 
 /// Gain in decibels. Parameter "gainDb".
@@ -42,8 +48,9 @@ class GainEffect : public AudioEffect {
 };
 
 /// Raises or lowers the pitch by semitones with the tempo kept. Parameter "pitchSemitones".
-/// The stream is delayed by the effect's latency (tens of milliseconds): output starts with
-/// silence until SoundTouch holds enough sound to deliver whole blocks without gaps.
+/// The output lags the input by LatencyFrames() (about 75 ms at 44.1 kHz): SoundTouch works in
+/// overlapping sequences and hands its output over in bursts, so the effect holds that many
+/// frames back to deliver every block whole. Nothing of the input is lost at the start.
 class PitchShiftEffect : public AudioEffect {
  public:
   /// `maxBlockFrames`: the largest block Process will be given.
@@ -53,14 +60,17 @@ class PitchShiftEffect : public AudioEffect {
   void Reset() override;
   bool SetParameter(std::string_view name, float value) override;
   bool GetParameter(std::string_view name, float& value) const override;
-  /// Frames of delay between input and output once primed.
-  int LatencyFrames() const { return primeFrames_; }
+  int LatencyFrames() const override { return delay_; }
 
  private:
+  void Restart();
+
   std::unique_ptr<soundtouch::SoundTouch> st_;
   int channels_;
-  int primeFrames_;
-  bool primed_ = false;
+  int leadIn_ = 0;            // silent frames SoundTouch swallows at its start before it keeps time
+  int delay_ = 0;             // frames of silence handed out after a reset
+  int silence_ = 0;           // of them still to hand out
+  std::vector<float> zeros_;  // leadIn_ frames of silence
   float appliedSemitones_;
   std::atomic<float> semitones_;
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "host/os/Log.h"
@@ -135,20 +137,28 @@ Bytes EncodePngQuiet(const Texture& texture, std::string& error) {
   image.format = texture.Format() == PixelFormat::RGBA8 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   image.flags = PNG_IMAGE_FLAG_FAST;
   const auto stride = static_cast<png_int_32>(texture.Stride());
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.Pixels().data(), stride,
-                                 nullptr)) {
-    error = image.message;
-    return {};
+  // One pass into a buffer of libpng's upper bound for this image (left uninitialised: only the
+  // pages written are touched), then the bytes written are copied out. Where the bound
+  // overflowed (32-bit sizes), libpng answers the size it needs and a second pass uses it.
+  png_alloc_size_t capacity = PNG_IMAGE_PNG_SIZE_MAX(image);
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::unique_ptr<std::uint8_t[]> scratch(new (std::nothrow) std::uint8_t[capacity]);
+    if (!scratch) {
+      error = "out of memory for " + std::to_string(capacity) + " bytes";
+      return {};
+    }
+    png_alloc_size_t size = capacity;
+    if (png_image_write_to_memory(&image, scratch.get(), &size, 0, texture.Pixels().data(), stride,
+                                  nullptr)) {
+      return Bytes(scratch.get(), scratch.get() + size);
+    }
+    if (size <= capacity) break;  // a real error, not a small buffer
+    capacity = size;
+    png_image_free(&image);
+    image.warning_or_error = 0;
   }
-  Bytes bytes(size);
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, texture.Pixels().data(), stride,
-                                 nullptr)) {
-    error = image.message;
-    return {};
-  }
-  bytes.resize(size);
-  return bytes;
+  error = image.message;
+  return {};
 }
 }  // namespace
 

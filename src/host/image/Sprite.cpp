@@ -8,6 +8,8 @@
 #include "host/core/Engine.h"
 #include "host/image/ImageCodec.h"
 #include "host/os/Log.h"
+#include "host/os/ResourceFile.h"
+#include "host/thread/FileWorker.h"
 
 namespace host {
 
@@ -40,31 +42,31 @@ int SpriteSheet::CountNamed(const std::string& name) const {
 
 namespace {
 
-// The file for a resource path: the build's resources first, then the read-only data folder.
-fs::path Resolve(Engine& engine, const std::string& relative) {
-  std::error_code ec;
-  for (const fs::path& root : {engine.Platform().ResourcePath(), engine.Platform().DataPath()}) {
-    if (root.empty()) continue;
-    fs::path candidate = root / relative;
-    if (fs::exists(candidate, ec)) return candidate;
-  }
-  return {};
-}
-
-bool ParseSheet(const fs::path& file, SpriteSheet& sheet, std::vector<SpriteRef>& out) {
+/// Reads a sheet's description and decodes its pages. Touches nothing but its arguments and
+/// logs nothing (it runs on the file worker too): a failure is left in `error`.
+bool ParseSheet(const fs::path& file, const std::string& path, std::vector<SpriteRef>& out,
+                std::string& error) {
   std::ifstream in(file);
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("pages") ||
       !doc.contains("sprites")) {
-    LogError("Sprite sheet " + sheet.Path() + " is broken: " + file.string());
+    error = "Sprite sheet " + path + " is broken: " + file.string();
     return false;
   }
   std::vector<std::shared_ptr<const Texture>> pages;
   for (const auto& page : doc["pages"]) {
-    if (!page.is_string()) return false;
-    auto texture = LoadImageFile(file.parent_path() / page.get<std::string>());
+    if (!page.is_string()) {
+      error = "Sprite sheet " + path + " is broken: a page is not a file name";
+      return false;
+    }
+    const fs::path pageFile = file.parent_path() / page.get<std::string>();
+    std::ifstream pageIn(pageFile, std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(pageIn)), std::istreambuf_iterator<char>());
+    std::string why;
+    auto texture = bytes.empty() ? nullptr : DecodeImage(bytes, kDefaultMaxDecodePixels, &why);
     if (!texture) {
-      LogError("Sprite sheet " + sheet.Path() + " lost a page: " + page.get<std::string>());
+      error = "Sprite sheet " + path + " lost a page: " + page.get<std::string>() +
+              (why.empty() ? " (not readable)" : " (" + why + ")");
       return false;
     }
     pages.push_back(texture->Format() == PixelFormat::RGBA8
@@ -100,11 +102,23 @@ bool ParseSheet(const fs::path& file, SpriteSheet& sheet, std::vector<SpriteRef>
       out.push_back(std::move(sprite));
     }
   } catch (const std::exception& e) {
-    LogError("Sprite sheet " + sheet.Path() + " is broken: " + e.what());
+    error = "Sprite sheet " + path + " is broken: " + e.what();
     out.clear();
     return false;
   }
   return true;
+}
+
+/// A sheet's sprites read from its file; none (with `error` set) when it is missing or broken.
+std::vector<SpriteRef> ReadSheet(const fs::path& file, const std::string& path,
+                                 std::string& error) {
+  std::vector<SpriteRef> sprites;
+  if (file.empty()) {
+    error = "Sprite sheet " + path + " not found";
+  } else {
+    ParseSheet(file, path, sprites, error);
+  }
+  return sprites;
 }
 
 }  // namespace
@@ -112,17 +126,80 @@ bool ParseSheet(const fs::path& file, SpriteSheet& sheet, std::vector<SpriteRef>
 std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& path) {
   auto it = sheets_.find(path);
   if (it != sheets_.end()) return it->second;
+  std::string error;
   auto sheet = std::make_shared<SpriteSheet>();
   sheet->path_ = path;
-  const fs::path file = Resolve(engine_, path + ".json");
-  if (file.empty()) {
-    LogError("Sprite sheet " + path + " not found");
-  } else {
-    std::vector<SpriteRef> sprites;
-    if (ParseSheet(file, *sheet, sprites)) sheet->sprites_ = std::move(sprites);
-  }
+  sheet->sprites_ = ReadSheet(ResourceFile(engine_.Platform(), path + ".json"), path, error);
+  if (!error.empty()) LogError(error);
   sheets_[path] = sheet;
   return sheet;
+}
+
+void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function<void()> onReady) {
+  for (const std::string& path : paths) {
+    if (sheets_.count(path) || preloading_.count(path)) continue;
+    preloading_.insert(path);
+    auto arrived = std::make_shared<std::pair<std::vector<SpriteRef>, std::string>>();
+    const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
+    engine_.FileWorker().Post(
+        [arrived, file, path] {
+          // File worker: reads only its own sheet's files into its own objects.
+          arrived->first = ReadSheet(file, path, arrived->second);
+          return true;
+        },
+        [this, alive = std::weak_ptr<int>(alive_), arrived, path](bool) {
+          if (alive.expired()) return;
+          Arrived(path, std::move(arrived->first), arrived->second);
+        });
+  }
+  if (!onReady) return;
+  if (AllLoaded(paths)) {
+    onReady();
+    return;
+  }
+  waiters_.push_back({paths, std::move(onReady)});
+}
+
+void SpriteLibrary::Arrived(const std::string& path, std::vector<SpriteRef> sprites,
+                            const std::string& error) {
+  preloading_.erase(path);
+  if (!sheets_.count(path)) {  // else LoadSheet read it meanwhile: keep the one handed out
+    auto sheet = std::make_shared<SpriteSheet>();
+    sheet->path_ = path;
+    sheet->sprites_ = std::move(sprites);
+    if (!error.empty()) LogError(error);
+    sheets_[path] = std::move(sheet);
+  }
+  // A waiter's callback may preload more (and so add waiters): take the ready ones out first.
+  std::vector<std::function<void()>> ready;
+  for (auto it = waiters_.begin(); it != waiters_.end();) {
+    if (AllLoaded(it->paths)) {
+      ready.push_back(std::move(it->onReady));
+      it = waiters_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& call : ready) call();
+}
+
+bool SpriteLibrary::AllLoaded(const std::vector<std::string>& paths) const {
+  for (const std::string& path : paths) {
+    if (!sheets_.count(path)) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SpriteLibrary::SheetsIn(const std::string& folder) const {
+  std::set<std::string> found;
+  for (const fs::path& root : {engine_.Platform().ResourcePath(), engine_.Platform().DataPath()}) {
+    if (root.empty()) continue;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root / folder, ec)) {
+      if (entry.path().extension() == ".json") found.insert(folder + "/" + entry.path().stem().string());
+    }
+  }
+  return {found.begin(), found.end()};
 }
 
 SpriteRef SpriteLibrary::Load(const std::string& path, const std::string& name) {
@@ -135,7 +212,7 @@ SpriteRef SpriteLibrary::Load(const std::string& path, const std::string& name) 
 std::shared_ptr<const Texture> SpriteLibrary::LoadTexture(const std::string& path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return it->second;
-  const fs::path file = Resolve(engine_, path);
+  const fs::path file = ResourceFile(engine_.Platform(), path);
   std::shared_ptr<const Texture> texture;
   if (file.empty()) {
     LogError("Picture " + path + " not found");

@@ -4,10 +4,13 @@
 // A sheet "Sprite/mochi" is the atlas description <resources>/Sprite/mochi.json with its page
 // pictures, made by the build from assets/art (the platform's ResourcePath(), then DataPath()).
 // Sheets are loaded once per engine and shared; a missing or broken sheet is logged once and
-// reads as empty.
+// reads as empty. A scene's sheets can be read ahead on the file worker (Preload), so that
+// building the scene decodes no picture on the main thread.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,10 +84,32 @@ class SpriteLibrary {
   /// A single picture (PNG or JPEG) at a resource path with its extension, shared.
   std::shared_ptr<const Texture> LoadTexture(const std::string& path);
 
+  /// Reads and decodes the sheets at `paths` on the engine's file worker, those not loaded yet
+  /// nor on their way; `onReady` runs on the main thread once every one of them is loaded (in
+  /// this call when they already are). A sheet that LoadSheet wants before its decode is back is
+  /// read there, on the main thread, as without a preload; the late decode is then dropped.
+  void Preload(const std::vector<std::string>& paths, std::function<void()> onReady = {});
+  /// The paths of every sheet in a resource folder ("Sprite" gives "Sprite/mochi", ...), in the
+  /// build's resources and the read-only data folder, sorted.
+  std::vector<std::string> SheetsIn(const std::string& folder) const;
+  /// Sheets on their way from the worker.
+  std::size_t Preloading() const { return preloading_.size(); }
+
  private:
+  struct Waiter {
+    std::vector<std::string> paths;
+    std::function<void()> onReady;
+  };
+  void Arrived(const std::string& path, std::vector<SpriteRef> sprites, const std::string& error);
+  bool AllLoaded(const std::vector<std::string>& paths) const;
+
   Engine& engine_;
   std::map<std::string, std::shared_ptr<const SpriteSheet>> sheets_;
   std::map<std::string, std::shared_ptr<const Texture>> textures_;
+  std::set<std::string> preloading_;
+  std::vector<Waiter> waiters_;
+  /// Lets a decode that comes back after the library went know it.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace host

@@ -74,9 +74,12 @@ void Image::DrawQuad(const UiDrawContext& context, const glm::mat4& m, UiRect lo
   item.blend = sprite->opaque && color.a >= 1.0f ? BlendMode::None : BlendMode::Blend;
   item.baseScale = context.scale;
   item.flipY = p.flipY;
-  // The box's top left in the element's own space, measured from the pivot in pixels.
+  // The box's top left in the element's own space, measured from the pivot in pixels. The
+  // renderer flips the picture inside dst before turning dst about `center`: a mirrored box is
+  // placed as the box turned over about the pivot's horizontal line.
+  const float top = p.flipY ? local.min.y : -local.Max().y;
   const glm::vec2 fromPivot{local.min.x * p.scale.x * context.scale,
-                            -(local.Max().y) * p.scale.y * context.scale};
+                            top * p.scale.y * context.scale};
   item.dst = {pivotPx.x + fromPivot.x, pivotPx.y + fromPivot.y, sizePx.x, sizePx.y};
   item.angle = p.axisAligned ? 0.0f : p.angle;
   item.center = -fromPivot;

@@ -33,7 +33,12 @@ void DrawWorldSprite(const WorldView& view, DrawList& list, const Sprite& sprite
   item.baseScale = ppu / sprite.pixelsPerUnit;
   item.flipX = flipX;
   item.flipY = flipY != mirrored;
-  const glm::vec2 fromPivot{-sprite.pivot.x * size.x, -(1.0f - sprite.pivot.y) * size.y};
+  // The renderer flips the picture inside dst and then turns dst about `center`; a flipped
+  // picture's pivot sits mirrored in its box, so the box is placed from the mirrored pivot (a
+  // head with its pivot at the neck, turned over, stays above the neck).
+  const float pivotX = item.flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x;
+  const float pivotY = item.flipY ? 1.0f - sprite.pivot.y : sprite.pivot.y;
+  const glm::vec2 fromPivot{-pivotX * size.x, -(1.0f - pivotY) * size.y};
   item.dst = {origin.x + fromPivot.x, origin.y + fromPivot.y, size.x, size.y};
   item.center = -fromPivot;
   item.angle = std::abs(angle) < 0.01f ? 0.0f : angle;

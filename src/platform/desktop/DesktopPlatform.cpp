@@ -77,7 +77,7 @@ host::ScreenInfo DesktopOs::Screen() const {
 
 bool DesktopOs::IsDevelopmentBuild() const {
 #ifdef NDEBUG
-  return false;
+  return platform_.Options().developmentBuild;
 #else
   return true;
 #endif

@@ -34,6 +34,8 @@ struct DesktopOptions {
   std::filesystem::path dataFolder;  // empty: the user's data directory
   std::filesystem::path picturesFolder;  // empty: the user's pictures folder
   std::string title = "Mochi";
+  /// Shows the developer's aids in any build (a debug build always shows them).
+  bool developmentBuild = false;
 };
 
 class DesktopPlatform;
@@ -114,6 +116,7 @@ class DesktopPlatform : public host::Platform {
   void Minimise();
   void RequestQuit() { quit_ = true; }
   bool Paused() const { return paused_; }
+  const DesktopOptions& Options() const { return options_; }
 
  private:
   void HandleEvent(const SDL_Event& event, host::Engine& engine);

@@ -14,18 +14,29 @@ namespace platform::headless {
 
 // [SECTION] Output
 
+void HeadlessAudioOutput::Keep(bool keep) {
+  if (keep == keep_) return;
+  keep_ = keep;
+  std::vector<float>().swap(kept_);
+  keptFrom_ = frames_;
+}
+
 void HeadlessAudioOutput::Write(std::span<const float> interleaved) {
-  if (keep) samples.insert(samples.end(), interleaved.begin(), interleaved.end());
+  frames_ += interleaved.size() / static_cast<std::size_t>(channels);
+  if (keep_) kept_.insert(kept_.end(), interleaved.begin(), interleaved.end());
 }
 
 std::vector<float> HeadlessAudioOutput::Mono(double fromSeconds, double toSeconds) const {
-  const auto frames = static_cast<std::int64_t>(Frames());
-  const auto from = std::clamp<std::int64_t>(std::llround(fromSeconds * sampleRate), 0, frames);
-  const auto to = std::clamp<std::int64_t>(std::llround(toSeconds * sampleRate), from, frames);
+  const auto first = static_cast<std::int64_t>(keptFrom_);
+  const auto last =
+      first + static_cast<std::int64_t>(kept_.size() / static_cast<std::size_t>(channels));
+  const auto from = std::clamp<std::int64_t>(std::llround(fromSeconds * sampleRate), first, last);
+  const auto to = std::clamp<std::int64_t>(std::llround(toSeconds * sampleRate), from, last);
   std::vector<float> out;
   out.reserve(static_cast<std::size_t>(to - from));
-  for (std::int64_t f = from; f < to; ++f)
-    out.push_back(samples[static_cast<std::size_t>(f * channels)]);
+  for (std::int64_t f = from; f < to; ++f) {
+    out.push_back(kept_[static_cast<std::size_t>((f - first) * channels)]);
+  }
   return out;
 }
 
@@ -162,7 +173,8 @@ bool WriteWavFile(const std::filesystem::path& file, std::span<const float> inte
   }
   // libsndfile scales floats to 16 bits; clipping keeps loud peaks from wrapping round.
   sf_command(f, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-  const auto frames = static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
+  const auto frames =
+      static_cast<sf_count_t>(interleaved.size() / static_cast<std::size_t>(channels));
   const sf_count_t written = sf_writef_float(f, interleaved.data(), frames);
   const int closed = sf_close(f);
   if (written != frames || closed != 0) {

@@ -12,26 +12,38 @@
 
 namespace platform::headless {
 
-/// Keeps every rendered frame (interleaved) so that a test can measure what a listener heard.
-/// Frame k of the buffer is the sound at clock time k / sampleRate.
+/// Counts every rendered frame and keeps what a test or a script asks to hear, so that a long
+/// run that listens to nothing holds no sound. Frame k of the timeline is the sound at clock
+/// time k / sampleRate.
 class HeadlessAudioOutput : public host::AudioOutputDevice {
  public:
   /// Read when the engine's audio system is made (on first use): set them before.
   int sampleRate = 44100;
   int channels = 2;
-  /// When false, rendered sound is dropped (long runs that do not listen).
-  bool keep = true;
-  std::vector<float> samples;
+
+  /// True: keep what is rendered from now on (already keeping: go on). False (the start):
+  /// drop what was kept and keep nothing more.
+  void Keep(bool keep);
+  bool Keeping() const { return keep_; }
+  /// The kept sound, interleaved, and the timeline frame of its first frame.
+  const std::vector<float>& Kept() const { return kept_; }
+  std::size_t KeptFrom() const { return keptFrom_; }
 
   int SampleRate() const override { return sampleRate; }
   int Channels() const override { return channels; }
   bool PullsOnOwnThread() const override { return false; }
   void Write(std::span<const float> interleaved) override;
 
-  /// Frames rendered so far.
-  std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-  /// Channel 0 between two clock times (seconds), clamped to what exists.
+  /// Frames rendered so far, kept or not.
+  std::size_t Frames() const { return frames_; }
+  /// Channel 0 between two clock times (seconds), clamped to what was kept.
   std::vector<float> Mono(double fromSeconds, double toSeconds) const;
+
+ private:
+  bool keep_ = false;
+  std::vector<float> kept_;
+  std::size_t keptFrom_ = 0;
+  std::size_t frames_ = 0;
 };
 
 /// A microphone that hears sounds placed on the clock's timeline plus optional noise. Only what

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
@@ -49,22 +50,37 @@ ScriptDevices HeadlessDevices(HeadlessApp& app) {
   };
   devices.writeSpeakers = [&app](const std::filesystem::path& file) {
     const HeadlessAudioOutput& out = app.platform.audioOut;
-    if (!WriteWavFile(file, out.samples, out.channels, out.sampleRate)) return false;
+    if (!WriteWavFile(file, out.Kept(), out.channels, out.sampleRate)) return false;
+    const double rate = out.sampleRate;
     host::Log("Speakers " + file.string() + ": " +
-              std::to_string(static_cast<double>(out.Frames()) / out.sampleRate) + " s");
+              std::to_string(static_cast<double>(out.Frames() - out.KeptFrom()) / rate) +
+              " s from " + std::to_string(static_cast<double>(out.KeptFrom()) / rate) + " s");
     return true;
   };
+  devices.keepSpeakers = [&app](bool keep) { app.platform.audioOut.Keep(keep); };
   return devices;
 }
 
 int HeadlessScript::Run(const std::string& text, const std::filesystem::path& baseFolder) {
+  std::vector<std::string> steps;
   std::istringstream lines(text);
-  std::string line;
-  int number = 0;
-  int failures = 0;
-  while (std::getline(lines, line)) {
-    ++number;
+  for (std::string line; std::getline(lines, line);) {
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    steps.push_back(line);
+  }
+  // The speakers keep what they play only up to the last step that writes them.
+  std::size_t lastSpeakers = steps.size();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::istringstream in(steps[i]);
+    std::string verb;
+    if (in >> verb && verb == "speakers") lastSpeakers = i;
+  }
+  const bool keeps = lastSpeakers < steps.size() && devices_.keepSpeakers;
+  if (keeps) devices_.keepSpeakers(true);
+  int failures = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const std::string& line = steps[i];
+    const std::size_t number = i + 1;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (app_.Quit()) {
       host::Log("Script stopped before line " + std::to_string(number) + ": the app quit");
@@ -76,6 +92,7 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
                      (reason_.empty() ? "" : " (" + reason_ + ")"));
       ++failures;
     }
+    if (keeps && i == lastSpeakers) devices_.keepSpeakers(false);
   }
   return failures;
 }
@@ -177,7 +194,8 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     if (key == "back") {
       app_.platform.PressBack();
     } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
-      app_.platform.PressLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
+      app_.platform.PressLetter(
+          static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     } else {
       return false;
     }

@@ -21,8 +21,8 @@
 //   dump                   the scene's objects to the log: name, path, screen rectangle, touches
 //
 // A line that cannot be read, or whose check does not hold, is an error line naming the line
-// number and the reason; the run goes on. Once the app has quit (the OS was asked to end it) the
-// remaining lines are not run.
+// number and the reason; the run goes on.
+// Once the app has quit (the OS was asked to end it) the remaining lines are not run.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,11 +39,14 @@ struct ScriptDevices {
   std::function<bool(const std::filesystem::path&)> feedMicrophone;
   std::function<bool(const std::filesystem::path&)> screenshot;
   std::function<bool(const std::filesystem::path&)> writeSpeakers;
+  /// Whether the speakers keep what they play: a script that writes them keeps it from its
+  /// start until its last `speakers` step, and nothing otherwise.
+  std::function<void(bool)> keepSpeakers;
 };
 
 /// The headless platform's own devices: the scripted microphone hears the file from the
 /// current clock time on, the screenshot is what the software renderer last drew (PNG), and the
-/// speakers are everything the headless output kept so far (16-bit WAV).
+/// speakers are what the headless output kept so far (16-bit WAV).
 ScriptDevices HeadlessDevices(HeadlessApp& app);
 
 class HeadlessScript {

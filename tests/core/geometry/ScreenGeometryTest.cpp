@@ -239,8 +239,8 @@ TEST_F(Resize, BannerManagerShowsAndHidesTheBannerOnTheBus) {
   Build({1080, 1920, 420.0f, 1920});
   app.engine.Build([&] {
     auto& m = app.engine.CreateObject("Controller").AddComponent<mochi::BannerManager>();
-    m.mainUi = canvas->RefAs<host::RectTransform>();
-    m.bottomUi = canvas->GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+    m.mainUi = canvas->GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+    m.bottomUi = m.mainUi;
     m.canvas = canvas->RefAs<host::Canvas>();
   });
   app.Step();

@@ -23,11 +23,44 @@ std::shared_ptr<host::AudioClip> Sine(double hz, float amplitude, double seconds
   return clip;
 }
 
+/// A pure delay of `frames` output frames: what a lagging effect does to timing, and nothing
+/// else, so that what is heard can be compared sample by sample.
+class DelayEffect : public host::AudioEffect {
+ public:
+  DelayEffect(int channels, int frames)
+      : channels_(channels), frames_(frames), ring_(static_cast<std::size_t>(channels * frames)) {}
+  void Process(float* samples, int frames) override {
+    for (int i = 0; i < frames * channels_; ++i) {
+      std::swap(samples[i], ring_[at_]);
+      at_ = (at_ + 1) % ring_.size();
+    }
+  }
+  void Reset() override { std::fill(ring_.begin(), ring_.end(), 0.0f); }
+  bool SetParameter(std::string_view, float) override { return false; }
+  bool GetParameter(std::string_view, float&) const override { return false; }
+  int LatencyFrames() const override { return frames_; }
+
+ private:
+  int channels_, frames_;
+  std::vector<float> ring_;
+  std::size_t at_ = 0;
+};
+
+/// Index of the first sample louder than `level`, or -1.
+long FirstAbove(const std::vector<float>& s, float level) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (std::abs(s[i]) > level) return static_cast<long>(i);
+  }
+  return -1;
+}
+
 struct AudioFixture : ::testing::Test {
   platform::headless::HeadlessApp app;
   host::AudioSystem& audio = app.engine.Service<host::AudioSystem>();
   host::AudioSource& source = app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>();
   const int rate = app.platform.audioOut.sampleRate;
+
+  AudioFixture() { app.platform.audioOut.Keep(true); }  // these tests listen
 };
 
 }  // namespace
@@ -246,4 +279,107 @@ TEST_F(AudioFixture, DestroyedClipIsWipedOnceTheRendererLetsGo) {
   raw->GetData(out, 0);
   EXPECT_EQ(mochi::test::Peak(out), 0.0f);
   EXPECT_LT(raw->StorageBytes(), 1000u);
+}
+
+TEST(PitchShift, OutputLagsTheInputByItsLatencyWhateverTheBlocksAndNeverDropsOut) {
+  constexpr int kRate = 44100;
+  constexpr int kStart = 5000;  // the tone starts here, after silence
+  std::vector<float> input(kRate * 2, 0.0f);
+  for (int i = kStart; i < static_cast<int>(input.size()); ++i) {
+    const double t = static_cast<double>(i - kStart) / kRate;
+    input[static_cast<std::size_t>(i)] =
+        0.5f * static_cast<float>(std::min(1.0, t * 1000.0) *
+                                  std::sin(2.0 * std::numbers::pi * 200.0 * t));
+  }
+  host::PitchShiftEffect effect(kRate, 1, 8.0f, 1024);
+  const int latency = effect.LatencyFrames();
+  EXPECT_GT(latency, 0);
+  EXPECT_LT(latency, kRate / 5);
+  const std::vector<int> sizes[] = {{1024}, {735}, {64}, {1024, 17, 300, 999, 5}};
+  for (const std::vector<int>& blocks : sizes) {
+    effect.Reset();
+    std::vector<float> out;
+    for (std::size_t at = 0, k = 0; at < input.size(); ++k) {
+      const std::size_t n = std::min<std::size_t>(
+          static_cast<std::size_t>(blocks[k % blocks.size()]), input.size() - at);
+      std::vector<float> block(input.begin() + static_cast<std::ptrdiff_t>(at),
+                               input.begin() + static_cast<std::ptrdiff_t>(at + n));
+      effect.Process(block.data(), static_cast<int>(n));
+      out.insert(out.end(), block.begin(), block.end());
+      at += n;
+    }
+    // Heard where the latency says, give or take SoundTouch's seek window (about 15 ms).
+    const long heard = FirstAbove(out, 0.02f);
+    EXPECT_NEAR(heard, kStart + latency, 0.015 * kRate) << blocks.size() << " " << blocks[0];
+    // The tone goes on without a gap: no run of 2 ms of silence once it is heard.
+    int quiet = 0, longestQuiet = 0;
+    for (std::size_t i = static_cast<std::size_t>(heard) + 2000; i < out.size(); ++i) {
+      quiet = std::abs(out[i]) < 1e-4f ? quiet + 1 : 0;
+      longestQuiet = std::max(longestQuiet, quiet);
+    }
+    EXPECT_LT(longestQuiet, kRate / 500) << blocks[0];
+    const std::vector<float> steady(out.begin() + heard + 4000, out.end());
+    EXPECT_NEAR(mochi::test::DominantFrequency(steady, kRate, 100, 1000) / 200.0,
+                std::pow(2.0, 8.0 / 12.0), 0.03);
+  }
+}
+
+TEST_F(AudioFixture, AClipIntoALaggingGroupIsHeardWhenItPlaysAndToItsEnd) {
+  constexpr int kLag = 2000;
+  host::AudioMixer& mixer = audio.Mixer("Lagging");
+  std::vector<std::unique_ptr<host::AudioEffect>> effects;
+  effects.push_back(std::make_unique<DelayEffect>(audio.Channels(), kLag));
+  host::AudioMixerGroup& group = mixer.AddGroup("Delayed", std::move(effects));
+  auto clip = Sine(350.0, 0.5f, 0.5, rate);
+  std::vector<float> samples(static_cast<std::size_t>(clip->Samples()));
+  clip->GetData(samples, 0);
+  source.SetOutput(&group);
+  source.SetClip(clip);
+
+  // Twice: from a group that never ran, and again once it has fallen quiet.
+  for (int round = 0; round < 2; ++round) {
+    app.RunSeconds(1.5);
+    const double playedAt = app.engine.Clock().UnscaledTimeDouble();
+    source.Play();
+    app.RunSeconds(0.45);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 0.45f, 0.02f);
+    app.RunSeconds(0.1);
+    EXPECT_FALSE(source.IsPlaying());
+    // From the frame of Play on: the clip, sample for sample, from its first sample to its last.
+    const std::vector<float> heard = app.platform.audioOut.Mono(playedAt, playedAt + 0.6);
+    const long first = FirstAbove(heard, 1e-6f);
+    ASSERT_GE(first, 0) << round;
+    EXPECT_LT(first, rate / 60 + 1) << round;  // within the frame that played it
+    const std::size_t from = static_cast<std::size_t>(first) - 1;  // the clip's first sample is 0
+    for (std::size_t i = 0; i < samples.size() && from + i < heard.size(); ++i) {
+      ASSERT_NEAR(heard[from + i], samples[i], 1e-6f) << round << " at " << i;
+    }
+    EXPECT_EQ(mochi::test::Peak(std::vector<float>(
+                  heard.begin() + static_cast<std::ptrdiff_t>(from + samples.size()), heard.end())),
+              0.0f)
+        << round;
+  }
+
+  // A second channel that joins while the group sounds is mixed at its play position and heard
+  // the lag late; the first one goes on undisturbed.
+  host::AudioSource& second = app.engine.CreateObject("Second").AddComponent<host::AudioSource>();
+  second.SetOutput(&group);
+  second.SetClip(Sine(900.0, 0.3f, 0.3, rate));
+  source.SetLoop(true);
+  source.Play();
+  app.RunSeconds(0.3);
+  const double joinedAt = app.engine.Clock().UnscaledTimeDouble();
+  second.Play();
+  app.RunSeconds(0.5);
+  const std::vector<float> mix = app.platform.audioOut.Mono(joinedAt, joinedAt + 0.5);
+  const double lag = static_cast<double>(kLag) / rate;
+  const std::vector<float> before(mix.begin(),
+                                  mix.begin() + static_cast<std::ptrdiff_t>(lag * rate * 0.9));
+  const std::vector<float> after(
+      mix.begin() + static_cast<std::ptrdiff_t>(lag * rate + rate / 30),
+      mix.begin() + static_cast<std::ptrdiff_t>(lag * rate + rate / 30 + 4096));
+  EXPECT_LT(mochi::test::Magnitude(before, 900.0, rate), 0.02);
+  EXPECT_NEAR(mochi::test::Magnitude(after, 900.0, rate), 0.3, 0.05);
+  EXPECT_NEAR(mochi::test::Magnitude(after, 350.0, rate), 0.5, 0.05);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include <png.h>
+
 #include "host/thread/FileWorker.h"
 #include "host/image/ImageCodec.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -85,6 +87,22 @@ TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
     ASSERT_EQ(back->Height(), 61);
     EXPECT_TRUE(
         std::equal(back->Pixels().begin(), back->Pixels().end(), picture->Pixels().begin()));
+    // The same file libpng's own sizing pass and a second, writing pass make.
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 97;
+    image.height = 61;
+    image.format = format == host::PixelFormat::RGBA8 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const auto stride = static_cast<png_int_32>(picture->Stride());
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, picture->Pixels().data(), stride,
+                                                nullptr));
+    host::Bytes reference(size);
+    ASSERT_TRUE(png_image_write_to_memory(&image, reference.data(), &size, 0,
+                                          picture->Pixels().data(), stride, nullptr));
+    EXPECT_EQ(png, reference);
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "host/image/ImageCodec.h"
 #include "host/render/RenderSystem.h"
 #include "host/ui/Canvas.h"
@@ -155,5 +158,106 @@ TEST(Render, CameraFitKeepsTheReferenceFrameCoveringEveryScreenShape) {
         uncovered += frame->At(x, y) == glm::u8vec4(255, 0, 255, 255);
     }
     EXPECT_EQ(uncovered, 0) << c.w << "x" << c.h;
+  }
+}
+
+namespace {
+
+// A picture of four coloured quarters, 80 x 160, whose pivot sits off its middle (as a head's
+// pivot sits at its neck), and where each quarter's middle lies (u, v from its bottom left).
+struct Quarters {
+  static constexpr glm::u8vec4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+      kWhite{255, 255, 255, 255};
+  static constexpr glm::vec2 kSize{80.0f, 160.0f};
+  static constexpr glm::vec2 kPivot{0.3f, 0.1f};
+  static constexpr std::tuple<float, float, glm::u8vec4> kMiddles[] = {
+      {0.25f, 0.75f, kRed}, {0.75f, 0.75f, kGreen}, {0.25f, 0.25f, kBlue}, {0.75f, 0.25f, kWhite}};
+
+  static std::shared_ptr<host::Sprite> Make() {
+    auto texture = host::Texture::Create(80, 160, host::PixelFormat::RGBA8);
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        texture->Set(x, y, y < 80 ? (x < 40 ? kRed : kGreen) : (x < 40 ? kBlue : kWhite));
+      }
+    }
+    auto sprite = host::Sprite::FromTexture(texture, "quarters");
+    sprite->pivot = kPivot;
+    return sprite;
+  }
+};
+
+struct Placing {
+  glm::vec2 scale;
+  float angle;  // degrees, counter-clockwise
+  bool flipX;
+};
+constexpr Placing kPlacings[] = {
+    {{1, 1}, 0, false},   {{-1, 1}, 0, false},        {{1, -1}, 0, false}, {{-1, -1}, 0, false},
+    {{-1, 1}, 90, false}, {{0.5f, -1.5f}, 30, false}, {{1, 1}, 0, true},   {{-1, 1}, 45, true}};
+
+std::string Label(const Placing& c) {
+  return std::to_string(c.scale.x) + "," + std::to_string(c.scale.y) + " " +
+         std::to_string(c.angle) + (c.flipX ? " flipX" : "");
+}
+
+}  // namespace
+
+// However a picture's object is mirrored, turned or flipped, each quarter of the picture is drawn
+// where the object's transform puts that quarter: turned over, a part stays on its pivot.
+TEST(Render, TurnedOverPicturesStayOnTheirPivotAndShowTheMirroredPicture) {
+  const auto sprite = Quarters::Make();
+  for (const Placing& c : kPlacings) {
+    Scene scene;
+    scene.camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    host::SpriteRenderer* r = nullptr;
+    scene.app.engine.Build([&] {
+      host::GameObject& o = scene.app.engine.CreateObject("Quarters");
+      o.transform.localPosition = {0.5f, -0.5f, 0.0f};
+      o.transform.localScale = {c.scale.x, c.scale.y, 1.0f};
+      o.transform.SetLocalAngleZ(c.angle);
+      r = &o.AddComponent<host::SpriteRenderer>();
+      r->sprite = sprite;
+      r->flipX = c.flipX;
+    });
+    const auto frame = scene.Frame();
+    const glm::mat4 m = r->Object().WorldMatrix();
+    for (auto [u, v, colour] : Quarters::kMiddles) {
+      glm::vec2 local = (glm::vec2(u, v) - Quarters::kPivot) * Quarters::kSize / 192.0f;
+      if (c.flipX) local.x = -local.x;
+      const glm::vec3 screen =
+          scene.camera->WorldToScreenPoint(glm::vec3(m * glm::vec4(local, 0.0f, 1.0f)));
+      const int x = static_cast<int>(screen.x), y = 1920 - static_cast<int>(screen.y);
+      EXPECT_EQ(frame->At(x, y), colour) << Label(c) << " quarter " << u << "," << v;
+    }
+  }
+}
+
+// The same for a picture on a canvas (UI images have no flip of their own).
+TEST(Render, TurnedOverCanvasPicturesStayOnTheirPivotAndShowTheMirroredPicture) {
+  const auto sprite = Quarters::Make();
+  for (const Placing& c : kPlacings) {
+    if (c.flipX) continue;
+    Scene scene;
+    host::RectTransform* rect = nullptr;
+    host::Canvas* canvas = nullptr;
+    scene.app.engine.Build([&] {
+      host::GameObject& root = host::CreateCanvas(scene.app.engine);
+      canvas = root.GetComponent<host::Canvas>();
+      host::GameObject& o = host::CreateUiElement(scene.app.engine, "Quarters", root);
+      rect = o.GetComponent<host::RectTransform>();
+      rect->Place({0.5f, 0.5f}, {60.0f, -40.0f}, Quarters::kSize);
+      rect->pivot = Quarters::kPivot;  // after Place, which sets the pivot to the anchor
+      o.transform.localScale = {c.scale.x, c.scale.y, 1.0f};
+      o.transform.SetLocalAngleZ(c.angle);
+      o.AddComponent<host::Image>().sprite = sprite;
+    });
+    const auto frame = scene.Frame();
+    const glm::mat4 m = rect->CanvasMatrix();
+    for (auto [u, v, colour] : Quarters::kMiddles) {
+      const glm::vec2 local = (glm::vec2(u, v) - Quarters::kPivot) * Quarters::kSize;
+      const glm::vec2 screen = canvas->CanvasToScreen(glm::vec2(m * glm::vec4(local, 0.0f, 1.0f)));
+      const int x = static_cast<int>(screen.x), y = 1920 - static_cast<int>(screen.y);
+      EXPECT_EQ(frame->At(x, y), colour) << Label(c) << " quarter " << u << "," << v;
+    }
   }
 }

@@ -210,11 +210,48 @@ TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed)
   int rate = 0;
   ASSERT_TRUE(platform::headless::LoadSoundFile(folder / "out.wav", played, rate));
   EXPECT_EQ(rate, app.platform.audioOut.sampleRate);
-  EXPECT_NEAR(static_cast<double>(played.size()) / rate,
-              static_cast<double>(app.platform.audioOut.Frames()) / rate, 1e-6);
+  // From the script's start (one frame ran before it) to the speakers step.
+  EXPECT_EQ(played.size(), static_cast<std::size_t>(0.5 * rate));
   const std::size_t from = played.size() - static_cast<std::size_t>(0.3 * rate);
   EXPECT_NEAR(mochi::test::Magnitude(std::span(played).subspan(from, 4410), 660.0, rate), 0.25,
               0.02);
+  // Past its last speakers step the script keeps no sound.
+  EXPECT_FALSE(app.platform.audioOut.Keeping());
+  EXPECT_EQ(app.platform.audioOut.Kept().capacity(), 0u);
+}
+
+TEST(HeadlessScript, ALongRunKeepsOnlyTheSoundAScriptWritesOut) {
+  struct Case {
+    const char* script;
+    double runSeconds;
+    double wavSeconds;  // -1: no file written
+  } cases[] = {{"wait 120\n", 120.0, -1.0},
+               {"wait 1\nspeakers out.wav\nwait 60\n", 61.0, 1.0},
+               {"wait 2\nspeakers out.wav\nwait 1\nspeakers out.wav\n", 3.0, 3.0}};
+  for (const Case& c : cases) {
+    HeadlessApp app;
+    const std::filesystem::path folder = app.platform.PersistentDataPath();
+    host::AudioSource* speaker = nullptr;
+    app.engine.Build(
+        [&] { speaker = &app.engine.CreateObject("Speaker").AddComponent<host::AudioSource>(); });
+    auto tone = host::AudioClip::Create("tone", 44100, 1, 44100);
+    tone->SetData(std::vector<float>(44100, 0.25f), 0);
+    speaker->SetClip(tone);
+    speaker->SetLoop(true);
+    speaker->Play();  // sound all along
+    HeadlessScript script(app, platform::headless::HeadlessDevices(app));
+    EXPECT_EQ(script.Run(c.script, folder), 0) << c.script;
+    const auto& out = app.platform.audioOut;
+    EXPECT_NEAR(static_cast<double>(out.Frames()) / out.sampleRate, c.runSeconds, 0.05) << c.script;
+    EXPECT_EQ(out.Kept().capacity(), 0u) << c.script;  // nothing held once the script is done
+    std::vector<float> played;
+    int rate = 0;
+    const bool wrote = platform::headless::LoadSoundFile(folder / "out.wav", played, rate);
+    EXPECT_EQ(wrote, c.wavSeconds > 0.0) << c.script;
+    if (wrote) {
+      EXPECT_NEAR(static_cast<double>(played.size()) / rate, c.wavSeconds, 0.02) << c.script;
+    }
+  }
 }
 
 namespace {

@@ -10,7 +10,9 @@ namespace host {
 AudioGroupCore::AudioGroupCore(int channels, int maxBlockFrames,
                                std::vector<std::unique_ptr<AudioEffect>> effectChain)
     : effects(std::move(effectChain)),
-      bus(static_cast<std::size_t>(channels) * static_cast<std::size_t>(maxBlockFrames), 0.0f) {}
+      bus(static_cast<std::size_t>(channels) * static_cast<std::size_t>(maxBlockFrames), 0.0f) {
+  for (const auto& effect : effects) latency += effect->LatencyFrames();
+}
 
 AudioRenderer::AudioRenderer(int sampleRate, int channels)
     : rate_(sampleRate), channels_(channels), commands_(4096) {}
@@ -44,6 +46,8 @@ void AudioRenderer::Apply(const AudioCommand& c) {
       v.position = c.clip ? std::max(0.0, c.time) * c.clip->Frequency() : 0.0;
       v.playing = c.clip != nullptr;
       v.paused = false;
+      v.lead = 0;
+      v.starting = v.playing && v.group && v.group->latency > 0;
       break;
     case T::Pause:
       v.paused = true;
@@ -56,6 +60,8 @@ void AudioRenderer::Apply(const AudioCommand& c) {
       v.paused = false;
       v.clip = nullptr;
       v.position = 0.0;
+      v.lead = 0;
+      v.starting = false;
       break;
     case T::SetVolume:
       v.volume = c.value;
@@ -64,6 +70,7 @@ void AudioRenderer::Apply(const AudioCommand& c) {
       v.loop = c.flag;
       break;
     case T::SetGroup:
+      if (v.group != c.group) v.lead = 0;
       v.group = c.group;
       break;
     case T::SetTime:
@@ -99,11 +106,32 @@ void AudioRenderer::Render(std::span<float> out) {
   }
 }
 
+void AudioRenderer::AddFrame(const Voice& v, double at, float* dest) const {
+  const AudioClip& clip = *v.clip;
+  const double length = clip.Samples();
+  if (at >= length) {
+    if (!v.loop || length <= 0) return;
+    at = std::fmod(at, length);
+  }
+  // Linear interpolation between neighbouring frames (the next one wraps when looping).
+  const std::size_t i0 = static_cast<std::size_t>(at);
+  const float frac = static_cast<float>(at - static_cast<double>(i0));
+  std::size_t i1 = i0 + 1;
+  if (v.loop && i1 >= static_cast<std::size_t>(length)) i1 = 0;
+  const int clipChannels = clip.Channels();
+  for (int ch = 0; ch < channels_; ++ch) {
+    const int src = clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1);
+    const float a = clip.Sample(i0, src);
+    const float b = clip.Sample(i1, src);
+    dest[ch] += (a + (b - a) * frac) * v.volume;
+  }
+}
+
 void AudioRenderer::MixVoice(Voice& v, float* dest, int frames) {
   const AudioClip& clip = *v.clip;
   const double step = static_cast<double>(clip.Frequency()) / rate_;
   const double length = clip.Samples();
-  const int clipChannels = clip.Channels();
+  const double ahead = v.lead * step;
   for (int f = 0; f < frames; ++f) {
     if (v.position >= length) {
       if (v.loop && length > 0) {
@@ -116,24 +144,53 @@ void AudioRenderer::MixVoice(Voice& v, float* dest, int frames) {
         return;
       }
     }
-    // Linear interpolation between neighbouring frames (the next one wraps when looping).
-    const std::size_t i0 = static_cast<std::size_t>(v.position);
-    const float frac = static_cast<float>(v.position - static_cast<double>(i0));
-    std::size_t i1 = i0 + 1;
-    if (v.loop && i1 >= static_cast<std::size_t>(length)) i1 = 0;
-    for (int ch = 0; ch < channels_; ++ch) {
-      const int src = clipChannels == 1 ? 0 : std::min(ch, clipChannels - 1);
-      const float a = clip.Sample(i0, src);
-      const float b = clip.Sample(i1, src);
-      dest[f * channels_ + ch] += (a + (b - a) * frac) * v.volume;
-    }
+    AddFrame(v, v.position + ahead, dest + static_cast<std::ptrdiff_t>(f) * channels_);
     v.position += step;
+  }
+}
+
+void AudioRenderer::PreRoll() {
+  for (AudioGroupCore* g : groups_) {
+    if (!g || g->latency <= 0) continue;
+    bool any = false;
+    for (const Voice& v : voices_) any = any || (v.starting && v.group == g);
+    if (!any) continue;
+    // Only a quiet group can be started afresh; a sounding one would lose what it holds.
+    const bool quiet = g->idle || g->silentFrames >= g->latency;
+    if (quiet) {
+      if (!g->idle) {
+        for (auto& effect : g->effects) effect->Reset();
+      }
+      const int block = static_cast<int>(g->bus.size()) / channels_;
+      for (int done = 0; done < g->latency;) {
+        const int n = std::min(block, g->latency - done);
+        std::fill_n(g->bus.data(), static_cast<std::size_t>(n) * channels_, 0.0f);
+        for (const Voice& v : voices_) {
+          if (!v.starting || v.group != g || v.paused || !v.clip) continue;
+          const double step = static_cast<double>(v.clip->Frequency()) / rate_;
+          for (int f = 0; f < n; ++f) {
+            AddFrame(v, v.position + (done + f) * step,
+                     g->bus.data() + static_cast<std::ptrdiff_t>(f) * channels_);
+          }
+        }
+        for (auto& effect : g->effects) effect->Process(g->bus.data(), n);
+        done += n;
+      }
+      g->idle = false;
+      g->silentFrames = 0;
+    }
+    for (Voice& v : voices_) {
+      if (!v.starting || v.group != g) continue;
+      v.lead = quiet ? g->latency : 0;
+      v.starting = false;
+    }
   }
 }
 
 void AudioRenderer::RenderBlock(float* out, int frames) {
   const std::size_t values = static_cast<std::size_t>(frames) * channels_;
   std::fill_n(out, values, 0.0f);
+  PreRoll();
   for (AudioGroupCore* g : groups_) {
     if (g) std::fill_n(g->bus.data(), values, 0.0f);
   }
@@ -148,9 +205,11 @@ void AudioRenderer::RenderBlock(float* out, int frames) {
     if (!g) continue;
     if (g->silentFrames > tail) continue;  // quiet: nothing to run, effects already reset
     for (auto& effect : g->effects) effect->Process(g->bus.data(), frames);
+    g->idle = false;
     g->silentFrames += frames;
     if (g->silentFrames > tail) {
       for (auto& effect : g->effects) effect->Reset();
+      g->idle = true;
     }
     const float volume = g->volume.load(std::memory_order_relaxed);
     for (std::size_t i = 0; i < values; ++i) out[i] += g->bus[i] * volume;

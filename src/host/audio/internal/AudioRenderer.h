@@ -12,6 +12,14 @@
 //
 // On the headless platform the engine calls Render on the main thread in step with the clock;
 // on a desktop or phone the device's callback calls it on the device's thread.
+//
+// Groups whose effects lag (a pitch shift): a clip is known in full before it plays, so a voice
+// that starts on such a group while the group is quiet is read ahead by the group's latency.
+// Before the voice's first block the renderer runs the effects on the clip's first
+// latency-worth of frames ("pre-roll", output dropped); from then on the effects' output is the
+// clip at its play position, heard when it plays, with every parameter still applied live. A
+// voice that joins a group already sounding is mixed at its play position and heard the
+// latency late. Play positions, ends and the clock are those of what is heard.
 
 #include <array>
 #include <atomic>
@@ -36,6 +44,10 @@ struct AudioGroupCore {
   std::atomic<float> volume{1.0f};  // linear, set by the main thread
   std::int64_t silentFrames = 0;    // frames since a voice last fed the group
   bool registered = false;
+  /// Frames by which the effects' output lags their input (the sum of their latencies).
+  int latency = 0;
+  /// The effects hold nothing: never run, or reset after the group's tail.
+  bool idle = true;
 };
 
 struct AudioCommand {
@@ -104,6 +116,10 @@ class AudioRenderer {
     bool playing = false;
     bool paused = false;
     std::uint32_t generation = 0;
+    /// Output frames the voice is read ahead of its play position (its group's latency).
+    int lead = 0;
+    /// Started on a group with latency and not yet rendered: decide on the pre-roll.
+    bool starting = false;
   };
   struct Published {
     std::atomic<std::uint32_t> ended{0};
@@ -113,6 +129,10 @@ class AudioRenderer {
   void Apply(const AudioCommand& c);
   void RenderBlock(float* out, int frames);
   void MixVoice(Voice& v, float* dest, int frames);
+  /// Adds the voice's sound at clip frame `at` (wrapped when looping) to one output frame.
+  void AddFrame(const Voice& v, double at, float* dest) const;
+  /// Starts the effects of groups on which voices start this block (see the file comment).
+  void PreRoll();
 
   int rate_;
   int channels_;

@@ -104,6 +104,14 @@ class VirtualDisplay {
       return;
     }
     name_ = ":" + number.substr(0, number.find('\n'));
+    // A window that XQueryTree listed may be gone when it is asked about (SDL makes and drops
+    // helper windows as it starts): the call then fails instead of Xlib ending the test.
+    XSetErrorHandler([](Display*, XErrorEvent* e) {
+      if (e->error_code != BadWindow && e->error_code != BadDrawable) {
+        std::fprintf(stderr, "X error %d (request %d)\n", e->error_code, e->request_code);
+      }
+      return 0;
+    });
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) error_ = "Xvfb started but " + name_ + " refused this test";
   }

@@ -231,10 +231,12 @@ class DesktopWindow : public ::testing::Test {
     double bestScore = 0.0;
     for (const char* sound : {"boing", "boing_high", "giggle", "giggle_low", "wobble", "munch",
                               "whee", "ouch", "pop", "thump"}) {
-      auto clip = mochi::ReactionSounds::Make(sound, rate);
-      ASSERT_TRUE(clip);
-      std::vector<float> samples(static_cast<std::size_t>(clip->Samples()));
-      clip->GetData(samples, 0);
+      std::vector<float> made;
+      int madeRate = 0;
+      ASSERT_TRUE(platform::headless::LoadSoundFile(
+          std::filesystem::path(MOCHI_RESOURCES) / mochi::ReactionSounds::Path(sound), made,
+          madeRate));
+      const std::vector<float> samples = mochi::test::Resampled(made, madeRate, rate);
       const double score = mochi::test::BestCorrelation(played, samples, rate / 20);
       if (score > bestScore) bestScore = score, best = sound;
     }

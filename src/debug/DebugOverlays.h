@@ -1,0 +1,21 @@
+#pragma once
+// The debug aids as a scene carries them, on an overlay canvas of their own ("DebugCanvas", over
+// the app's UI and the ads): the frame counter in the top strip; under it, at the left, the
+// voice loop's mute switch ("MuteSwitch") and the switch that opens the tuning panel
+// ("TuneSwitch"); the panel ("DebugTalking": four sliders with their values, and the on-screen
+// log under them), closed at start. The switches and the counter show in development builds
+// only (DebugController); the tuning switch goes with them.
+
+namespace host {
+class Engine;
+class GameObject;
+}  // namespace host
+
+namespace mochi {
+
+struct VoiceLoopTuning;
+
+/// Builds the aids for the voice loop `talking`; answers the "DebugCanvas" object.
+host::GameObject& BuildDebugOverlays(host::Engine& engine, const VoiceLoopTuning& talking);
+
+}  // namespace mochi

@@ -115,6 +115,9 @@ void BM_PhotoShareLongestFrame(benchmark::State& state) {
   state.counters["press_frame_ms"] = longestPress * 1000.0;
   state.counters["encoding_frames_ms"] = longestWhileEncoding * 1000.0;
 }
-BENCHMARK(BM_PhotoShareLongestFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoShareLongestFrame)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,7 +55,8 @@ void ExternalCam::Start() {
   if (!camera_) camera_ = GetComponent<host::Camera>();
   if (!camera_) camera_ = host::Camera::Main(GetEngine());
   if (!shutterSource) {
-    if (auto* own = GetComponent<host::AudioSource>()) shutterSource = own->RefAs<host::AudioSource>();
+    if (auto* own = GetComponent<host::AudioSource>())
+      shutterSource = own->RefAs<host::AudioSource>();
   }
 
   const host::ScreenInfo screen = GetEngine().Os().Screen();
@@ -64,7 +65,8 @@ void ExternalCam::Start() {
   const float half = camera_ ? camera_->orthographicSize : 5.0f;
   bounds = {half / aspectRatioScreen, half};
 
-  const std::vector<host::CameraInfo> devices = GetEngine().Service<host::CameraCapture>().Devices();
+  const std::vector<host::CameraInfo> devices =
+      GetEngine().Service<host::CameraCapture>().Devices();
   isOnlyOneCam = devices.size() == 1;
   for (const host::CameraInfo& device : devices) {
     (device.isFrontFacing ? frontCamName : backCamName) = device.name;
@@ -86,7 +88,9 @@ void ExternalCam::Start() {
   ShowTake();
 }
 
-void ExternalCam::OnDestroy() { ReleaseCamera(); }
+void ExternalCam::OnDestroy() {
+  ReleaseCamera();
+}
 
 void ExternalCam::Exit() {
   if (leaving_) return;
@@ -95,9 +99,7 @@ void ExternalCam::Exit() {
   DataManager::Manager().nextScene = "TalkingScene";
   std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
   if (!load) return;  // the host has logged the unknown scene
-  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task {
-    co_await wait;
-  }(load));
+  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task { co_await wait; }(load));
 }
 
 void ExternalCam::BackAction() {
@@ -167,7 +169,8 @@ void ExternalCam::SwitchCam() {
   expectPlaying_ = false;
   const std::string other = isFrontCam ? backCamName : frontCamName;
   if (!AsignCamera(other)) {
-    host::LogError("Photo booth: camera '" + other + "' did not open; staying on '" + current + "'");
+    host::LogError("Photo booth: camera '" + other + "' did not open; staying on '" + current +
+                   "'");
     AsignCamera(current);
   }
 }
@@ -194,7 +197,8 @@ void ExternalCam::CameraLost() {
 }
 
 void ExternalCam::ShowNoCamera() {
-  host::LogError("Photo booth: no camera to show; the booth says so and only back works");
+  if (!noCamera_)
+    host::LogError("Photo booth: no camera to show; the booth says so and only back works");
   noCamera_ = true;
   ReleaseCamera();
   if (host::SpriteRenderer* picture = camImagen.Get()) picture->Object().SetActive(false);
@@ -207,8 +211,8 @@ void ExternalCam::ShowNoCamera() {
     }
   }
   isSaving = false;
-  for (const auto* button : {&buttonSwitch, &buttonTakePhoto, &buttonSave, &buttonShare,
-                             &buttonPrev, &buttonNext}) {
+  for (const auto* button :
+       {&buttonSwitch, &buttonTakePhoto, &buttonSave, &buttonShare, &buttonPrev, &buttonNext}) {
     SetShown(*button, false);
   }
   SetShown(buttonBack, true);
@@ -317,14 +321,17 @@ bool Ends(const host::Touch& t) {
   return t.phase == host::TouchPhase::Ended || t.phase == host::TouchPhase::Canceled;
 }
 
-glm::vec3 Flat(glm::vec3 v) { return {v.x, v.y, 0.0f}; }
+glm::vec3 Flat(glm::vec3 v) {
+  return {v.x, v.y, 0.0f};
+}
 
 }  // namespace
 
 void ExternalCam::Move1(const host::Touch& touch) {
   const glm::vec3 p = World(touch.position);
   if (touch.phase == host::TouchPhase::Began) lastTouch = p;
-  if (MochiPhotoImages* overlay = mochiPhotoImages.Get()) overlay->Position(Flat(p - lastTouch), bounds);
+  if (MochiPhotoImages* overlay = mochiPhotoImages.Get())
+    overlay->Position(Flat(p - lastTouch), bounds);
   lastTouch = p;
 }
 
@@ -342,7 +349,8 @@ void ExternalCam::Move2(const host::Touch& first, const host::Touch& second) {
     m = World(second.position);
     lastTouch = m;
   }
-  if (MochiPhotoImages* overlay = mochiPhotoImages.Get()) overlay->Position(Flat(m - lastTouch), bounds);
+  if (MochiPhotoImages* overlay = mochiPhotoImages.Get())
+    overlay->Position(Flat(m - lastTouch), bounds);
   lastTouch = m;
 }
 

@@ -45,7 +45,9 @@ std::shared_ptr<host::AudioClip> ShutterSound(host::Engine& engine) {
 }
 
 /// The lower edge of a bottom-row button of `size` whose centre is on the bottom row.
-constexpr glm::vec2 BottomRow(float x, float size) { return {x, kBottomRowY - size / 2.0f}; }
+constexpr glm::vec2 BottomRow(float x, float size) {
+  return {x, kBottomRowY - size / 2.0f};
+}
 
 host::Text& Label(host::GameObject& o, float size, glm::vec4 color) {
   auto& text = o.AddComponent<host::Text>();
@@ -78,7 +80,8 @@ void BuildPhotoScene(host::Engine& engine) {
   host::GameObject& mochi = engine.CreateObject("MochiPhoto");
   auto& overlay = mochi.AddComponent<MochiPhotoImages>();
   host::SpriteLibrary& sprites = engine.Service<host::SpriteLibrary>();
-  for (const char* name : kPhotoMochiPictures) overlay.images.push_back(sprites.Load("Sprite/photo", name));
+  for (const char* name : kPhotoMochiPictures)
+    overlay.images.push_back(sprites.Load("Sprite/photo", name));
 
   // [SECTION] The controller, with the shutter sound on its object.
   host::GameObject& controllerObject = engine.CreateObject("PhotoController");
@@ -95,16 +98,16 @@ void BuildPhotoScene(host::Engine& engine) {
   booth.canvas = canvas.RefAs<host::Canvas>();
 
   // [SECTION] The sign shown without a camera: a crossed-out camera and a line of text.
-  host::GameObject& sign = Element(engine, "NoCamera", canvasObject, {0.5f, 0.5f}, {0.0f, 80.0f},
-                                   {820.0f, 820.0f});
+  host::GameObject& sign =
+      Element(engine, "NoCamera", canvasObject, {0.5f, 0.5f}, {0.0f, 80.0f}, {820.0f, 820.0f});
   auto& signPanel = Picture(engine, sign, "ui_panel");
   signPanel.type = host::Image::Type::Sliced;
   signPanel.raycastTarget = false;
-  host::GameObject& signPicture = Element(engine, "Picture", sign, {0.5f, 0.5f}, {0.0f, 90.0f},
-                                          {420.0f, 420.0f});
+  host::GameObject& signPicture =
+      Element(engine, "Picture", sign, {0.5f, 0.5f}, {0.0f, 90.0f}, {420.0f, 420.0f});
   Picture(engine, signPicture, "ui_no_camera").raycastTarget = false;
-  host::GameObject& signLine = Element(engine, "Text", sign, {0.5f, 0.0f}, {0.0f, 170.0f},
-                                       {700.0f, 200.0f});
+  host::GameObject& signLine =
+      Element(engine, "Text", sign, {0.5f, 0.0f}, {0.0f, 170.0f}, {700.0f, 200.0f});
   // The language file's line replaces it when the sign shows.
   Label(signLine, 60.0f, {0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f}).text =
       "Mochi can't find a camera.";
@@ -118,10 +121,10 @@ void BuildPhotoScene(host::Engine& engine) {
   booth.buttonBack = RoundButton(engine, "Back", top, {0.0f, 1.0f},
                                  {kCornerInset.x, -kCornerInset.y}, kCornerButton, "ui_icon_back")
                          .RefAs<host::Button>();
-  booth.buttonSwitch = RoundButton(engine, "Switch", top, {1.0f, 1.0f},
-                                   {-kCornerInset.x, -kCornerInset.y}, kCornerButton,
-                                   "ui_icon_switch_camera")
-                           .RefAs<host::Button>();
+  booth.buttonSwitch =
+      RoundButton(engine, "Switch", top, {1.0f, 1.0f}, {-kCornerInset.x, -kCornerInset.y},
+                  kCornerButton, "ui_icon_switch_camera")
+          .RefAs<host::Button>();
 
   // [SECTION] Bottom block: the shutter between previous and next; save and share in review.
   host::GameObject& bottom = host::CreateUiElement(engine, "BottomButtons", canvasObject);
@@ -130,31 +133,32 @@ void BuildPhotoScene(host::Engine& engine) {
   booth.buttonTakePhoto = RoundButton(engine, "Shutter", bottom, {0.5f, 0.0f},
                                       BottomRow(0.0f, kShutter), kShutter, "ui_icon_camera")
                               .RefAs<host::Button>();
-  booth.buttonPrev = RoundButton(engine, "Prev", bottom, {0.5f, 0.0f}, BottomRow(-kSideX, kSideButton),
-                                 kSideButton, "ui_icon_arrow_right", 180.0f)
+  booth.buttonPrev =
+      RoundButton(engine, "Prev", bottom, {0.5f, 0.0f}, BottomRow(-kSideX, kSideButton),
+                  kSideButton, "ui_icon_arrow_right", 180.0f)
+          .RefAs<host::Button>();
+  booth.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f},
+                                 BottomRow(kSideX, kSideButton), kSideButton, "ui_icon_arrow_right")
                          .RefAs<host::Button>();
-  booth.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f}, BottomRow(kSideX, kSideButton),
-                                 kSideButton, "ui_icon_arrow_right")
+  booth.buttonSave = RoundButton(engine, "Save", bottom, {0.5f, 0.0f},
+                                 BottomRow(-kSideX * 0.6f, kShutter), kShutter, "ui_icon_save")
                          .RefAs<host::Button>();
-  booth.buttonSave = RoundButton(engine, "Save", bottom, {0.5f, 0.0f}, BottomRow(-kSideX * 0.6f, kShutter),
-                                 kShutter, "ui_icon_save")
-                         .RefAs<host::Button>();
-  booth.buttonShare = RoundButton(engine, "Share", bottom, {0.5f, 0.0f}, BottomRow(kSideX * 0.6f, kShutter),
-                                  kShutter, "ui_icon_share")
+  booth.buttonShare = RoundButton(engine, "Share", bottom, {0.5f, 0.0f},
+                                  BottomRow(kSideX * 0.6f, kShutter), kShutter, "ui_icon_share")
                           .RefAs<host::Button>();
 
   // [SECTION] The message ("Saving your photo…", "Photo saved!"): a cream pill with the text over
   // its shadow; it fades in, stays a second and fades out.
-  host::GameObject& message = Element(engine, "Message", canvasObject, {0.5f, 0.5f},
-                                      {0.0f, 0.0f}, {880.0f, 220.0f});
+  host::GameObject& message =
+      Element(engine, "Message", canvasObject, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 220.0f});
   auto& pill = Picture(engine, message, "ui_button_pill");
   pill.type = host::Image::Type::Sliced;
   pill.raycastTarget = false;
-  host::GameObject& shadow = Element(engine, "TextShadow", message, {0.5f, 0.5f}, {4.0f, -4.0f},
-                                     {820.0f, 180.0f});
+  host::GameObject& shadow =
+      Element(engine, "TextShadow", message, {0.5f, 0.5f}, {4.0f, -4.0f}, {820.0f, 180.0f});
   booth.messageTextShadow = Label(shadow, 58.0f, {0.0f, 0.0f, 0.0f, 0.25f}).RefAs<host::Text>();
-  host::GameObject& line = Element(engine, "Text", message, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {820.0f, 180.0f});
+  host::GameObject& line =
+      Element(engine, "Text", message, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 180.0f});
   booth.messageText = Label(line, 58.0f, kPlum).RefAs<host::Text>();
   booth.messageWindow = message.AddComponent<MessageWindow>().RefAs<MessageWindow>();
   message.SetActive(false);

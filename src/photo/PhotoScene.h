@@ -16,12 +16,12 @@ void BuildPhotoScene(host::Engine& engine);
 void BuildPostcardsScene(host::Engine& engine);
 
 /// The booth's Mochi pictures, in the order previous/next step through them.
-inline constexpr const char* kPhotoMochiPictures[] = {
-    "photo_mochi_party", "photo_mochi_sunglasses", "photo_mochi_wave", "photo_mochi_heart",
-    "photo_mochi_crown"};
+inline constexpr const char* kPhotoMochiPictures[] = {"photo_mochi_party", "photo_mochi_sunglasses",
+                                                      "photo_mochi_wave", "photo_mochi_heart",
+                                                      "photo_mochi_crown"};
 /// The postcards, in the order the pager shows them.
 inline constexpr const char* kPostcardPictures[] = {
-    "postcard_spring", "postcard_summer",   "postcard_autumn", "postcard_winter",
+    "postcard_spring",   "postcard_summer", "postcard_autumn", "postcard_winter",
     "postcard_birthday", "postcard_thanks", "postcard_friends"};
 
 }  // namespace mochi

@@ -143,9 +143,7 @@ void PostalUIController::Exit() {
   DataManager::Manager().nextScene = "TalkingScene";
   std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
   if (!load) return;  // the host has logged the unknown scene
-  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task {
-    co_await wait;
-  }(load));
+  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task { co_await wait; }(load));
 }
 
 }  // namespace mochi

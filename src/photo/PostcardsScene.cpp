@@ -23,9 +23,9 @@ using RoomUi::RoundButton;
 // Layout in reference units of the 1080 x 1920 canvas (y up). An element is placed by the point
 // of its box at its anchor (a bottom-anchored button by the middle of its lower edge).
 constexpr glm::vec2 kCardSize{900.0f, 1200.0f};
-constexpr float kCardY = 70.0f;                      // the card's centre above the middle
-constexpr glm::vec2 kTextBox{760.0f, 270.0f};        // the writing strip of every postcard
-constexpr float kTextY = 40.0f;                      // its lower edge, from the card's bottom
+constexpr float kCardY = 70.0f;                // the card's centre above the middle
+constexpr glm::vec2 kTextBox{760.0f, 270.0f};  // the writing strip of every postcard
+constexpr float kTextY = 40.0f;                // its lower edge, from the card's bottom
 constexpr float kCornerButton = 200.0f;
 constexpr glm::vec2 kCornerInset{140.0f, 150.0f};
 constexpr float kBottomRowY = 260.0f;  // centres of the bottom row, from the bottom edge
@@ -52,19 +52,20 @@ void BuildPostcardsScene(host::Engine& engine) {
   cardCanvas.renderMode = host::Canvas::RenderMode::ScreenSpaceCamera;
   cardCanvas.worldCamera = camera.RefAs<host::Camera>();
 
-  host::GameObject& card = Element(engine, "Postcard", cardCanvasObject, {0.5f, 0.5f},
-                                   {0.0f, kCardY}, kCardSize);
+  host::GameObject& card =
+      Element(engine, "Postcard", cardCanvasObject, {0.5f, 0.5f}, {0.0f, kCardY}, kCardSize);
   auto& cardImage = card.AddComponent<host::Image>();
   host::SpriteLibrary& sprites = engine.Service<host::SpriteLibrary>();
   std::vector<host::SpriteRef> postcards;
   for (const char* name : kPostcardPictures) {
-    if (host::SpriteRef sprite = sprites.Load("Sprite/postcards", name)) postcards.push_back(sprite);
+    if (host::SpriteRef sprite = sprites.Load("Sprite/postcards", name))
+      postcards.push_back(sprite);
   }
   if (!postcards.empty()) cardImage.sprite = postcards.front();  // the pager starts on it
   cardImage.raycastTarget = false;
 
-  host::GameObject& field = Element(engine, "InputText", card, {0.5f, 0.0f}, {0.0f, kTextY},
-                                    kTextBox);
+  host::GameObject& field =
+      Element(engine, "InputText", card, {0.5f, 0.0f}, {0.0f, kTextY}, kTextBox);
   auto& fieldImage = field.AddComponent<host::Image>();
   fieldImage.color = {1.0f, 1.0f, 1.0f, 0.0f};  // the card's own writing strip shows through
   auto& input = field.AddComponent<host::InputField>();
@@ -94,23 +95,24 @@ void BuildPostcardsScene(host::Engine& engine) {
   host::GameObject& top = host::CreateUiElement(engine, "TopButtons", canvasObject);
   top.GetComponent<host::RectTransform>()->Stretch();
   controller.mainUi = top.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  controller.buttonBack = RoundButton(engine, "Back", top, {0.0f, 1.0f},
-                                      {kCornerInset.x, -kCornerInset.y}, kCornerButton,
-                                      "ui_icon_back")
-                              .RefAs<host::Button>();
+  controller.buttonBack =
+      RoundButton(engine, "Back", top, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
+                  kCornerButton, "ui_icon_back")
+          .RefAs<host::Button>();
 
   host::GameObject& bottom = host::CreateUiElement(engine, "BottomButtons", canvasObject);
   bottom.GetComponent<host::RectTransform>()->Stretch();
   controller.bottomUi = bottom.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   controller.buttonPrevious = RoundButton(engine, "Previous", bottom, {0.5f, 0.0f},
-                                          {-kSideX, kBottomRowY - kCornerButton / 2.0f}, kCornerButton,
-                                          "ui_icon_arrow_right", 180.0f)
+                                          {-kSideX, kBottomRowY - kCornerButton / 2.0f},
+                                          kCornerButton, "ui_icon_arrow_right", 180.0f)
                                   .RefAs<host::Button>();
-  controller.buttonSend = RoundButton(engine, "Send", bottom, {0.5f, 0.0f}, {0.0f, kBottomRowY - 130.0f},
-                                      260.0f, "ui_icon_send")
+  controller.buttonSend = RoundButton(engine, "Send", bottom, {0.5f, 0.0f},
+                                      {0.0f, kBottomRowY - 130.0f}, 260.0f, "ui_icon_send")
                               .RefAs<host::Button>();
-  controller.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f}, {kSideX, kBottomRowY - kCornerButton / 2.0f},
-                                      kCornerButton, "ui_icon_arrow_right")
+  controller.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f},
+                                      {kSideX, kBottomRowY - kCornerButton / 2.0f}, kCornerButton,
+                                      "ui_icon_arrow_right")
                               .RefAs<host::Button>();
   controller.cortinilla = RoomUi::Curtain(engine, canvasObject, canvas).GetRef();
 }

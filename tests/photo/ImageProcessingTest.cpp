@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "host/image/Texture.h"
 #include "photo/ExternalCam.h"
 #include "photo/ImageProcessing.h"
@@ -15,7 +19,8 @@ namespace {
 std::shared_ptr<host::Texture> Numbered() {
   auto t = host::Texture::Create(3, 2, host::PixelFormat::RGB8);
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x) t->Set(x, y, {static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(10 * y), 7, 255});
+    for (int x = 0; x < 3; ++x)
+      t->Set(x, y, {static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(10 * y), 7, 255});
   }
   return t;
 }
@@ -24,12 +29,12 @@ std::shared_ptr<host::Texture> Numbered() {
 std::vector<std::string> Origins(const host::Texture& t) {
   std::vector<std::string> rows;
   for (int y = 0; y < t.Height(); ++y) {
-    std::string row;
+    std::ostringstream row;
     for (int x = 0; x < t.Width(); ++x) {
       const glm::u8vec4 c = t.At(x, y);
-      row += (x ? " " : "") + std::to_string(c.r / 10) + "," + std::to_string(c.g / 10);
+      row << (x ? " " : "") << c.r / 10 << "," << c.g / 10;
     }
-    rows.push_back(row);
+    rows.push_back(row.str());
   }
   return rows;
 }
@@ -97,7 +102,8 @@ TEST(BoothTwist, TheAngleOfAVectorIsNegatedInTheUpperHalfSoACounterClockwiseTwis
   EXPECT_EQ(ExternalCam::VectorAngle({0.0f, 0.0f}), 0.0f);
   // The finger vector turning from along +x to along +y (counter-clockwise on a y-up screen)
   // turns Mochi by +90°: angle(last) − angle(now).
-  const float turn = ExternalCam::VectorAngle({1.0f, 0.0f}) - ExternalCam::VectorAngle({0.0f, 1.0f});
+  const float turn =
+      ExternalCam::VectorAngle({1.0f, 0.0f}) - ExternalCam::VectorAngle({0.0f, 1.0f});
   EXPECT_NEAR(turn, 1.5707964f, 1e-6f);
 }
 

@@ -25,9 +25,11 @@ constexpr float kPixel = 10.0f / 960.0f;  // world units per pixel of the 540 x 
 std::shared_ptr<host::Texture> Upright(const host::CameraStream& stream) {
   auto picture = stream.Picture()->Converted(host::PixelFormat::RGB8);
   if (stream.IsVerticallyMirrored()) {
-    auto flipped = host::Texture::Create(picture->Width(), picture->Height(), host::PixelFormat::RGB8);
+    auto flipped =
+        host::Texture::Create(picture->Width(), picture->Height(), host::PixelFormat::RGB8);
     for (int y = 0; y < picture->Height(); ++y) {
-      for (int x = 0; x < picture->Width(); ++x) flipped->Set(x, y, picture->At(x, picture->Height() - 1 - y));
+      for (int x = 0; x < picture->Width(); ++x)
+        flipped->Set(x, y, picture->At(x, picture->Height() - 1 - y));
     }
     picture = flipped;
   }
@@ -49,9 +51,12 @@ TEST(PhotoBooth, OpensOnTheBackCameraWithMochiInTheMiddleAndTheLiveButtons) {
   const host::Transform& mochi = booth.Mochi().GetTransform();
   EXPECT_EQ(mochi.localPosition, glm::vec3(0.0f, 0.0f, -1.0f));
   EXPECT_EQ(mochi.localScale, glm::vec3(0.5f));
-  for (const char* shown : {"Back", "Switch"}) EXPECT_TRUE(booth.Shown(std::string("Canvas/TopButtons/") + shown));
-  for (const char* shown : {"Shutter", "Prev", "Next"}) EXPECT_TRUE(booth.Shown(std::string("Canvas/BottomButtons/") + shown));
-  for (const char* hidden : {"Save", "Share"}) EXPECT_FALSE(booth.Shown(std::string("Canvas/BottomButtons/") + hidden));
+  for (const char* shown : {"Back", "Switch"})
+    EXPECT_TRUE(booth.Shown(std::string("Canvas/TopButtons/") + shown));
+  for (const char* shown : {"Shutter", "Prev", "Next"})
+    EXPECT_TRUE(booth.Shown(std::string("Canvas/BottomButtons/") + shown));
+  for (const char* hidden : {"Save", "Share"})
+    EXPECT_FALSE(booth.Shown(std::string("Canvas/BottomButtons/") + hidden));
   booth.Dump("booth_live");
 }
 
@@ -60,11 +65,12 @@ TEST(PhotoBooth, TheCameraPictureStandsUprightAndUnmirroredWhateverWayTheSensorD
     int rotationAngle;
     bool mirrored;
   };
-  for (const Case c : {Case{0, false}, Case{90, false}, Case{270, true}, Case{180, false}, Case{0, true}}) {
+  for (const Case c :
+       {Case{0, false}, Case{90, false}, Case{270, true}, Case{180, false}, Case{0, true}}) {
     SCOPED_TRACE(std::to_string(c.rotationAngle) + (c.mirrored ? " mirrored" : ""));
     BoothFixture booth;
-    booth.Cameras().devices = {{.name = "Sensor", .verticallyMirrored = c.mirrored,
-                                .rotationAngle = c.rotationAngle}};
+    booth.Cameras().devices = {
+        {.name = "Sensor", .verticallyMirrored = c.mirrored, .rotationAngle = c.rotationAngle}};
     booth.Open("Mochi_Photo");
     const std::shared_ptr<host::CameraStream> stream = booth.Booth().webCamTexture;
     booth.TakePhoto();  // holds the picture the screen shows
@@ -76,8 +82,10 @@ TEST(PhotoBooth, TheCameraPictureStandsUprightAndUnmirroredWhateverWayTheSensorD
     auto expected = host::Texture::Create(540, 960, host::PixelFormat::RGB8);
     for (int y = 0; y < 960; ++y) {
       for (int x = 0; x < 540; ++x) {
-        const int px = static_cast<int>(std::floor((x + 0.5f - 270.0f) / k + upright->Width() / 2.0f));
-        const int py = static_cast<int>(std::floor((y + 0.5f - 480.0f) / k + upright->Height() / 2.0f));
+        const int px =
+            static_cast<int>(std::floor((x + 0.5f - 270.0f) / k + upright->Width() / 2.0f));
+        const int py =
+            static_cast<int>(std::floor((y + 0.5f - 480.0f) / k + upright->Height() / 2.0f));
         expected->Set(x, y, upright->At(px, py));
       }
     }
@@ -205,7 +213,8 @@ TEST(PhotoBooth, NextAndPreviousGoRoundThePictures) {
   EXPECT_EQ(mochi.currentImage, 0);
   booth.Press("Canvas/BottomButtons/Next");
   EXPECT_EQ(mochi.currentImage, 1);
-  EXPECT_EQ(booth.Object("MochiPhoto").GetComponent<host::SpriteRenderer>()->sprite, mochi.images[1]);
+  EXPECT_EQ(booth.Object("MochiPhoto").GetComponent<host::SpriteRenderer>()->sprite,
+            mochi.images[1]);
 }
 
 TEST(PhotoBooth, TheShutterFreezesThePictureWithADarkFlashAndTheShutterSoundThenReviews) {
@@ -218,25 +227,27 @@ TEST(PhotoBooth, TheShutterFreezesThePictureWithADarkFlashAndTheShutterSoundThen
   EXPECT_FALSE(cam.webCamTexture->IsPlaying());
   const std::uint64_t frozen = cam.webCamTexture->FramesDelivered();
   EXPECT_TRUE(cam.isBlinking);
-  for (const char* b : {"TopButtons/Back", "TopButtons/Switch", "BottomButtons/Shutter",
-                        "BottomButtons/Prev", "BottomButtons/Next", "BottomButtons/Save",
-                        "BottomButtons/Share"}) {
+  for (const char* b :
+       {"TopButtons/Back", "TopButtons/Switch", "BottomButtons/Shutter", "BottomButtons/Prev",
+        "BottomButtons/Next", "BottomButtons/Save", "BottomButtons/Share"}) {
     EXPECT_FALSE(booth.Shown(std::string("Canvas/") + b)) << b;
   }
   // Darkening at 4 per second: black at a quarter second, then brightening for another quarter.
   float darkest = 0.0f;
   host::Image& flash = *booth.Object("Canvas/Blink").GetComponent<host::Image>();
-  EXPECT_TRUE(booth.RunUntil([&] {
-    darkest = std::max(darkest, flash.color.a);
-    return cam.isSaving;
-  }, 1.0));
+  EXPECT_TRUE(booth.RunUntil(
+      [&] {
+        darkest = std::max(darkest, flash.color.a);
+        return cam.isSaving;
+      },
+      1.0));
   EXPECT_FLOAT_EQ(darkest, 1.0f);
   EXPECT_FALSE(booth.Shown("Canvas/Blink"));
   for (const char* b : {"TopButtons/Back", "BottomButtons/Save", "BottomButtons/Share"}) {
     EXPECT_TRUE(booth.Shown(std::string("Canvas/") + b)) << b;
   }
-  for (const char* b : {"TopButtons/Switch", "BottomButtons/Shutter", "BottomButtons/Prev",
-                        "BottomButtons/Next"}) {
+  for (const char* b :
+       {"TopButtons/Switch", "BottomButtons/Shutter", "BottomButtons/Prev", "BottomButtons/Next"}) {
     EXPECT_FALSE(booth.Shown(std::string("Canvas/") + b)) << b;
   }
   booth.RunUntil([] { return false; }, 0.5);

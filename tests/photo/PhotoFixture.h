@@ -63,10 +63,13 @@ class RoomFixture : public SceneFixture {
   /// Loads `scene` and runs until its curtain has slid away.
   void Open(const std::string& scene) {
     Load(scene);
-    ASSERT_TRUE(RunUntil([&] {
-      host::GameObject* curtain = app.engine.Find("Canvas/Cortinilla");
-      return curtain && !curtain->ActiveSelf();
-    }, 3.0)) << "the curtain did not open";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          host::GameObject* curtain = app.engine.Find("Canvas/Cortinilla");
+          return curtain && !curtain->ActiveSelf();
+        },
+        3.0))
+        << "the curtain did not open";
   }
 
   /// The analytics events sent, in order.
@@ -91,7 +94,8 @@ class RoomFixture : public SceneFixture {
     ASSERT_TRUE(o) << path;
     const platform::headless::PressPoint at = platform::headless::FindPressPoint(app.engine, *o);
     if (!at.found) {
-      for (const std::string& line : platform::headless::DumpScene(app.engine)) std::cerr << line << "\n";
+      for (const std::string& line : platform::headless::DumpScene(app.engine))
+        std::cerr << line << "\n";
     }
     ASSERT_TRUE(at.found) << path << ": " << at.reason;
     Tap(at.screen);

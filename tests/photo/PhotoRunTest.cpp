@@ -43,7 +43,8 @@ TEST(RoomsWalk, TheScriptedWalkThroughTheBoothAndThePostcardsRunsCleanWithItsScr
   EXPECT_EQ(WEXITSTATUS(status), 0) << log;
   EXPECT_NE(log.find("0 failed lines"), std::string::npos) << log;
   // The photo stored in the album under its date and time, then shared; the card shared too.
-  EXPECT_TRUE(std::regex_search(log, std::regex("Gallery: saved TalkingGallery/TalkingPhoto_[0-9]+\\.jpg")))
+  EXPECT_TRUE(
+      std::regex_search(log, std::regex("Gallery: saved TalkingGallery/TalkingPhoto_[0-9]+\\.jpg")))
       << log;
   std::size_t shares = 0;
   for (std::size_t at = log.find("Share sheet: sharing a picture"); at != std::string::npos;

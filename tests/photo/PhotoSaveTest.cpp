@@ -15,7 +15,9 @@ namespace mochi::test {
 namespace {
 
 /// True where the review screen shows the photo itself, not a button (top corners, bottom row).
-bool PhotoArea(int, int y) { return y > 180 && y < 680; }
+bool PhotoArea(int, int y) {
+  return y > 180 && y < 680;
+}
 
 std::string MessageText(BoothFixture& booth) {
   return booth.Object("Canvas/Message/Text").GetComponent<host::Text>()->text;
@@ -190,7 +192,8 @@ TEST(PhotoCameras, WithoutACameraTheBoothSaysSoHidesTheCameraButtonsAndBackGoesH
   EXPECT_FALSE(booth.Booth().isBlinking);
   booth.Dump("booth_no_camera");
   booth.Press("Canvas/TopButtons/Back");
-  EXPECT_TRUE(booth.RunUntil([&] { return booth.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 2.0));
+  EXPECT_TRUE(booth.RunUntil(
+      [&] { return booth.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 2.0));
   EXPECT_EQ(DataManager::Manager().nextScene, "TalkingScene");
 }
 
@@ -249,7 +252,8 @@ TEST(PhotoRoad, BackInLiveModeAndTheBackKeyCloseTheCurtainAndGoHomeThroughTheAds
       booth.Press("Canvas/TopButtons/Back");
     }
     EXPECT_TRUE(booth.Shown("Canvas/Cortinilla"));
-    EXPECT_TRUE(booth.RunUntil([&] { return booth.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 2.0));
+    EXPECT_TRUE(booth.RunUntil(
+        [&] { return booth.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 2.0));
     EXPECT_EQ(DataManager::Manager().nextScene, "TalkingScene");
     EXPECT_EQ(booth.Cameras().Holders("Headless Back Camera"), 0);  // the camera is let go
   }

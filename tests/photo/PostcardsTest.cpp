@@ -86,9 +86,15 @@ TEST(ImagePager, AWrappingPagerGoesRoundSilently) {
 class Postcards : public RoomFixture {
  public:
   Postcards() { Open("Mochi_Postcards"); }
-  PostalUIController& Room() { return *Object("PostalController").GetComponent<PostalUIController>(); }
-  host::InputField& Field() { return *Object("CardCanvas/Postcard/InputText").GetComponent<host::InputField>(); }
-  host::Button& Button(const char* path) { return *Object(std::string("Canvas/") + path).GetComponent<host::Button>(); }
+  PostalUIController& Room() {
+    return *Object("PostalController").GetComponent<PostalUIController>();
+  }
+  host::InputField& Field() {
+    return *Object("CardCanvas/Postcard/InputText").GetComponent<host::InputField>();
+  }
+  host::Button& Button(const char* path) {
+    return *Object(std::string("Canvas/") + path).GetComponent<host::Button>();
+  }
   std::string CardName() {
     return Object("CardCanvas/Postcard").GetComponent<host::Image>()->sprite->name;
   }
@@ -167,12 +173,14 @@ TEST(PostcardRoom, SendSharesTheCardWithItsTextAndNoButtonsThenTheButtonsComeBac
   const auto screen = room.Screenshot();
   room.Press("Canvas/BottomButtons/Send");
   EXPECT_TRUE(room.Log().Contains("started screenshot sharing"));
-  for (const char* b : {"TopButtons/Back", "BottomButtons/Previous", "BottomButtons/Next", "BottomButtons/Send"}) {
+  for (const char* b :
+       {"TopButtons/Back", "BottomButtons/Previous", "BottomButtons/Next", "BottomButtons/Send"}) {
     EXPECT_FALSE(room.Shown(std::string("Canvas/") + b)) << b;
   }
   ASSERT_TRUE(room.WaitUntil([&] { return !room.Room().IsSharing(); }));
   EXPECT_TRUE(room.Log().Contains("ended screenshot sharing"));
-  for (const char* b : {"TopButtons/Back", "BottomButtons/Previous", "BottomButtons/Next", "BottomButtons/Send"}) {
+  for (const char* b :
+       {"TopButtons/Back", "BottomButtons/Previous", "BottomButtons/Next", "BottomButtons/Send"}) {
     EXPECT_TRUE(room.Shown(std::string("Canvas/") + b)) << b;
   }
   ASSERT_EQ(room.app.platform.gallery.shared.size(), 1u);
@@ -188,8 +196,8 @@ TEST(PostcardRoom, SendSharesTheCardWithItsTextAndNoButtonsThenTheButtonsComeBac
   EXPECT_GT(Postcards::InkPixels(*card), 200);
   // ...and the wall where the buttons were.
   const glm::u8vec4 wall{0xC5, 0xE7, 0xDF, 255};
-  for (const glm::ivec2 at : {glm::ivec2{70, 75}, glm::ivec2{270, 830}, glm::ivec2{105, 830},
-                              glm::ivec2{435, 830}}) {
+  for (const glm::ivec2 at :
+       {glm::ivec2{70, 75}, glm::ivec2{270, 830}, glm::ivec2{105, 830}, glm::ivec2{435, 830}}) {
     const glm::u8vec4 c = card->At(at.x, at.y);
     EXPECT_NEAR(c.r, wall.r, 3) << at.x << "," << at.y;
     EXPECT_NEAR(c.g, wall.g, 3) << at.x << "," << at.y;
@@ -208,7 +216,8 @@ TEST(PostcardRoom, TheBackKeyPutsTheKeyboardAwayFirstThenGoesHome) {
   room.app.platform.PressBack();
   room.app.Step();
   EXPECT_TRUE(room.Shown("Canvas/Cortinilla"));
-  EXPECT_TRUE(room.RunUntil([&] { return room.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 2.0));
+  EXPECT_TRUE(
+      room.RunUntil([&] { return room.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 2.0));
   EXPECT_EQ(DataManager::Manager().nextScene, "TalkingScene");
 }
 

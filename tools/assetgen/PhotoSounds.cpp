@@ -16,7 +16,8 @@ std::vector<float> PhotoShutter(int rate) {
     const auto n = static_cast<std::size_t>(length * r);
     for (std::size_t i = 0; i < n && start + i < out.size(); ++i) {
       noise = noise * 1664525u + 1013904223u;
-      const float white = static_cast<float>(noise >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+      const float white =
+          static_cast<float>(noise >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
       const float t = static_cast<float>(i) / r;
       const float envelope = std::exp(-t / (length * 0.25f));
       const float f = tone * (1.0f - 0.4f * t / length);

@@ -466,14 +466,13 @@ std::string ExternalCam::PhotoFileName(const host::LocalDateTime& now) {
          std::to_string(now.second) + ".jpg";
 }
 
-bool ExternalCam::SavingPhotoToGallery() {
-  const std::string fileName = PhotoFileName(GetEngine().Os().Now());
+bool ExternalCam::CapturePhoto() {
   screenshot = camera_ ? ImageProcessing::ImagePhoto(*camera_, getRotation) : nullptr;
-  if (!screenshot) {
-    host::LogError("Photo booth: the photo could not be captured; nothing saved");
-    return false;
-  }
-  const host::Bytes jpeg = host::EncodeJpeg(*screenshot, kJpegQuality);
+  if (!screenshot) host::LogError("Photo booth: the photo could not be captured; nothing saved");
+  return screenshot != nullptr;
+}
+
+bool ExternalCam::StorePhoto(const host::Bytes& jpeg, const std::string& fileName) {
   if (jpeg.empty()) {
     host::LogError("Photo booth: the photo could not be encoded; nothing saved");
     return false;
@@ -493,17 +492,27 @@ bool ExternalCam::SavingPhotoToGallery() {
   return false;
 }
 
-void ExternalCam::SaveToGallery() {
+bool ExternalCam::SavingPhotoToGallery() {
+  const std::string fileName = PhotoFileName(GetEngine().Os().Now());
+  if (!CapturePhoto()) return false;
+  return StorePhoto(host::EncodeJpeg(*screenshot, kJpegQuality), fileName);
+}
+
+void ExternalCam::ShowSaveResult(bool saved) {
   LanguageTexts& texts = DataManager::Manager().GetText();
-  if (isSaved) {
-    SetMessage(TextOr(texts.SAVED, "Photo saved!"));
-  } else if (SavingPhotoToGallery()) {
-    SetMessage(TextOr(texts.SAVING, "Saving your photo…"));
-    isSaved = true;
-  } else {
-    SetMessage(TextOr(texts.PHOTO_NOT_SAVED, "The photo was not saved."));
-  }
+  SetMessage(saved ? TextOr(texts.SAVING, "Saving your photo…")
+                   : TextOr(texts.PHOTO_NOT_SAVED, "The photo was not saved."));
   if (MessageWindow* window = messageWindow.Get()) window->Play();
+}
+
+void ExternalCam::SaveToGallery() {
+  if (isSaved) {
+    SetMessage(TextOr(DataManager::Manager().GetText().SAVED, "Photo saved!"));
+    if (MessageWindow* window = messageWindow.Get()) window->Play();
+    return;
+  }
+  isSaved = SavingPhotoToGallery();
+  ShowSaveResult(isSaved);
 }
 
 void ExternalCam::SavePhoto() {
@@ -513,9 +522,23 @@ void ExternalCam::SavePhoto() {
 }
 
 void ExternalCam::Share() {
-  if (!isSaved) SaveToGallery();
-  // The photo is shared even when the gallery refused it: sharing needs no storage permission.
-  if (!screenshot && camera_) screenshot = ImageProcessing::ImagePhoto(*camera_, getRotation);
+  if (!isSaved) {
+    // Saved first, as the save button does, but encoded on the file worker like the PNG, so the
+    // press costs one capture on the main thread.
+    const std::string fileName = PhotoFileName(GetEngine().Os().Now());
+    if (CapturePhoto()) {
+      host::Ref<ExternalCam> self = RefAs<ExternalCam>();
+      host::EncodeJpegOnWorker(GetEngine().FileWorker(), screenshot, kJpegQuality,
+                               [self, fileName](host::Bytes jpeg) {
+                                 // Stored even when the child has left the booth meanwhile.
+                                 const bool saved = StorePhoto(jpeg, fileName);
+                                 if (ExternalCam* booth = self.Get()) booth->ShowSaveResult(saved);
+                               });
+    } else {
+      ShowSaveResult(false);
+    }
+  }
+  // The photo is shared even when the gallery refuses it: sharing needs no storage permission.
   if (screenshot) {
     host::Gallery::Share(screenshot);  // encoded to PNG on the file worker
   } else {

@@ -23,6 +23,7 @@
 #include "core/geometry/BannerManager.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Ref.h"
+#include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
 #include "host/os/OsDevice.h"
 
@@ -128,7 +129,13 @@ class ExternalCam : public BannerManager {
   void SetMessage(const std::string& text);
   /// Captures and stores the photo; false when the gallery refused it.
   bool SavingPhotoToGallery();
+  /// `screenshot` ← the booth camera's picture turned by `getRotation`; false (logged) without.
+  bool CapturePhoto();
+  /// JPEG bytes into the album; false (logged) when empty or refused.
+  static bool StorePhoto(const host::Bytes& jpeg, const std::string& fileName);
   void SaveToGallery();
+  /// "Saving your photo…" or "The photo was not saved.", in the message window.
+  void ShowSaveResult(bool saved);
   void Gestures();
   void Move1(const host::Touch& touch);
   void Move2(const host::Touch& first, const host::Touch& second);

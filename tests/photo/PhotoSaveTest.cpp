@@ -94,6 +94,18 @@ TEST(PhotoSave, ThePhotoIsTurnedAsTheDeviceWasHeldAtTheShutter) {
   }
 }
 
+TEST(PhotoShare, ARefusingGalleryStillSharesAndSaysThePhotoWasNotSaved) {
+  BoothFixture booth;
+  booth.Open("Mochi_Photo");
+  booth.Gallery().permissionGranted = false;
+  booth.TakePhoto();
+  booth.Press("Canvas/BottomButtons/Share");
+  ASSERT_TRUE(booth.WaitUntil([&] { return !booth.Gallery().shared.empty(); }));
+  EXPECT_TRUE(booth.Gallery().saved.empty());
+  EXPECT_TRUE(booth.Log().ContainsError("permission denied"));
+  EXPECT_EQ(MessageText(booth), "The photo was not saved.");
+}
+
 TEST(PhotoSave, ARefusingGalleryShowsThePhotoAsNotSavedAndAnotherTryStoresIt) {
   BoothFixture booth;
   booth.Open("Mochi_Photo");
@@ -119,14 +131,19 @@ TEST(PhotoShare, ShareSavesFirstHandsAPngToTheShareSheetAndGoesBackToTheLivePict
   booth.TakePhoto();
   const auto review = booth.NextFrame();
   booth.Press("Canvas/BottomButtons/Share");
-  EXPECT_EQ(booth.Gallery().saved.size(), 1u);  // stored first
-  EXPECT_FALSE(booth.Booth().isSaving);         // live again at once
+  EXPECT_FALSE(booth.Booth().isSaving);  // live again at once
   EXPECT_TRUE(booth.Booth().webCamTexture->IsPlaying());
   EXPECT_TRUE(booth.Shown("Canvas/BottomButtons/Shutter"));
   EXPECT_TRUE(booth.Sent("Interaction:Photos:ButtonPressed:SharePhoto"));
   EXPECT_FALSE(booth.Sent("Interaction:Photos:ButtonPressed:SavePhoto"));
-  // The PNG is made on the file worker and reaches the sheet a few frames later.
+  // The JPEG and the PNG are made on the file worker: the photo is stored, then reaches the
+  // sheet, a few frames later.
   ASSERT_TRUE(booth.WaitUntil([&] { return !booth.Gallery().shared.empty(); }));
+  ASSERT_EQ(booth.Gallery().saved.size(), 1u);
+  const auto stored = host::DecodeImage(booth.Gallery().saved[0].bytes);
+  ASSERT_TRUE(stored);
+  EXPECT_LT(MeanDifference(*stored, *review, 3, PhotoArea), 4.0);
+  EXPECT_EQ(MessageText(booth), "Saving your photo…");
   const std::vector<std::uint8_t>& png = booth.Gallery().shared[0];
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');

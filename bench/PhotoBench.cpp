@@ -72,7 +72,8 @@ void BM_PhotoCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoCapture)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-// The save button's whole work on the main thread: capture, JPEG at quality 75, the gallery.
+// The save button's work on the main thread: JPEG at quality 75 and the gallery (the photo was
+// captured as the review began).
 void BM_PhotoJpegSave(benchmark::State& state) {
   Booth booth(1080, 1920);
   booth.Photo();
@@ -86,15 +87,22 @@ void BM_PhotoJpegSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoJpegSave)->Unit(benchmark::kMillisecond);
 
-// Share from review: the frame of the press (save first, the share handed to the worker) and
-// every frame until the PNG reaches the share sheet; reported is the longest of those frames.
+// Share from review: the frame of the press (the JPEG and the PNG handed to the worker, live
+// again) and every frame until the PNG reaches the share sheet; reported is the longest of those
+// frames, beside the review's first frame, where the photo is captured.
 void BM_PhotoShareLongestFrame(benchmark::State& state) {
   Booth booth(1080, 1920);
   double longestPress = 0.0;
   double longestWhileEncoding = 0.0;
+  double reviewFrame = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    booth.Photo();
+    booth.cam->TakePhoto();
+    while (!booth.cam->isSaving) {
+      const auto start = Clock::now();
+      booth.app.Step(kFrameSeconds);
+      if (booth.cam->isSaving) reviewFrame = std::max(reviewFrame, Seconds(start));
+    }
     booth.app.platform.gallery.shared.clear();
     booth.app.platform.gallery.saved.clear();
     state.ResumeTiming();
@@ -114,6 +122,7 @@ void BM_PhotoShareLongestFrame(benchmark::State& state) {
   }
   state.counters["press_frame_ms"] = longestPress * 1000.0;
   state.counters["encoding_frames_ms"] = longestWhileEncoding * 1000.0;
+  state.counters["review_frame_ms"] = reviewFrame * 1000.0;
 }
 BENCHMARK(BM_PhotoShareLongestFrame)
     ->UseManualTime()

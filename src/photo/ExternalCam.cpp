@@ -251,6 +251,7 @@ void ExternalCam::SetShown(const host::Ref<host::Button>& button, bool shown) {
 void ExternalCam::ShowTake() {
   isSaving = false;
   isSaved = false;
+  screenshot.reset();  // the next photo is a new picture (a share in flight keeps its own)
   const std::vector<host::Touch> touches = GetEngine().Input().UnclaimedTouches();
   if (!touches.empty()) lastTouch = World(touches.front().position);
   if (noCamera_) {
@@ -272,6 +273,9 @@ void ExternalCam::ShowTake() {
 
 void ExternalCam::ShowSaving() {
   isSaving = true;
+  // The photo is taken now, while nothing can change it (the picture is frozen, gestures are
+  // off), so save and share cost no drawing in their own frames.
+  CapturePhoto();
   SetShown(buttonBack, true);
   SetShown(buttonSave, true);
   SetShown(buttonShare, true);
@@ -494,7 +498,7 @@ bool ExternalCam::StorePhoto(const host::Bytes& jpeg, const std::string& fileNam
 
 bool ExternalCam::SavingPhotoToGallery() {
   const std::string fileName = PhotoFileName(GetEngine().Os().Now());
-  if (!CapturePhoto()) return false;
+  if (!screenshot && !CapturePhoto()) return false;
   return StorePhoto(host::EncodeJpeg(*screenshot, kJpegQuality), fileName);
 }
 
@@ -526,7 +530,7 @@ void ExternalCam::Share() {
     // Saved first, as the save button does, but encoded on the file worker like the PNG, so the
     // press costs one capture on the main thread.
     const std::string fileName = PhotoFileName(GetEngine().Os().Now());
-    if (CapturePhoto()) {
+    if (screenshot || CapturePhoto()) {
       host::Ref<ExternalCam> self = RefAs<ExternalCam>();
       host::EncodeJpegOnWorker(GetEngine().FileWorker(), screenshot, kJpegQuality,
                                [self, fileName](host::Bytes jpeg) {

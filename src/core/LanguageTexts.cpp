@@ -77,6 +77,15 @@ const LanguageTexts& Languages::For(TextLanguage language) const {
   return PickLanguage(*this, language);
 }
 
+const ParentalGateTexts& ParentalGateLanguages::For(TextLanguage language) const {
+  return PickLanguage(*this, language);
+}
+
+ParentalGateTexts ParentalGateTexts::BuiltIn() {
+  return {"For grown-ups", "How much is {A} times {B}?",
+          "zero,one,two,three,four,five,six,seven,eight,nine", "Cancel"};
+}
+
 const std::string& ModelTextLanguages::For(TextLanguage language) const {
   return PickLanguage(*this, language);
 }

@@ -107,9 +107,10 @@ host::GameObject& BuildDebugOverlays(host::Engine& engine, const VoiceLoopTuning
   fps.AddComponent<FPSDisplay>();
   fps.SetActive(false);  // until DebugController finds a development build
 
-  // Under the counter's strip (2 % of the screen, some 40 units).
-  host::Toggle& mute = Switch(engine, "MuteSwitch", canvasObject, {30.0f, -60.0f}, "Mute");
-  host::Toggle& tune = Switch(engine, "TuneSwitch", canvasObject, {30.0f, -150.0f}, "Tune");
+  // Side by side at the top, under the counter's strip (2 % of the screen, some 40 units) and
+  // above the home scene's round buttons (from 150 units down), clear of the counter's text.
+  host::Toggle& mute = Switch(engine, "MuteSwitch", canvasObject, {300.0f, -50.0f}, "Mute");
+  host::Toggle& tune = Switch(engine, "TuneSwitch", canvasObject, {560.0f, -50.0f}, "Tune");
 
   host::GameObject& panel = Element(engine, "DebugTalking", canvasObject, {0.5f, 1.0f},
                                     {0.0f, -500.0f}, {1040.0f, 560.0f});

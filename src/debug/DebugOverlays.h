@@ -1,6 +1,6 @@
 #pragma once
 // The debug aids as a scene carries them, on an overlay canvas of their own ("DebugCanvas", over
-// the app's UI and the ads): the frame counter in the top strip; under it, at the left, the
+// the app's UI and the ads): the frame counter in the top strip; under it, side by side, the
 // voice loop's mute switch ("MuteSwitch") and the switch that opens the tuning panel
 // ("TuneSwitch"); the panel ("DebugTalking": four sliders with their values, and the on-screen
 // log under them), closed at start. The switches and the counter show in development builds

@@ -22,6 +22,7 @@
 #include "photo/PhotoScene.h"
 #include "photo/PostalUIController.h"
 #include "platform/headless/SceneInspector.h"
+#include "analytics/AnalyticsManager.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
 

@@ -1,14 +1,14 @@
 #pragma once
-// An analytics SDK that keeps the design events the app sends, for tests to read.
+// An analytics SDK for tests: it keeps the identifiers of the design events the app sends.
 
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
 
 namespace mochi::test {
 
+/// Keeps the design events the app sends (the analytics SDK's side of the interface).
 class RecordingSdk : public mochi::AnalyticsSdk {
  public:
   explicit RecordingSdk(std::vector<std::string>& events) : events_(events) {}

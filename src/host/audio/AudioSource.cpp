@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "host/audio/AudioClip.h"
@@ -81,6 +82,14 @@ void AudioSource::SetOutput(AudioMixerGroup* group) {
 }
 
 void AudioSource::Play() {
+  Start(std::nullopt);
+}
+
+void AudioSource::PlayAt(double unscaledSeconds) {
+  Start(unscaledSeconds);
+}
+
+void AudioSource::Start(std::optional<double> at) {
   if (!IsActiveAndEnabled()) {
     Log("Audio channel on '" + Object().Name() + "' is disabled: Play ignored");
     return;
@@ -100,6 +109,7 @@ void AudioSource::Play() {
   c.value = volume_;
   c.flag = loop_;
   c.generation = generation_ = audio->NextGeneration(voice_);
+  c.frame = at ? audio->OutputFrameAt(*at) : 0;
   audio->Send(c);
   playing_ = true;
   paused_ = false;

@@ -6,6 +6,7 @@
 // rendered, which on the headless platform is the frame in which the clock passes it.
 
 #include <memory>
+#include <optional>
 
 #include "host/core/Component.h"
 
@@ -32,6 +33,11 @@ class AudioSource : public Component {
 
   /// Plays the clip from its start. Logged and ignored on a disabled channel or without a clip.
   void Play();
+  /// Plays the clip from its start so that its first sample sounds at `unscaledSeconds` of the
+  /// engine's clock (AudioSystem::OutputFrameAt), to the sample, when that time lies in the sound
+  /// not yet rendered; a time already rendered starts it at once, as Play does. For sounds whose
+  /// rhythm matters more than the frame that found them due (a song's notes).
+  void PlayAt(double unscaledSeconds);
   void Pause();
   void UnPause();
   void Stop();
@@ -53,6 +59,7 @@ class AudioSource : public Component {
 
  private:
   AudioSystem* System() const;
+  void Start(std::optional<double> at);
   void RefreshEnded() const;
 
   std::shared_ptr<AudioClip> clip_;

@@ -26,6 +26,7 @@ AudioSystem::AudioSystem(Engine& engine)
   // Sound of the time before the audio system existed is not rendered.
   renderedMain_ = static_cast<std::uint64_t>(
       std::llround(engine_.Clock().UnscaledTimeDouble() * renderer_->SampleRate()));
+  firstClockFrame_ = renderedMain_;
   if (output_) output_->Open(*renderer_);
   inputHook_ = engine_.AddFrameHook(FramePhase::Input,
                                     [this] { mic_->Pump(engine_.Clock().UnscaledTimeDouble()); });
@@ -124,6 +125,32 @@ void AudioSystem::Collect() {
   });
 }
 
+std::uint64_t AudioSystem::OutputFrameAt(double unscaledSeconds) const {
+  const double rate = renderer_->SampleRate();
+  if (!(output_ && output_->PullsOnOwnThread())) {
+    const auto clockFrame = std::llround(std::max(0.0, unscaledSeconds) * rate);
+    return clockFrame > static_cast<long long>(firstClockFrame_)
+               ? static_cast<std::uint64_t>(clockFrame) - firstClockFrame_
+               : 0;
+  }
+  if (!tied_) return 0;  // not tied yet: at once
+  const double frame = tiedFrame_ + (unscaledSeconds - tiedSeconds_) * rate;
+  return frame > 0.0 ? static_cast<std::uint64_t>(std::llround(frame)) : 0;
+}
+
+void AudioSystem::TieClockToDevice() {
+  const double now = engine_.Clock().UnscaledTimeDouble();
+  const double rendered = static_cast<double>(renderer_->RenderedFrames());
+  const double lead = AudioRenderer::kBlockFrames;
+  const double predicted = tiedFrame_ + (now - tiedSeconds_) * renderer_->SampleRate();
+  // Sounds due now must land after what the device has already taken, and not far after it.
+  if (!tied_ || predicted < rendered || predicted > rendered + 4.0 * lead) {
+    tied_ = true;
+    tiedSeconds_ = now;
+    tiedFrame_ = rendered + lead;
+  }
+}
+
 void AudioSystem::Submit() {
   const auto due = static_cast<std::uint64_t>(
       std::llround(engine_.Clock().UnscaledTimeDouble() * renderer_->SampleRate()));
@@ -131,6 +158,7 @@ void AudioSystem::Submit() {
     // The device renders; should it stop pulling (lost), the main side takes over from now on
     // rather than rendering all the time the device covered in one go.
     renderedMain_ = due;
+    TieClockToDevice();
   } else {
     if (due > renderedMain_) {
       const std::size_t frames = due - renderedMain_;

@@ -58,6 +58,13 @@ class AudioSystem {
   const AudioRenderer& Renderer() const { return *renderer_; }
   /// Frames rendered for the output since the engine started.
   std::uint64_t RenderedFrames() const { return renderer_->RenderedFrames(); }
+  /// The output frame (of the renderer's count) that sounds at `unscaledSeconds` of the engine's
+  /// clock, for sounds started at a time of their own (AudioSource::PlayAt). Rendering in step
+  /// with the clock (headless) the match is exact. A device that pulls on its own thread renders
+  /// ahead of the clock by its buffer: the clock is tied to the device's frames with a lead of one
+  /// render block, and tied again when the device runs ahead of it or falls back (drift, a stall),
+  /// so that sounds keep their spacing and none is scheduled in what is already rendered.
+  std::uint64_t OutputFrameAt(double unscaledSeconds) const;
 
  private:
   struct Retired {
@@ -67,6 +74,7 @@ class AudioSystem {
   };
   void Submit();
   void Collect();
+  void TieClockToDevice();
 
   Engine& engine_;
   AudioOutputDevice* output_;
@@ -80,6 +88,12 @@ class AudioSystem {
   std::vector<float> scratch_;
   std::uint64_t sequence_ = 0;
   std::uint64_t renderedMain_ = 0;
+  /// The clock's frame (seconds × rate) at which the renderer's frame 0 sounded (headless).
+  std::uint64_t firstClockFrame_ = 0;
+  /// Pulling devices: renderer frame `tiedFrame_` sounds at clock time `tiedSeconds_`.
+  bool tied_ = false;
+  double tiedSeconds_ = 0.0;
+  double tiedFrame_ = 0.0;
   HookId submitHook_ = 0;
   HookId inputHook_ = 0;
   bool warnedFull_ = false;

@@ -48,9 +48,6 @@ class SceneManager {
   /// Starts an asynchronous load; null (with a logged error) for an unknown name.
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
   const std::string& ActiveSceneName() const { return active_; }
-  /// The engine the scenes are built into (for a scene library's entry that sets up more than
-  /// builders).
-  Engine& GetEngine() const { return engine_; }
 
   /// Engine only: advances asynchronous loads and performs the change asked for this frame.
   void EndOfFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "host/physics/Collider2D.h"
 
@@ -11,9 +12,13 @@ namespace host {
 namespace {
 Physics2D::Contact current;
 
+// Only the object's x-y plane is inverted, so a shape whose object is flattened along z (a z
+// scale of 0, as 2D pieces often are) still answers for its points.
 glm::vec2 ToLocal(const GameObject& o, glm::vec2 world) {
-  const glm::mat4 inv = glm::inverse(o.WorldMatrix());
-  return glm::vec2(inv * glm::vec4(world, o.WorldPosition().z, 1.0f));
+  const glm::mat4 m = o.WorldMatrix();
+  const glm::mat2 plane{glm::vec2(m[0]), glm::vec2(m[1])};
+  if (std::abs(glm::determinant(plane)) < 1e-12f) return glm::vec2(std::numeric_limits<float>::max());
+  return glm::inverse(plane) * (world - glm::vec2(m[3]));
 }
 
 // Separating axis test of two convex polygons of four corners.

@@ -155,12 +155,12 @@ void PointerRouter::Began(const Touch& touch) {
   press.world = object->GetRef();
   presses_.push_back(press);
   engine_.Input().Claim(touch.fingerId);
-  SendIfHandled(*object, "OnMouseDown");
+  SendIfHandled(*object, "OnMouseDown", touch.fingerId);
 }
 
 void PointerRouter::Held(const Touch& touch, Press& press) {
   if (GameObject* world = press.world.Get()) {
-    SendIfHandled(*world, "OnMouseDrag");
+    SendIfHandled(*world, "OnMouseDrag", touch.fingerId);
     return;
   }
   Component* handler = press.handler.Get();
@@ -187,9 +187,9 @@ void PointerRouter::Held(const Touch& touch, Press& press) {
 void PointerRouter::Ended(const Touch& touch, Press& press, bool canceled) {
   if (GameObject* world = press.world.Get()) {
     auto ref = world->GetRef();
-    SendIfHandled(*world, "OnMouseUp");
+    SendIfHandled(*world, "OnMouseUp", touch.fingerId);
     if (!canceled && ref.Get() && WorldObjectAt(touch.position, false) == ref.Get()) {
-      SendIfHandled(*ref.Get(), "OnMouseUpAsButton");
+      SendIfHandled(*ref.Get(), "OnMouseUpAsButton", touch.fingerId);
     }
     return;
   }

@@ -8,7 +8,9 @@
 // 2D shape, seen through the main camera: that object receives "OnMouseDown" when the pointer
 // goes down on it, "OnMouseDrag" every frame while it is held after that, and "OnMouseUp" when
 // it is released, wherever that is ("OnMouseUpAsButton" too when released over it) — by name,
-// to the components that answer them. A finger taken either way is claimed on Input for as long
+// to the components that answer them, with the finger's id as the int argument (a handler that
+// takes none is called all the same). While one finger holds a world object, other fingers
+// reach no world object: the one that took it keeps it until it is lifted. A finger taken either way is claimed on Input for as long
 // as it is down; the scene's own touch readers read the touches nobody claimed.
 
 #include <vector>

@@ -228,6 +228,11 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     if (target.empty()) return Refuse("the scene path of a UI element or object");
     return Press(target);
   }
+  if (verb == "drag") {
+    std::string from, to;
+    if (!(in >> from >> to)) return Refuse("two scene paths, FROM and TO");
+    return Drag(from, to);
+  }
   if (verb == "expect") return Expect(in);
   if (verb == "dump") {
     Dump();
@@ -257,6 +262,39 @@ bool HeadlessScript::Press(const std::string& path) {
   touches.Down(0, at.screen);
   app_.Step(1.0 / fps_);
   touches.Up(0, at.screen);
+  app_.Step(1.0 / fps_);
+  return true;
+}
+
+bool HeadlessScript::Drag(const std::string& from, const std::string& to) {
+  host::GameObject* object = app_.engine.Find(from);
+  host::GameObject* target = app_.engine.Find(to);
+  if (!object || object->DestroyRequested()) {
+    return Fail("no object at " + from + " in " + app_.engine.Scenes().ActiveSceneName());
+  }
+  if (!target || target->DestroyRequested()) {
+    return Fail("no object at " + to + " in " + app_.engine.Scenes().ActiveSceneName());
+  }
+  const PressPoint at = FindPressPoint(app_.engine, *object);
+  if (!at.found) return Fail(from + ": " + at.reason);
+  const ElementOnScreen onScreen = InspectElement(app_.engine, *target);
+  if (!onScreen.hasRect) return Fail(to + ": not on the screen");
+  const int height = app_.platform.os.screen.height;
+  // Rectangles have their origin at the top left; touches at the bottom left.
+  const glm::vec2 end{onScreen.rect.x + onScreen.rect.z * 0.5f,
+                      static_cast<float>(height) - (onScreen.rect.y + onScreen.rect.w * 0.5f)};
+  host::Log("Dragged " + from + " from " + std::to_string(static_cast<int>(at.screen.x)) + " " +
+            std::to_string(height - static_cast<int>(at.screen.y)) + " to " + to + " at " +
+            std::to_string(static_cast<int>(end.x)) + " " + std::to_string(height - static_cast<int>(end.y)));
+  auto& touches = app_.platform.touches;
+  touches.Down(0, at.screen);
+  app_.Step(1.0 / fps_);
+  constexpr int kMoves = 8;
+  for (int i = 1; i <= kMoves; ++i) {
+    touches.Move(0, at.screen + (end - at.screen) * (static_cast<float>(i) / kMoves));
+    app_.Step(1.0 / fps_);
+  }
+  touches.Up(0, end);
   app_.Step(1.0 / fps_);
   return true;
 }

@@ -16,6 +16,8 @@
 //   speakers FILE.wav      write what the speakers played so far
 //   log TEXT               write TEXT to the log (a marker for whoever reads it)
 //   press PATH             press and release the UI element or object at that scene path
+//   drag FROM TO           a finger down on the object at FROM, moved over a few frames to the
+//                          centre of the object at TO, and lifted there
 //   expect scene NAME      run frames until that scene is the active one (at most 10 s)
 //   expect log TEXT        some log line since the last expect contains TEXT
 //   dump                   the scene's objects to the log: name, path, screen rectangle, touches
@@ -68,6 +70,7 @@ class HeadlessScript {
  private:
   bool Step(const std::string& line, const std::filesystem::path& base);
   bool Press(const std::string& path);
+  bool Drag(const std::string& from, const std::string& to);
   bool Expect(std::istringstream& in);
   void Dump();
   /// Step's way to say what a value should have been: false, with "<verb> wants <what>" logged.

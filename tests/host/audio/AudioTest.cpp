@@ -281,6 +281,51 @@ TEST_F(AudioFixture, DestroyedClipIsWipedOnceTheRendererLetsGo) {
   EXPECT_LT(raw->StorageBytes(), 1000u);
 }
 
+TEST_F(AudioFixture, PlayAtStartsTheClipOnTheSampleOfItsTimeOrAtOnceWhenThatIsPast) {
+  // A clip of constant level, so its first sample in the output is easy to find.
+  auto clip = host::AudioClip::Create("dc", rate / 10, 1, rate);
+  clip->SetData(std::vector<float>(static_cast<std::size_t>(rate / 10), 0.5f), 0);
+  auto& late = app.engine.CreateObject("Late").AddComponent<host::AudioSource>();
+  late.SetClip(clip);
+  source.SetClip(clip);
+  app.Step();
+  // Channel 0 of the output at timeline frame f (frame f sounds at clock f / rate).
+  auto at = [&](long f) {
+    const auto& out = app.platform.audioOut;
+    return out.Kept()[static_cast<std::size_t>(f - static_cast<long>(out.KeptFrom())) * 2];
+  };
+  auto firstSoundingFrame = [&](long from) {
+    for (long f = from; f < static_cast<long>(app.platform.audioOut.Frames()); ++f) {
+      if (at(f) != 0.0f) return f;
+    }
+    return -1L;
+  };
+  // Asked between frames: the next frame renders from the present clock time on.
+  const double now = app.engine.Clock().UnscaledTimeDouble();
+  const long nowFrame = static_cast<long>(app.platform.audioOut.Frames());
+  source.PlayAt(now + 0.0071);
+  app.Step();
+  EXPECT_EQ(firstSoundingFrame(nowFrame), nowFrame + std::lround(0.0071 * rate));
+  EXPECT_TRUE(source.IsPlaying());
+
+  // A time already rendered, and one beyond this frame: at once, and in a later frame.
+  source.Stop();
+  app.RunSeconds(0.2);
+  const long before = static_cast<long>(app.platform.audioOut.Frames());
+  const double t = app.engine.Clock().UnscaledTimeDouble();
+  source.PlayAt(t - 0.05);
+  late.PlayAt(t + 0.0500);
+  app.Step();
+  EXPECT_EQ(firstSoundingFrame(before), before);
+  app.RunSeconds(0.2);
+  const long lateFrame = before + std::lround(0.05 * rate);
+  // Each clip lasts 0.1 s: 0.5 before the second starts, 1.0 while both sound, 0.5 once the first
+  // has ended.
+  EXPECT_FLOAT_EQ(at(lateFrame - 1), 0.5f);
+  EXPECT_FLOAT_EQ(at(lateFrame), 1.0f);
+  EXPECT_FLOAT_EQ(at(lateFrame + std::lround(0.06 * rate)), 0.5f);
+}
+
 TEST(PitchShift, OutputLagsTheInputByItsLatencyWhateverTheBlocksAndNeverDropsOut) {
   constexpr int kRate = 44100;
   constexpr int kStart = 5000;  // the tone starts here, after silence

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/physics/Collider2D.h"
 #include "host/physics/Physics.h"
+#include "host/physics/Physics2D.h"
 #include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -47,4 +49,19 @@ TEST(Physics, RayFromTheCameraHitsTheNearestVolume) {
   EXPECT_TRUE(host::Physics::Raycast(app.engine, camera.ScreenPointToRay(centre), hit,
                                      std::numeric_limits<float>::infinity(), ~0u));
   EXPECT_FALSE(host::Physics::Raycast(app.engine, camera.ScreenPointToRay(centre), hit, 5.0f, ~0u));
+}
+
+TEST(Physics2DShapes, AShapeFlattenedAlongZStillAnswersForItsPoints) {
+  platform::headless::HeadlessApp app;
+  host::BoxCollider2D* box = nullptr;
+  app.engine.Build([&] {
+    host::GameObject& o = app.engine.CreateObject("Piece");
+    o.transform.localPosition = {1.0f, 2.0f, 0.0f};
+    o.transform.localScale = {2.0f, 1.0f, 0.0f};  // a 2D piece at full size, flat along z
+    box = &o.AddComponent<host::BoxCollider2D>();
+  });
+  app.Step();
+  EXPECT_TRUE(box->OverlapPoint({1.9f, 2.4f}));
+  EXPECT_FALSE(box->OverlapPoint({2.1f, 2.0f}));
+  EXPECT_EQ(app.engine.Service<host::Physics2D>().ObjectAt({0.2f, 1.6f}), &box->Object());
 }

@@ -48,6 +48,7 @@ void AudioRenderer::Apply(const AudioCommand& c) {
       v.paused = false;
       v.lead = 0;
       v.starting = v.playing && v.group && v.group->latency > 0;
+      v.startFrame = c.frame;
       break;
     case T::Pause:
       v.paused = true;
@@ -93,10 +94,11 @@ void AudioRenderer::Render(std::span<float> out) {
   applied_.store(last, std::memory_order_release);
 
   const std::size_t total = out.size() / static_cast<std::size_t>(channels_);
+  const std::uint64_t first = rendered_.load(std::memory_order_relaxed);
   std::size_t done = 0;
   while (done < total) {
     const int n = static_cast<int>(std::min<std::size_t>(kBlockFrames, total - done));
-    RenderBlock(out.data() + done * channels_, n);
+    RenderBlock(out.data() + done * channels_, n, first + done);
     done += static_cast<std::size_t>(n);
   }
   rendered_.fetch_add(total, std::memory_order_acq_rel);
@@ -149,11 +151,13 @@ void AudioRenderer::MixVoice(Voice& v, float* dest, int frames) {
   }
 }
 
-void AudioRenderer::PreRoll() {
+void AudioRenderer::PreRoll(std::uint64_t blockEnd) {
+  // A voice told to start after this block waits: it is pre-rolled in the block it starts in.
+  auto starts = [blockEnd](const Voice& v) { return v.starting && v.startFrame < blockEnd; };
   for (AudioGroupCore* g : groups_) {
     if (!g || g->latency <= 0) continue;
     bool any = false;
-    for (const Voice& v : voices_) any = any || (v.starting && v.group == g);
+    for (const Voice& v : voices_) any = any || (starts(v) && v.group == g);
     if (!any) continue;
     // Only a quiet group can be started afresh; a sounding one would lose what it holds.
     const bool quiet = g->idle || g->silentFrames >= g->latency;
@@ -166,7 +170,7 @@ void AudioRenderer::PreRoll() {
         const int n = std::min(block, g->latency - done);
         std::fill_n(g->bus.data(), static_cast<std::size_t>(n) * channels_, 0.0f);
         for (const Voice& v : voices_) {
-          if (!v.starting || v.group != g || v.paused || !v.clip) continue;
+          if (!starts(v) || v.group != g || v.paused || !v.clip) continue;
           const double step = static_cast<double>(v.clip->Frequency()) / rate_;
           for (int f = 0; f < n; ++f) {
             AddFrame(v, v.position + (done + f) * step,
@@ -180,25 +184,33 @@ void AudioRenderer::PreRoll() {
       g->silentFrames = 0;
     }
     for (Voice& v : voices_) {
-      if (!v.starting || v.group != g) continue;
+      if (!starts(v) || v.group != g) continue;
       v.lead = quiet ? g->latency : 0;
       v.starting = false;
     }
   }
 }
 
-void AudioRenderer::RenderBlock(float* out, int frames) {
+void AudioRenderer::RenderBlock(float* out, int frames, std::uint64_t firstFrame) {
   const std::size_t values = static_cast<std::size_t>(frames) * channels_;
   std::fill_n(out, values, 0.0f);
-  PreRoll();
+  PreRoll(firstFrame + static_cast<std::uint64_t>(frames));
   for (AudioGroupCore* g : groups_) {
     if (g) std::fill_n(g->bus.data(), values, 0.0f);
   }
   for (Voice& v : voices_) {
     if (!v.playing || v.paused || !v.clip) continue;
+    // A voice told to start later stays silent until its frame, then starts within the block.
+    int skip = 0;
+    if (v.startFrame > firstFrame) {
+      if (v.startFrame >= firstFrame + static_cast<std::uint64_t>(frames)) continue;
+      skip = static_cast<int>(v.startFrame - firstFrame);
+    }
+    v.startFrame = 0;
     AudioGroupCore* g = v.group;
     if (g) g->silentFrames = 0;
-    MixVoice(v, g ? g->bus.data() : out, frames);
+    MixVoice(v, (g ? g->bus.data() : out) + static_cast<std::size_t>(skip) * channels_,
+             frames - skip);
   }
   const auto tail = static_cast<std::int64_t>(kGroupTailSeconds * rate_);
   for (AudioGroupCore* g : groups_) {

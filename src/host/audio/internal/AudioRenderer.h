@@ -52,7 +52,8 @@ struct AudioGroupCore {
 
 struct AudioCommand {
   enum class Type : std::uint8_t {
-    Play,  // clip, group, value = volume, flag = loop, generation, time = start seconds
+    Play,  // clip, group, value = volume, flag = loop, generation, time = start seconds,
+           // frame = output frame to start at (one already rendered: at once)
     Pause,
     Resume,
     Stop,
@@ -69,6 +70,7 @@ struct AudioCommand {
   AudioGroupCore* group = nullptr;
   float value = 0.0f;
   double time = 0.0;
+  std::uint64_t frame = 0;
   bool flag = false;
   std::uint32_t generation = 0;
   std::uint64_t sequence = 0;
@@ -100,6 +102,7 @@ class AudioRenderer {
   std::int64_t Position(int voice) const {
     return published_[voice].position.load(std::memory_order_acquire);
   }
+  /// Output frames rendered so far; the next Render begins at this frame.
   std::uint64_t RenderedFrames() const { return rendered_.load(std::memory_order_acquire); }
 
   // Renderer side.
@@ -111,6 +114,7 @@ class AudioRenderer {
     const AudioClip* clip = nullptr;
     AudioGroupCore* group = nullptr;
     double position = 0.0;  // clip frames
+    std::uint64_t startFrame = 0;  // output frame of the first sample; past: at once
     float volume = 1.0f;
     bool loop = false;
     bool playing = false;
@@ -127,12 +131,12 @@ class AudioRenderer {
   };
 
   void Apply(const AudioCommand& c);
-  void RenderBlock(float* out, int frames);
+  void RenderBlock(float* out, int frames, std::uint64_t firstFrame);
   void MixVoice(Voice& v, float* dest, int frames);
   /// Adds the voice's sound at clip frame `at` (wrapped when looping) to one output frame.
   void AddFrame(const Voice& v, double at, float* dest) const;
   /// Starts the effects of groups on which voices start this block (see the file comment).
-  void PreRoll();
+  void PreRoll(std::uint64_t blockEnd);
 
   int rate_;
   int channels_;

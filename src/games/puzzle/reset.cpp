@@ -1,0 +1,55 @@
+#include "games/puzzle/reset.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "games/puzzle/drag.h"
+#include "games/puzzle/feedback.h"
+#include "host/os/Log.h"
+
+namespace mochi {
+
+void reset::Start() {
+  ResetPuzzle();
+}
+
+void reset::OnMouseUp() {
+  ResetPuzzle();
+  AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Puzzle,
+                                                   AnalyticsManager::InteractionType::ButtonPressed,
+                                                   "Reset");
+}
+
+void reset::ResetPuzzle() {
+  std::vector<host::GameObject*> points;
+  for (const host::Ref<host::GameObject>& point : positionPoints) {
+    if (host::GameObject* p = point.Get()) points.push_back(p);
+  }
+  for (const host::Ref<drag>& ref : piezas) {
+    drag* piece = ref.Get();
+    if (!piece) continue;
+    piece->on_tempel = false;
+    piece->on_pos = false;
+    if (points.empty()) {
+      // More pieces than start points: this one stays where it is.
+      host::LogError("reset on '" + Object().Name() + "': no start point left for '" +
+                     piece->Object().Name() + "'");
+      continue;
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+    const std::size_t index = pick(random_);
+    const glm::vec3 at = points[index]->transform.localPosition;
+    piece->Object().transform.localPosition = at;
+    piece->pos_awal = at;
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
+    piece->Object().transform.localScale = glm::vec3(baseScale);
+  }
+  if (host::GameObject* face = senyum.Get()) face->SetActive(false);
+  if (host::GameObject* root = parent_puzzle.Get()) {
+    if (feedback* watcher = root->GetComponent<feedback>()) {
+      watcher->selesai = false;
+      watcher->isShowed = false;
+      watcher->terminado = false;
+    }
+  }
+}
+
+}  // namespace mochi

@@ -1,0 +1,232 @@
+#include "music/MusicScene.h"
+
+#include <array>
+#include <string>
+
+#include "character/MochiCharacter.h"
+#include "core/Evento.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/Transition.h"
+#include "host/animation/Animator.h"
+#include "host/audio/AudioLibrary.h"
+#include "host/audio/AudioSource.h"
+#include "host/core/Engine.h"
+#include "host/core/SceneManager.h"
+#include "host/image/Sprite.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/world/Camera.h"
+#include "host/world/CameraFit.h"
+#include "host/world/ParticleSystem.h"
+#include "host/world/SpriteRenderer.h"
+#include "music/Activa_Notas.h"
+#include "music/MusicPointerListener.h"
+#include "music/MusicSongs.h"
+#include "music/MusicUiController.h"
+#include "music/PianoKeyLook.h"
+#include "music/SwitchMusicButton.h"
+
+namespace mochi {
+
+namespace {
+
+/// Reference pixels (of the 1080 x 1920 portrait art) to a world unit: the sprite sheets' scale.
+constexpr float kPixelsPerUnit = 192.0f;
+
+/// One key of the piano, in the note table's order: its picture, and its note's emitter with
+/// where the note leaves Mochi (reference pixels from Mochi's root, y down: over the head, low
+/// notes to the left, high ones to the right, as on the piano) and its link on Activa_Notas.
+struct PianoKeyArt {
+  const char* sprite;
+  const char* particle;
+  glm::vec2 from;
+  host::Ref<host::ParticleSystem> Activa_Notas::*emitter;
+};
+
+constexpr std::array<PianoKeyArt, MusicSongs::kKeyCount> kKeys = {{
+    {"music_key_do", "particle_note_do", {-270.0f, -790.0f}, &Activa_Notas::Particle_DO},
+    {"music_key_re", "particle_note_re", {-193.0f, -790.0f}, &Activa_Notas::Particle_RE},
+    {"music_key_mi", "particle_note_mi", {-116.0f, -790.0f}, &Activa_Notas::Particle_MI},
+    {"music_key_fa", "particle_note_fa", {-39.0f, -790.0f}, &Activa_Notas::Particle_FA},
+    {"music_key_sol", "particle_note_sol", {39.0f, -790.0f}, &Activa_Notas::Particle_SOL},
+    {"music_key_la", "particle_note_la", {116.0f, -790.0f}, &Activa_Notas::Particle_LA},
+    {"music_key_si", "particle_note_si", {193.0f, -790.0f}, &Activa_Notas::Particle_SI},
+    {"music_key_do2", "particle_note_do2", {270.0f, -790.0f}, &Activa_Notas::Particle_DO_02},
+}};
+
+// The piano picture's key bed (music/piano.svg): keys 112 wide, 10 apart, from (37, 150).
+constexpr glm::vec2 kPianoSize{1040.0f, 600.0f};
+constexpr glm::vec2 kKeySize{112.0f, 380.0f};
+constexpr glm::vec2 kFirstKey{37.0f, 150.0f};
+constexpr float kKeyStep = 122.0f;
+
+/// A note that floats up and away, fading.
+constexpr host::ParticleSettings kNoteParticle{.startSize = 0.42f,
+                                               .endSizeFactor = 1.25f,
+                                               .startLifetime = 1.5f,
+                                               .startSpeed = 2.0f,
+                                               .spreadAngle = 28.0f,
+                                               .gravity = {0.0f, 0.4f, 0.0f},
+                                               .duration = 1.5f,
+                                               .maxParticles = 40};
+
+void BuildCamera(host::Engine& engine) {
+  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
+  cameraObject.tag = "MainCamera";
+  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
+  auto& camera = cameraObject.AddComponent<host::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 5.0f;
+  camera.backgroundColor = {0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};  // the wall
+  cameraObject.AddComponent<host::CameraFit>().frame = glm::vec2(1080.0f, 1920.0f) / kPixelsPerUnit;
+}
+
+void BuildRoom(host::Engine& engine) {
+  host::GameObject& room = engine.CreateObject("Room");
+  room.AddComponent<host::SpriteRenderer>().sprite =
+      engine.Service<host::SpriteLibrary>().Load("Sprite/room", "room_music");
+}
+
+/// The note emitters under Mochi's root and Activa_Notas on the object of Mochi's state machine,
+/// where the note animations' events arrive.
+void BuildNoteParticles(host::Engine& engine, const MochiCharacter& mochi) {
+  auto& notas = mochi.animator->Object().AddComponent<Activa_Notas>();
+  auto& sprites = engine.Service<host::SpriteLibrary>();
+  for (const PianoKeyArt& key : kKeys) {
+    host::GameObject& o = engine.CreateObject(std::string("Particle_") + key.particle, mochi.root);
+    o.transform.localPosition = {key.from.x / kPixelsPerUnit, -key.from.y / kPixelsPerUnit, 0.0f};
+    auto& p = o.AddComponent<host::ParticleSystem>();
+    static_cast<host::ParticleSettings&>(p) = kNoteParticle;
+    p.sprite = sprites.Load("Sprite/particles", key.particle);
+    p.sortingOrder = 120;  // over Mochi's parts
+    notas.*key.emitter = p.RefAs<host::ParticleSystem>();
+  }
+}
+
+struct MusicPlayers {
+  host::AudioSource* key1;
+  host::AudioSource* key2;
+  host::AudioSource* song1;
+  host::AudioSource* song2;
+};
+
+MusicPlayers BuildAudio(host::Engine& engine) {
+  host::GameObject& audio = engine.CreateObject("Audio");
+  auto player = [&](const char* name) {
+    return &engine.CreateObject(name, &audio).AddComponent<host::AudioSource>();
+  };
+  return {player("KeyPlayer1"), player("KeyPlayer2"), player("SongPlayer1"), player("SongPlayer2")};
+}
+
+host::GameObject& UiImage(host::Engine& engine, const std::string& name, host::GameObject& parent,
+                          const host::SpriteRef& sprite) {
+  host::GameObject& o = host::CreateUiElement(engine, name, parent);
+  o.AddComponent<host::Image>().sprite = sprite;
+  return o;
+}
+
+/// The top block: the back button at the top left and the five song buttons in a row.
+host::GameObject& BuildTopBlock(host::Engine& engine, host::GameObject& canvas,
+                                MusicUiController& controller) {
+  auto& sprites = engine.Service<host::SpriteLibrary>();
+  host::GameObject& top = host::CreateUiElement(engine, "MainUI", canvas);
+  top.GetComponent<host::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 420.0f});
+
+  host::GameObject& back = UiImage(engine, "BackButton", top, sprites.Load("Sprite/ui", "ui_button_round_off"));
+  back.GetComponent<host::RectTransform>()->Place({0.0f, 1.0f}, {40.0f, -40.0f}, {150.0f, 150.0f});
+  controller.backButton = back.AddComponent<host::Button>().RefAs<host::Button>();
+  host::GameObject& arrow = UiImage(engine, "Icon", back, sprites.Load("Sprite/ui", "ui_icon_back"));
+  arrow.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 4.0f}, {100.0f, 100.0f});
+  arrow.GetComponent<host::Image>()->raycastTarget = false;
+
+  for (int i = 0; i < static_cast<int>(MusicSongs::kSongCount); ++i) {
+    host::GameObject& b = host::CreateUiElement(engine, "SongButton" + std::to_string(i + 1), top);
+    b.GetComponent<host::RectTransform>()->Place(
+        {0.5f, 1.0f}, {(static_cast<float>(i) - 2.0f) * 200.0f, -210.0f}, {170.0f, 170.0f});
+    b.AddComponent<host::Image>();
+    auto& button = b.AddComponent<SwitchMusicButton>();
+    button.songNumber = i + 1;
+    controller.buttons[static_cast<std::size_t>(i)] = button.RefAs<SwitchMusicButton>();
+    host::GameObject& label = host::CreateUiElement(engine, "Number", b);
+    label.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 6.0f}, {120.0f, 120.0f});
+    auto& text = label.AddComponent<host::Text>();
+    text.text = std::to_string(i + 1);
+    text.fontSize = 84.0f;
+    text.fontStyle = host::FontStyle::Bold;
+    text.color = {0x6C / 255.0f, 0x5B / 255.0f, 0xC7 / 255.0f, 1.0f};  // icon purple line
+  }
+  return top;
+}
+
+/// The bottom block: the piano and its eight keys.
+host::GameObject& BuildPiano(host::Engine& engine, host::GameObject& canvas,
+                             MusicUiController& controller) {
+  auto& sprites = engine.Service<host::SpriteLibrary>();
+  host::GameObject& piano = UiImage(engine, "BottomUI", canvas, sprites.Load("Sprite/music", "music_piano"));
+  piano.GetComponent<host::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 40.0f}, kPianoSize);
+  piano.GetComponent<host::Image>()->raycastTarget = false;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    host::GameObject& key = UiImage(engine, "Key_" + std::string(MusicSongs::kKeyAnimations[i]),
+                                    piano, sprites.Load("Sprite/music", kKeys[i].sprite));
+    key.GetComponent<host::RectTransform>()->Place(
+        {0.0f, 1.0f}, {kFirstKey.x + kKeyStep * static_cast<float>(i), -kFirstKey.y}, kKeySize);
+    key.AddComponent<host::Animator>().controllerPath = "animation/piano_key.json";
+    auto& listener = key.AddComponent<MusicPointerListener>();
+    listener.key = static_cast<int>(i) + 1;
+    key.AddComponent<PianoKeyLook>();
+    controller.keyObjects[i] = listener.RefAs<MusicPointerListener>();
+  }
+  return piano;
+}
+
+/// The curtain: covers the screen until TRANSITION_IN, and its way back sends EXIT.
+host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas) {
+  host::GameObject& curtain =
+      UiImage(engine, "Cortinilla", canvas,
+              engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_curtain"));
+  curtain.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+  auto& move = curtain.AddComponent<MoveUIelement>();
+  move.finalEvent = Evento::EXIT;
+  curtain.AddComponent<Transition>().canvas = canvas.GetComponent<host::Canvas>()->RefAs<host::Canvas>();
+  return curtain;
+}
+
+}  // namespace
+
+void RegisterMusicScene(host::SceneManager& scenes) {
+  scenes.Register("Mochi_Music", [](host::Engine& e) { BuildMusicScene(e); });
+}
+
+void BuildMusicScene(host::Engine& engine) {
+  BuildCamera(engine);
+  BuildRoom(engine);
+  // Mochi's feet stand at (540, 1420) of the room, behind the piano, its hands over the keys.
+  MochiOptions options;
+  options.position = {0.0f, (960.0f - 1420.0f) / kPixelsPerUnit, -1.0f};
+  const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
+  BuildNoteParticles(engine, mochi);
+
+  host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
+  host::GameObject& controllerObject = engine.CreateObject("MusicUiController");
+  auto& controller = controllerObject.AddComponent<MusicUiController>();
+  controller.canvas = canvas.GetComponent<host::Canvas>()->RefAs<host::Canvas>();
+  controller.animator = mochi.animator->RefAs<host::Animator>();
+  controller.mainUi = BuildTopBlock(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  controller.bottomUi = BuildPiano(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  controller.imagenTransicion = BuildCurtain(engine, canvas).GetRef();
+
+  const MusicPlayers players = BuildAudio(engine);
+  controller.keyPlayer1 = players.key1->RefAs<host::AudioSource>();
+  controller.keyPlayer2 = players.key2->RefAs<host::AudioSource>();
+  controller.songPlayer1 = players.song1->RefAs<host::AudioSource>();
+  controller.songPlayer2 = players.song2->RefAs<host::AudioSource>();
+  for (std::size_t i = 0; i < MusicSongs::kKeyCount; ++i) {
+    controller.keyClips[i] = engine.Service<host::AudioLibrary>().Load(
+        "Sounds/piano/" + std::string(MusicSongs::kChords[i]) + ".wav");
+  }
+}
+
+}  // namespace mochi

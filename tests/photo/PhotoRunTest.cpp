@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -18,6 +15,7 @@
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioDecoder.h"
 #include "host/io/Files.h"
+#include "support/AppRun.h"
 #include "support/AudioAnalysis.h"
 #include "support/TestFolder.h"
 
@@ -29,18 +27,13 @@ namespace fs = std::filesystem;
 TEST(RoomsWalk, TheScriptedWalkThroughTheBoothAndThePostcardsRunsCleanWithItsScreenshots) {
   const TestFolder scratch("rooms-walk");
   const fs::path folder = scratch.path();
-  fs::copy_file(fs::path(MOCHI_PHOTO_SCRIPTS) / "rooms_walk.txt", folder / "rooms_walk.txt");
-  const std::string command = std::string("'") + MOCHI_APP + "' --headless --scene TalkingScene" +
-                              " --data '" + (folder / "data").string() + "' --script '" +
-                              (folder / "rooms_walk.txt").string() + "' 2>&1";
-  std::string log;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) log.append(buffer, n);
-  const int status = ::pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+  const auto script = host::Files::ReadText(fs::path(MOCHI_PHOTO_SCRIPTS) / "rooms_walk.txt");
+  ASSERT_TRUE(script);
+  const AppRun run =
+      RunAppScript(MOCHI_APP, folder / "rooms_walk.txt", *script,
+                   "--scene TalkingScene --data '" + (folder / "data").string() + "'");
+  const std::string& log = run.log;
+  EXPECT_EQ(run.status, 0) << log;
   EXPECT_NE(log.find("0 failed lines"), std::string::npos) << log;
   // The photo stored in the album under its date and time, then shared; the card shared too.
   EXPECT_TRUE(

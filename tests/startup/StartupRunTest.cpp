@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "host/image/Texture.h"
 #include "host/io/Preferences.h"
 #include "startup/StartupFixture.h"
+#include "support/AppRun.h"
 #include "support/TestFolder.h"
 
 namespace mochi::test {
@@ -34,39 +34,18 @@ constexpr const char* kMessageAccept = "540 1120";
 constexpr const char* kMessageCancel = "540 1290";
 constexpr const char* kMochiHead = "540 1054";  // in the home scene
 
-struct AppRun {
-  int status = -1;
-  std::string log;
-  bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
-  /// `first` is logged, and `second` after it.
-  bool Before(const std::string& first, const std::string& second) const {
-    const auto a = log.find(first);
-    return a != std::string::npos && log.find(second, a) != std::string::npos;
-  }
-};
-
 /// Runs the app headless on `script` with the data folder `data`; `host` is the configuration
 /// host (empty: the embedded one).
 AppRun RunApp(const fs::path& folder, const fs::path& data, const std::string& script,
               const std::string& host = {}, const std::string& lang = {},
               const std::string& extra = {}) {
   static int count = 0;
-  const fs::path file = folder / ("script" + std::to_string(++count) + ".txt");
-  std::ofstream(file) << script;
-  std::string command = std::string("'") + MOCHI_APP + "' --headless --script '" + file.string() +
-                        "' --data '" + data.string() + "'";
-  if (!host.empty()) command += " --set 'configHost=" + host + "'";
-  if (!lang.empty()) command += " --lang " + lang;
-  if (!extra.empty()) command += " " + extra;
-  command += " 2>&1";
-  AppRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) run.log.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  std::string arguments = "--data '" + data.string() + "'";
+  if (!host.empty()) arguments += " --set 'configHost=" + host + "'";
+  if (!lang.empty()) arguments += " --lang " + lang;
+  if (!extra.empty()) arguments += " " + extra;
+  return RunAppScript(MOCHI_APP, folder / ("script" + std::to_string(++count) + ".txt"), script,
+                      arguments);
 }
 
 int Count(const std::string& text, const std::string& part) {

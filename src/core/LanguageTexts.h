@@ -52,6 +52,8 @@ struct LanguageTexts {
   std::string RATING_CANCEL_BUTTON;
   std::string RATING_FEEDBACK_BUTTON;
   std::string AGE_GATE_TEXT;
+  std::string PHOTO_NOT_SAVED;
+  std::string NO_CAMERA;
 
   using Member = std::string LanguageTexts::*;
   struct Key {
@@ -59,7 +61,7 @@ struct LanguageTexts {
     Member member;
   };
   /// Every key of the record, in file order; readers and writers of the language file walk it.
-  static const std::array<Key, 32> Keys;
+  static const std::array<Key, 34> Keys;
 
   bool operator==(const LanguageTexts&) const = default;
 };

@@ -36,8 +36,7 @@ class SceneFixture {
 
   platform::headless::HeadlessApp app;
 
-  /// A screen of that size without a strip the system keeps (a test wanting one sets
-  /// `fullDisplayHeight` after).
+  /// A screen of that size with no strip kept by the system.
   void ScreenSize(int width, int height) {
     app.platform.os.screen.width = width;
     app.platform.os.screen.height = height;

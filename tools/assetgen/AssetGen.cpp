@@ -9,7 +9,8 @@
 //   mochi_assetgen --sounds <folder>       the home scene's reaction sounds and the music room's
 //                                          piano notes (piano/<note>.wav) as 16-bit mono WAV
 //                                          files at 44.1 kHz, and the puzzle room's (puzzle_*.wav
-//                                          at 22.05 kHz); run by the build into its resources
+//                                          at 22.05 kHz) and the photo booth's shutter
+//                                          (photo_shutter.wav); run by the build into its resources
 //                                          (Sounds/), not kept in git
 //   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
 //                                          happy_hop.mp3; run by the build into its resources
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "PhotoSounds.h"
 #include "PianoNotes.h"
 #include "PuzzleSounds.h"
 #include "ReactionSounds.h"
@@ -401,6 +403,7 @@ bool WriteSounds(const fs::path& folder) {
                   assetgen::PianoNote(key.frequency, kSoundRate)) &&
          ok;
   }
+  ok = WriteWav(folder / "photo_shutter.wav", assetgen::PhotoShutter(kSoundRate)) && ok;
   return WritePuzzleSounds(folder) && ok;
 }
 

@@ -1,15 +1,19 @@
 // Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
-//                                       songs/, downloadable ones under config/songs/ where the
-//                                       embedded configuration host serves them) and the
-//                                       collection's app icons as PNG; run by hand, kept in git
-//   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
-//                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
-//                                       at 44.1 kHz, the puzzle room's (puzzle_*.wav) and the
-//                                       drop game's sounds and looping tune (drop/*.wav) at
-//                                       22.05 kHz; run by the build into its resources
-//                                       (Sounds/), not kept in git
+//   mochi_assetgen <assets folder>         the catalogue's downloadable songs as MP3 under
+//                                          config/songs/ (where the embedded configuration host
+//                                          serves them) and the collection's app icons as PNG;
+//                                          run by hand, kept in git
+//   mochi_assetgen --sounds <folder>       the home scene's reaction sounds and the music room's
+//                                          piano notes (piano/<note>.wav) as 16-bit mono WAV
+//                                          files at 44.1 kHz, the puzzle room's (puzzle_*.wav at
+//                                          22.05 kHz), the photo booth's shutter
+//                                          (photo_shutter.wav) and the drop game's sounds and
+//                                          looping tune (drop/*.wav at 22.05 kHz); run by the
+//                                          build into its resources (Sounds/), not kept in git
+//   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
+//                                          happy_hop.mp3; run by the build into its resources
+//                                          (MochiDance/Audio/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "DropSounds.h"
+#include "PhotoSounds.h"
 #include "PianoNotes.h"
 #include "PuzzleSounds.h"
 #include "ReactionSounds.h"
@@ -40,17 +45,19 @@ struct Note {
 };
 
 struct Song {
-  const char* path;  // under the assets folder
+  const char* path;  // under the output folder
   float bpm;
   int repeats;
   std::vector<Note> melody;
-  std::vector<int> bass;  // one root note per bar of four beats
+  std::vector<int> bass;  // one root note per bar of four beats; major chords on it
 };
 
 float Frequency(int midi) {
   return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
+/// A plucked tone: a quick attack and a decay over its length; `soft` is a pure sine, otherwise
+/// two overtones give it a toy-xylophone colour.
 void AddTone(std::vector<float>& out, std::size_t start, std::size_t length, float frequency,
              float gain, bool soft) {
   const float attack = 0.01f * kRate;
@@ -65,6 +72,34 @@ void AddTone(std::vector<float>& out, std::size_t start, std::size_t length, flo
   }
 }
 
+/// A soft kick: a sine falling from 120 to 50 Hz in a tenth of a second.
+void AddKick(std::vector<float>& out, std::size_t start, float gain) {
+  const auto length = static_cast<std::size_t>(0.18f * kRate);
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    phase += 2 * kPi * (50.0f + 70.0f * std::exp(-t * 30.0f)) / kRate;
+    out[start + i] += gain * std::exp(-t * 18.0f) * std::sin(phase);
+  }
+}
+
+/// A shaker: a short burst of noise, high-passed by differencing (a fixed generator, so every
+/// run writes the same file).
+void AddShaker(std::vector<float>& out, std::size_t start, float gain, std::uint32_t& seed) {
+  const auto length = static_cast<std::size_t>(0.05f * kRate);
+  float last = 0.0f;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+    const float t = static_cast<float>(i) / kRate;
+    out[start + i] += gain * std::exp(-t * 70.0f) * (noise - last);
+    last = noise;
+  }
+}
+
+/// Melody, a chord on every bar (the root's major triad, softly held), bass on each beat
+/// (root and fifth), a kick on beats one and three and a shaker between the beats; a short fade
+/// at both ends.
 std::vector<float> Render(const Song& song) {
   const float beat = 60.0f / song.bpm * kRate;
   float melodyBeats = 0;
@@ -75,24 +110,37 @@ std::vector<float> Render(const Song& song) {
   for (int r = 0; r < song.repeats; ++r) {
     for (const Note& n : song.melody) {
       const auto length = static_cast<std::size_t>(n.beats * beat);
-      if (n.midi > 0) AddTone(out, at, length, Frequency(n.midi), 0.35f, false);
+      // The last time round the tune goes an octave up, brighter, to close the song.
+      const int lift = (r == song.repeats - 1 && song.repeats > 2) ? 12 : 0;
+      if (n.midi > 0) AddTone(out, at, length, Frequency(n.midi + lift), 0.33f, false);
       at += length;
     }
   }
-  // Bass, one note per bar, and a soft tick on every beat.
   const int bars = static_cast<int>(melodyBeats * song.repeats / 4);
+  std::uint32_t seed = 12345u;
   for (int b = 0; b < bars && !song.bass.empty(); ++b) {
     const int root = song.bass[static_cast<std::size_t>(b) % song.bass.size()];
+    const auto bar = static_cast<std::size_t>(b * 4 * beat);
+    for (int interval : {0, 4, 7}) {
+      AddTone(out, bar, static_cast<std::size_t>(4 * beat), Frequency(root + interval), 0.07f, true);
+    }
     for (int q = 0; q < 4; ++q) {
       const auto start = static_cast<std::size_t>((b * 4 + q) * beat);
       AddTone(out, start, static_cast<std::size_t>(beat), Frequency(root - 12 + (q % 2 ? 7 : 0)),
               0.25f, true);
-      AddTone(out, start, static_cast<std::size_t>(0.05f * kRate), 2000.0f, 0.04f, true);
+      if (q % 2 == 0) AddKick(out, start, 0.35f);
+      AddShaker(out, start + static_cast<std::size_t>(beat / 2), 0.05f, seed);
     }
   }
   float peak = 0;
   for (float v : out) peak = std::max(peak, std::abs(v));
   for (float& v : out) v = v / peak * 0.8f;
+  const auto fade = static_cast<std::size_t>(0.02f * kRate);
+  for (std::size_t i = 0; i < fade && i < out.size(); ++i) {
+    const float g = static_cast<float>(i) / static_cast<float>(fade);
+    out[i] *= g;
+    out[out.size() - 1 - i] *= g;
+  }
   return out;
 }
 
@@ -205,6 +253,7 @@ bool WriteSounds(const fs::path& folder) {
                   assetgen::PianoNote(key.frequency, kSoundRate)) &&
          ok;
   }
+  ok = WriteWav(folder / "photo_shutter.wav", assetgen::PhotoShutter(kSoundRate)) && ok;
   ok = WritePuzzleSounds(folder) && ok;
   return assetgen::WriteDropSounds(folder) && ok;
 }
@@ -213,15 +262,16 @@ bool WriteSounds(const fs::path& folder) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --sounds <folder>\n");
+  if (argc != 2 && !(argc == 3 && std::string(argv[1]) == "--dance-songs")) {
+    std::fprintf(stderr,
+                 "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>\n");
     return 2;
   }
-  const fs::path assets = argv[1];
-  const std::vector<Song> songs = {
-      {"songs/mochi_bounce.mp3",
+  // The dance room's built-in songs: four times round, about half a minute each.
+  const std::vector<Song> danceSongs = {
+      {"mochi_bounce.mp3",
        120,
-       2,
+       4,
        {{72, 1},
         {76, 1},
         {79, 1},
@@ -236,9 +286,9 @@ int main(int argc, char** argv) {
         {81, 2},
         {79, 2}},
        {60, 55, 60, 55}},
-      {"songs/happy_hop.mp3",
+      {"happy_hop.mp3",
        132,
-       2,
+       4,
        {{67, 0.5f},
         {67, 0.5f},
         {72, 1},
@@ -252,9 +302,19 @@ int main(int argc, char** argv) {
         {71, 1},
         {72, 4}},
        {60, 53, 55, 60}},
+  };
+  if (argc == 3) {
+    bool written = true;
+    for (const Song& song : danceSongs) {
+      written = WriteMp3(fs::path(argv[2]) / song.path, Render(song)) && written;
+    }
+    return written ? 0 : 1;
+  }
+  const fs::path assets = argv[1];
+  const std::vector<Song> songs = {
       {"config/songs/sunny_day.mp3",
        110,
-       2,
+       4,
        {{64, 1},
         {67, 1},
         {69, 2},
@@ -269,7 +329,7 @@ int main(int argc, char** argv) {
        {60, 57, 53, 55}},
       {"config/songs/robot_groove.mp3",
        124,
-       3,
+       4,
        {{60, 0.5f},
         {0, 0.5f},
         {63, 0.5f},
@@ -283,7 +343,7 @@ int main(int argc, char** argv) {
        {48, 48, 51, 46}},
       {"config/songs/bubble_waltz.mp3",
        150,
-       2,
+       4,
        {{67, 1}, {71, 1}, {74, 1}, {72, 2}, {71, 1}, {69, 1}, {72, 1}, {76, 1}, {74, 3}, {0, 1}},
        {55, 60, 62, 55}},
   };

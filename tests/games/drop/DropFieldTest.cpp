@@ -1,12 +1,15 @@
 // The drop game's play field: the difficulty curve, the screen limits at two screen shapes, a
 // caught treat, hits and the recovery, the slow-down after a lost life, a seeded game replayed,
-// the best score across a restart of the app, and what the speakers play.
+// the best score across a restart of the app, the tune's loop seam, and what the speakers play.
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "games/drop/BackgroundObject.h"
 #include "games/drop/DropFixture.h"
 #include "games/drop/Paralax.h"
+#include "host/audio/AudioClip.h"
 #include "host/world/ParticleSystem.h"
 #include "support/AudioAnalysis.h"
 #include "support/TestFolder.h"
@@ -282,6 +285,35 @@ TEST(DropRestart, TheBestScoreSurvivesARestartOfTheApp) {
   } again(data.path());
   again.Open();
   EXPECT_EQ(again.Menu().bestScore->text, "230");
+}
+
+TEST_F(DropField, TheTuneIsEightBarsAndLoopsWithoutAClickAtItsSeam) {
+  Open();
+  const std::shared_ptr<host::AudioClip> tune =
+      Drop_AudioManager::Manager()->musicAudioSource->Clip();
+  ASSERT_TRUE(tune);
+  ASSERT_EQ(tune->Channels(), 1);
+  EXPECT_NEAR(tune->Length(), 8 * 4 * 60.0 / 132.0, 1.0 / tune->Frequency());  // 132 a minute
+  std::vector<float> x(static_cast<std::size_t>(tune->Samples()));
+  ASSERT_TRUE(tune->GetData(x, 0));
+  const std::size_t n = x.size();
+  // The bend at a sample, the loop read round: large where the wave jumps or turns sharply.
+  auto bend = [&](std::size_t i) {
+    return std::abs(x[(i + 1) % n] - 2.0f * x[i % n] + x[(i + n - 1) % n]);
+  };
+  const auto window = static_cast<std::size_t>(0.05 * tune->Frequency());
+  float around = 0.0f;
+  for (std::size_t k = 2; k < window; ++k) around = std::max({around, bend(k), bend(n - 1 - k)});
+  ASSERT_GT(around, 0.0f);  // not silence
+  for (std::size_t i : {n - 2, n - 1, std::size_t{0}, std::size_t{1}}) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(bend(i), 1.5f * around);  // the seam plays like the music beside it
+  }
+  // The step from the last sample to the first is like the steps on either side of it: a note
+  // cut at the end, or a loop a little too long or short, makes it a jump.
+  const float step = std::abs(x[0] - x[n - 1]);
+  const float beside = std::max(std::abs(x[n - 1] - x[n - 2]), std::abs(x[1] - x[0]));
+  EXPECT_LE(step, 2.0f * beside + 0.001f);
 }
 
 TEST_F(DropField, TheSpeakersPlayTheCountTheTuneACatchAndAHit) {

@@ -15,8 +15,9 @@ std::string PartName(const std::string& sprite) {
 }
 
 bool IsFacePart(const std::string& name) {
-  for (const char* face :
-       {"cheek_", "eye_", "mouth_", "prop_fruit_slice", "prop_zzz_bubble", "prop_pacifier"}) {
+  // Every prop Mochi wears sits on the head (the fruit slice, the sleep bubble, the pacifier, the
+  // drop game's dizzy swirls).
+  for (const char* face : {"cheek_", "eye_", "mouth_", "prop_"}) {
     if (name.rfind(face, 0) == 0) return true;
   }
   return false;

@@ -21,7 +21,8 @@ const char* FileKeyName(RemoteFile file) {
 
 std::vector<std::string> ProductSettingKeys() {
   std::vector<std::string> keys = {std::string(setting::kConfigHost),
-                                   std::string(setting::kCopyrightText)};
+                                   std::string(setting::kCopyrightText),
+                                   std::string(setting::kGameSeed)};
   for (RemoteFile file : {RemoteFile::Main, RemoteFile::Ads, RemoteFile::SongCatalogue,
                           RemoteFile::Collection}) {
     for (RemotePlatform platform : {RemotePlatform::Android, RemotePlatform::Ios}) {

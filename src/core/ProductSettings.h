@@ -24,6 +24,9 @@ namespace setting {
 /// folder, as a "file://" address, so the app starts without a server.
 inline constexpr std::string_view kConfigHost = "configHost";
 inline constexpr std::string_view kCopyrightText = "copyrightText";
+/// The seed of the games' random source (a whole number); the clock's when not set. Scripted
+/// runs set it to replay a game exactly.
+inline constexpr std::string_view kGameSeed = "gameSeed";
 }  // namespace setting
 
 /// Every key that a product setting is read under: the ones above and each remote file's path.

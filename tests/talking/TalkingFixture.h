@@ -12,6 +12,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
+#include "support/RecordingSdk.h"
 #include "core/DataManager.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"
@@ -28,23 +29,6 @@
 #include "talking/TalkingScene.h"
 
 namespace mochi::test {
-
-/// Keeps the design events the app sends (the analytics SDK's side of the interface).
-class RecordingSdk : public mochi::AnalyticsSdk {
- public:
-  explicit RecordingSdk(std::vector<std::string>& events) : events_(events) {}
-  void Initialize() override { initialized_ = true; }
-  bool IsInitialized() const override { return initialized_; }
-  void DesignEvent(const std::string& id) override { events_.push_back(id); }
-  void ResourceEvent(mochi::ResourceFlowType, const std::string&, float, const std::string&,
-                     const std::string&) override {}
-  void ProgressionEvent(mochi::ProgressionStatus, const std::string&, const std::string&,
-                        const std::string&, int) override {}
-
- private:
-  std::vector<std::string>& events_;
-  bool initialized_ = false;
-};
 
 using mochi::test::Speech;
 using mochi::test::Utterance;

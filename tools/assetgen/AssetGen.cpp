@@ -3,7 +3,10 @@
 //   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
 //                                       songs/, downloadable ones under config/songs/ where the
 //                                       embedded configuration host serves them) and the
-//                                       collection's app icons as PNG; run by hand, kept in git
+//                                       collection's app icons as PNG, the drop game's sounds and
+//                                       looping tune as FLAC under sounds/drop/ (FLAC loops
+//                                       sample-exactly, MP3's padding would not); run by hand,
+//                                       kept in git
 //   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
 //                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
 //                                       at 44.1 kHz, and the puzzle room's (puzzle_*.wav at
@@ -106,6 +109,144 @@ bool WriteMp3(const fs::path& file, const std::vector<float>& samples) {
   }
   double level = 0.7;  // smaller files; these are simple tunes
   sf_command(out, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
+  sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(out);
+  return true;
+}
+
+// [SECTION] The drop game's sounds
+
+/// A sine sweep from `f0` to `f1` Hz over `seconds`, with a quick attack and an exponential fade.
+void AddSweep(std::vector<float>& out, float at, float seconds, float f0, float f1, float gain,
+              float decay = 4.0f) {
+  const auto start = static_cast<std::size_t>(at * kRate);
+  const auto length = static_cast<std::size_t>(seconds * kRate);
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    const float x = static_cast<float>(i) / static_cast<float>(length);
+    const float f = f0 + (f1 - f0) * x;
+    phase += 2 * kPi * f / kRate;
+    const float envelope = std::min(1.0f, static_cast<float>(i) / (0.004f * kRate)) *
+                           std::exp(-decay * x);
+    out[start + i] += gain * envelope * (std::sin(phase) + 0.2f * std::sin(2 * phase));
+  }
+}
+
+/// Soft noise (a fixed sequence, low-passed) for the thud of a hit.
+void AddThud(std::vector<float>& out, float at, float seconds, float gain) {
+  const auto start = static_cast<std::size_t>(at * kRate);
+  const auto length = static_cast<std::size_t>(seconds * kRate);
+  std::uint32_t state = 12345u;
+  float low = 0.0f;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    state = state * 1664525u + 1013904223u;
+    const float white = static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+    low += 0.08f * (white - low);
+    const float x = static_cast<float>(i) / static_cast<float>(length);
+    out[start + i] += gain * low * std::exp(-6.0f * x);
+  }
+}
+
+std::vector<float> Normalised(std::vector<float> out, float level) {
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::abs(v));
+  if (peak > 0) {
+    for (float& v : out) v = v / peak * level;
+  }
+  return out;
+}
+
+/// A caught treat: two bright rising blips, a happy "nom".
+std::vector<float> EatingSound() {
+  std::vector<float> out(static_cast<std::size_t>(0.32f * kRate), 0.0f);
+  AddSweep(out, 0.0f, 0.09f, 620.0f, 940.0f, 0.6f);
+  AddSweep(out, 0.09f, 0.14f, 880.0f, 1320.0f, 0.6f);
+  AddSweep(out, 0.16f, 0.14f, 1760.0f, 1980.0f, 0.15f, 6.0f);
+  return Normalised(std::move(out), 0.8f);
+}
+
+/// A hit by an enemy: a soft cartoon "bonk" falling into a "plop".
+std::vector<float> CataplofSound() {
+  std::vector<float> out(static_cast<std::size_t>(0.55f * kRate), 0.0f);
+  AddThud(out, 0.0f, 0.12f, 0.5f);
+  AddSweep(out, 0.0f, 0.28f, 420.0f, 110.0f, 0.7f, 3.0f);
+  AddSweep(out, 0.26f, 0.26f, 240.0f, 170.0f, 0.45f, 5.0f);  // the wobble after
+  return Normalised(std::move(out), 0.8f);
+}
+
+/// The count-down: a beep with each of the three numbers (0.9 s apart), then a bright chord as
+/// the start sign shows; 3.6 s in all.
+std::vector<float> CountSound() {
+  std::vector<float> out(static_cast<std::size_t>(3.6f * kRate), 0.0f);
+  for (int i = 0; i < 3; ++i) AddSweep(out, 0.9f * static_cast<float>(i), 0.18f, 880.0f, 880.0f, 0.5f);
+  for (int midi : {84, 88, 91}) {
+    AddSweep(out, 2.7f, 0.6f, Frequency(midi), Frequency(midi), 0.35f, 3.0f);
+  }
+  return Normalised(std::move(out), 0.8f);
+}
+
+/// The end of a game: after a short rest, a cheerful rising arpeggio.
+std::vector<float> EndingSound() {
+  std::vector<float> out(static_cast<std::size_t>(1.8f * kRate), 0.0f);
+  const int notes[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i) {
+    const float f = Frequency(notes[i]);
+    AddSweep(out, 0.4f + 0.14f * static_cast<float>(i), i == 3 ? 0.9f : 0.3f, f, f, 0.5f, 3.0f);
+  }
+  return Normalised(std::move(out), 0.8f);
+}
+
+/// The game's tune: eight bars at 132 beats a minute that loop without a seam (notes that ring
+/// past the end are folded back onto the start).
+std::vector<float> DropTune() {
+  constexpr float kBpm = 132.0f;
+  const float beat = 60.0f / kBpm;
+  constexpr int kBars = 8;
+  const auto total = static_cast<std::size_t>(std::lround(kBars * 4 * beat * kRate));
+  std::vector<float> loop(total, 0.0f);
+  std::vector<float> scratch(total * 2, 0.0f);
+  const Note melody[] = {{72, 0.5f}, {74, 0.5f}, {76, 1}, {79, 1}, {76, 1},   // bar 1
+                         {77, 1},    {76, 0.5f}, {74, 0.5f}, {72, 2},          // bar 2
+                         {67, 0.5f}, {69, 0.5f}, {72, 1}, {74, 1}, {76, 1},    // bar 3
+                         {74, 2},    {0, 1},     {71, 1},                      // bar 4
+                         {72, 0.5f}, {74, 0.5f}, {76, 1}, {79, 1}, {81, 1},    // bar 5
+                         {79, 1},    {77, 0.5f}, {76, 0.5f}, {74, 2},          // bar 6
+                         {76, 1},    {74, 1},    {72, 1}, {71, 1},             // bar 7
+                         {72, 3},    {0, 1}};                                  // bar 8
+  float at = 0.0f;
+  for (const Note& n : melody) {
+    if (n.midi > 0) {
+      const auto start = static_cast<std::size_t>(at * beat * kRate);
+      AddTone(scratch, start, static_cast<std::size_t>(n.beats * beat * kRate * 1.2f),
+              Frequency(n.midi), 0.3f, false);
+    }
+    at += n.beats;
+  }
+  const int bass[] = {48, 53, 45, 55, 48, 53, 50, 55};
+  for (int bar = 0; bar < kBars; ++bar) {
+    for (int q = 0; q < 4; ++q) {
+      const auto start = static_cast<std::size_t>((static_cast<float>(bar * 4 + q) * beat) * kRate);
+      const int note = bass[bar] + (q % 2 ? 7 : 0);
+      AddTone(scratch, start, static_cast<std::size_t>(beat * kRate), Frequency(note), 0.22f, true);
+      AddTone(scratch, start, static_cast<std::size_t>(0.04f * kRate), 2400.0f, q == 0 ? 0.05f : 0.03f,
+              true);
+    }
+  }
+  for (std::size_t i = 0; i < scratch.size(); ++i) loop[i % total] += scratch[i];
+  return Normalised(std::move(loop), 0.7f);
+}
+
+bool WriteFlac(const fs::path& file, const std::vector<float>& samples) {
+  fs::create_directories(file.parent_path());
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!out) {
+    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
+    return false;
+  }
   sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
   sf_close(out);
   return true;
@@ -305,5 +446,10 @@ int main(int argc, char** argv) {
       {"config/Collection/icons/puzzle_pals.png", 255, 183, 77, 3},
   };
   for (const Icon& icon : icons) ok = WriteIcon(assets / icon.path, icon) && ok;
+  ok = WriteFlac(assets / "sounds/drop/eating.flac", EatingSound()) && ok;
+  ok = WriteFlac(assets / "sounds/drop/cataplof.flac", CataplofSound()) && ok;
+  ok = WriteFlac(assets / "sounds/drop/count.flac", CountSound()) && ok;
+  ok = WriteFlac(assets / "sounds/drop/ending.flac", EndingSound()) && ok;
+  ok = WriteFlac(assets / "sounds/drop/music.flac", DropTune()) && ok;
   return ok ? 0 : 1;
 }

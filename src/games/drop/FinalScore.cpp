@@ -1,0 +1,61 @@
+#include "games/drop/FinalScore.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/ui/MoveUIelement.h"
+#include "games/drop/DropTexts.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
+
+namespace mochi {
+
+namespace {
+using Scene = AnalyticsManager::Scene;
+using Interaction = AnalyticsManager::InteractionType;
+}  // namespace
+
+void FinalScore::Start() {
+  host::Ref<FinalScore> self = RefAs<FinalScore>();
+  if (host::Button* again = tryAgain.Get()) {
+    again->onClick.Add([self] {
+      if (FinalScore* panel = self.Get()) panel->TryAgain();
+    });
+  }
+  if (host::Button* out = exit.Get()) {
+    out->onClick.Add([self] {
+      if (FinalScore* panel = self.Get()) panel->ExitGame();
+    });
+  }
+}
+
+void FinalScore::ShowAmazing() {
+  const LanguageTexts& texts = DataManager::Manager().GetText();
+  SetDropText(finalScoreText, texts.UPGRADE_BEST_SCORE, "You beat your best score!");
+  SetDropText(greatJobText, texts.AMAZING, "Amazing!");
+  SetDropText(greatJobTextShadow, texts.AMAZING, "Amazing!");
+  AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameDrop);
+}
+
+void FinalScore::ShowGreatJob() {
+  const LanguageTexts& texts = DataManager::Manager().GetText();
+  SetDropText(finalScoreText, texts.POINTS, "Points");
+  SetDropText(greatJobText, texts.GREAT_JOB, "Great job!");
+  SetDropText(greatJobTextShadow, texts.GREAT_JOB, "Great job!");
+  AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameDrop);
+}
+
+void FinalScore::TryAgain() {
+  if (MoveUIelement* slide = GetComponent<MoveUIelement>(); slide && slide->isMoving) return;
+  EventManager::Manager().Send(Evento::RESTART);
+  AnalyticsManager::Manager().SendInteractionEvent(Scene::GameDrop, Interaction::ButtonPressed,
+                                                   "TryAgain");
+}
+
+void FinalScore::ExitGame() {
+  LeaveDropGame(cortinilla);
+  AnalyticsManager::Manager().SendInteractionEvent(Scene::GameDrop, Interaction::ButtonPressed,
+                                                   "ExitFromReplay");
+}
+
+}  // namespace mochi

@@ -1,0 +1,28 @@
+#pragma once
+// An analytics SDK for tests: it keeps the identifiers of the design events the app sends.
+
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsSdk.h"
+
+namespace mochi::test {
+
+/// Keeps the design events the app sends (the analytics SDK's side of the interface).
+class RecordingSdk : public mochi::AnalyticsSdk {
+ public:
+  explicit RecordingSdk(std::vector<std::string>& events) : events_(events) {}
+  void Initialize() override { initialized_ = true; }
+  bool IsInitialized() const override { return initialized_; }
+  void DesignEvent(const std::string& id) override { events_.push_back(id); }
+  void ResourceEvent(mochi::ResourceFlowType, const std::string&, float, const std::string&,
+                     const std::string&) override {}
+  void ProgressionEvent(mochi::ProgressionStatus, const std::string&, const std::string&,
+                        const std::string&, int) override {}
+
+ private:
+  std::vector<std::string>& events_;
+  bool initialized_ = false;
+};
+
+}  // namespace mochi::test

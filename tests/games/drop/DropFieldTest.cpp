@@ -285,18 +285,19 @@ TEST(DropRestart, TheBestScoreSurvivesARestartOfTheApp) {
 }
 
 TEST_F(DropField, TheSpeakersPlayTheCountTheTuneACatchAndAHit) {
+  app.platform.audioOut.Keep(true);
   Open();
   const int rate = app.platform.audioOut.sampleRate;
   const int channels = app.platform.audioOut.channels;
   auto level = [&](std::size_t from) {
-    const auto& s = app.platform.audioOut.samples;
+    const auto& s = app.platform.audioOut.Kept();
     std::vector<float> mono;
     for (std::size_t i = from * channels; i + channels <= s.size(); i += channels) {
       mono.push_back(s[i]);
     }
     return Rms(mono);
   };
-  auto mark = [&] { return app.platform.audioOut.samples.size() / channels; };
+  auto mark = [&] { return app.platform.audioOut.Kept().size() / channels; };
   std::size_t at = mark();
   app.RunSeconds(0.5);
   EXPECT_LT(level(at), 0.001f);  // the menu is quiet
@@ -306,7 +307,7 @@ TEST_F(DropField, TheSpeakersPlayTheCountTheTuneACatchAndAHit) {
   EXPECT_GT(level(at), 0.02f);  // the count-down's first beep
   // The first beep is 880 Hz.
   {
-    const auto& s = app.platform.audioOut.samples;
+    const auto& s = app.platform.audioOut.Kept();
     std::vector<float> mono;
     for (std::size_t i = at * channels; i + channels <= s.size(); i += channels) mono.push_back(s[i]);
     mono.resize(std::min<std::size_t>(mono.size(), static_cast<std::size_t>(rate * 0.15)));

@@ -10,7 +10,8 @@
 //   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
 //                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
 //                                       at 44.1 kHz, and the puzzle room's (puzzle_*.wav at
-//                                       22.05 kHz); run by the build into its resources
+//                                       22.05 kHz), and the hearts game's song and sounds
+//                                       (hearts_*.wav, 22.05 kHz); run by the build into its resources
 //                                       (Sounds/), not kept in git
 
 #include <png.h>
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "HeartsSounds.h"
 #include "PianoNotes.h"
 #include "PuzzleSounds.h"
 #include "ReactionSounds.h"
@@ -356,6 +358,7 @@ bool WriteSounds(const fs::path& folder) {
                   assetgen::PianoNote(key.frequency, kSoundRate)) &&
          ok;
   }
+  ok = WriteHeartsSounds(folder) && ok;
   return WritePuzzleSounds(folder) && ok;
 }
 

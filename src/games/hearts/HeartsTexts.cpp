@@ -7,9 +7,15 @@
 
 namespace mochi {
 
-void SetHeartsText(const host::Ref<host::Text>& label, const std::string& text) {
+void SetHeartsText(const host::Ref<host::Text>& label, const std::string& text,
+                   const char* fallback) {
   host::Text* t = label.Get();
-  if (t && !text.empty()) t->text = text;
+  if (!t) return;
+  if (!text.empty()) {
+    t->text = text;
+  } else if (fallback) {
+    t->text = fallback;
+  }
 }
 
 void ShowBestScores(const host::Ref<host::Text>& easy, const host::Ref<host::Text>& normal,

@@ -14,8 +14,10 @@ class Text;
 
 namespace mochi {
 
-/// Sets `label` to `text`; an empty text (no language file read yet) keeps the label's words.
-void SetHeartsText(const host::Ref<host::Text>& label, const std::string& text);
+/// Sets `label` to `text`. An empty text (no language file read yet) gives `fallback`, or keeps
+/// the label's own words when there is none.
+void SetHeartsText(const host::Ref<host::Text>& label, const std::string& text,
+                   const char* fallback = nullptr);
 
 /// The stored best scores of easy, normal and hard as decimal numbers into the three labels.
 void ShowBestScores(const host::Ref<host::Text>& easy, const host::Ref<host::Text>& normal,

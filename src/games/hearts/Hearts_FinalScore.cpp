@@ -30,29 +30,29 @@ void Hearts_FinalScore::Start() {
   }
 }
 
-void Hearts_FinalScore::ShowCaptions(const std::string& caption, const std::string& headline) {
+void Hearts_FinalScore::ShowCaptions(const Words& caption, const Words& headline) {
   const LanguageTexts& texts = DataManager::Manager().GetText();
   SetHeartsText(bestScore, texts.BEST_SCORE);
   SetHeartsText(bestScoreShadow, texts.BEST_SCORE);
   SetHeartsText(easyText, texts.EASY);
   SetHeartsText(normalText, texts.NORMAL);
   SetHeartsText(hardText, texts.HARD);
-  SetHeartsText(finalScoreText, caption);
-  SetHeartsText(greatJobText, headline);
-  SetHeartsText(greatJobTextShadow, headline);
+  SetHeartsText(finalScoreText, caption.text, caption.fallback);
+  SetHeartsText(greatJobText, headline.text, headline.fallback);
+  SetHeartsText(greatJobTextShadow, headline.text, headline.fallback);
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameHearts);
 }
 
 void Hearts_FinalScore::ShowAmazing() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
   host::Log("Hearts game final panel: a new best score");
-  ShowCaptions(texts.UPGRADE_BEST_SCORE, texts.AMAZING);
+  ShowCaptions({texts.UPGRADE_BEST_SCORE, "You beat your best score!"}, {texts.AMAZING, "Amazing!"});
 }
 
 void Hearts_FinalScore::ShowGreatJob() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
   host::Log("Hearts game final panel: great job");
-  ShowCaptions(texts.POINTS, texts.GREAT_JOB);
+  ShowCaptions({texts.POINTS, "Points"}, {texts.GREAT_JOB, "Great job!"});
 }
 
 void Hearts_FinalScore::PlayAgain() {

@@ -3,6 +3,8 @@
 // score ("AMAZING") or a good game ("GREAT_JOB"), the three stored best scores, play again and
 // exit.
 
+#include <string>
+
 #include "host/core/Component.h"
 
 namespace host {
@@ -41,7 +43,12 @@ class Hearts_FinalScore : public host::Component {
   void ExitGame();
 
  private:
-  void ShowCaptions(const std::string& caption, const std::string& headline);
+  /// A localized text and the words shown while no language file has been read.
+  struct Words {
+    const std::string& text;
+    const char* fallback;
+  };
+  void ShowCaptions(const Words& caption, const Words& headline);
 };
 
 }  // namespace mochi

@@ -10,6 +10,7 @@
 #include "ads/BannerSize.h"
 #include "ads/HouseAdsView.h"
 #include "core/ProductSettings.h"
+#include "core/ui/ParentalGate.h"
 #include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
 
@@ -164,9 +165,12 @@ class HouseInterstitial : public InterstitialAd,
  private:
   void Tapped() {
     auto sdk = sdk_.lock();
-    if (sdk && sdk->OpenLink(creative_.link)) {
-      RaiseEvent(*this, [](AdEvents& e) { e.leavingApplication.Raise(); });
-    }
+    if (!sdk) return;
+    sdk->OpenLink(creative_.link, [weak = weak_from_this()] {
+      if (auto me = weak.lock()) {
+        me->RaiseEvent(*me, [](AdEvents& e) { e.leavingApplication.Raise(); });
+      }
+    });
   }
   void Closed() {
     if (!showing_) return;
@@ -233,11 +237,15 @@ class HouseBanner : public BannerView,
   }
   void Tapped() {
     auto sdk = sdk_.lock();
-    if (!sdk || !sdk->OpenLink(creative_.link)) return;
-    leftApp_ = true;
-    RaiseEvent(*this, [](AdEvents& e) {
-      e.opening.Raise();
-      e.leavingApplication.Raise();
+    if (!sdk) return;
+    sdk->OpenLink(creative_.link, [weak = weak_from_this()] {
+      auto me = weak.lock();
+      if (!me) return;
+      me->leftApp_ = true;
+      me->RaiseEvent(*me, [](AdEvents& e) {
+        e.opening.Raise();
+        e.leavingApplication.Raise();
+      });
     });
   }
 
@@ -325,9 +333,8 @@ void HouseAdsSdk::Raise(std::shared_ptr<std::atomic<bool>> alive, std::function<
        std::move(event)});
 }
 
-bool HouseAdsSdk::OpenLink(const std::string& link) {
-  if (!host::IsOpenableLink(link)) return false;
-  return engine_.Os().OpenUrl(link);
+void HouseAdsSdk::OpenLink(const std::string& link, std::function<void()> opened) {
+  OpenLinkBehindGate(engine_, link, std::move(opened));
 }
 
 std::string HouseAdsSdk::Resolve(const std::string& address) const {

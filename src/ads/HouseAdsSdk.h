@@ -7,7 +7,8 @@
 // A load fetches that file and one creative's picture (taken in turn, per unit) with the host's
 // web client (its caps for pictures apply); a relative picture address is resolved against the
 // host. An empty list is "no fill". The banner and the interstitial are drawn by HouseAdsView.
-// A tap opens the creative's link through the OS, only when it is http or https.
+// A tap opens the creative's link through the OS behind the parental gate, only when it is
+// http or https.
 //
 // Privacy: requests are plain GETs of those two files. Nothing about the device or the user is
 // sent, ads are never personalised, and the request extras and consent flags are kept only to
@@ -74,8 +75,9 @@ class HouseAdsSdk : public AdsSdk, public std::enable_shared_from_this<HouseAdsS
                                   std::function<void(Creative, std::string)> done);
   /// Raises `event` on the SDK thread after the delay, unless `alive` is false by then.
   void Raise(std::shared_ptr<std::atomic<bool>> alive, std::function<void()> event);
-  /// Opens a creative's link through the OS when it is http or https.
-  bool OpenLink(const std::string& link);
+  /// Opens a creative's link through the OS, behind the parental gate, when it is http or
+  /// https; `opened` runs once it has opened.
+  void OpenLink(const std::string& link, std::function<void()> opened);
   host::Engine& GetEngine() const { return engine_; }
 
  private:

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "collection/HtmlColor.h"
 #include "core/ProductSettings.h"
+#include "core/ui/ParentalGate.h"
 #include "host/os/Log.h"
 #include "host/net/WebRequest.h"
 #include "host/ui/Canvas.h"
@@ -112,18 +113,19 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
   icon->color = glm::vec4(1.0f);
 }
 
+// Both links wait behind the parental gate; the event goes once the link has opened.
 void TalkingCollectionCell::OpenYoutubeUrl() {
-  if (host::IsOpenableLink(youtubeUrl)) GetEngine().Os().OpenUrl(youtubeUrl);
-  AnalyticsManager::Manager().SendInteractionEvent(
-      Scene::Collection, Interaction::ButtonPressed,
-      "Youtube_" + (nameCell ? nameCell->text : std::string()));
+  OpenLinkBehindGate(GetEngine(), youtubeUrl, [name = nameCell ? nameCell->text : std::string()] {
+    AnalyticsManager::Manager().SendInteractionEvent(Scene::Collection, Interaction::ButtonPressed,
+                                                     "Youtube_" + name);
+  });
 }
 
 void TalkingCollectionCell::OpenTalking() {
-  if (host::IsOpenableLink(talkingUrl)) GetEngine().Os().OpenUrl(talkingUrl);
-  AnalyticsManager::Manager().SendInteractionEvent(
-      Scene::Collection, Interaction::ButtonPressed,
-      "GoToStore_" + (nameCell ? nameCell->text : std::string()));
+  OpenLinkBehindGate(GetEngine(), talkingUrl, [name = nameCell ? nameCell->text : std::string()] {
+    AnalyticsManager::Manager().SendInteractionEvent(Scene::Collection, Interaction::ButtonPressed,
+                                                     "GoToStore_" + name);
+  });
 }
 
 }  // namespace mochi

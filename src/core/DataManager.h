@@ -96,6 +96,9 @@ class DataManager {
   /// The device language by the language rule (also used to pick a language file record).
   TextLanguage DeviceTextLanguage() const;
   std::optional<LanguageTexts> text;
+  /// The parental gate's texts in the device language, read with the language file; absent
+  /// until it is read, or when the file has none (the gate then speaks English).
+  std::optional<ParentalGateTexts> gateText;
 
   /// The engine this data manager belongs to.
   host::Engine& GetEngine() const { return engine_; }

@@ -236,6 +236,7 @@ void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
 host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
   const std::filesystem::path path = engine_.Platform().DataPath() / "languages.json";
   std::optional<Languages> languages;
+  std::optional<ParentalGateLanguages> gateLanguages;
   std::string error;
   if (RunsOnAndroid(engine_)) {
     // Inside the app package: only readable through a request.
@@ -244,9 +245,11 @@ host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
     request->Send();
     co_await request;
     languages = host::ParseRecord<Languages>(request->Text(), &error);
+    if (languages) gateLanguages = host::ParseRecord<ParentalGateLanguages>(request->Text());
   } else if (host::Files::Exists(path)) {
     if (auto content = host::Files::ReadText(path, &error)) {
       languages = host::ParseRecord<Languages>(*content, &error);
+      if (languages) gateLanguages = host::ParseRecord<ParentalGateLanguages>(*content);
     }
   } else {
     host::Log("No existe el json de lenguajes");
@@ -258,6 +261,13 @@ host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
     co_return;
   }
   text = languages->For(DeviceTextLanguage());
+  gateText.reset();
+  if (gateLanguages && gateLanguages->For(DeviceTextLanguage()).Complete()) {
+    gateText = gateLanguages->For(DeviceTextLanguage());
+  } else {
+    host::Log("languages.json has no complete parental gate texts for the device language; the "
+              "gate speaks English");
+  }
   Call(onSuccess, true);
 }
 

@@ -17,7 +17,7 @@ TextLanguage ChooseTextLanguage(host::SystemLanguage system) {
   LanguageTexts::Key {          \
 #name, &LanguageTexts::name \
   }
-const std::array<LanguageTexts::Key, 32> LanguageTexts::Keys{
+const std::array<LanguageTexts::Key, 34> LanguageTexts::Keys{
     MOCHI_TEXT_KEY(SCORE),
     MOCHI_TEXT_KEY(EASY),
     MOCHI_TEXT_KEY(NORMAL),
@@ -50,6 +50,8 @@ const std::array<LanguageTexts::Key, 32> LanguageTexts::Keys{
     MOCHI_TEXT_KEY(RATING_CANCEL_BUTTON),
     MOCHI_TEXT_KEY(RATING_FEEDBACK_BUTTON),
     MOCHI_TEXT_KEY(AGE_GATE_TEXT),
+    MOCHI_TEXT_KEY(PHOTO_NOT_SAVED),
+    MOCHI_TEXT_KEY(NO_CAMERA),
 };
 #undef MOCHI_TEXT_KEY
 
@@ -73,6 +75,15 @@ const auto& PickLanguage(const Record& record, TextLanguage language) {
 
 const LanguageTexts& Languages::For(TextLanguage language) const {
   return PickLanguage(*this, language);
+}
+
+const ParentalGateTexts& ParentalGateLanguages::For(TextLanguage language) const {
+  return PickLanguage(*this, language);
+}
+
+ParentalGateTexts ParentalGateTexts::BuiltIn() {
+  return {"For grown-ups", "How much is {A} times {B}?",
+          "zero,one,two,three,four,five,six,seven,eight,nine", "Cancel"};
 }
 
 const std::string& ModelTextLanguages::For(TextLanguage language) const {

@@ -52,6 +52,8 @@ struct LanguageTexts {
   std::string RATING_CANCEL_BUTTON;
   std::string RATING_FEEDBACK_BUTTON;
   std::string AGE_GATE_TEXT;
+  std::string PHOTO_NOT_SAVED;
+  std::string NO_CAMERA;
 
   using Member = std::string LanguageTexts::*;
   struct Key {
@@ -59,7 +61,7 @@ struct LanguageTexts {
     Member member;
   };
   /// Every key of the record, in file order; readers and writers of the language file walk it.
-  static const std::array<Key, 32> Keys;
+  static const std::array<Key, 34> Keys;
 
   bool operator==(const LanguageTexts&) const = default;
 };
@@ -71,6 +73,33 @@ struct Languages {
   LanguageTexts pt;
 
   const LanguageTexts& For(TextLanguage language) const;
+};
+
+/// The parental gate's texts, kept apart from the text table in the same language file, under
+/// the keys PARENTAL_GATE_TITLE, PARENTAL_GATE_QUESTION, PARENTAL_GATE_NUMBERS and
+/// PARENTAL_GATE_CANCEL of each language's record. `question` holds "{A}" and "{B}" where the two
+/// numbers go, written as words; `numbers` is the words for zero to nine, separated by commas.
+struct ParentalGateTexts {
+  std::string title;
+  std::string question;
+  std::string numbers;
+  std::string cancel;
+
+  /// The English texts the gate shows when the language file gave none.
+  static ParentalGateTexts BuiltIn();
+  bool Complete() const {
+    return !title.empty() && !question.empty() && !numbers.empty() && !cancel.empty();
+  }
+  bool operator==(const ParentalGateTexts&) const = default;
+};
+
+/// The parental gate's records of the language file, one per language.
+struct ParentalGateLanguages {
+  ParentalGateTexts en;
+  ParentalGateTexts es;
+  ParentalGateTexts pt;
+
+  const ParentalGateTexts& For(TextLanguage language) const;
 };
 
 /// One text given by the server in each language.

@@ -1,8 +1,11 @@
 #include "core/ProductSettings.h"
 
+#include <charconv>
+
 #include "host/core/Engine.h"
 #include "host/core/EnumNames.h"
 #include "host/io/Files.h"
+#include "host/os/Log.h"
 
 namespace mochi {
 
@@ -20,9 +23,10 @@ const char* FileKeyName(RemoteFile file) {
 }  // namespace
 
 std::vector<std::string> ProductSettingKeys() {
-  std::vector<std::string> keys = {std::string(setting::kConfigHost),
-                                   std::string(setting::kCopyrightText),
-                                   std::string(setting::kGameSeed)};
+  std::vector<std::string> keys = {
+      std::string(setting::kConfigHost), std::string(setting::kCopyrightText),
+      std::string(setting::kGameSeed), std::string(setting::kParentalGate),
+      std::string(setting::kParentalGateSeed)};
   for (RemoteFile file : {RemoteFile::Main, RemoteFile::Ads, RemoteFile::SongCatalogue,
                           RemoteFile::Collection}) {
     for (RemotePlatform platform : {RemotePlatform::Android, RemotePlatform::Ios}) {
@@ -75,6 +79,31 @@ std::string RemoteFileAddress(host::Engine& engine, RemoteFile file, RemotePlatf
 std::string CopyrightText(host::Engine& engine) {
   return engine.Settings().Get(std::string(setting::kCopyrightText),
                                std::string(kDefaultCopyrightText));
+}
+
+bool ParentalGateOn(host::Engine& engine) {
+  const std::string key(setting::kParentalGate);
+  if (!engine.Settings().Has(key)) return true;
+  const std::string& value = engine.Settings().Get(key, "");
+  if (value == "off" || value == "false" || value == "0") return false;
+  if (value != "on" && value != "true" && value != "1") {
+    host::LogError("Setting " + key + "='" + value + "' is neither on nor off; the gate stays on");
+  }
+  return true;
+}
+
+std::optional<std::uint32_t> ParentalGateSeed(host::Engine& engine) {
+  const std::string key(setting::kParentalGateSeed);
+  if (!engine.Settings().Has(key)) return std::nullopt;
+  const std::string& value = engine.Settings().Get(key, "");
+  std::uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+  if (error != std::errc() || end != value.data() + value.size() || value.empty()) {
+    host::LogError("Setting " + key + "='" + value +
+                   "' is not a whole number up to 4294967295; the gate draws its own seed");
+    return std::nullopt;
+  }
+  return seed;
 }
 
 }  // namespace mochi

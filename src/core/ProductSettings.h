@@ -3,6 +3,8 @@
 // paths of the remote files on it, the legal notice. This is the one place that names them; the
 // run command (or a test) overrides any of them through host::Settings before the services start.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,11 @@ inline constexpr std::string_view kCopyrightText = "copyrightText";
 /// The seed of the games' random source (a whole number); the clock's when not set. Scripted
 /// runs set it to replay a game exactly.
 inline constexpr std::string_view kGameSeed = "gameSeed";
+/// "on" (default) or "off": whether links out of the app wait behind the parental gate.
+inline constexpr std::string_view kParentalGate = "parentalGate";
+/// A whole number that seeds the parental gate's questions, so that a run can be replayed;
+/// unset, every run draws its own seed.
+inline constexpr std::string_view kParentalGateSeed = "parentalGate.seed";
 }  // namespace setting
 
 /// Every key that a product setting is read under: the ones above and each remote file's path.
@@ -43,5 +50,11 @@ std::string ConfigHost(host::Engine& engine);
 /// The full address of a remote file: configuration host, "/", path (one slash between them).
 std::string RemoteFileAddress(host::Engine& engine, RemoteFile file, RemotePlatform platform);
 std::string CopyrightText(host::Engine& engine);
+/// False only when the parental gate setting is "off" (or "false", "0"); any other value than
+/// those and "on", "true", "1" is logged and leaves the gate on.
+bool ParentalGateOn(host::Engine& engine);
+/// The gate's seed when the setting holds a whole number from 0 to 4294967295; absent otherwise
+/// (a value that is not one is logged).
+std::optional<std::uint32_t> ParentalGateSeed(host::Engine& engine);
 
 }  // namespace mochi

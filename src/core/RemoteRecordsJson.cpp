@@ -96,4 +96,17 @@ void from_json(const nlohmann::json& j, Languages& r) {
   ReadMember(j, "pt", r.pt);
 }
 
+void from_json(const nlohmann::json& j, ParentalGateTexts& r) {
+  ReadMember(j, "PARENTAL_GATE_TITLE", r.title);
+  ReadMember(j, "PARENTAL_GATE_QUESTION", r.question);
+  ReadMember(j, "PARENTAL_GATE_NUMBERS", r.numbers);
+  ReadMember(j, "PARENTAL_GATE_CANCEL", r.cancel);
+}
+
+void from_json(const nlohmann::json& j, ParentalGateLanguages& r) {
+  ReadMember(j, "en", r.en);
+  ReadMember(j, "es", r.es);
+  ReadMember(j, "pt", r.pt);
+}
+
 }  // namespace mochi

@@ -23,5 +23,7 @@ void from_json(const nlohmann::json& j, JukeBox& r);
 void from_json(const nlohmann::json& j, ModelSongCatalogue& r);
 void from_json(const nlohmann::json& j, LanguageTexts& r);
 void from_json(const nlohmann::json& j, Languages& r);
+void from_json(const nlohmann::json& j, ParentalGateTexts& r);
+void from_json(const nlohmann::json& j, ParentalGateLanguages& r);
 
 }  // namespace mochi

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/ui/MoveUIelement.h"
+#include "core/ui/ParentalGate.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
@@ -204,20 +205,26 @@ void Splash::ShowVersionPopUp() {
   Slide(popUpVersionAndNoConnection);
 }
 
-void Splash::OpenStore() {
+void Splash::OpenStore(std::function<void()> then) {
   const std::string& url = DataManager::Manager().config->versionPopUp.urlStore;
   if (!host::IsOpenableLink(url)) {
     host::Log("Update link not opened: '" + url + "' is not an http or https address");
+    then();
     return;
   }
-  GetEngine().Os().OpenUrl(url);
+  OpenLinkBehindGate(GetEngine(), url, std::move(then));
 }
 
 void Splash::AcceptVersion() {
-  OpenStore();
-  if (!DataManager::Manager().config->versionPopUp.dialogBlocking) {
-    Report(Item::CONFIG, isLoadedConfig);
-  }
+  // A non-blocking message lets the start-up go on once the store page has opened (behind the
+  // parental gate: a gate cancelled or failed leaves the message up, as if accept was not
+  // pressed).
+  OpenStore([self = RefAs<Splash>()] {
+    Splash* splash = self.Get();
+    if (splash && !DataManager::Manager().config->versionPopUp.dialogBlocking) {
+      splash->Report(Item::CONFIG, splash->isLoadedConfig);
+    }
+  });
 }
 
 void Splash::CancelVersion() {

@@ -11,6 +11,7 @@
 // messages share one panel. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,8 +98,9 @@ class Splash : public host::Component {
  private:
   /// Once per frame: the catalogue mark, then the no-connection mark.
   host::Task SplashTimer();
-  /// The store link of the update message, opened only when it is an http or https link.
-  void OpenStore();
+  /// The store link of the update message, opened behind the parental gate; `then` runs once it
+  /// has opened, or at once when the link is not http or https (nothing to open).
+  void OpenStore(std::function<void()> then);
   void Report(LoadingWindow::LoadingItems item, bool isLoaded);
 
   host::ListenerId acceptClick_ = 0;

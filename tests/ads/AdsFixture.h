@@ -47,6 +47,8 @@ class AdsTest : public ::testing::Test {
   AdsTest() {
     app.platform.os.screen = {540, 960, 160.0f, 960};
     app.engine.Settings().Set(std::string(setting::kConfigHost), server.Base() + "/files");
+    // The ads' own behaviour, links opened at once; the gate in front of them has its own tests.
+    app.engine.Settings().Set(std::string(setting::kParentalGate), "off");
     DataManager& data = DataManager::Manager();
     ModelAdsConfig ads;
     ads.appId = "mochi-test";

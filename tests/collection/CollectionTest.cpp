@@ -66,6 +66,8 @@ class CollectionTest : public ::testing::Test {
     analytics.UseSdk(std::make_unique<RecordedAnalytics>(events));
     analytics.Initialize();
     analytics.ToggleAnalytics(true);
+    // The collection's own behaviour, links opened at once; behind the gate: CollectionGateTest.
+    app.engine.Settings().Set(std::string(setting::kParentalGate), "off");
     canvas = &host::CreateCanvas(app.engine, "Canvas");
     mochi = &app.engine.CreateObject("Mochi");
     panel = BuildCollectionPanel(app.engine, *canvas, mochi->GetRef());
@@ -206,7 +208,9 @@ TEST_F(CollectionTest, LinksFromTheFileOpenOnlyWhenTheyAreWebLinks) {
   Cells()[0]->OpenTalking();
   Cells()[0]->OpenYoutubeUrl();
   EXPECT_TRUE(app.platform.os.openedUrls.empty());
-  EXPECT_EQ(Count("Interaction:Collection:ButtonPressed:Youtube_Zebra"), 1);
+  // Nothing left the app, so nothing is reported.
+  EXPECT_EQ(Count("Interaction:Collection:ButtonPressed:Youtube_Zebra"), 0);
+  EXPECT_EQ(Count("Interaction:Collection:ButtonPressed:GoToStore_Zebra"), 0);
 }
 
 TEST_F(CollectionTest, AnIdentifierThatIsNotPlainIsNeverInstalled) {

@@ -182,7 +182,7 @@ TEST(LanguageTexts, KeysCoverEveryMemberInOrder) {
   const auto& keys = mochi::LanguageTexts::Keys;
   EXPECT_EQ(keys.front().name, "SCORE");
   EXPECT_EQ(keys[18].name, "POSTAL_MESSASGE");
-  EXPECT_EQ(keys.back().name, "AGE_GATE_TEXT");
+  EXPECT_EQ(keys.back().name, "NO_CAMERA");
   mochi::LanguageTexts texts;
   for (const auto& key : keys) texts.*key.member = std::string(key.name);
   // Two keys sharing a member would leave one of them overwritten.

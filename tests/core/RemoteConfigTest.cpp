@@ -393,7 +393,7 @@ TEST(RemoteConfig, TheShippedFilesServeEveryLoadWithoutANetwork) {
   for (const auto& song : jukeBox.jukeBoxSongs) {
     const auto where =
         song.free
-            ? remote.app.platform.DataPath() / "songs" / song.file
+            ? remote.app.platform.ResourcePath() / "MochiDance/Audio" / song.file
             : std::filesystem::path(mochi::DataManager::SongDownloadUrl(jukeBox, song).substr(7));
     EXPECT_TRUE(host::Files::Exists(where)) << where;
     (song.free ? builtIn : downloadable)++;

@@ -10,6 +10,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 #include "startup/StartupFixture.h"
+#include "support/GateDriver.h"
 
 namespace mochi::test {
 namespace {
@@ -78,8 +79,9 @@ TEST(SplashTimer, FirstStartTakesTheCatalogueAt15sAndKeepsWaitingAt25s) {
 /// A later start against a server that serves the shipped files with the main configuration's
 /// update request changed.
 struct UpdateFixture {
+  /// Without `gate` the store link opens at once (the parental gate switched off).
   UpdateFixture(const std::string& minVersion, bool blocking, const std::string& url,
-                int lastShown = 0) {
+                int lastShown = 0, bool gate = false) {
     ServeShippedFiles(server);
     std::string main = ReadText(std::filesystem::path(MOCHI_TEST_ASSETS) /
                                 "config/TalkingMochi/ios/config_mochi_ios.json");
@@ -93,6 +95,7 @@ struct UpdateFixture {
             "\"urlStore\": \"" + url + "\"");
     server.Serve(std::string(DefaultRemoteFilePath(RemoteFile::Main, RemotePlatform::Ios)), main);
     s.emplace(server.Base() + "/files");
+    if (!gate) s->app.engine.Settings().Set(std::string(setting::kParentalGate), "off");
     s->Data().SetBool(DataField::NOT_FIRST_TIME, true);
     if (lastShown) s->Data().SetInt(DataField::LAST_VERSION_SHOWED, lastShown);
     s->Open();
@@ -141,6 +144,42 @@ TEST(UpdateMessage, BlockingHasNoCancelAnInertBackgroundAndKeepsTheAppOnTheSplas
   EXPECT_EQ(f.s->SplashOf().popUpText->text, "A new version of Mochi is ready, with new surprises!")
       << "the update text, never replaced by the no-connection one";
   EXPECT_FALSE(f.s->Bar().control[static_cast<int>(Item::CONFIG)]);
+}
+
+TEST(UpdateMessage, TheStoreLinkWaitsBehindTheParentalGateAndTheStartUpGoesOnOnceItOpened) {
+  UpdateFixture f("9.0.1", false, "https://example.com/store", 0, true);
+  auto& app = f.s->app;
+  const auto configReported = [&] { return f.s->Bar().control[static_cast<int>(Item::CONFIG)]; };
+  // Cancelled, then failed: nothing opens and the message stays, waiting for its answer.
+  f.Press("Accept");
+  CancelGate(app);
+  f.Press("Accept");
+  AnswerGate(app, false);
+  app.RunSeconds(1.0);
+  EXPECT_TRUE(app.platform.os.openedUrls.empty());
+  EXPECT_FALSE(configReported());
+  EXPECT_TRUE(f.s->Shown("PopUpVersionAndNoConnection"));
+  EXPECT_EQ(f.s->Scene(), "Splash");
+  // Passed: the store page opens once and the start-up goes on.
+  f.Press("Accept");
+  AnswerGate(app, true);
+  EXPECT_EQ(app.platform.os.openedUrls, (std::vector<std::string>{"https://example.com/store"}));
+  EXPECT_TRUE(configReported());
+  EXPECT_TRUE(f.s->RunUntil([&] { return f.s->Scene() == "TalkingScene"; }));
+  EXPECT_EQ(app.platform.os.openedUrls.size(), 1u);
+}
+
+TEST(UpdateMessage, ABlockingMessagesStoreLinkAlsoWaitsBehindTheGate) {
+  UpdateFixture f("9.0.1", true, "https://example.com/store", 0, true);
+  auto& app = f.s->app;
+  f.Press("Accept");
+  app.RunSeconds(2.0);
+  EXPECT_TRUE(app.platform.os.openedUrls.empty());
+  AnswerGate(app, true);
+  EXPECT_EQ(app.platform.os.openedUrls.size(), 1u);
+  f.s->Run(3.0);
+  EXPECT_EQ(f.s->Scene(), "Splash");
+  EXPECT_TRUE(f.s->Shown("PopUpVersionAndNoConnection"));
 }
 
 TEST(UpdateMessage, AMinimumVersionThatIsNotDigitsAndDotsShowsNothingAndSaysSoOnce) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +12,11 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
+#include "host/image/ImageCodec.h"
+#include "host/image/Texture.h"
 #include "host/io/Preferences.h"
 #include "startup/StartupFixture.h"
+#include "support/AppRun.h"
 #include "support/TestFolder.h"
 
 namespace mochi::test {
@@ -32,37 +34,24 @@ constexpr const char* kMessageAccept = "540 1120";
 constexpr const char* kMessageCancel = "540 1290";
 constexpr const char* kMochiHead = "540 1054";  // in the home scene
 
-struct AppRun {
-  int status = -1;
-  std::string log;
-  bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
-  /// `first` is logged, and `second` after it.
-  bool Before(const std::string& first, const std::string& second) const {
-    const auto a = log.find(first);
-    return a != std::string::npos && log.find(second, a) != std::string::npos;
-  }
-};
-
 /// Runs the app headless on `script` with the data folder `data`; `host` is the configuration
 /// host (empty: the embedded one).
 AppRun RunApp(const fs::path& folder, const fs::path& data, const std::string& script,
-              const std::string& host = {}, const std::string& lang = {}) {
+              const std::string& host = {}, const std::string& lang = {},
+              const std::string& extra = {}) {
   static int count = 0;
-  const fs::path file = folder / ("script" + std::to_string(++count) + ".txt");
-  std::ofstream(file) << script;
-  std::string command = std::string("'") + MOCHI_APP + "' --headless --script '" + file.string() +
-                        "' --data '" + data.string() + "'";
-  if (!host.empty()) command += " --set 'configHost=" + host + "'";
-  if (!lang.empty()) command += " --lang " + lang;
-  command += " 2>&1";
-  AppRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) run.log.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  std::string arguments = "--data '" + data.string() + "'";
+  if (!host.empty()) arguments += " --set 'configHost=" + host + "'";
+  if (!lang.empty()) arguments += " --lang " + lang;
+  if (!extra.empty()) arguments += " " + extra;
+  return RunAppScript(MOCHI_APP, folder / ("script" + std::to_string(++count) + ".txt"), script,
+                      arguments);
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }
 
 /// From the splash to the home scene past the shipped "Splash" house ad, which "AdsScene" shows
@@ -218,6 +207,60 @@ TEST(StartupRun, ANonBlockingUpdateShowsOnceAndABlockingOneKeepsTheAppOnTheSplas
   EXPECT_TRUE(blocked.Has("Splash: update message shown, blocking")) << blocked.log;
   EXPECT_FALSE(blocked.Has("TalkingScene' opened")) << blocked.log;
   EXPECT_FALSE(blocked.Has("no connection")) << blocked.log;
+}
+
+TEST(StartupRun, TheUpdatesStoreLinkAndAHouseAdWaitBehindTheParentalGateThatAScriptAnswers) {
+  const TestFolder scratch("startup-run");
+  const fs::path folder = scratch.path();
+  const fs::path data = folder / "data";
+  AnsweredBefore(data);
+  TestServer server;
+  ServeUpdate(server, "9.0.1", false);
+  // The home scene's banner: one house ad of one colour.
+  server.Serve("ads/mochi-ios-banner.json",
+               R"({"creatives": [{"picture": "ads/banner.png",)"
+               R"( "link": "https://example.com/apps/mochi-piano?platform=ios"}]})");
+  auto picture = host::Texture::Create(200, 50, host::PixelFormat::RGBA8);
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 200; ++x) picture->Set(x, y, {217, 80, 122, 255});
+  }
+  const auto png = host::EncodePng(*picture);
+  server.Serve("ads/banner.png", std::string(png.begin(), png.end()));
+  // Seed 20 asks 5 x 4, then 9 x 9, 6 x 4 and 3 x 6.
+  const std::string gate = "ParentalGate/Panel/";
+  const std::string script =
+      "wait 1.5\n" + Tap(kMessageAccept) +
+      "expect log Parental gate: asking before opening https://example.com/apps/talking-mochi\n"
+      "wait 0.5\n"
+      "press " + gate + "Key2\npress " + gate + "Key1\n"
+      "expect log Parental gate failed: wrong answer\n"
+      "wait 0.5\n" + Tap(kMessageAccept) + "wait 0.5\n"
+      "press " + gate + "Key8\npress " + gate + "Key1\n"
+      "expect log Opened https://example.com/apps/talking-mochi behind the parental gate\n"
+      "expect scene TalkingScene\n"
+      "wait 3\n"
+      "press HouseAds/Banner\n"
+      "wait 0.5\n"
+      "press " + gate + "Cancel\n"
+      "expect log Parental gate cancelled\n"
+      "wait 0.5\n"
+      "press HouseAds/Banner\n"
+      "wait 0.5\n"
+      "press " + gate + "Key1\npress " + gate + "Key8\n"
+      "expect log Opened https://example.com/apps/mochi-piano?platform=ios behind the parental "
+      "gate\n"
+      "wait 1\n";
+  const AppRun run = RunApp(folder, data, script, server.Base() + "/files", {},
+                            "--set parentalGate.seed=20");
+  EXPECT_EQ(run.status, 0) << run.log;
+  EXPECT_TRUE(run.Has("Script done")) << run.log;
+  EXPECT_TRUE(run.Has("Script done: ") && run.Has(" 0 failed lines")) << run.log;
+  EXPECT_EQ(Count(run.log, "Opened https://example.com/apps/talking-mochi behind the parental gate"),
+            1)
+      << run.log;
+  EXPECT_TRUE(run.Before("Parental gate cancelled", "Opened https://example.com/apps/mochi-piano"))
+      << run.log;
+  EXPECT_TRUE(run.Has("--->ADS HandleAdLeavingApplicationBanner event received")) << run.log;
 }
 
 }  // namespace

@@ -36,9 +36,11 @@ class SceneFixture {
 
   platform::headless::HeadlessApp app;
 
+  /// A screen of that size with no strip kept by the system.
   void ScreenSize(int width, int height) {
     app.platform.os.screen.width = width;
     app.platform.os.screen.height = height;
+    app.platform.os.screen.fullDisplayHeight = height;
   }
   int ScreenHeight() const { return app.platform.os.screen.height; }
 

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,7 +29,7 @@ class TestServer {
   TestServer() {
     server_.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       Count(req.path);
-      File file{404, "not found", 0};
+      File file{404, "not found", 0, false};
       {
         std::lock_guard lock(mutex_);
         auto it = files_.find(req.matches[1]);
@@ -39,6 +40,16 @@ class TestServer {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
       res.status = file.status;
+      if (file.cutHalfway) {
+        // Announces the whole body, sends its first half and closes the connection.
+        auto body = std::make_shared<std::string>(std::move(file.body));
+        res.set_content_provider(body->size(), "application/octet-stream",
+                                 [body](size_t, size_t, httplib::DataSink& sink) {
+                                   sink.write(body->data(), body->size() / 2);
+                                   return false;
+                                 });
+        return;
+      }
       res.set_content(file.body, "application/octet-stream");
     });
     server_.Get("/cut", [this](const httplib::Request& req, httplib::Response& res) {
@@ -90,7 +101,12 @@ class TestServer {
   /// `delayMs`: the answer starts only after that many milliseconds (a slow server).
   void Serve(const std::string& name, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard lock(mutex_);
-    files_[name] = {status, std::move(body), delayMs};
+    files_[name] = {status, std::move(body), delayMs, false};
+  }
+  /// Serves `name` cut off half-way: the whole length is announced, half the body is sent.
+  void ServeCutOff(const std::string& name, std::string body) {
+    std::lock_guard lock(mutex_);
+    files_[name] = {200, std::move(body), 0, true};
   }
   void Remove(const std::string& name) {
     std::lock_guard lock(mutex_);
@@ -106,6 +122,7 @@ class TestServer {
     int status;
     std::string body;
     int delayMs;
+    bool cutHalfway;
   };
   void Count(const std::string& path) {
     std::lock_guard lock(mutex_);

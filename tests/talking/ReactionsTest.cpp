@@ -192,10 +192,12 @@ TEST_F(Reactions, EverySoundIsTheBuildsClipLoadedOnceForEveryUseAndEveryLoadOfTh
     EXPECT_GT(mochi::test::Peak(samples), 0.1f) << clip->Name();
   }
   const auto boing = mochi::ReactionSounds::Load(app.engine, "boing");
+  // Marks the first scene's component, since a new one may be made at the same address.
+  reactions->animationTouchDict.clear();
   app.engine.Scenes().LoadScene("TalkingScene");
   app.RunFrames(2);
   auto* again = app.engine.FindComponent<mochi::AnimationConfig>();
-  ASSERT_TRUE(again && again != reactions);
+  ASSERT_TRUE(again);
   EXPECT_EQ(again->animationTouchDict.size(), 5u);
   EXPECT_EQ(again->soundTouchDict.at(Zone::Head).front(), boing);
 

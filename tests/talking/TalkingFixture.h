@@ -23,6 +23,7 @@
 #include "support/AudioAnalysis.h"
 #include "support/SceneFixture.h"
 #include "support/Speech.h"
+#include "support/RecordingSdk.h"
 #include "talking/AnimationConfig.h"
 #include "talking/HomeSceneLoad.h"
 #include "talking/Talking.h"

@@ -1,18 +1,21 @@
 // Writes the app's generated assets. Deterministic: the same files at every run.
 //
-//   mochi_assetgen <assets folder>      short synthesised songs as MP3 (built-in ones under
-//                                       songs/, downloadable ones under config/songs/ where the
-//                                       embedded configuration host serves them) and the
-//                                       collection's app icons as PNG, the drop game's sounds and
-//                                       looping tune as FLAC under sounds/drop/ (FLAC loops
-//                                       sample-exactly, MP3's padding would not); run by hand,
-//                                       kept in git
-//   mochi_assetgen --sounds <folder>    the home scene's reaction sounds and the music room's
-//                                       piano notes (piano/<note>.wav) as 16-bit mono WAV files
-//                                       at 44.1 kHz, and the puzzle room's (puzzle_*.wav at
-//                                       22.05 kHz), and the hearts game's song and sounds
-//                                       (hearts_*.wav, 22.05 kHz); run by the build into its resources
-//                                       (Sounds/), not kept in git
+//   mochi_assetgen <assets folder>         the catalogue's downloadable songs as MP3 under
+//                                          config/songs/ (where the embedded configuration host
+//                                          serves them) and the collection's app icons as PNG;
+//                                          run by hand, kept in git
+//   mochi_assetgen --sounds <folder>       the home scene's reaction sounds and the music room's
+//                                          piano notes (piano/<note>.wav) as 16-bit mono WAV
+//                                          files at 44.1 kHz, the puzzle room's (puzzle_*.wav at
+//                                          22.05 kHz), the photo booth's shutter
+//                                          (photo_shutter.wav) and the drop game's sounds and
+//                                          looping tune (drop/*.wav at 22.05 kHz), the hearts
+//                                          game's song and sounds (hearts_*.wav, 22.05 kHz); run
+//                                          by the build into its resources (Sounds/), not kept in
+//                                          git
+//   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
+//                                          happy_hop.mp3; run by the build into its resources
+//                                          (MochiDance/Audio/), not kept in git
 
 #include <png.h>
 #include <sndfile.h>
@@ -24,10 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "DropSounds.h"
 #include "HeartsSounds.h"
+#include "PhotoSounds.h"
 #include "PianoNotes.h"
 #include "PuzzleSounds.h"
 #include "ReactionSounds.h"
+#include "Wav.h"
 
 namespace fs = std::filesystem;
 
@@ -42,17 +48,19 @@ struct Note {
 };
 
 struct Song {
-  const char* path;  // under the assets folder
+  const char* path;  // under the output folder
   float bpm;
   int repeats;
   std::vector<Note> melody;
-  std::vector<int> bass;  // one root note per bar of four beats
+  std::vector<int> bass;  // one root note per bar of four beats; major chords on it
 };
 
 float Frequency(int midi) {
   return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
+/// A plucked tone: a quick attack and a decay over its length; `soft` is a pure sine, otherwise
+/// two overtones give it a toy-xylophone colour.
 void AddTone(std::vector<float>& out, std::size_t start, std::size_t length, float frequency,
              float gain, bool soft) {
   const float attack = 0.01f * kRate;
@@ -67,6 +75,34 @@ void AddTone(std::vector<float>& out, std::size_t start, std::size_t length, flo
   }
 }
 
+/// A soft kick: a sine falling from 120 to 50 Hz in a tenth of a second.
+void AddKick(std::vector<float>& out, std::size_t start, float gain) {
+  const auto length = static_cast<std::size_t>(0.18f * kRate);
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    phase += 2 * kPi * (50.0f + 70.0f * std::exp(-t * 30.0f)) / kRate;
+    out[start + i] += gain * std::exp(-t * 18.0f) * std::sin(phase);
+  }
+}
+
+/// A shaker: a short burst of noise, high-passed by differencing (a fixed generator, so every
+/// run writes the same file).
+void AddShaker(std::vector<float>& out, std::size_t start, float gain, std::uint32_t& seed) {
+  const auto length = static_cast<std::size_t>(0.05f * kRate);
+  float last = 0.0f;
+  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+    const float t = static_cast<float>(i) / kRate;
+    out[start + i] += gain * std::exp(-t * 70.0f) * (noise - last);
+    last = noise;
+  }
+}
+
+/// Melody, a chord on every bar (the root's major triad, softly held), bass on each beat
+/// (root and fifth), a kick on beats one and three and a shaker between the beats; a short fade
+/// at both ends.
 std::vector<float> Render(const Song& song) {
   const float beat = 60.0f / song.bpm * kRate;
   float melodyBeats = 0;
@@ -77,24 +113,37 @@ std::vector<float> Render(const Song& song) {
   for (int r = 0; r < song.repeats; ++r) {
     for (const Note& n : song.melody) {
       const auto length = static_cast<std::size_t>(n.beats * beat);
-      if (n.midi > 0) AddTone(out, at, length, Frequency(n.midi), 0.35f, false);
+      // The last time round the tune goes an octave up, brighter, to close the song.
+      const int lift = (r == song.repeats - 1 && song.repeats > 2) ? 12 : 0;
+      if (n.midi > 0) AddTone(out, at, length, Frequency(n.midi + lift), 0.33f, false);
       at += length;
     }
   }
-  // Bass, one note per bar, and a soft tick on every beat.
   const int bars = static_cast<int>(melodyBeats * song.repeats / 4);
+  std::uint32_t seed = 12345u;
   for (int b = 0; b < bars && !song.bass.empty(); ++b) {
     const int root = song.bass[static_cast<std::size_t>(b) % song.bass.size()];
+    const auto bar = static_cast<std::size_t>(b * 4 * beat);
+    for (int interval : {0, 4, 7}) {
+      AddTone(out, bar, static_cast<std::size_t>(4 * beat), Frequency(root + interval), 0.07f, true);
+    }
     for (int q = 0; q < 4; ++q) {
       const auto start = static_cast<std::size_t>((b * 4 + q) * beat);
       AddTone(out, start, static_cast<std::size_t>(beat), Frequency(root - 12 + (q % 2 ? 7 : 0)),
               0.25f, true);
-      AddTone(out, start, static_cast<std::size_t>(0.05f * kRate), 2000.0f, 0.04f, true);
+      if (q % 2 == 0) AddKick(out, start, 0.35f);
+      AddShaker(out, start + static_cast<std::size_t>(beat / 2), 0.05f, seed);
     }
   }
   float peak = 0;
   for (float v : out) peak = std::max(peak, std::abs(v));
   for (float& v : out) v = v / peak * 0.8f;
+  const auto fade = static_cast<std::size_t>(0.02f * kRate);
+  for (std::size_t i = 0; i < fade && i < out.size(); ++i) {
+    const float g = static_cast<float>(i) / static_cast<float>(fade);
+    out[i] *= g;
+    out[out.size() - 1 - i] *= g;
+  }
   return out;
 }
 
@@ -111,144 +160,6 @@ bool WriteMp3(const fs::path& file, const std::vector<float>& samples) {
   }
   double level = 0.7;  // smaller files; these are simple tunes
   sf_command(out, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
-  sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(out);
-  return true;
-}
-
-// [SECTION] The drop game's sounds
-
-/// A sine sweep from `f0` to `f1` Hz over `seconds`, with a quick attack and an exponential fade.
-void AddSweep(std::vector<float>& out, float at, float seconds, float f0, float f1, float gain,
-              float decay = 4.0f) {
-  const auto start = static_cast<std::size_t>(at * kRate);
-  const auto length = static_cast<std::size_t>(seconds * kRate);
-  float phase = 0.0f;
-  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
-    const float x = static_cast<float>(i) / static_cast<float>(length);
-    const float f = f0 + (f1 - f0) * x;
-    phase += 2 * kPi * f / kRate;
-    const float envelope = std::min(1.0f, static_cast<float>(i) / (0.004f * kRate)) *
-                           std::exp(-decay * x);
-    out[start + i] += gain * envelope * (std::sin(phase) + 0.2f * std::sin(2 * phase));
-  }
-}
-
-/// Soft noise (a fixed sequence, low-passed) for the thud of a hit.
-void AddThud(std::vector<float>& out, float at, float seconds, float gain) {
-  const auto start = static_cast<std::size_t>(at * kRate);
-  const auto length = static_cast<std::size_t>(seconds * kRate);
-  std::uint32_t state = 12345u;
-  float low = 0.0f;
-  for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
-    state = state * 1664525u + 1013904223u;
-    const float white = static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
-    low += 0.08f * (white - low);
-    const float x = static_cast<float>(i) / static_cast<float>(length);
-    out[start + i] += gain * low * std::exp(-6.0f * x);
-  }
-}
-
-std::vector<float> Normalised(std::vector<float> out, float level) {
-  float peak = 0;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  if (peak > 0) {
-    for (float& v : out) v = v / peak * level;
-  }
-  return out;
-}
-
-/// A caught treat: two bright rising blips, a happy "nom".
-std::vector<float> EatingSound() {
-  std::vector<float> out(static_cast<std::size_t>(0.32f * kRate), 0.0f);
-  AddSweep(out, 0.0f, 0.09f, 620.0f, 940.0f, 0.6f);
-  AddSweep(out, 0.09f, 0.14f, 880.0f, 1320.0f, 0.6f);
-  AddSweep(out, 0.16f, 0.14f, 1760.0f, 1980.0f, 0.15f, 6.0f);
-  return Normalised(std::move(out), 0.8f);
-}
-
-/// A hit by an enemy: a soft cartoon "bonk" falling into a "plop".
-std::vector<float> CataplofSound() {
-  std::vector<float> out(static_cast<std::size_t>(0.55f * kRate), 0.0f);
-  AddThud(out, 0.0f, 0.12f, 0.5f);
-  AddSweep(out, 0.0f, 0.28f, 420.0f, 110.0f, 0.7f, 3.0f);
-  AddSweep(out, 0.26f, 0.26f, 240.0f, 170.0f, 0.45f, 5.0f);  // the wobble after
-  return Normalised(std::move(out), 0.8f);
-}
-
-/// The count-down: a beep with each of the three numbers (0.9 s apart), then a bright chord as
-/// the start sign shows; 3.6 s in all.
-std::vector<float> CountSound() {
-  std::vector<float> out(static_cast<std::size_t>(3.6f * kRate), 0.0f);
-  for (int i = 0; i < 3; ++i) AddSweep(out, 0.9f * static_cast<float>(i), 0.18f, 880.0f, 880.0f, 0.5f);
-  for (int midi : {84, 88, 91}) {
-    AddSweep(out, 2.7f, 0.6f, Frequency(midi), Frequency(midi), 0.35f, 3.0f);
-  }
-  return Normalised(std::move(out), 0.8f);
-}
-
-/// The end of a game: after a short rest, a cheerful rising arpeggio.
-std::vector<float> EndingSound() {
-  std::vector<float> out(static_cast<std::size_t>(1.8f * kRate), 0.0f);
-  const int notes[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) {
-    const float f = Frequency(notes[i]);
-    AddSweep(out, 0.4f + 0.14f * static_cast<float>(i), i == 3 ? 0.9f : 0.3f, f, f, 0.5f, 3.0f);
-  }
-  return Normalised(std::move(out), 0.8f);
-}
-
-/// The game's tune: eight bars at 132 beats a minute that loop without a seam (notes that ring
-/// past the end are folded back onto the start).
-std::vector<float> DropTune() {
-  constexpr float kBpm = 132.0f;
-  const float beat = 60.0f / kBpm;
-  constexpr int kBars = 8;
-  const auto total = static_cast<std::size_t>(std::lround(kBars * 4 * beat * kRate));
-  std::vector<float> loop(total, 0.0f);
-  std::vector<float> scratch(total * 2, 0.0f);
-  const Note melody[] = {{72, 0.5f}, {74, 0.5f}, {76, 1}, {79, 1}, {76, 1},   // bar 1
-                         {77, 1},    {76, 0.5f}, {74, 0.5f}, {72, 2},          // bar 2
-                         {67, 0.5f}, {69, 0.5f}, {72, 1}, {74, 1}, {76, 1},    // bar 3
-                         {74, 2},    {0, 1},     {71, 1},                      // bar 4
-                         {72, 0.5f}, {74, 0.5f}, {76, 1}, {79, 1}, {81, 1},    // bar 5
-                         {79, 1},    {77, 0.5f}, {76, 0.5f}, {74, 2},          // bar 6
-                         {76, 1},    {74, 1},    {72, 1}, {71, 1},             // bar 7
-                         {72, 3},    {0, 1}};                                  // bar 8
-  float at = 0.0f;
-  for (const Note& n : melody) {
-    if (n.midi > 0) {
-      const auto start = static_cast<std::size_t>(at * beat * kRate);
-      AddTone(scratch, start, static_cast<std::size_t>(n.beats * beat * kRate * 1.2f),
-              Frequency(n.midi), 0.3f, false);
-    }
-    at += n.beats;
-  }
-  const int bass[] = {48, 53, 45, 55, 48, 53, 50, 55};
-  for (int bar = 0; bar < kBars; ++bar) {
-    for (int q = 0; q < 4; ++q) {
-      const auto start = static_cast<std::size_t>((static_cast<float>(bar * 4 + q) * beat) * kRate);
-      const int note = bass[bar] + (q % 2 ? 7 : 0);
-      AddTone(scratch, start, static_cast<std::size_t>(beat * kRate), Frequency(note), 0.22f, true);
-      AddTone(scratch, start, static_cast<std::size_t>(0.04f * kRate), 2400.0f, q == 0 ? 0.05f : 0.03f,
-              true);
-    }
-  }
-  for (std::size_t i = 0; i < scratch.size(); ++i) loop[i % total] += scratch[i];
-  return Normalised(std::move(loop), 0.7f);
-}
-
-bool WriteFlac(const fs::path& file, const std::vector<float>& samples) {
-  fs::create_directories(file.parent_path());
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-  if (!out) {
-    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
-    return false;
-  }
   sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
   sf_close(out);
   return true;
@@ -330,20 +241,7 @@ bool WriteIcon(const fs::path& file, const Icon& icon) {
 constexpr int kSoundRate = 44100;
 
 bool WriteWav(const fs::path& file, const std::vector<float>& samples) {
-  SF_INFO info{};
-  info.samplerate = kSoundRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-  if (!out || samples.empty()) {
-    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(out));
-    if (out) sf_close(out);
-    return false;
-  }
-  const bool ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
-                  static_cast<sf_count_t>(samples.size());
-  sf_close(out);
-  return ok;
+  return assetgen::WriteMonoWav(file, samples, kSoundRate);
 }
 
 bool WriteSounds(const fs::path& folder) {
@@ -358,23 +256,26 @@ bool WriteSounds(const fs::path& folder) {
                   assetgen::PianoNote(key.frequency, kSoundRate)) &&
          ok;
   }
+  ok = WriteWav(folder / "photo_shutter.wav", assetgen::PhotoShutter(kSoundRate)) && ok;
+  ok = WritePuzzleSounds(folder) && ok;
   ok = WriteHeartsSounds(folder) && ok;
-  return WritePuzzleSounds(folder) && ok;
+  return assetgen::WriteDropSounds(folder) && ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mochi_assetgen <assets folder> | --sounds <folder>\n");
+  if (argc != 2 && !(argc == 3 && std::string(argv[1]) == "--dance-songs")) {
+    std::fprintf(stderr,
+                 "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>\n");
     return 2;
   }
-  const fs::path assets = argv[1];
-  const std::vector<Song> songs = {
-      {"songs/mochi_bounce.mp3",
+  // The dance room's built-in songs: four times round, about half a minute each.
+  const std::vector<Song> danceSongs = {
+      {"mochi_bounce.mp3",
        120,
-       2,
+       4,
        {{72, 1},
         {76, 1},
         {79, 1},
@@ -389,9 +290,9 @@ int main(int argc, char** argv) {
         {81, 2},
         {79, 2}},
        {60, 55, 60, 55}},
-      {"songs/happy_hop.mp3",
+      {"happy_hop.mp3",
        132,
-       2,
+       4,
        {{67, 0.5f},
         {67, 0.5f},
         {72, 1},
@@ -405,9 +306,19 @@ int main(int argc, char** argv) {
         {71, 1},
         {72, 4}},
        {60, 53, 55, 60}},
+  };
+  if (argc == 3) {
+    bool written = true;
+    for (const Song& song : danceSongs) {
+      written = WriteMp3(fs::path(argv[2]) / song.path, Render(song)) && written;
+    }
+    return written ? 0 : 1;
+  }
+  const fs::path assets = argv[1];
+  const std::vector<Song> songs = {
       {"config/songs/sunny_day.mp3",
        110,
-       2,
+       4,
        {{64, 1},
         {67, 1},
         {69, 2},
@@ -422,7 +333,7 @@ int main(int argc, char** argv) {
        {60, 57, 53, 55}},
       {"config/songs/robot_groove.mp3",
        124,
-       3,
+       4,
        {{60, 0.5f},
         {0, 0.5f},
         {63, 0.5f},
@@ -436,7 +347,7 @@ int main(int argc, char** argv) {
        {48, 48, 51, 46}},
       {"config/songs/bubble_waltz.mp3",
        150,
-       2,
+       4,
        {{67, 1}, {71, 1}, {74, 1}, {72, 2}, {71, 1}, {69, 1}, {72, 1}, {76, 1}, {74, 3}, {0, 1}},
        {55, 60, 62, 55}},
   };
@@ -449,10 +360,5 @@ int main(int argc, char** argv) {
       {"config/Collection/icons/puzzle_pals.png", 255, 183, 77, 3},
   };
   for (const Icon& icon : icons) ok = WriteIcon(assets / icon.path, icon) && ok;
-  ok = WriteFlac(assets / "sounds/drop/eating.flac", EatingSound()) && ok;
-  ok = WriteFlac(assets / "sounds/drop/cataplof.flac", CataplofSound()) && ok;
-  ok = WriteFlac(assets / "sounds/drop/count.flac", CountSound()) && ok;
-  ok = WriteFlac(assets / "sounds/drop/ending.flac", EndingSound()) && ok;
-  ok = WriteFlac(assets / "sounds/drop/music.flac", DropTune()) && ok;
   return ok ? 0 : 1;
 }

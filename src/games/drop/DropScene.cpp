@@ -16,14 +16,12 @@
 #include "games/drop/Player.h"
 #include "games/drop/Spawner.h"
 #include "host/audio/AudioClip.h"
-#include "host/audio/AudioDecoder.h"
+#include "host/audio/AudioLibrary.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
 #include "host/image/Sprite.h"
-#include "host/io/Files.h"
 #include "host/os/Log.h"
-#include "host/os/Platform.h"
 #include "host/physics/Collider2D.h"
 #include "host/ui/Canvas.h"
 #include "host/world/Camera.h"
@@ -220,36 +218,23 @@ Player& BuildPlayer(host::Engine& engine) {
   return player;
 }
 
-/// A clip of the game's sounds folder; null (logged) when it is missing or broken.
-std::shared_ptr<host::AudioClip> GameClip(host::Engine& engine, const std::string& name) {
-  const auto path = engine.Platform().DataPath() / "sounds" / "drop" / (name + ".flac");
-  std::string error;
-  const auto bytes = host::Files::ReadBytes(path, &error);
-  if (!bytes) {
-    host::LogError("Drop game: no sound " + path.string() + " (" + error + "); it stays silent");
-    return nullptr;
-  }
-  auto clip = host::DecodeAudio(*bytes, host::AudioType::Flac, name, &error);
-  if (!clip) {
-    host::LogError("Drop game: sound " + path.string() + " unreadable (" + error +
-                   "); it stays silent");
-  }
-  return clip;
-}
-
 Drop_AudioManager& BuildAudio(host::Engine& engine) {
   host::GameObject& o = engine.CreateObject("Audio");
   auto& audio = o.AddComponent<Drop_AudioManager>();
+  // Synthesised by the asset generator into the build's resources; a missing one is logged once
+  // by the library and stays silent.
+  auto& library = engine.Service<host::AudioLibrary>();
+  auto clip = [&](const std::string& name) { return library.Load("Sounds/drop/" + name + ".wav"); };
   auto& music = engine.CreateObject("Music", &o).AddComponent<host::AudioSource>();
-  music.SetClip(GameClip(engine, "music"));
+  music.SetClip(clip("music"));
   music.SetVolume(0.55f);
   auto& sounds = engine.CreateObject("Sounds", &o).AddComponent<host::AudioSource>();
   audio.musicAudioSource = music.RefAs<host::AudioSource>();
   audio.soundsAudioSource = sounds.RefAs<host::AudioSource>();
-  audio.eating = GameClip(engine, "eating");
-  audio.cataplof = GameClip(engine, "cataplof");
-  audio.count = GameClip(engine, "count");
-  audio.ending = GameClip(engine, "ending");
+  audio.eating = clip("eating");
+  audio.cataplof = clip("cataplof");
+  audio.count = clip("count");
+  audio.ending = clip("ending");
   return audio;
 }
 

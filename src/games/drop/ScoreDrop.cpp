@@ -70,7 +70,7 @@ void ScoreDrop::Restart() {
   ShowLife(life1, vidaOn);
   ShowLife(life2, vidaOn);
   ShowLife(life3, vidaOn);
-  if (host::Text* score = puntuacionString.Get()) score->text = "0";
+  if (host::Text* score = puntuacionString.Get()) score->text = std::to_string(puntuacion);
 }
 
 void ScoreDrop::Death() {

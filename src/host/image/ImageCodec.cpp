@@ -103,11 +103,13 @@ std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::ui
 
 }  // namespace
 
-Bytes EncodeJpeg(const Texture& texture, int quality) {
+namespace {
+// Encodes without logging (safe on any thread); `error` says what failed.
+Bytes EncodeJpegQuiet(const Texture& texture, int quality, std::string& error) {
   quality = std::clamp(quality, 1, 100);
   tjhandle handle = tjInitCompress();
   if (!handle) {
-    LogError("JPEG encoding failed: the encoder could not start");
+    error = "the encoder could not start";
     return {};
   }
   unsigned char* out = nullptr;
@@ -117,12 +119,20 @@ Bytes EncodeJpeg(const Texture& texture, int quality) {
   if (tjCompress2(handle, texture.Pixels().data(), texture.Width(),
                   static_cast<int>(texture.Stride()), texture.Height(), format, &out, &size,
                   TJSAMP_420, quality, TJFLAG_FASTDCT) != 0) {
-    LogError(std::string("JPEG encoding failed: ") + tjGetErrorStr2(handle));
+    error = tjGetErrorStr2(handle);
   } else {
     bytes.assign(out, out + size);
   }
   tjFree(out);
   tjDestroy(handle);
+  return bytes;
+}
+}  // namespace
+
+Bytes EncodeJpeg(const Texture& texture, int quality) {
+  std::string error;
+  Bytes bytes = EncodeJpegQuiet(texture, quality, error);
+  if (bytes.empty()) LogError("JPEG encoding failed: " + error);
   return bytes;
 }
 
@@ -213,6 +223,26 @@ bool SavePngFile(const Texture& texture, const std::filesystem::path& file) {
     return false;
   }
   return true;
+}
+
+void EncodeJpegOnWorker(FileWorker& worker, std::shared_ptr<const Texture> texture, int quality,
+                        std::function<void(Bytes)> onDone) {
+  struct Result {
+    Bytes bytes;
+    std::string error = "no image";
+  };
+  auto result = std::make_shared<Result>();
+  worker.Post(
+      [texture = std::move(texture), quality, result] {
+        if (!texture) return false;
+        result->error.clear();
+        result->bytes = EncodeJpegQuiet(*texture, quality, result->error);
+        return !result->bytes.empty();
+      },
+      [result, onDone = std::move(onDone)](bool ok) {
+        if (!ok) LogError("JPEG encoding failed: " + result->error);
+        if (onDone) onDone(std::move(result->bytes));
+      });
 }
 
 void EncodePngOnWorker(FileWorker& worker, std::shared_ptr<const Texture> texture,

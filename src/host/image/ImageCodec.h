@@ -5,7 +5,7 @@
 // null result, an image whose width × height exceeds the cap, before any pixel buffer exists.
 // A broken file is refused the same way. Encoding a null texture gives empty bytes (logged).
 // PNG encoding takes from a tenth to most of a second for a full-screen picture: during play,
-// use EncodePngOnWorker rather than EncodePng on the main thread.
+// use EncodePngOnWorker rather than EncodePng on the main thread (EncodeJpegOnWorker likewise).
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +43,11 @@ std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file,
 /// Encodes to PNG and writes the file; false (logged) on failure.
 bool SavePngFile(const Texture& texture, const std::filesystem::path& file);
 
+/// Encodes `texture` to JPEG (as EncodeJpeg) on the file-writer thread and hands the bytes to
+/// `onDone` on the main thread (empty on failure). The texture is kept alive until then; do not
+/// change its pixels.
+void EncodeJpegOnWorker(FileWorker& worker, std::shared_ptr<const Texture> texture, int quality,
+                        std::function<void(Bytes)> onDone);
 /// Encodes `texture` to PNG on the file-writer thread and hands the bytes to `onDone` on the main
 /// thread (empty on failure). The texture is kept alive until then; do not change its pixels.
 void EncodePngOnWorker(FileWorker& worker, std::shared_ptr<const Texture> texture,

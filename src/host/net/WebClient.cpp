@@ -164,15 +164,7 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
     request.Finish(WebResult::HttpError, status, "HTTP error " + std::to_string(status));
     return;
   }
-  std::string error;
-  if (request.kind_ == WebKind::Audio) {
-    request.clip_ = DecodeAudio(request.Bytes(), request.audioType_, FileNameOf(request.url_),
-                                &error, limits.audio);
-    if (!request.clip_) {
-      request.Finish(WebResult::ContentError, status, std::move(error));
-      return;
-    }
-  } else if (request.kind_ == WebKind::Image) {
+  if (request.kind_ == WebKind::Audio || request.kind_ == WebKind::Image) {
     DecodeOnWorker(request, status);
     return;
   }
@@ -180,26 +172,41 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
 }
 
 void WebClient::DecodeOnWorker(WebRequest& request, long status) {
-  struct Picture {
+  struct Decoded {
+    WebKind kind;
+    AudioType audioType;
+    std::string name;
+    AudioDecodeLimits audioLimits;
     std::string bytes;
     std::shared_ptr<Texture> image;
+    std::shared_ptr<AudioClip> clip;
     std::string error;
   };
-  auto picture = std::make_shared<Picture>();
-  picture->bytes.swap(request.body_);  // lent to the worker, given back with the picture
+  auto work = std::make_shared<Decoded>();
+  work->kind = request.kind_;
+  work->audioType = request.audioType_;
+  work->name = FileNameOf(request.url_);
+  work->audioLimits = limits.audio;
+  work->bytes.swap(request.body_);  // lent to the worker, given back with the result
   const std::uint64_t ticket = ++nextTicket_;
   request.decodeTicket_ = ticket;
   request.client_ = this;
   decoding_[ticket] = &request;
   engine_->FileWorker().Post(
-      [picture] {
-        // Worker thread: touches nothing but the picture's own data.
-        const auto* data = reinterpret_cast<const std::uint8_t*>(picture->bytes.data());
-        picture->image =
-            DecodeImage({data, picture->bytes.size()}, kDefaultMaxDecodePixels, &picture->error);
-        return picture->image != nullptr;
+      [work] {
+        // Worker thread: touches nothing but this request's own bytes and result. The clip is
+        // made here and reaches the main thread only through the hand-over below.
+        const std::span<const std::uint8_t> data{
+            reinterpret_cast<const std::uint8_t*>(work->bytes.data()), work->bytes.size()};
+        if (work->kind == WebKind::Audio) {
+          work->clip =
+              DecodeAudio(data, work->audioType, work->name, &work->error, work->audioLimits);
+          return work->clip != nullptr;
+        }
+        work->image = DecodeImage(data, kDefaultMaxDecodePixels, &work->error);
+        return work->image != nullptr;
       },
-      [this, alive = std::weak_ptr<int>(alive_), ticket, picture, status](bool decoded) {
+      [this, alive = std::weak_ptr<int>(alive_), ticket, work, status](bool decoded) {
         if (alive.expired()) return;
         auto it = decoding_.find(ticket);
         if (it == decoding_.end()) return;  // released while it was decoded
@@ -207,12 +214,13 @@ void WebClient::DecodeOnWorker(WebRequest& request, long status) {
         decoding_.erase(it);
         done.decodeTicket_ = 0;
         done.client_ = nullptr;
-        done.body_.swap(picture->bytes);
+        done.body_.swap(work->bytes);
         if (!decoded) {
-          done.Finish(WebResult::ContentError, status, std::move(picture->error));
+          done.Finish(WebResult::ContentError, status, std::move(work->error));
           return;
         }
-        done.image_ = std::move(picture->image);
+        done.image_ = std::move(work->image);
+        done.clip_ = std::move(work->clip);
         done.Finish(WebResult::Success, status, "");
       });
 }

@@ -8,10 +8,11 @@
 // time-out; a transfer that moves fewer than one byte per second for `stallSeconds` is aborted;
 // the body is capped per kind of request while it arrives.
 //
-// Pictures are decoded on the engine's worker thread, not in the frame: a hostile picture can
-// take seconds to decode even within the size cap (a progressive JPEG of hundreds of scans). The
-// transfer's bytes go to the worker; the picture comes back through the main-thread queue, and
-// the request completes in the frame that drains it. Audio is decoded here, in the frame.
+// Pictures and audio are decoded on the engine's worker thread, not in the frame: a hostile
+// picture can take seconds to decode even within the size cap (a progressive JPEG of hundreds of
+// scans), and a three-minute MP3 takes a third of a second. The transfer's bytes go to the worker;
+// the picture or clip comes back through the main-thread queue, and the request completes in the
+// frame that drains it.
 
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,7 @@ class WebClient {
 
   /// Transfers in flight.
   std::size_t Active() const { return active_.size(); }
-  /// Pictures received and still being decoded on the worker.
+  /// Pictures and sounds received and still being decoded on the worker.
   std::size_t Decoding() const { return decoding_.size(); }
   /// Advances every transfer and completes the finished ones. The frame hook calls it.
   void Poll();
@@ -66,17 +67,18 @@ class WebClient {
   void Start(WebRequest& request);
   void Abort(WebRequest& request);
   void Complete(WebRequest& request, int curlCode);
-  /// Hands a received picture to the worker; the request completes when it comes back.
+  /// Hands a received picture or sound to the worker; the request completes when it comes back.
   void DecodeOnWorker(WebRequest& request, long status);
 
   void* multi_ = nullptr;
   HookId hook_ = 0;
   Engine* engine_ = nullptr;
   std::vector<WebRequest*> active_;
-  /// Requests whose picture is on the worker, by ticket; a request released meanwhile leaves.
+  /// Requests whose picture or sound is on the worker, by ticket; a request released meanwhile
+  /// leaves.
   std::map<std::uint64_t, WebRequest*> decoding_;
   std::uint64_t nextTicket_ = 0;
-  /// Expires with the client: a decoded picture handed back after it is dropped.
+  /// Expires with the client: a result handed back after it is dropped.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

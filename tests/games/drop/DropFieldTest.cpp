@@ -1,12 +1,15 @@
 // The drop game's play field: the difficulty curve, the screen limits at two screen shapes, a
 // caught treat, hits and the recovery, the slow-down after a lost life, a seeded game replayed,
-// the best score across a restart of the app, and what the speakers play.
+// the best score across a restart of the app, the tune's loop seam, and what the speakers play.
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "games/drop/BackgroundObject.h"
 #include "games/drop/DropFixture.h"
 #include "games/drop/Paralax.h"
+#include "host/audio/AudioClip.h"
 #include "host/world/ParticleSystem.h"
 #include "support/AudioAnalysis.h"
 #include "support/TestFolder.h"
@@ -284,47 +287,70 @@ TEST(DropRestart, TheBestScoreSurvivesARestartOfTheApp) {
   EXPECT_EQ(again.Menu().bestScore->text, "230");
 }
 
+TEST_F(DropField, TheTuneIsEightBarsAndLoopsWithoutAClickAtItsSeam) {
+  Open();
+  const std::shared_ptr<host::AudioClip> tune =
+      Drop_AudioManager::Manager()->musicAudioSource->Clip();
+  ASSERT_TRUE(tune);
+  ASSERT_EQ(tune->Channels(), 1);
+  EXPECT_NEAR(tune->Length(), 8 * 4 * 60.0 / 132.0, 1.0 / tune->Frequency());  // 132 a minute
+  std::vector<float> x(static_cast<std::size_t>(tune->Samples()));
+  ASSERT_TRUE(tune->GetData(x, 0));
+  const std::size_t n = x.size();
+  // The bend at a sample, the loop read round: large where the wave jumps or turns sharply.
+  auto bend = [&](std::size_t i) {
+    return std::abs(x[(i + 1) % n] - 2.0f * x[i % n] + x[(i + n - 1) % n]);
+  };
+  const auto window = static_cast<std::size_t>(0.05 * tune->Frequency());
+  float around = 0.0f;
+  for (std::size_t k = 2; k < window; ++k) around = std::max({around, bend(k), bend(n - 1 - k)});
+  ASSERT_GT(around, 0.0f);  // not silence
+  for (std::size_t i : {n - 2, n - 1, std::size_t{0}, std::size_t{1}}) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(bend(i), 1.5f * around);  // the seam plays like the music beside it
+  }
+  // The step from the last sample to the first is like the steps on either side of it: a note
+  // cut at the end, or a loop a little too long or short, makes it a jump.
+  const float step = std::abs(x[0] - x[n - 1]);
+  const float beside = std::max(std::abs(x[n - 1] - x[n - 2]), std::abs(x[1] - x[0]));
+  EXPECT_LE(step, 2.0f * beside + 0.001f);
+}
+
 TEST_F(DropField, TheSpeakersPlayTheCountTheTuneACatchAndAHit) {
   app.platform.audioOut.Keep(true);
   Open();
   const int rate = app.platform.audioOut.sampleRate;
-  const int channels = app.platform.audioOut.channels;
-  auto level = [&](std::size_t from) {
-    const auto& s = app.platform.audioOut.Kept();
-    std::vector<float> mono;
-    for (std::size_t i = from * channels; i + channels <= s.size(); i += channels) {
-      mono.push_back(s[i]);
-    }
-    return Rms(mono);
-  };
-  auto mark = [&] { return app.platform.audioOut.Kept().size() / channels; };
-  std::size_t at = mark();
+  auto now = [&] { return static_cast<double>(app.engine.Clock().Time()); };
+  auto level = [&](double from) { return Rms(app.platform.audioOut.Mono(from, now())); };
+  double at = now();
   app.RunSeconds(0.5);
   EXPECT_LT(level(at), 0.001f);  // the menu is quiet
   Press(*Menu().startButton.Get());
-  at = mark();
+  at = now();
   app.RunSeconds(0.3);
-  EXPECT_GT(level(at), 0.02f);  // the count-down's first beep
-  // The first beep is 880 Hz.
-  {
-    const auto& s = app.platform.audioOut.Kept();
-    std::vector<float> mono;
-    for (std::size_t i = at * channels; i + channels <= s.size(); i += channels) mono.push_back(s[i]);
-    mono.resize(std::min<std::size_t>(mono.size(), static_cast<std::size_t>(rate * 0.15)));
-    EXPECT_NEAR(DominantFrequency(mono, rate, 300.0, 3000.0), 880.0, 30.0);
-  }
+  EXPECT_GT(level(at), 0.02f);  // the count-down's first beep, at 880 Hz
+  const std::vector<float> beep = app.platform.audioOut.Mono(at, at + 0.15);
+  EXPECT_NEAR(DominantFrequency(beep, rate, 300.0, 3000.0), 880.0, 30.0);
   ASSERT_TRUE(RunUntil([&] { return treats->isOn; }, 5.0));
-  at = mark();
+  at = now();
   app.RunSeconds(1.0);
   EXPECT_GT(level(at), 0.02f);  // the tune
-  EXPECT_TRUE(Drop_AudioManager::Manager()->musicAudioSource->Loop());
-  Drop_AudioManager::Manager()->PlaySound(Drop_AudioManager::Sounds::EATING);
-  EXPECT_EQ(Drop_AudioManager::Manager()->soundsAudioSource->Clip(),
-            Drop_AudioManager::Manager()->eating);
-  Drop_AudioManager::Manager()->PlaySound(Drop_AudioManager::Sounds::CATAPLOF);
-  EXPECT_EQ(Drop_AudioManager::Manager()->soundsAudioSource->Clip(),
-            Drop_AudioManager::Manager()->cataplof);
-  EXPECT_TRUE(Drop_AudioManager::Manager()->soundsAudioSource->IsPlaying());
+  Drop_AudioManager& audio = *Drop_AudioManager::Manager();
+  EXPECT_TRUE(audio.musicAudioSource->Loop());
+  struct Case {
+    Drop_AudioManager::Sounds sound;
+    std::shared_ptr<host::AudioClip> clip;
+  };
+  for (const Case& c : {Case{Drop_AudioManager::Sounds::EATING, audio.eating},
+                        Case{Drop_AudioManager::Sounds::CATAPLOF, audio.cataplof}}) {
+    ASSERT_TRUE(c.clip);
+    audio.PlaySound(c.sound);
+    EXPECT_EQ(audio.soundsAudioSource->Clip(), c.clip);
+    EXPECT_TRUE(audio.soundsAudioSource->IsPlaying());
+    at = now();
+    app.RunSeconds(0.2);
+    EXPECT_GT(level(at), 0.05f);
+  }
   EXPECT_FALSE(Log().Contains("[error]"));
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 
 #include "core/DataManager.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/AppRun.h"
 #include "support/TestFolder.h"
 
 namespace mochi::test {
@@ -23,26 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct AppRun {
-  int status = -1;
-  std::string log;
-  bool Has(const std::string& text) const { return log.find(text) != std::string::npos; }
-};
-
 AppRun RunApp(const fs::path& folder, const std::string& name, const std::string& script,
               const std::string& arguments) {
-  const fs::path file = folder / (name + ".txt");
-  std::ofstream(file) << script;
-  const std::string command = std::string("'") + MOCHI_APP + "' --headless --script '" +
-                              file.string() + "' " + arguments + " 2>&1";
-  AppRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) run.log.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunAppScript(MOCHI_APP, folder / (name + ".txt"), script, arguments);
 }
 
 // With the seed 11 and a finger held at the middle from the count-down on, the game goes: a hit

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -29,6 +28,7 @@
 #include "host/world/ParticleSystem.h"
 #include "platform/headless/SceneInspector.h"
 #include "support/AudioAnalysis.h"
+#include "support/AppRun.h"
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
 
@@ -371,16 +371,12 @@ TEST(PuzzleWalk, FromHomeIntoThePuzzleAWholeEasyPuzzleTheArrowsHardAndHomeAgain)
       "press Contenedor/Hard/Puzzle2/Reset\nwait 0.3\nscreenshot 06_hard_reset.png\n"
       "press Canvas/MainUi/Back\n"
       "expect scene TalkingScene\nwait 1\nscreenshot 07_home.png\n";
-  std::ofstream(folder / "walk.txt") << script;
-  const std::string command = std::string("'") + MOCHI_APP + "' --headless --scene TalkingScene --size 540x960 --script '" +
-                              (folder / "walk.txt").string() + "' --data '" + (folder / "data").string() + "' 2>&1";
-  std::string log;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof(buffer), pipe)) log.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+  const test::AppRun run =
+      test::RunAppScript(MOCHI_APP, folder / "walk.txt", script,
+                         "--scene TalkingScene --size 540x960 --data '" +
+                             (folder / "data").string() + "'");
+  const std::string& log = run.log;
+  EXPECT_EQ(run.status, 0) << log;
   EXPECT_NE(log.find("Script done"), std::string::npos) << log;
   EXPECT_EQ(log.find("failed:"), std::string::npos) << log;
   for (const char* shot : {"01_open.png", "02_wrong_place.png", "04_finished.png", "06_hard_reset.png", "07_home.png"}) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <cstring>
 
 #include <png.h>
 
-#include "host/thread/FileWorker.h"
 #include "host/image/ImageCodec.h"
+#include "host/thread/FileWorker.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/ImageFixtures.h"
 
@@ -97,8 +99,8 @@ TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
     image.flags = PNG_IMAGE_FLAG_FAST;
     const auto stride = static_cast<png_int_32>(picture->Stride());
     png_alloc_size_t size = 0;
-    ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, picture->Pixels().data(), stride,
-                                                nullptr));
+    ASSERT_TRUE(
+        png_image_write_get_memory_size(image, size, 0, picture->Pixels().data(), stride, nullptr));
     host::Bytes reference(size);
     ASSERT_TRUE(png_image_write_to_memory(&image, reference.data(), &size, 0,
                                           picture->Pixels().data(), stride, nullptr));
@@ -169,31 +171,41 @@ TEST(ImageCodec, BrokenFilesAreRefusedWithALogLine) {
   EXPECT_TRUE(app.engine.Console().ContainsError("/nonexistent/picture.png"));
 }
 
-TEST(ImageCodec, PngEncodingOnTheWorkerHandsTheBytesToTheMainThread) {
-  platform::headless::HeadlessApp app;
-  auto picture = TestPicture(200, 120, host::PixelFormat::RGBA8);
-  host::Bytes received;
-  int calls = 0;
-  host::EncodePngOnWorker(app.engine.FileWorker(), picture, [&](host::Bytes bytes) {
-    ++calls;
-    received = std::move(bytes);
-  });
-  app.engine.FileWorker().WaitIdle();
-  EXPECT_EQ(calls, 0);  // only the main thread's drain delivers it
-  app.Step();
-  EXPECT_EQ(calls, 1);
-  auto back = host::DecodeImage(received);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->Width(), 200);
+TEST(ImageCodec, EncodingOnTheWorkerHandsTheBytesToTheMainThread) {
+  using Encode = std::function<void(host::FileWorker&, std::shared_ptr<const host::Texture>,
+                                    std::function<void(host::Bytes)>)>;
+  const std::pair<const char*, Encode> encoders[] = {
+      {"PNG", [](host::FileWorker& w, auto t, auto done) { host::EncodePngOnWorker(w, t, done); }},
+      {"JPEG",
+       [](host::FileWorker& w, auto t, auto done) { host::EncodeJpegOnWorker(w, t, 75, done); }},
+  };
+  for (const auto& [name, encode] : encoders) {
+    SCOPED_TRACE(name);
+    platform::headless::HeadlessApp app;
+    auto picture = TestPicture(200, 120, host::PixelFormat::RGBA8);
+    host::Bytes received;
+    int calls = 0;
+    encode(app.engine.FileWorker(), picture, [&](host::Bytes bytes) {
+      ++calls;
+      received = std::move(bytes);
+    });
+    app.engine.FileWorker().WaitIdle();
+    EXPECT_EQ(calls, 0);  // only the main thread's drain delivers it
+    app.Step();
+    EXPECT_EQ(calls, 1);
+    auto back = host::DecodeImage(received);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 200);
 
-  host::EncodePngOnWorker(app.engine.FileWorker(), nullptr, [&](host::Bytes bytes) {
-    ++calls;
-    EXPECT_TRUE(bytes.empty());
-  });
-  app.engine.FileWorker().WaitIdle();
-  app.Step();
-  EXPECT_EQ(calls, 2);
-  EXPECT_TRUE(app.engine.Console().ContainsError("PNG encoding failed"));
+    encode(app.engine.FileWorker(), nullptr, [&](host::Bytes bytes) {
+      ++calls;
+      EXPECT_TRUE(bytes.empty());
+    });
+    app.engine.FileWorker().WaitIdle();
+    app.Step();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(app.engine.Console().ContainsError(std::string(name) + " encoding failed"));
+  }
 }
 
 namespace {

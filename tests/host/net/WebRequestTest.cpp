@@ -154,29 +154,39 @@ TEST_F(WebRequestTest, AudioAndPicturesAreDecodedOrReportedAsContentErrors) {
   EXPECT_EQ(Fetch(server.FileUrl("noise.mp3"), WebKind::Image)->Result(), WebResult::ContentError);
 }
 
-TEST_F(WebRequestTest, PicturesAreDecodedOnTheWorkerAndHandedBackToTheMainThread) {
+TEST_F(WebRequestTest, PicturesAndSoundsAreDecodedOnTheWorkerAndHandedBackToTheMainThread) {
   server.Serve("many.jpg", mochi::test::AsText(mochi::test::MakeProgressiveJpeg(64, 64, true)));
   server.Serve("few.jpg", mochi::test::AsText(mochi::test::MakeProgressiveJpeg(64, 48, false)));
-  // The worker is held: the frames go on while the picture waits for it.
-  std::promise<void> release;
-  app.engine.FileWorker().Post([gate = release.get_future().share()] {
-    gate.wait();
-    return true;
-  });
-  auto few = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
-  few->Send();
+  server.Serve("song.mp3", mochi::test::AsText(mochi::test::MakeMp3(2.0)));
   auto& client = app.engine.Service<host::WebClient>();
-  ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
-  app.RunFrames(5);
-  EXPECT_FALSE(few->IsDone());
-  release.set_value();
-  app.engine.FileWorker().WaitIdle();
-  EXPECT_FALSE(few->IsDone());  // handed back in the next frame, on the main thread
-  app.Step();
-  ASSERT_EQ(few->Result(), WebResult::Success) << few->Error();
-  EXPECT_EQ(few->Image()->Height(), 48);
-  EXPECT_FALSE(few->Bytes().empty());  // the bytes received are still the request's
-  EXPECT_EQ(client.Decoding(), 0u);
+  for (const auto& [file, kind] : {std::pair{"few.jpg", WebKind::Image},
+                                   std::pair{"song.mp3", WebKind::Audio}}) {
+    SCOPED_TRACE(file);
+    // The worker is held: the frames go on while the picture or sound waits for it.
+    std::promise<void> release;
+    app.engine.FileWorker().Post([gate = release.get_future().share()] {
+      gate.wait();
+      return true;
+    });
+    auto held = host::WebRequest::Create(server.FileUrl(file), kind);
+    held->Send();
+    ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
+    app.RunFrames(5);
+    EXPECT_FALSE(held->IsDone());
+    release.set_value();
+    app.engine.FileWorker().WaitIdle();
+    EXPECT_FALSE(held->IsDone());  // handed back in the next frame, on the main thread
+    app.Step();
+    ASSERT_EQ(held->Result(), WebResult::Success) << held->Error();
+    if (kind == WebKind::Image) {
+      EXPECT_EQ(held->Image()->Height(), 48);
+    } else {
+      ASSERT_TRUE(held->Clip());
+      EXPECT_NEAR(held->Clip()->Length(), 2.0f, 0.1f);
+    }
+    EXPECT_FALSE(held->Bytes().empty());  // the bytes received are still the request's
+    EXPECT_EQ(client.Decoding(), 0u);
+  }
 
   auto many = Fetch(server.FileUrl("many.jpg"), WebKind::Image);
   EXPECT_EQ(many->Result(), WebResult::ContentError);

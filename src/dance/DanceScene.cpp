@@ -1,0 +1,379 @@
+#include "dance/DanceScene.h"
+
+#include "character/MochiCharacter.h"
+#include "core/DataManager.h"
+#include "core/Evento.h"
+#include "core/ui/MessageWindow.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/ScrollingTextManager.h"
+#include "core/ui/SwitchSpriteButton.h"
+#include "core/ui/Transition.h"
+#include "dance/ButtonScrollController.h"
+#include "dance/DanceButtonController.h"
+#include "dance/DanceController.h"
+#include "dance/DanceSwitch.h"
+#include "dance/DropDown.h"
+#include "dance/ListItemSong.h"
+#include "dance/SongLoader.h"
+#include "dance/SongMenuPanel.h"
+#include "host/animation/Animator.h"
+#include "host/audio/AudioSource.h"
+#include "host/core/Engine.h"
+#include "host/core/SceneManager.h"
+#include "host/image/Sprite.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/LayoutGroup.h"
+#include "host/ui/RectMask.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Text.h"
+#include "host/world/Camera.h"
+#include "host/world/CameraFit.h"
+#include "host/world/SpriteRenderer.h"
+
+namespace mochi {
+
+namespace {
+
+// Layout in reference units of the 1080 x 1920 canvas (y up).
+constexpr float kRoundButton = 170.0f;
+constexpr glm::vec2 kCornerInset{120.0f, 130.0f};  // the top buttons' centres from the corners
+constexpr glm::vec2 kTitleSize{600.0f, 124.0f};
+constexpr float kDanceButton = 180.0f;
+constexpr float kDanceStep = 200.0f;   // centre to centre along the strip
+constexpr float kStripHeight = 230.0f;
+constexpr float kStripY = 150.0f;      // the strip's centre above the bottom edge
+constexpr glm::vec2 kListSize{760.0f, 880.0f};
+constexpr float kRowHeight = 150.0f;
+constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
+constexpr glm::vec4 kCream{0xFF / 255.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
+/// Mochi's feet stand at (540, 1500) of the room, in the pool of light on the floor.
+constexpr float kFeetY = 1500.0f;
+
+host::SpriteRef Sprite(host::Engine& engine, const char* sheet, const char* name) {
+  return engine.Service<host::SpriteLibrary>().Load(sheet, name);
+}
+
+/// A UI element of `size` whose centre is `centre` from its anchor point in the parent.
+host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 centre, glm::vec2 size) {
+  host::GameObject& o = host::CreateUiElement(engine, name, parent);
+  auto* box = o.GetComponent<host::RectTransform>();
+  box->Place(anchor, centre, size);
+  box->pivot = {0.5f, 0.5f};
+  return o;
+}
+
+host::Image& Picture(host::GameObject& o, host::SpriteRef sprite, bool touches = true) {
+  auto& image = o.AddComponent<host::Image>();
+  image.sprite = std::move(sprite);
+  image.raycastTarget = touches;
+  return image;
+}
+
+host::Text& Label(host::GameObject& o, float size, glm::vec4 colour) {
+  auto& text = o.AddComponent<host::Text>();
+  text.fontSize = size;
+  text.fontStyle = host::FontStyle::Bold;
+  text.color = colour;
+  text.wrap = false;
+  return text;
+}
+
+/// A round button on the shared skin with an icon over it.
+host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 position, const char* sheet,
+                          const char* icon, host::Image** iconImage = nullptr) {
+  host::GameObject& o = Element(engine, name, parent, anchor, position, glm::vec2(kRoundButton));
+  Picture(o, Sprite(engine, "Sprite/normal_sprite", "normal_off"));
+  auto& button = o.AddComponent<host::Button>();
+  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f},
+                                   glm::vec2(kRoundButton * 0.62f));
+  host::Image& picture = Picture(mark, Sprite(engine, sheet, icon), false);
+  if (iconImage) *iconImage = &picture;
+  return button;
+}
+
+void BuildCamera(host::Engine& engine) {
+  host::GameObject& cameraObject = engine.CreateObject("Main Camera");
+  cameraObject.tag = "MainCamera";
+  cameraObject.transform.localPosition = {0.0f, 0.0f, -10.0f};
+  auto& camera = cameraObject.AddComponent<host::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 5.0f;
+  camera.backgroundColor = {0x8E / 255.0f, 0x7F / 255.0f, 0xD6 / 255.0f, 1.0f};  // the wall
+  cameraObject.AddComponent<host::CameraFit>().frame =
+      glm::vec2(1080.0f, 1920.0f) / host::kPixelsPerUnit;
+}
+
+/// The row template of the song list: a card with the title, the play icon, the "tap to
+/// download" cloud and the download indicator.
+host::GameObject& SongRow(host::Engine& engine, host::GameObject* parent) {
+  host::GameObject& row = host::CreateUiElement(engine, "SongRow", *parent);
+  row.GetComponent<host::RectTransform>()->SetSize({kListSize.x - 80.0f, kRowHeight});
+  auto& card = Picture(row, Sprite(engine, "Sprite/dance", "dance_song_row"));
+  card.type = host::Image::Type::Sliced;
+  auto& button = row.AddComponent<host::Button>();
+  auto& item = row.AddComponent<ListItemSong>();
+  host::Ref<ListItemSong> self = item.RefAs<ListItemSong>();
+  button.onClick.Add([self] {
+    if (ListItemSong* i = self.Get()) i->OnClick();
+  });
+
+  host::GameObject& play = Element(engine, "Play", row, {0.0f, 0.5f}, {80.0f, 4.0f}, {84.0f, 84.0f});
+  Picture(play, Sprite(engine, "Sprite/dance", "dance_icon_play"), false);
+  item.playIcon = play.GetRef();
+  host::GameObject& title = Element(engine, "Title", row, {0.0f, 0.5f}, {370.0f, 4.0f},
+                                    {440.0f, 90.0f});
+  auto& text = Label(title, 50.0f, kPlum);
+  text.alignment = host::TextAnchor::MiddleLeft;
+  item.songName = text.RefAs<host::Text>();
+  host::GameObject& badge = Element(engine, "TapToDownload", row, {1.0f, 0.5f}, {-70.0f, 4.0f},
+                                    {92.0f, 92.0f});
+  Picture(badge, Sprite(engine, "Sprite/dance", "dance_icon_download"), false);
+  badge.SetActive(false);
+  item.downloadBadge = badge.GetRef();
+  host::GameObject& ring = Element(engine, "Downloading", row, {1.0f, 0.5f}, {-70.0f, 4.0f},
+                                   {88.0f, 88.0f});
+  auto& indicator = Picture(ring, Sprite(engine, "Sprite/dance", "dance_download_ring"), false);
+  indicator.type = host::Image::Type::Filled;
+  indicator.fillMethod = host::Image::FillMethod::Radial360;
+  ring.SetActive(false);
+  item.downloadImage = indicator.RefAs<host::Image>();
+  return row;
+}
+
+/// The top block: back, the title strip with its marquee, the song-menu button.
+void BuildTopUi(host::Engine& engine, host::GameObject& top, DanceButtonController& room,
+                DanceController& music, DropDown*& dropDown) {
+  host::Ref<DanceButtonController> controller = room.RefAs<DanceButtonController>();
+  RoundButton(engine, "BackButton", top, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
+              "Sprite/ui", "ui_icon_back")
+      .onClick.Add([controller] {
+        if (DanceButtonController* c = controller.Get()) c->GoBack();
+      });
+
+  host::GameObject& strip = Element(engine, "TitleStrip", top, {0.5f, 1.0f},
+                                    {0.0f, -kCornerInset.y}, kTitleSize);
+  Picture(strip, Sprite(engine, "Sprite/dance", "dance_title_strip"), false).type =
+      host::Image::Type::Sliced;
+  host::GameObject& window = Element(engine, "Window", strip, {0.5f, 0.5f}, {0.0f, 6.0f},
+                                     {kTitleSize.x - 80.0f, 80.0f});
+  window.AddComponent<host::RectMask>();
+  host::GameObject& marquee = Element(engine, "Marquee", window, {0.0f, 0.5f}, {0.0f, 0.0f},
+                                      {kTitleSize.x - 80.0f, 80.0f});
+  marquee.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
+  auto& scrolling = marquee.AddComponent<ScrollingTextManager>();
+  scrolling.scrollSpeed = 4.0f;
+  for (const char* name : {"TextStart", "TextEnd"}) {
+    host::GameObject& label = Element(engine, name, marquee, {0.0f, 0.5f}, {0.0f, 0.0f},
+                                      {10.0f, 80.0f});
+    label.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
+    auto& text = Label(label, 52.0f, kCream);
+    text.alignment = host::TextAnchor::MiddleLeft;
+    text.text = "  Mochi  ";
+    (std::string_view(name) == "TextStart" ? scrolling.textStart : scrolling.textEnd) =
+        text.RefAs<host::Text>();
+  }
+  music.textPlayingSong = scrolling.RefAs<ScrollingTextManager>();
+
+  host::GameObject& menu = Element(engine, "SongMenuButton", top, {1.0f, 1.0f},
+                                   {-kCornerInset.x, -kCornerInset.y}, glm::vec2(kRoundButton));
+  auto& image = Picture(menu, Sprite(engine, "Sprite/dance", "dance_button_song_menu"));
+  image.type = host::Image::Type::Filled;
+  auto& button = menu.AddComponent<host::Button>();
+  auto& switcher = menu.AddComponent<SwitchSpriteButton>();
+  switcher.sprite1 = image.sprite;
+  switcher.sprite2 = Sprite(engine, "Sprite/dance", "dance_button_close");
+  auto& drop = menu.AddComponent<DropDown>();
+  drop.baseSprite = image.sprite;
+  host::Ref<DropDown> menuRef = drop.RefAs<DropDown>();
+  button.onClick.Add([menuRef] {
+    if (DropDown* d = menuRef.Get()) d->ButtonShowMenu();
+  });
+  dropDown = &drop;
+}
+
+/// The bottom block: the play/pause button and the strip of dance buttons with its arrows.
+void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonController& room,
+                   DanceController& music) {
+  host::Image* icon = nullptr;
+  host::Ref<DanceController> musicRef = music.RefAs<DanceController>();
+  RoundButton(engine, "PlayPause", bottom, {1.0f, 0.0f},
+              {-kCornerInset.x, kStripY + kStripHeight / 2.0f + 40.0f + kRoundButton / 2.0f},
+              "Sprite/dance", "dance_icon_play", &icon)
+      .onClick.Add([musicRef] {
+        if (DanceController* m = musicRef.Get()) m->PlaySongClick();
+      });
+  music.playPauseIcon = icon->RefAs<host::Image>();
+  music.playSprite = Sprite(engine, "Sprite/dance", "dance_icon_play");
+  music.pauseSprite = Sprite(engine, "Sprite/dance", "dance_icon_pause");
+
+  host::GameObject& strip = Element(engine, "DanceStrip", bottom, {0.5f, 0.0f}, {0.0f, kStripY},
+                                    {1080.0f, kStripHeight});
+  auto& band = strip.AddComponent<host::Image>();
+  band.color = {kPlum.r, kPlum.g, kPlum.b, 0.35f};
+  strip.AddComponent<host::RectMask>();
+  auto& scroll = strip.AddComponent<host::ScrollRect>();
+  scroll.vertical = false;
+  const float contentWidth = kDanceStep * static_cast<float>(std::size(kDanceMoves)) + 80.0f;
+  host::GameObject& content = Element(engine, "Content", strip, {0.0f, 0.5f}, {0.0f, 0.0f},
+                                      {contentWidth, kStripHeight});
+  content.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
+  scroll.content = content.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  host::Ref<DanceButtonController> controller = room.RefAs<DanceButtonController>();
+  float x = 40.0f + kDanceStep / 2.0f;
+  for (const DanceMove& move : kDanceMoves) {
+    host::GameObject& o = Element(engine, move.trigger, content, {0.0f, 0.5f}, {x, 0.0f},
+                                  glm::vec2(kDanceButton));
+    x += kDanceStep;
+    o.AddComponent<host::Image>();
+    auto& button = o.AddComponent<host::Button>();
+    o.AddComponent<DanceSwitch>();
+    const std::string trigger = move.trigger;
+    button.onClick.Add([controller, trigger] {
+      if (DanceButtonController* c = controller.Get()) c->PlayDance(trigger);
+    });
+    host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f},
+                                     glm::vec2(kDanceButton * 0.62f));
+    Picture(mark, Sprite(engine, "Sprite/dance", move.icon), false);
+  }
+  auto& arrows = strip.AddComponent<ButtonScrollController>();
+  host::GameObject& left = Element(engine, "ArrowLeft", bottom, {0.0f, 0.0f},
+                                   {40.0f, kStripY}, {70.0f, 94.0f});
+  Picture(left, Sprite(engine, "Sprite/dance", "dance_arrow_left"), false);
+  host::GameObject& right = Element(engine, "ArrowRight", bottom, {1.0f, 0.0f},
+                                    {-40.0f, kStripY}, {70.0f, 94.0f});
+  Picture(right, Sprite(engine, "Sprite/dance", "dance_arrow_right"), false);
+  arrows.ArrowLeft = left.GetRef();
+  arrows.ArrowRight = right.GetRef();
+}
+
+/// The song list under the menu button: its state machine, the panel, the rows' template.
+void BuildSongList(host::Engine& engine, host::GameObject& canvas, DropDown& drop,
+                   SongLoader& loader) {
+  host::GameObject& menu = host::CreateUiElement(engine, "SongMenu", canvas);
+  menu.GetComponent<host::RectTransform>()->Stretch();
+  auto& machine = menu.AddComponent<host::Animator>();
+  machine.controllerPath = "animation/song_menu.json";
+  drop.anim = machine.RefAs<host::Animator>();
+  host::GameObject& list = Element(engine, "SongList", menu, {1.0f, 1.0f},
+                                   {-40.0f - kListSize.x / 2.0f, -kCornerInset.y - kRoundButton / 2.0f - 10.0f},
+                                   kListSize);
+  auto* box = list.GetComponent<host::RectTransform>();
+  box->pivot = {0.5f, 1.0f};  // unrolls downward from just under the button
+  auto& panel = Picture(list, Sprite(engine, "Sprite/ui", "ui_panel"));
+  panel.type = host::Image::Type::Sliced;
+  auto& shown = menu.AddComponent<SongMenuPanel>();
+  shown.animator = machine.RefAs<host::Animator>();
+  shown.panel = list.GetRef();
+
+  host::GameObject& viewport = Element(engine, "Viewport", list, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                       kListSize - glm::vec2(40.0f, 60.0f));
+  viewport.AddComponent<host::RectMask>();
+  auto& scroll = viewport.AddComponent<host::ScrollRect>();
+  scroll.horizontal = false;
+  host::GameObject& content = Element(engine, "Content", viewport, {0.5f, 1.0f}, {0.0f, 0.0f},
+                                      {kListSize.x - 40.0f, 10.0f});
+  content.GetComponent<host::RectTransform>()->pivot = {0.5f, 1.0f};
+  auto& layout = content.AddComponent<host::VerticalLayoutGroup>();
+  layout.padding = {20.0f, 20.0f, 20.0f, 20.0f};
+  layout.spacing = 16.0f;
+  layout.childControlWidth = false;
+  layout.fitHeight = true;
+  scroll.content = content.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+
+  loader.rowPrefab = [](host::Engine& e, host::GameObject* parent) -> host::GameObject& {
+    return SongRow(e, parent);
+  };
+  host::GameObject& rowTemplate = engine.Instantiate(loader.rowPrefab, &content);
+  rowTemplate.SetActive(false);
+  loader.listItemTemplate = rowTemplate.GetRef();
+  host::GameObject& measure = Element(engine, "TextMeasure", list, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                      {10.0f, kRowHeight});
+  measure.SetActive(false);
+  loader.textMeasure = measure.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+}
+
+/// The message a failed download shows: a cream card with the connection text.
+void BuildDownloadMessage(host::Engine& engine, host::GameObject& canvas, DanceController& music) {
+  host::GameObject& card = Element(engine, "DownloadFailed", canvas, {0.5f, 0.5f},
+                                   {0.0f, 120.0f}, {820.0f, 380.0f});
+  Picture(card, Sprite(engine, "Sprite/ui", "ui_panel"), false).type = host::Image::Type::Sliced;
+  host::GameObject& cloud = Element(engine, "Cloud", card, {0.5f, 1.0f}, {0.0f, -90.0f},
+                                    {110.0f, 110.0f});
+  Picture(cloud, Sprite(engine, "Sprite/dance", "dance_icon_download"), false);
+  host::GameObject& words = Element(engine, "Text", card, {0.5f, 0.5f}, {0.0f, -50.0f},
+                                    {720.0f, 200.0f});
+  auto& text = Label(words, 46.0f, kPlum);
+  text.wrap = true;
+  const std::string& said = DataManager::Manager().GetText().NO_CONNECTION;
+  text.text = said.empty() ? "Mochi can't reach the internet. Please ask a grown-up to check the "
+                             "connection."
+                           : said;
+  auto& message = card.AddComponent<MessageWindow>();
+  message.timeWaiting = 2.0f;
+  card.SetActive(false);
+  music.downloadFailedMessage = message.RefAs<MessageWindow>();
+}
+
+/// The curtain over everything: it covers the screen as the room starts and slides off to the
+/// right, and comes back when the room is left, sending EXIT.
+host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvasObject) {
+  host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
+  host::GameObject& curtain = Element(engine, "Cortinilla", canvasObject, {0.5f, 0.5f},
+                                      {0.0f, 0.0f}, canvas.Size());
+  Picture(curtain, Sprite(engine, "Sprite/ui", "ui_curtain"));
+  auto& move = curtain.AddComponent<MoveUIelement>();
+  move.tiempoDeTransicion = 0.6f;
+  move.finalEvent = Evento::EXIT;
+  move.disappearOnFinal = true;
+  curtain.AddComponent<Transition>().canvas = canvas.RefAs<host::Canvas>();
+  return curtain;
+}
+
+}  // namespace
+
+void RegisterDanceScene(host::SceneManager& scenes) {
+  scenes.Register("Mochi_Dance", [](host::Engine& e) { BuildDanceScene(e); });
+}
+
+void BuildDanceScene(host::Engine& engine) {
+  BuildCamera(engine);
+  engine.CreateObject("Room").AddComponent<host::SpriteRenderer>().sprite =
+      Sprite(engine, "Sprite/room", "room_dance");
+  MochiOptions options;
+  options.position = {0.0f, (960.0f - kFeetY) / host::kPixelsPerUnit, -1.0f};
+  const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
+
+  host::GameObject& musicObject = engine.CreateObject("DanceController");
+  auto& player = musicObject.AddComponent<host::AudioSource>();
+  player.SetLoop(true);
+  player.SetVolume(0.8f);
+  auto& loader = musicObject.AddComponent<SongLoader>();
+  auto& music = musicObject.AddComponent<DanceController>();
+
+  host::GameObject& canvasObject = host::CreateCanvas(engine, "Canvas");
+  host::GameObject& controllerObject = engine.CreateObject("DanceButtonController");
+  auto& room = controllerObject.AddComponent<DanceButtonController>();
+  room.canvas = canvasObject.GetComponent<host::Canvas>()->RefAs<host::Canvas>();
+  room.character = mochi.root->GetRef();
+  if (mochi.shadowAnimator) room.shadowAnimator = mochi.shadowAnimator->RefAs<host::Animator>();
+
+  host::GameObject& top = host::CreateUiElement(engine, "TopUi", canvasObject);
+  top.GetComponent<host::RectTransform>()->Stretch();
+  room.mainUi = top.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  host::GameObject& bottom = host::CreateUiElement(engine, "BottomUi", canvasObject);
+  bottom.GetComponent<host::RectTransform>()->Stretch();
+  room.bottomUi = bottom.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+
+  DropDown* drop = nullptr;
+  BuildTopUi(engine, top, room, music, drop);
+  BuildBottomUi(engine, bottom, room, music);
+  BuildSongList(engine, canvasObject, *drop, loader);
+  BuildDownloadMessage(engine, canvasObject, music);
+  room.cortinilla = BuildCurtain(engine, canvasObject).GetRef();
+}
+
+}  // namespace mochi

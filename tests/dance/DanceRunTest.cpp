@@ -86,7 +86,8 @@ TEST(DanceRun, FromHomeToTheRoomTwoDancesTwoSongsAndBackThenOfflineFromTheDevice
   AnsweredBefore(folder / "data");
   const std::string first =
       // The splash's advertisement of a later start, closed once its close button shows.
-      "wait 5\n" + shot("0_splash_ad") + "press HouseAds/Interstitial/CloseButton\n"
+      "expect scene AdsScene\nwait 2\n" + shot("0_splash_ad") +
+      "press HouseAds/Interstitial/CloseButton\n"
       "expect scene TalkingScene\nwait 2\n"
       "press Canvas/HomeButtons/GamesButton\nwait 1\n"
       "press Canvas/GameSelector/Rooms/Mochi_Dance\n"

@@ -9,8 +9,10 @@
 //                                          files at 44.1 kHz, the puzzle room's (puzzle_*.wav at
 //                                          22.05 kHz), the photo booth's shutter
 //                                          (photo_shutter.wav) and the drop game's sounds and
-//                                          looping tune (drop/*.wav at 22.05 kHz); run by the
-//                                          build into its resources (Sounds/), not kept in git
+//                                          looping tune (drop/*.wav at 22.05 kHz), the hearts
+//                                          game's song and sounds (hearts_*.wav, 22.05 kHz); run
+//                                          by the build into its resources (Sounds/), not kept in
+//                                          git
 //   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
 //                                          happy_hop.mp3; run by the build into its resources
 //                                          (MochiDance/Audio/), not kept in git
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "DropSounds.h"
+#include "HeartsSounds.h"
 #include "PhotoSounds.h"
 #include "PianoNotes.h"
 #include "PuzzleSounds.h"
@@ -255,6 +258,7 @@ bool WriteSounds(const fs::path& folder) {
   }
   ok = WriteWav(folder / "photo_shutter.wav", assetgen::PhotoShutter(kSoundRate)) && ok;
   ok = WritePuzzleSounds(folder) && ok;
+  ok = WriteHeartsSounds(folder) && ok;
   return assetgen::WriteDropSounds(folder) && ok;
 }
 

@@ -30,7 +30,9 @@ void DrawWorldSprite(const WorldView& view, DrawList& list, const Sprite& sprite
   item.src = sprite.rect;
   item.color = color;
   item.blend = sprite.opaque && color.a >= 1.0f ? BlendMode::None : BlendMode::Blend;
-  item.baseScale = ppu / sprite.pixelsPerUnit;
+  // Seen in perspective the size follows each picture's depth, which changes as things move:
+  // a pre-scaled copy per depth would be made anew every frame, so none is asked for.
+  item.baseScale = view.orthographic ? ppu / sprite.pixelsPerUnit : 1.0f;
   item.flipX = flipX;
   item.flipY = flipY != mirrored;
   // The renderer flips the picture inside dst and then turns dst about `center`; a flipped

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 #include <string>
+#include <utility>
 #include <tuple>
 
 #include "host/image/ImageCodec.h"
@@ -10,6 +14,8 @@
 #include "host/world/Camera.h"
 #include "host/world/CameraFit.h"
 #include "host/world/SpriteRenderer.h"
+#include "host/world/BlobShadow.h"
+#include "host/world/QuadRenderer.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -260,4 +266,85 @@ TEST(Render, TurnedOverCanvasPicturesStayOnTheirPivotAndShowTheMirroredPicture) 
       EXPECT_EQ(frame->At(x, y), colour) << Label(c) << " quarter " << u << "," << v;
     }
   }
+}
+
+namespace {
+
+std::shared_ptr<host::Sprite> WhiteSprite(int w, int h) {
+  auto texture = host::Texture::Create(w, h, host::PixelFormat::RGBA8);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) texture->Set(x, y, {255, 255, 255, 255});
+  }
+  auto sprite = host::Sprite::FromTexture(texture, "white");
+  sprite->pixelsPerUnit = 100.0f;
+  return sprite;
+}
+
+/// Lit pixels of one row of a frame: first and last x, or {-1, -1}.
+std::pair<int, int> LitSpan(const host::Texture& frame, int y) {
+  int first = -1, last = -1;
+  for (int x = 0; x < frame.Width(); ++x) {
+    if (frame.At(x, y).r < 128) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return {first, last};
+}
+
+}  // namespace
+
+TEST(Render, AFloorQuadSeenInPerspectiveNarrowsTowardTheHorizon) {
+  Scene scene(540, 960);
+  host::QuadRenderer* floor = nullptr;
+  host::BlobShadow* shadow = nullptr;
+  scene.Build([&] {
+    scene.camera->orthographic = false;
+    scene.camera->fieldOfView = 60.0f;
+    scene.camera->Object().transform.localPosition = {0.0f, 2.0f, -4.0f};
+    host::GameObject& o = scene.app.engine.CreateObject("Floor");
+    // 2 × 8 units lying on y = 0 from z = 0 to z = 8 (the pivot at the near edge).
+    o.transform.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    floor = &o.AddComponent<host::QuadRenderer>();
+    auto sprite = WhiteSprite(200, 800);
+    sprite->pivot = {0.5f, 0.0f};
+    floor->sprite = sprite;
+  });
+  auto frame = scene.Frame();
+  // The camera at height 2, 4 units behind the near edge: that edge is 2 ÷ 4 below the centre
+  // line (tan), at 1/√3 per half screen; the far edge 2 ÷ 12 below.
+  const float halfTan = std::tan(glm::radians(30.0f));
+  const int nearY = 480 + static_cast<int>(480.0f * (2.0f / 4.0f) / halfTan);
+  const int farY = 480 + static_cast<int>(480.0f * (2.0f / 12.0f) / halfTan);
+  const auto nearSpan = LitSpan(*frame, nearY - 3);
+  const auto farSpan = LitSpan(*frame, farY + 3);
+  ASSERT_GE(nearSpan.first, 0);
+  ASSERT_GE(farSpan.first, 0);
+  // Width in pixels of 2 units at depth d: 2 ÷ (d · tan 30°) × 480.
+  EXPECT_NEAR(nearSpan.second - nearSpan.first, 2.0f / (4.0f * halfTan) * 480.0f, 12.0f);
+  EXPECT_NEAR(farSpan.second - farSpan.first, 2.0f / (12.0f * halfTan) * 480.0f, 6.0f);
+  EXPECT_EQ(LitSpan(*frame, farY - 6).first, -1);  // nothing above the far edge
+  EXPECT_EQ(LitSpan(*frame, 100).first, -1);
+
+  // A shadow under an object: full at rest, fading over the last part of its reach, gone past it.
+  floor->Object().SetActive(false);
+  scene.Build([&] {
+    host::GameObject& o = scene.app.engine.CreateObject("Heart");
+    o.transform.localPosition = {0.0f, 0.5f, 4.0f};
+    shadow = &o.AddComponent<host::BlobShadow>();
+    shadow->sprite = WhiteSprite(100, 100);
+    shadow->color = {1, 1, 1, 1};
+    shadow->size = {1.0f, 1.0f};
+    shadow->farClipPlane = 2.0f;
+  });
+  const int shadowY = 480 + static_cast<int>(480.0f * (2.0f / 8.0f) / halfTan);
+  EXPECT_FLOAT_EQ(shadow->Strength(), 1.0f);
+  EXPECT_GT(scene.Frame()->At(270, shadowY).r, 200);
+  shadow->farClipPlane = 0.65f;  // half way through its fade
+  EXPECT_NEAR(shadow->Strength(), 0.5f, 1e-4f);
+  const int half = scene.Frame()->At(270, shadowY).r;
+  EXPECT_GT(half, 90);
+  EXPECT_LT(half, 170);
+  shadow->farClipPlane = 0.4f;  // the ground is out of its reach
+  EXPECT_FLOAT_EQ(shadow->Strength(), 0.0f);
+  EXPECT_LT(scene.Frame()->At(270, shadowY).r, 20);
 }

@@ -1,0 +1,364 @@
+// The hearts game's UI: the backdrop, the score bar with its progress bar, the count-down, the
+// difficulty menu, the final panel and the curtain, in drawing order. Layout in reference units
+// of the 1080 x 1920 canvas, y up.
+//
+// [SECTION] Pieces: elements, pictures, labels with their shadows, buttons
+// [SECTION] Panels
+// [SECTION] The whole UI
+
+#include <string>
+
+#include "core/Evento.h"
+#include "core/ui/Buttons.h"
+#include "core/ui/MoveUIelement.h"
+#include "core/ui/ProgressiveVisibility.h"
+#include "core/ui/Transition.h"
+#include "games/common/CountDown.h"
+#include "games/hearts/HeartsScene.h"
+#include "games/hearts/Hearts_FinalScore.h"
+#include "games/hearts/Hearts_Game.h"
+#include "games/hearts/Hearts_IntroScreen.h"
+#include "games/hearts/Hearts_Score.h"
+#include "games/hearts/Hearts_UiControl.h"
+#include "host/core/Engine.h"
+#include "host/image/Sprite.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectMask.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/world/Camera.h"
+
+namespace mochi {
+
+namespace {
+
+constexpr float kPanelHidden = -1900.0f;  // the panels' resting place, below any screen
+constexpr float kBarHidden = 260.0f;      // the score bar's, above the top edge
+constexpr glm::vec4 kPlum{0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f};
+constexpr glm::vec4 kShadow{0x7A / 255.0f, 0x4E / 255.0f, 0x3A / 255.0f, 0.3f};
+constexpr glm::vec4 kBrown{0x7A / 255.0f, 0x4E / 255.0f, 0x3A / 255.0f, 1.0f};
+/// The difficulty buttons' faces: mint, sunny, raspberry.
+constexpr glm::vec4 kLevelColours[3] = {{0x9F / 255.0f, 0xE2 / 255.0f, 0xBF / 255.0f, 1.0f},
+                                        {0xFF / 255.0f, 0xD2 / 255.0f, 0x5A / 255.0f, 1.0f},
+                                        {0xFF / 255.0f, 0x8F / 255.0f, 0xAB / 255.0f, 1.0f}};
+constexpr glm::vec4 kSunny = kLevelColours[1];
+
+// [SECTION] Pieces
+
+host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  host::GameObject& o = host::CreateUiElement(engine, name, parent);
+  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
+  return o;
+}
+
+host::Image& Picture(host::GameObject& o, host::SpriteRef sprite, bool touchable = false) {
+  auto& image = o.AddComponent<host::Image>();
+  image.sprite = std::move(sprite);
+  image.raycastTarget = touchable;
+  return image;
+}
+
+host::SpriteRef Ui(host::Engine& engine, const char* name) {
+  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
+}
+
+host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,
+                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& words,
+                  float fontSize, glm::vec4 color, bool bold = true) {
+  host::GameObject& o = Element(engine, name, parent, anchor, position, size);
+  auto& text = o.AddComponent<host::Text>();
+  text.text = words;
+  text.fontSize = fontSize;
+  text.color = color;
+  text.fontStyle = bold ? host::FontStyle::Bold : host::FontStyle::Regular;
+  text.wrap = false;
+  return text;
+}
+
+/// A label with its shadow copy drawn first, a little lower.
+struct ShadowedLabel {
+  host::Text* text;
+  host::Text* shadow;
+};
+ShadowedLabel Headline(host::Engine& engine, const char* name, host::GameObject& parent,
+                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                       const std::string& words, float fontSize, glm::vec4 color) {
+  const std::string shadowName = std::string(name) + "Shadow";
+  host::Text& shadow = Label(engine, shadowName.c_str(), parent, anchor,
+                             position + glm::vec2(0.0f, -6.0f), size, words, fontSize, kShadow);
+  host::Text& text = Label(engine, name, parent, anchor, position, size, words, fontSize, color);
+  return {&text, &shadow};
+}
+
+/// A round button with the shared skin and an icon over it.
+host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 anchor, glm::vec2 position, float size, host::SpriteRef icon) {
+  host::GameObject& o = Element(engine, name, parent, anchor, position, {size, size});
+  auto& background = o.AddComponent<host::Image>();
+  auto& button = o.AddComponent<host::Button>();
+  o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
+  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f},
+                                   glm::vec2(size * 0.58f));
+  Picture(mark, std::move(icon));
+  return button;
+}
+
+/// A pill button of a colour with a caption (and its shadow) on it.
+struct PillParts {
+  host::Button* button;
+  ShadowedLabel caption;
+};
+PillParts PillButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour,
+                     const std::string& words) {
+  host::GameObject& o = Element(engine, name, parent, anchor, position, size);
+  auto& face = Picture(o, Ui(engine, "ui_button_pill"), true);
+  face.type = host::Image::Type::Sliced;
+  face.color = colour;
+  auto& button = o.AddComponent<host::Button>();
+  const ShadowedLabel caption = Headline(engine, "Text", o, {0.5f, 0.5f}, {0.0f, 8.0f},
+                                         size - glm::vec2(40.0f, 30.0f), words, 64.0f, kPlum);
+  return {&button, caption};
+}
+
+MoveUIelement& Slide(host::GameObject& o, glm::vec2 to, float seconds) {
+  auto& slide = o.AddComponent<MoveUIelement>();
+  slide.puntoFinal = to;
+  slide.tiempoDeTransicion = seconds;
+  return slide;
+}
+
+host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
+                        glm::vec2 size) {
+  host::GameObject& o = Element(engine, name, parent, {0.5f, 0.5f}, {0.0f, kPanelHidden}, size);
+  Picture(o, Ui(engine, "ui_panel"), true).type = host::Image::Type::Sliced;
+  Slide(o, {0.0f, 40.0f}, 0.5f);
+  return o;
+}
+
+host::GameObject& Ribbon(host::Engine& engine, host::GameObject& panel) {
+  host::GameObject& ribbon =
+      Element(engine, "Ribbon", panel, {0.5f, 1.0f}, {0.0f, 20.0f}, {760.0f, 170.0f});
+  Picture(ribbon, Ui(engine, "ui_ribbon"));
+  return ribbon;
+}
+
+/// The three best scores, a row each: caption at the left, the number at the right.
+struct Records {
+  host::Text* captions[3];
+  host::Text* numbers[3];
+};
+Records BestScoreRows(host::Engine& engine, host::GameObject& panel, float top) {
+  Records r{};
+  const char* names[] = {"Easy", "Normal", "Hard"};
+  for (int i = 0; i < 3; ++i) {
+    const float y = top - 92.0f * static_cast<float>(i);
+    host::GameObject& row = Element(engine, names[i], panel, {0.5f, 1.0f}, {0.0f, y}, {640.0f, 84.0f});
+    auto& band = Picture(row, Ui(engine, "ui_button_pill"));
+    band.type = host::Image::Type::Sliced;
+    band.color = glm::mix(kLevelColours[i], glm::vec4(1.0f), 0.45f);
+    r.captions[i] = &Label(engine, "Caption", row, {0.0f, 0.5f}, {190.0f, 0.0f}, {320.0f, 70.0f},
+                           names[i], 48.0f, kBrown);
+    r.captions[i]->alignment = host::TextAnchor::MiddleLeft;
+    r.captions[i]->GetComponent<host::RectTransform>()->pivot = {0.5f, 0.5f};
+    r.numbers[i] = &Label(engine, "Record", row, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 70.0f},
+                          "0", 52.0f, kPlum);
+    r.numbers[i]->alignment = host::TextAnchor::MiddleRight;
+  }
+  return r;
+}
+
+// [SECTION] Panels
+
+Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& parent) {
+  host::GameObject& panel = Panel(engine, "IntroScreen", parent, {880.0f, 1260.0f});
+  auto& menu = panel.AddComponent<Hearts_IntroScreen>();
+  host::GameObject& ribbon = Ribbon(engine, panel);
+  const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
+                                         {0.0f, 16.0f}, {600.0f, 110.0f}, "Best score", 66.0f,
+                                         glm::vec4(1.0f));
+  menu.bestScoreText = caption.text->RefAs<host::Text>();
+  menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
+  const Records records = BestScoreRows(engine, panel, -170.0f);
+  host::Ref<host::Text> Hearts_IntroScreen::*captions2[] = {
+      &Hearts_IntroScreen::easyText2, &Hearts_IntroScreen::normalText2, &Hearts_IntroScreen::hardText2};
+  host::Ref<host::Text> Hearts_IntroScreen::*numbers[] = {
+      &Hearts_IntroScreen::recordEasy, &Hearts_IntroScreen::recordNormal, &Hearts_IntroScreen::recordHard};
+  for (int i = 0; i < 3; ++i) {
+    menu.*captions2[i] = records.captions[i]->RefAs<host::Text>();
+    menu.*numbers[i] = records.numbers[i]->RefAs<host::Text>();
+  }
+  const struct {
+    const char* name;
+    const char* words;
+    host::Ref<host::Button> Hearts_IntroScreen::*button;
+    host::Ref<host::Text> Hearts_IntroScreen::*text;
+    host::Ref<host::Text> Hearts_IntroScreen::*shadow;
+  } buttons[] = {
+      {"EasyButton", "Easy", &Hearts_IntroScreen::easyButton, &Hearts_IntroScreen::easyText,
+       &Hearts_IntroScreen::easyTextShadow},
+      {"NormalButton", "Normal", &Hearts_IntroScreen::normalButton, &Hearts_IntroScreen::normalText,
+       &Hearts_IntroScreen::normalTextShadow},
+      {"HardButton", "Hard", &Hearts_IntroScreen::hardButton, &Hearts_IntroScreen::hardText,
+       &Hearts_IntroScreen::hardTextShadow},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const PillParts pill =
+        PillButton(engine, buttons[i].name, panel, {0.5f, 1.0f},
+                   {0.0f, -540.0f - 150.0f * static_cast<float>(i)}, {560.0f, 130.0f},
+                   kLevelColours[i], buttons[i].words);
+    menu.*buttons[i].button = pill.button->RefAs<host::Button>();
+    menu.*buttons[i].text = pill.caption.text->RefAs<host::Text>();
+    menu.*buttons[i].shadow = pill.caption.shadow->RefAs<host::Text>();
+  }
+  menu.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f,
+                                Ui(engine, "ui_icon_back"))
+                        .RefAs<host::Button>();
+  panel.SetActive(false);
+  return menu;
+}
+
+Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
+  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 1260.0f});
+  auto& final = panel.AddComponent<Hearts_FinalScore>();
+  host::GameObject& ribbon = Ribbon(engine, panel);
+  const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
+                                          {0.0f, 16.0f}, {640.0f, 110.0f}, "Great job!", 66.0f,
+                                          glm::vec4(1.0f));
+  final.greatJobText = headline.text->RefAs<host::Text>();
+  final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();
+  final.finalScoreText = Label(engine, "FinalScoreText", panel, {0.5f, 1.0f}, {0.0f, -170.0f},
+                               {780.0f, 80.0f}, "Points", 50.0f, kBrown)
+                             .RefAs<host::Text>();
+  final.puntos = Label(engine, "Puntos", panel, {0.5f, 1.0f}, {0.0f, -255.0f}, {700.0f, 170.0f},
+                       "0", 150.0f, kPlum)
+                     .RefAs<host::Text>();
+  const ShadowedLabel best = Headline(engine, "BestScore", panel, {0.5f, 1.0f}, {0.0f, -455.0f},
+                                      {700.0f, 80.0f}, "Best score", 52.0f, kBrown);
+  final.bestScore = best.text->RefAs<host::Text>();
+  final.bestScoreShadow = best.shadow->RefAs<host::Text>();
+  const Records records = BestScoreRows(engine, panel, -560.0f);
+  final.easyText = records.captions[0]->RefAs<host::Text>();
+  final.normalText = records.captions[1]->RefAs<host::Text>();
+  final.hardText = records.captions[2]->RefAs<host::Text>();
+  final.recordEasy = records.numbers[0]->RefAs<host::Text>();
+  final.recordNormal = records.numbers[1]->RefAs<host::Text>();
+  final.recordHard = records.numbers[2]->RefAs<host::Text>();
+  final.playAgain = PillButton(engine, "PlayAgain", panel, {0.5f, 0.0f}, {70.0f, 130.0f},
+                               {440.0f, 150.0f}, kSunny, "")
+                        .button->RefAs<host::Button>();
+  host::GameObject& again = final.playAgain.Get()->Object();
+  host::GameObject& mark = Element(engine, "Icon", again, {0.5f, 0.5f}, {0.0f, 6.0f}, {100.0f, 100.0f});
+  Picture(mark, engine.Service<host::SpriteLibrary>().Load("Sprite/drop", "drop_icon_replay"));
+  final.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f,
+                                 Ui(engine, "ui_icon_back"))
+                         .RefAs<host::Button>();
+  panel.SetActive(false);
+  return final;
+}
+
+/// The score bar: back button, points, and the song's progress as a bar that empties.
+Hearts_Score& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
+  host::GameObject& bar =
+      Element(engine, "Score", parent, {0.5f, 1.0f}, {0.0f, kBarHidden}, {1010.0f, 200.0f});
+  Picture(bar, Ui(engine, "ui_panel")).type = host::Image::Type::Sliced;
+  Slide(bar, {0.0f, -130.0f}, 0.4f);
+  auto& score = bar.AddComponent<Hearts_Score>();
+  score.back = RoundButton(engine, "Back", bar, {0.0f, 0.5f}, {100.0f, 0.0f}, 140.0f,
+                           Ui(engine, "ui_icon_back"))
+                   .RefAs<host::Button>();
+  const ShadowedLabel caption = Headline(engine, "ScoreText", bar, {0.0f, 0.5f}, {265.0f, 38.0f},
+                                         {230.0f, 60.0f}, "Points", 42.0f, kBrown);
+  score.scoreText = caption.text->RefAs<host::Text>();
+  score.scoreTextShadow = caption.shadow->RefAs<host::Text>();
+  score.scoreString = Label(engine, "ScoreString", bar, {0.0f, 0.5f}, {265.0f, -30.0f},
+                            {230.0f, 90.0f}, "0", 74.0f, kPlum)
+                          .RefAs<host::Text>();
+  host::GameObject& frame =
+      Element(engine, "ProgressFrame", bar, {1.0f, 0.5f}, {-45.0f, 0.0f}, {440.0f, 64.0f});
+  Picture(frame, Ui(engine, "ui_bar_frame"));
+  host::GameObject& track = Element(engine, "Track", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 36.0f});
+  track.AddComponent<host::RectMask>();
+  // Designed at its finish, slid out to the left of the track; the bar starts it at (0, 0).
+  host::GameObject& fill = host::CreateUiElement(engine, "ProgressBar", track);
+  auto* rect = fill.GetComponent<host::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};
+  rect->pivot = {0.0f, 0.5f};
+  rect->sizeDelta = {400.0f, 36.0f};
+  rect->anchoredPosition = {-400.0f, 0.0f};
+  Picture(fill, Ui(engine, "ui_bar_fill")).color = kLevelColours[2];
+  score.progressBar = rect->RefAs<host::RectTransform>();
+  bar.SetActive(false);
+  return score;
+}
+
+CountDown& BuildCountDown(host::Engine& engine, host::GameObject& parent) {
+  host::SpriteLibrary& sprites = engine.Service<host::SpriteLibrary>();
+  host::GameObject& o =
+      Element(engine, "CountDown", parent, {0.5f, 0.5f}, {0.0f, 200.0f}, {420.0f, 420.0f});
+  Picture(o, sprites.Load("Sprite/drop", "drop_count_3"));
+  auto& count = o.AddComponent<CountDown>();
+  for (const char* name : {"drop_count_3", "drop_count_2", "drop_count_1", "drop_count_go"}) {
+    count.sprites.push_back(sprites.Load("Sprite/drop", name));
+  }
+  o.SetActive(false);
+  return count;
+}
+
+}  // namespace
+
+// [SECTION] The whole UI
+
+void BuildHeartsUi(host::Engine& engine, host::GameObject& canvasObject, Hearts_Game& game) {
+  host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
+
+  // The backdrop behind the menus: Mochi's plum, half see-through.
+  host::GameObject& backdrop = host::CreateUiElement(engine, "UiBackground", canvasObject);
+  backdrop.GetComponent<host::RectTransform>()->Stretch();
+  auto& dim = backdrop.AddComponent<host::Image>();
+  dim.color = {0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
+  dim.raycastTarget = false;
+  auto& fade = backdrop.AddComponent<ProgressiveVisibility>();
+  fade.velocity = 3.0f;
+  fade.maxAlpha = 0.45f;
+  backdrop.SetActive(false);
+
+  host::GameObject& content = host::CreateUiElement(engine, "GameUi", canvasObject);
+  content.GetComponent<host::RectTransform>()->Stretch();
+  Hearts_Score& score = BuildScoreBar(engine, content);
+  CountDown& count = BuildCountDown(engine, content);
+  Hearts_IntroScreen& menu = BuildIntroScreen(engine, content);
+  Hearts_FinalScore& final = BuildFinalScore(engine, content);
+
+  // The curtain, over everything: it covers the screen as the scene starts; open, it sends
+  // INITGAME (the menu comes); closed again, EXIT.
+  host::GameObject& curtain = Element(engine, "Cortinilla", canvasObject, {0.5f, 0.5f},
+                                      {0.0f, 0.0f}, canvas.Size());
+  Picture(curtain, Ui(engine, "ui_curtain"), true);
+  auto& move = curtain.AddComponent<MoveUIelement>();
+  move.tiempoDeTransicion = 0.6f;
+  move.initEvent = Evento::INITGAME;
+  move.finalEvent = Evento::EXIT;
+  move.disappearOnFinal = true;
+  curtain.AddComponent<Transition>().canvas = canvas.RefAs<host::Canvas>();
+  const host::Ref<host::GameObject> cortinilla = curtain.GetRef();
+  game.transition = cortinilla;
+  menu.transition = cortinilla;
+  final.transition = cortinilla;
+
+  host::GameObject& controlObject = host::CreateUiElement(engine, "UiControl", canvasObject);
+  auto& control = controlObject.AddComponent<Hearts_UiControl>();
+  control.camera = game.camara;
+  control.score = score.RefAs<Hearts_Score>();
+  control.introScreen = menu.RefAs<Hearts_IntroScreen>();
+  control.finalScore = final.RefAs<Hearts_FinalScore>();
+  control.countDown = count.RefAs<CountDown>();
+  control.uiBackground = fade.RefAs<ProgressiveVisibility>();
+  control.imagenTransicion = cortinilla;
+  control.canvas = canvas.RefAs<host::Canvas>();
+}
+
+}  // namespace mochi

@@ -1,0 +1,365 @@
+// The hearts game on the headless platform, seeded, with a recording analytics SDK: the scene
+// built in place and driven through its bus, its fingers on the plates, and its hearts placed
+// in the cones.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsManager.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/ui/MoveUIelement.h"
+#include "games/common/CountDown.h"
+#include "games/hearts/HeartsScene.h"
+#include "games/hearts/Hearts_AudioManager.h"
+#include "games/hearts/Hearts_Cono.h"
+#include "games/hearts/Hearts_FinalScore.h"
+#include "games/hearts/Hearts_Game.h"
+#include "games/hearts/Hearts_IntroScreen.h"
+#include "games/hearts/Hearts_Light.h"
+#include "games/hearts/Hearts_Player.h"
+#include "games/hearts/Hearts_Score.h"
+#include "games/hearts/Hearts_Spawneable.h"
+#include "games/hearts/Hearts_Spawner.h"
+#include "games/hearts/Hearts_UiControl.h"
+#include "host/animation/Animator.h"
+#include "host/physics/Physics.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "host/world/BlobShadow.h"
+#include "host/world/Camera.h"
+#include "support/RecordingSdk.h"
+#include "support/SceneFixture.h"
+
+namespace mochi::test {
+namespace {
+
+using namespace hearts_stage;
+
+class HeartsGame : public ::testing::Test, public SceneFixture {
+ public:
+  HeartsGame() : SceneFixture(540, 960) {}
+
+  std::vector<std::string> analytics;
+  Hearts_Game* game = nullptr;
+  Hearts_UiControl* control = nullptr;
+
+  void Open(std::uint64_t seed = 5) {
+    AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
+    AnalyticsManager::Manager().Initialize();
+    AnalyticsManager::Manager().ToggleAnalytics(true);
+    app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
+    app.engine.Scenes().Register("Game_Hearts", [seed](host::Engine& e) {
+      BuildHeartsScene(e, HeartsSceneOptions{seed});
+    });
+    Load("Game_Hearts");
+    game = app.engine.FindComponent<Hearts_Game>();
+    control = app.engine.FindComponent<Hearts_UiControl>();
+    ASSERT_TRUE(game && control);
+    ASSERT_TRUE(RunUntil([&] { return OnScreen(*control->introScreen.Get()); }, 2.0));
+  }
+  static bool OnScreen(host::Component& panel) {
+    auto* s = panel.GetComponent<MoveUIelement>();
+    return panel.Object().ActiveInHierarchy() && !s->isMoving && !s->IsStartPosition();
+  }
+  /// A difficulty, then the count-down to its end.
+  void Play(int level) {
+    control->introScreen.Get()->ChooseLevel(level);
+    ASSERT_TRUE(RunUntil([&] { return game->isPlaying; }, 5.0));
+  }
+  glm::vec2 Plate(int lane) { return TouchPoint({kLaneX[lane], 0.0f, kPlateZ}); }
+  host::GameObject& Cone(int lane) {
+    const char* names[] = {"Lanes/ConoRed", "Lanes/ConoBlue", "Lanes/ConoGreen"};
+    return *app.engine.Find(names[lane]);
+  }
+  bool Up(int lane) { return Cone(lane).ActiveSelf(); }
+  Hearts_Spawner& Spawner(int lane) {
+    const char* names[] = {"Spawners/SpawnerRed", "Spawners/SpawnerBlue", "Spawners/SpawnerGreen"};
+    return *app.engine.Find(names[lane])->GetComponent<Hearts_Spawner>();
+  }
+  std::vector<Hearts_Spawneable*> Hearts() {
+    std::vector<Hearts_Spawneable*> out;
+    for (int lane = 0; lane < 3; ++lane) {
+      for (const auto& child : Spawner(lane).Object().Children()) {
+        if (child->BeingDestroyed()) continue;
+        if (auto* h = child->GetComponent<Hearts_Spawneable>()) out.push_back(h);
+      }
+    }
+    return out;
+  }
+  int Score() { return control->score.Get()->puntuacion; }
+  bool Has(const std::string& id) {
+    return std::find(analytics.begin(), analytics.end(), id) != analytics.end();
+  }
+};
+
+TEST_F(HeartsGame, FingersOnThePlatesRaiseTheirConesAsTheFingerTableSays) {
+  Open();
+  Play(2);
+  auto& touches = app.platform.touches;
+  using C = CollisioningOn;
+  auto held = [&](int i) { return game->touchCollisioningOnList[static_cast<std::size_t>(i)]; };
+
+  // A finger down on red raises red; moved to blue, red drops at once and blue rises.
+  touches.Down(0, Plate(0));
+  app.Step();
+  EXPECT_TRUE(Up(0));
+  EXPECT_EQ(held(0), C::RED);
+  touches.Move(0, Plate(1));
+  app.Step();
+  EXPECT_FALSE(Up(0));
+  EXPECT_TRUE(Up(1));
+  EXPECT_EQ(held(0), C::BLUE);
+  app.Step();
+  // Lifted over blue: blue fades out and is switched off at the end of its fade.
+  touches.Up(0, Plate(1));
+  app.Step();
+  EXPECT_EQ(held(0), C::NONE);
+  EXPECT_TRUE(Up(1));
+  app.RunSeconds(0.3);
+  EXPECT_FALSE(Up(1));
+
+  // Three fingers on three plates raise three cones; a fourth finger changes nothing.
+  for (int lane = 0; lane < 3; ++lane) touches.Down(lane, Plate(lane));
+  app.Step();
+  EXPECT_TRUE(Up(0));
+  EXPECT_TRUE(Up(1));
+  EXPECT_TRUE(Up(2));
+  EXPECT_EQ(held(0), C::RED);
+  EXPECT_EQ(held(1), C::BLUE);
+  EXPECT_EQ(held(2), C::GREEN);
+  touches.Down(3, Plate(0) + glm::vec2(0.0f, 400.0f));  // the fourth, up over no plate
+  touches.Up(0, Plate(0) + glm::vec2(0.0f, 400.0f));     // the first lifted over no plate
+  app.Step();
+  EXPECT_EQ(held(0), C::NONE);
+  EXPECT_TRUE(Up(0));  // forgotten, but still raised
+  for (int f : {1, 2, 3}) touches.Up(f, Plate(f == 3 ? 0 : f));
+  app.Step();
+  app.RunSeconds(0.3);
+
+  // A finger sliding from a plate to something that is not a plate (the backdrop behind Mochi
+  // has no shape; the red cone's own shape is passed through) drops its cone only on a shape.
+  touches.Down(0, Plate(2));
+  app.Step();
+  EXPECT_TRUE(Up(2));
+  touches.Move(0, glm::vec2(270.0f, 900.0f));  // high on the screen: no shape at all
+  app.Step();
+  EXPECT_TRUE(Up(2));
+  EXPECT_EQ(held(0), C::GREEN);
+  touches.Up(0, glm::vec2(270.0f, 900.0f));
+  app.Step();
+
+  // After the song the cones are down and fingers do nothing.
+  EventManager::Manager().Send(Evento::ENDGAME);
+  EXPECT_FALSE(Up(0) || Up(1) || Up(2));
+  touches.Down(0, Plate(0));
+  app.Step();
+  EXPECT_FALSE(Up(0));
+  touches.Up(0, Plate(0));
+  app.Step();
+}
+
+TEST_F(HeartsGame, TheConeCatchesByTheShapeItMeetsAndTheCaughtHeartGoesAfterItsAnimation) {
+  Open();
+  Play(2);
+  EventManager::Manager().Send(Evento::STOP_SPAWNER);
+  const struct {
+    const char* shape;
+    int points;
+    const char* state;
+  } cases[] = {{"PerfectCollider", 100, "Perfect"},
+               {"NormalCollider", 50, "Normal"},
+               {"NormalColliderBack", 50, "Normal"}};
+  int total = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Hearts_Spawneable* heart = Spawner(0).Spawn();
+    ASSERT_TRUE(heart);
+    app.Step();
+    heart->StopSpawneable();
+    // Put the named shape's centre on the cone, then raise the cone.
+    host::GameObject* shape = nullptr;
+    for (const auto& child : heart->Object().Children()) {
+      if (child->Name() == c.shape) shape = child.get();
+    }
+    ASSERT_TRUE(shape);
+    const float offset = shape->transform.localPosition.z;
+    heart->Object().SetWorldPosition({kLaneX[0], kHeartY, kPlateZ - offset});
+    const host::Ref<host::GameObject> ref = heart->Object().GetRef();
+    host::BlobShadow* shadow = heart->shadow.Get();
+    const float reach = shadow->farClipPlane;
+    app.platform.touches.Down(0, Plate(0));
+    app.Step();
+    app.platform.touches.Up(0, Plate(0));
+    total += c.points;
+    EXPECT_EQ(Score(), total);
+    app.Step();  // the trigger, set in this frame's trigger pass, is taken in the next
+    EXPECT_EQ(heart->animator.Get()->CurrentStateName(0), c.state);
+    for (const auto& box : heart->listCollider) EXPECT_FALSE(box.Get()->Enabled());
+    EXPECT_FALSE(heart->isMoving);
+    EXPECT_LT(shadow->farClipPlane, reach);  // the shadow melts away
+    // Its animation done, the removal hook takes the heart.
+    EXPECT_TRUE(RunUntil([&] { return ref.Get() == nullptr; }, 1.0));
+    app.RunSeconds(0.3);
+  }
+  // A shape of another name is nothing to the cone.
+  Hearts_Spawneable* heart = Spawner(0).Spawn();
+  app.Step();
+  Cone(0).SetActive(true);
+  Cone(0).GetComponent<Hearts_Cono>()->Catch("Mesh", heart->Object());
+  EXPECT_EQ(Score(), total);
+  EXPECT_TRUE(heart->isMoving);
+}
+
+TEST_F(HeartsGame, TheDifficultySetsTheSpeedAndThePausesOfEverySpawner) {
+  const struct {
+    int level;
+    float speed, minPause, maxPause;
+  } table[] = {{1, 1.5f, 3.0f, 5.0f}, {2, 2.0f, 2.0f, 4.0f}, {3, 2.3f, 1.5f, 3.0f}, {7, 2.0f, 1.5f, 3.0f}};
+  Open();
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.level);
+    EventManager::Manager().Send(Evento::LEVEL, host::Value(row.level));
+    for (int lane = 0; lane < 3; ++lane) {
+      Hearts_Spawner& s = Spawner(lane);
+      EXPECT_FLOAT_EQ(s.velocity, row.speed);
+      float low = 100.0f, high = 0.0f;
+      for (int i = 0; i < 400; ++i) {
+        s.NextSpawn();
+        const float pause = s.nextSpawn - app.engine.Clock().Time();
+        low = std::min(low, pause);
+        high = std::max(high, pause);
+      }
+      EXPECT_GE(low, row.minPause);
+      EXPECT_LE(high, row.maxPause);
+      EXPECT_LT(low, row.minPause + 0.1f);
+      EXPECT_GT(high, row.maxPause - 0.1f);
+    }
+    EventManager::Manager().Send(Evento::INITGAME);
+    app.RunSeconds(1.0);
+  }
+  // An uncaught heart travels at its lane's speed and goes silently past the end.
+  Play(3);
+  EventManager::Manager().Send(Evento::STOP_SPAWNER);
+  Hearts_Spawneable* heart = Spawner(1).Spawn();
+  const host::Ref<host::GameObject> ref = heart->Object().GetRef();
+  app.RunSeconds(1.0);
+  EXPECT_NEAR(heart->Object().WorldPosition().z, kAppearZ - 2.3f, 0.05f);
+  EXPECT_TRUE(RunUntil([&] { return ref.Get() == nullptr; }, 9.0));
+  EXPECT_EQ(Score(), 0);
+}
+
+TEST_F(HeartsGame, TheProgressBarReachesItsFinishAsTheSongEnds) {
+  Open();
+  Hearts_AudioManager* audio = Hearts_AudioManager::Manager();
+  ASSERT_TRUE(audio);
+  EXPECT_GT(audio->endTimer, 50.0f);  // the song's own length, not the default 10 s
+  audio->endTimer = 8.0f;  // a short game: the bar reads the length when it is first shown
+  Play(1);
+  Hearts_Score& bar = *control->score.Get();
+  host::RectTransform& rect = *bar.progressBar.Get();
+  const float finish = bar.progressBarFinishPosition.x;
+  ASSERT_LT(finish, 0.0f);
+  EXPECT_FLOAT_EQ(bar.musicTimeDuration, audio->endTimer);
+  const float start = app.engine.Clock().Time();
+  app.RunSeconds(audio->endTimer / 2.0f);
+  EXPECT_NEAR(rect.anchoredPosition.x, finish / 2.0f, std::abs(finish) * 0.01f);
+  bool ended = false;
+  float barAtEnd = 0.0f, endedAt = 0.0f;
+  RunUntil([&] {
+    if (!audio->isPlaying && !ended) {
+      ended = true;
+      barAtEnd = rect.anchoredPosition.x;
+      endedAt = app.engine.Clock().Time();
+    }
+    return ended;
+  }, audio->endTimer);
+  ASSERT_TRUE(ended);
+  EXPECT_NEAR(endedAt - start, audio->endTimer, 0.05f);
+  EXPECT_FLOAT_EQ(barAtEnd, finish);
+  EXPECT_FALSE(bar.isPlaying);
+  app.RunSeconds(1.0);
+  EXPECT_TRUE(OnScreen(*control->finalScore.Get()));
+  // The stage rests: beams on, Mochi back in its idle dance.
+  for (int i = 1; i <= 4; ++i) {
+    auto* lamp = app.engine.Find("Show/Light" + std::to_string(i));
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(lamp->GetComponent<Hearts_Light>()->isOn);
+  }
+  EXPECT_EQ(app.engine.FindComponent<Hearts_Player>()->animator.Get()->CurrentStateName(0),
+            "Sweet Dancing 0");
+  EXPECT_TRUE(Has("Interaction:GameHearts:DifficultyModeSelected:Easy"));
+}
+
+TEST_F(HeartsGame, TheBestScoreIsKeptPerDifficultyAndOnlyABetterScoreReplacesIt) {
+  Open();
+  DataManager& store = DataManager::Manager();
+  const struct {
+    int level;
+    int score;
+    DataField key;
+    int before, after;
+    bool amazing;
+  } cases[] = {{2, 150, DataField::HEARTS_NORMAL_BEST_SCORE, 0, 150, true},
+               {2, 150, DataField::HEARTS_NORMAL_BEST_SCORE, 150, 150, false},
+               {1, 0, DataField::HEARTS_EASY_BEST_SCORE, 0, 0, false},
+               {3, 50, DataField::HEARTS_HARD_BEST_SCORE, 0, 50, true},
+               {9, 200, DataField::HEARTS_NORMAL_BEST_SCORE, 150, 200, true}};
+  int count = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.score));
+    EXPECT_EQ(store.GetInt(c.key), c.before);
+    control->Level(c.level);
+    control->score.Get()->Object().SetActive(true);
+    control->score.Get()->puntuacion = c.score;
+    control->EndGame();
+    EXPECT_EQ(store.GetInt(c.key), c.after);
+    if (c.amazing) ++count;
+    EXPECT_EQ(store.GetInt(DataField::NEW_BEST_SCORE_COUNT), count);
+    Hearts_FinalScore& final = *control->finalScore.Get();
+    EXPECT_EQ(final.greatJobText.Get()->text, c.amazing ? "Amazing!" : "Great job!");
+    EXPECT_EQ(final.puntos.Get()->text, std::to_string(c.score));
+    EXPECT_EQ(final.recordNormal.Get()->text,
+              std::to_string(store.GetInt(DataField::HEARTS_NORMAL_BEST_SCORE)));
+    app.RunSeconds(0.7);
+    control->StartCountDown();
+    app.RunSeconds(0.7);
+  }
+  EXPECT_EQ(store.GetInt(DataField::HEARTS_EASY_BEST_SCORE), 0);
+  // The menu shows the three.
+  EventManager::Manager().Send(Evento::INITGAME);
+  app.RunSeconds(1.0);
+  Hearts_IntroScreen& menu = *control->introScreen.Get();
+  EXPECT_EQ(menu.recordEasy.Get()->text, "0");
+  EXPECT_EQ(menu.recordNormal.Get()->text, "200");
+  EXPECT_EQ(menu.recordHard.Get()->text, "50");
+}
+
+TEST_F(HeartsGame, TheBackButtonReturnsToTheMenuAndTheBackKeyLeaves) {
+  Open();
+  Play(2);
+  app.RunSeconds(3.0);
+  control->score.Get()->Back();
+  app.RunSeconds(1.0);
+  EXPECT_TRUE(OnScreen(*control->introScreen.Get()));
+  EXPECT_FALSE(Hearts_AudioManager::Manager()->isPlaying);
+  EXPECT_TRUE(Hearts().empty());
+  EXPECT_TRUE(Has("Interaction:GameHearts:ButtonPressed:BackIngame"));
+  app.platform.PressBack();
+  EXPECT_TRUE(RunUntil([&] { return app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 3.0));
+  EXPECT_EQ(DataManager::Manager().nextScene, "TalkingScene");
+  EXPECT_EQ(Hearts_AudioManager::Manager(), nullptr);
+}
+
+TEST(HeartsLayout, TheCameraTiltsDownByTheBannersShareOfTheScreen) {
+  EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(100.0f, 1000.0f, 1000.0f) + 2.8f, 6.1f);
+  EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(0.0f, 1000.0f, 1000.0f), 0.0f);
+  EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(0.0f, 1000.0f, 1100.0f), 3.3f);
+  EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(100.0f, 1000.0f, 1100.0f), 6.6f);
+}
+
+}  // namespace
+}  // namespace mochi::test

@@ -21,7 +21,7 @@
 #include "photo/MochiPhotoImages.h"
 #include "photo/PhotoScene.h"
 #include "photo/PostalUIController.h"
-#include "platform/headless/SceneInspector.h"
+#include "platform/headless/SceneQuery.h"
 #include "analytics/AnalyticsManager.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"

@@ -14,7 +14,7 @@
 #include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/headless/SceneInspector.h"
+#include "platform/headless/SceneQuery.h"
 
 namespace platform::headless {
 

@@ -27,7 +27,7 @@
 #include "host/core/SceneManager.h"
 #include "host/ui/Image.h"
 #include "host/world/ParticleSystem.h"
-#include "platform/headless/SceneInspector.h"
+#include "platform/headless/SceneQuery.h"
 #include "support/AudioAnalysis.h"
 #include "support/FixedBanner.h"
 #include "support/AppRun.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/SceneInspector.h"
+#include "platform/headless/SceneQuery.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,6 +26,65 @@ SDL_Rect ToRect(glm::vec4 r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A corner of a triangle about to be drawn: pixels, texture coordinates (0..1), colour (0..1).
+struct Corner {
+  glm::vec2 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+SDL_Vertex ToSdl(const Corner& c) {
+  return {{c.position.x, c.position.y},
+          {ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), ToByte(c.color.a)},
+          {c.uv.x, c.uv.y}};
+}
+
+// Appends triangle `t` cut to the rectangle lo..hi, as a fan of triangles. SDL's software
+// triangle drawing reads outside the texture when a corner lies tens of thousands of pixels off
+// the target (the near row of a perspective floor does), so nothing far off reaches it. Texture
+// coordinates and colours are affine over a triangle on the screen: the pieces show exactly what
+// the whole triangle would. A triangle with a corner that is not a number is dropped.
+void AppendClipped(const Corner (&t)[3], glm::vec2 lo, glm::vec2 hi, std::vector<SDL_Vertex>& out) {
+  auto inside = [&](const Corner& c) {
+    return c.position.x >= lo.x && c.position.x <= hi.x && c.position.y >= lo.y &&
+           c.position.y <= hi.y;
+  };
+  if (inside(t[0]) && inside(t[1]) && inside(t[2])) {
+    for (const Corner& c : t) out.push_back(ToSdl(c));
+    return;
+  }
+  // Sutherland-Hodgman against the four edges: a triangle cut by a rectangle has at most 7 corners.
+  std::vector<Corner> poly(std::begin(t), std::end(t)), next;
+  for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+    auto distance = [&](const Corner& c) {
+      switch (edge) {
+        case 0: return c.position.x - lo.x;
+        case 1: return hi.x - c.position.x;
+        case 2: return c.position.y - lo.y;
+        default: return hi.y - c.position.y;
+      }
+    };
+    next.clear();
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Corner& a = poly[i];
+      const Corner& b = poly[(i + 1) % poly.size()];
+      const float da = distance(a), db = distance(b);
+      if (da >= 0.0f) next.push_back(a);
+      if ((da >= 0.0f) != (db >= 0.0f) && !std::isnan(da) && !std::isnan(db)) {
+        const float f = da / (da - db);
+        next.push_back({a.position + (b.position - a.position) * f, a.uv + (b.uv - a.uv) * f,
+                        a.color + (b.color - a.color) * f});
+      }
+    }
+    poly.swap(next);
+  }
+  for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
+    out.push_back(ToSdl(poly[0]));
+    out.push_back(ToSdl(poly[i]));
+    out.push_back(ToSdl(poly[i + 1]));
+  }
+}
+
 // ARGB8888 words (the surface's own format, so blits need no conversion) from RGB or RGBA bytes,
 // scaled by `scale` with an area filter on premultiplied colour (no dark fringes at edges).
 std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec2& outSize) {
@@ -371,6 +430,7 @@ std::shared_ptr<host::Texture> SdlRenderer::ReadScreen(host::PixelFormat format)
 
 void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
   ++drawCount_;
+  target_ = targetSize;
   SDL_RenderSetClipRect(renderer_, nullptr);
   bool clipping = false;
   for (const host::DrawItem& item : list.items) {
@@ -454,16 +514,21 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
       }
-      std::vector<SDL_Vertex> vs(item.vertices.size());
-      const float tw = item.texture ? static_cast<float>(item.texture->Width()) : 1.0f;
-      const float th = item.texture ? static_cast<float>(item.texture->Height()) : 1.0f;
-      for (std::size_t i = 0; i < vs.size(); ++i) {
-        const host::DrawVertex& v = item.vertices[i];
-        const glm::vec4 c = v.color * item.color;
-        vs[i].position = {v.position.x, v.position.y};
-        vs[i].color = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-        vs[i].tex_coord = {v.uv.x / tw, v.uv.y / th};
+      const glm::vec2 texSize = item.texture ? glm::vec2(item.texture->Width(), item.texture->Height())
+                                             : glm::vec2(1.0f);
+      // A couple of pixels beyond the target, so that no cut edge shows at the screen's border.
+      const glm::vec2 lo(-2.0f), hi = glm::vec2(target_) + 2.0f;
+      std::vector<SDL_Vertex> vs;
+      vs.reserve(item.vertices.size());
+      for (std::size_t i = 0; i + 3 <= item.vertices.size(); i += 3) {
+        Corner t[3];
+        for (int k = 0; k < 3; ++k) {
+          const host::DrawVertex& v = item.vertices[i + static_cast<std::size_t>(k)];
+          t[k] = {v.position, v.uv / texSize, v.color * item.color};
+        }
+        AppendClipped(t, lo, hi, vs);
       }
+      if (vs.empty()) return;
       SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
       return;
     }

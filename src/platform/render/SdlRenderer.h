@@ -116,6 +116,7 @@ class SdlRenderer : public host::RenderDevice {
   glm::vec4 bandsColor_{-1.0f};
   bool ttfReady_ = false;
   std::uint64_t drawCount_ = 0;
+  glm::ivec2 target_{1, 1};  // the size of what the current Draw draws into
   std::map<std::pair<std::uint64_t, int>, Uploaded> textures_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, std::string> fontFiles_;

@@ -71,28 +71,28 @@ TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
                                       "Mochi_Dance", "AdsScene", "TalkingScene", "AdsScene",
                                       "Game_Drop", "AdsScene", "TalkingScene", "AdsScene",
                                       "Mochi_Photo", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Mochi_Postcards", "AdsScene", "TalkingScene"}));
+                                      "Mochi_Postcards", "AdsScene", "TalkingScene", "AdsScene",
+                                      "Game_Hearts", "AdsScene", "TalkingScene"}));
   // Every scene after the splash opens its curtain and shows the banner again.
   std::size_t at = 0;
   for (const char* scene : {"TalkingScene", "Mochi_Music", "TalkingScene", "Game_Puzzle",
                             "TalkingScene", "Mochi_Dance", "TalkingScene", "Game_Drop",
                             "TalkingScene", "Mochi_Photo", "TalkingScene", "Mochi_Postcards",
-                            "TalkingScene"}) {
+                            "TalkingScene", "Game_Hearts", "TalkingScene"}) {
     at = log.find(std::string("Scene '") + scene + "' opened", at);
     ASSERT_NE(at, std::string::npos) << scene;
     const std::size_t next = log.find("Scene '", at + 1);
     const std::size_t shown = log.find("--->ADS banner toggle, visible? True", at);
     EXPECT_LT(shown, next) << scene << " never showed the banner";
   }
-  EXPECT_NE(log.find("Game selector: the room Game_Hearts is not in this build yet"),
-            std::string::npos);
+  EXPECT_EQ(log.find("is not in this build yet"), std::string::npos) << log;
   EXPECT_EQ(log.find("Collection: icon of"), std::string::npos) << log;
 
   const std::vector<std::string> shots = {
       "01_splash_age_gate.png", "02_splash_house_ad.png", "03_home_curtain.png",
       "04_home_banner.png",     "05_selector.png",        "06_curtain_closing.png",
       "07_music_room.png",      "08_puzzle_room.png",     "08b_dance_room.png",
-      "08c_drop_game.png",      "08d_photo_booth.png",    "08e_postcards.png",
+      "08c_drop_game.png",      "08d_photo_booth.png",    "08e_postcards.png",       "08f_hearts_game.png",
       "09_collection_sliding.png",
       "10_collection.png",      "11_home_again.png"};
   for (const std::string& shot : shots) {

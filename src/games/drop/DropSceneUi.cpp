@@ -14,6 +14,7 @@
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
 #include "games/common/CountDown.h"
+#include "games/common/GameUi.h"
 #include "games/drop/DropScene.h"
 #include "games/drop/Drop_Game.h"
 #include "games/drop/FinalScore.h"
@@ -30,78 +31,12 @@
 
 namespace mochi {
 
+using namespace game_ui;
+
 namespace {
-
-constexpr float kPanelHidden = -1900.0f;  // the panels' resting place, below any screen
-constexpr float kBarHidden = 260.0f;      // the score bar's, above the top edge
-constexpr glm::vec4 kPlum{0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f};
-constexpr glm::vec4 kShadow{0x7A / 255.0f, 0x4E / 255.0f, 0x3A / 255.0f, 0.3f};
-constexpr glm::vec4 kSunny{0xFF / 255.0f, 0xD2 / 255.0f, 0x5A / 255.0f, 1.0f};
-constexpr glm::vec4 kBrown{0x7A / 255.0f, 0x4E / 255.0f, 0x3A / 255.0f, 1.0f};
-
-// [SECTION] Pieces
-
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
-  return o;
-}
-
-host::Image& Picture(host::GameObject& o, host::SpriteRef sprite, bool touchable = false) {
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = std::move(sprite);
-  image.raycastTarget = touchable;
-  return image;
-}
-
-host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
-}
 
 host::SpriteRef Drop(host::Engine& engine, const char* name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/drop", name);
-}
-
-host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,
-                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& words,
-                  float fontSize, glm::vec4 color, bool bold = true) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, size);
-  auto& text = o.AddComponent<host::Text>();
-  text.text = words;
-  text.fontSize = fontSize;
-  text.color = color;
-  text.fontStyle = bold ? host::FontStyle::Bold : host::FontStyle::Regular;
-  return text;
-}
-
-/// A label with its shadow copy drawn first, a little lower.
-struct ShadowedLabel {
-  host::Text* text;
-  host::Text* shadow;
-};
-ShadowedLabel Headline(host::Engine& engine, const char* name, host::GameObject& parent,
-                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                       const std::string& words, float fontSize, glm::vec4 color) {
-  const std::string shadowName = std::string(name) + "Shadow";
-  host::Text& shadow = Label(engine, shadowName.c_str(), parent, anchor,
-                             position + glm::vec2(0.0f, -6.0f), size, words, fontSize, kShadow);
-  host::Text& text = Label(engine, name, parent, anchor, position, size, words, fontSize, color);
-  shadow.wrap = text.wrap = false;
-  return {&text, &shadow};
-}
-
-/// A round button with the shared skin and an icon over it.
-host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, float size, host::SpriteRef icon) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, {size, size});
-  auto& background = o.AddComponent<host::Image>();
-  auto& button = o.AddComponent<host::Button>();
-  o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
-  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f},
-                                   glm::vec2(size * 0.58f));
-  Picture(mark, std::move(icon));
-  return button;
 }
 
 /// A big sunny pill button with an icon.
@@ -117,32 +52,10 @@ host::Button& PillButton(host::Engine& engine, const char* name, host::GameObjec
   return button;
 }
 
-MoveUIelement& Slide(host::GameObject& o, glm::vec2 to, float seconds) {
-  auto& slide = o.AddComponent<MoveUIelement>();
-  slide.puntoFinal = to;
-  slide.tiempoDeTransicion = seconds;
-  return slide;
-}
-
-host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
-                        glm::vec2 size) {
-  host::GameObject& o = Element(engine, name, parent, {0.5f, 0.5f}, {0.0f, kPanelHidden}, size);
-  Picture(o, Ui(engine, "ui_panel"), true).type = host::Image::Type::Sliced;
-  Slide(o, {0.0f, 30.0f}, 0.5f);
-  return o;
-}
-
-host::GameObject& Ribbon(host::Engine& engine, host::GameObject& panel) {
-  host::GameObject& ribbon =
-      Element(engine, "Ribbon", panel, {0.5f, 1.0f}, {0.0f, 20.0f}, {760.0f, 170.0f});
-  Picture(ribbon, Ui(engine, "ui_ribbon"));
-  return ribbon;
-}
-
 // [SECTION] Panels
 
 StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "StartMenu", parent, {880.0f, 1180.0f});
+  host::GameObject& panel = Panel(engine, "StartMenu", parent, {880.0f, 1180.0f}, 30.0f);
   auto& menu = panel.AddComponent<StartMenu>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
@@ -191,7 +104,7 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
 }
 
 FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 980.0f});
+  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 980.0f}, 30.0f);
   auto& final = panel.AddComponent<FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
@@ -246,18 +159,6 @@ ScoreDrop& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   return score;
 }
 
-CountDown& BuildCountDown(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& o =
-      Element(engine, "CountDown", parent, {0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 420.0f});
-  Picture(o, Drop(engine, "drop_count_3"));
-  auto& count = o.AddComponent<CountDown>();
-  for (const char* name : {"drop_count_3", "drop_count_2", "drop_count_1", "drop_count_go"}) {
-    count.sprites.push_back(Drop(engine, name));
-  }
-  o.SetActive(false);
-  return count;
-}
-
 }  // namespace
 
 // [SECTION] The whole UI
@@ -267,21 +168,13 @@ void BuildDropUi(host::Engine& engine, host::GameObject& canvasObject, Drop_Game
 
   // The backdrop behind the menus: Mochi's plum, half see-through; once shown it keeps touches
   // from the play field.
-  host::GameObject& backdrop = host::CreateUiElement(engine, "UiBackground", canvasObject);
-  backdrop.GetComponent<host::RectTransform>()->Stretch();
-  auto& dim = backdrop.AddComponent<host::Image>();
-  dim.color = {0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
-  dim.raycastTarget = false;
-  auto& fade = backdrop.AddComponent<ProgressiveVisibility>();
-  fade.velocity = 3.0f;
-  fade.maxAlpha = 0.4f;
-  backdrop.SetActive(false);
+  ProgressiveVisibility& fade = Backdrop(engine, canvasObject, 0.4f);
 
   // The panels, in a block whose bottom edge stays above the banner's space.
   host::GameObject& content = host::CreateUiElement(engine, "GameUi", canvasObject);
   content.GetComponent<host::RectTransform>()->Stretch();
   ScoreDrop& score = BuildScoreBar(engine, content);
-  CountDown& count = BuildCountDown(engine, content);
+  CountDown& count = BuildCountDown(engine, content, 120.0f);
   StartMenu& menu = BuildStartMenu(engine, content);
   FinalScore& final = BuildFinalScore(engine, content);
 

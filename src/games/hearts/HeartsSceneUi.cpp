@@ -14,6 +14,7 @@
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
 #include "games/common/CountDown.h"
+#include "games/common/GameUi.h"
 #include "games/hearts/HeartsScene.h"
 #include "games/hearts/Hearts_FinalScore.h"
 #include "games/hearts/Hearts_Game.h"
@@ -32,79 +33,16 @@
 
 namespace mochi {
 
+using namespace game_ui;
+
 namespace {
 
-constexpr float kPanelHidden = -1900.0f;  // the panels' resting place, below any screen
-constexpr float kBarHidden = 260.0f;      // the score bar's, above the top edge
-constexpr glm::vec4 kPlum{0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f};
-constexpr glm::vec4 kShadow{0x7A / 255.0f, 0x4E / 255.0f, 0x3A / 255.0f, 0.3f};
-constexpr glm::vec4 kBrown{0x7A / 255.0f, 0x4E / 255.0f, 0x3A / 255.0f, 1.0f};
 /// The difficulty buttons' faces: mint, sunny, raspberry.
 constexpr glm::vec4 kLevelColours[3] = {{0x9F / 255.0f, 0xE2 / 255.0f, 0xBF / 255.0f, 1.0f},
                                         {0xFF / 255.0f, 0xD2 / 255.0f, 0x5A / 255.0f, 1.0f},
                                         {0xFF / 255.0f, 0x8F / 255.0f, 0xAB / 255.0f, 1.0f}};
-constexpr glm::vec4 kSunny = kLevelColours[1];
 
 // [SECTION] Pieces
-
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
-  return o;
-}
-
-host::Image& Picture(host::GameObject& o, host::SpriteRef sprite, bool touchable = false) {
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = std::move(sprite);
-  image.raycastTarget = touchable;
-  return image;
-}
-
-host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
-}
-
-host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,
-                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& words,
-                  float fontSize, glm::vec4 color, bool bold = true) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, size);
-  auto& text = o.AddComponent<host::Text>();
-  text.text = words;
-  text.fontSize = fontSize;
-  text.color = color;
-  text.fontStyle = bold ? host::FontStyle::Bold : host::FontStyle::Regular;
-  text.wrap = false;
-  return text;
-}
-
-/// A label with its shadow copy drawn first, a little lower.
-struct ShadowedLabel {
-  host::Text* text;
-  host::Text* shadow;
-};
-ShadowedLabel Headline(host::Engine& engine, const char* name, host::GameObject& parent,
-                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                       const std::string& words, float fontSize, glm::vec4 color) {
-  const std::string shadowName = std::string(name) + "Shadow";
-  host::Text& shadow = Label(engine, shadowName.c_str(), parent, anchor,
-                             position + glm::vec2(0.0f, -6.0f), size, words, fontSize, kShadow);
-  host::Text& text = Label(engine, name, parent, anchor, position, size, words, fontSize, color);
-  return {&text, &shadow};
-}
-
-/// A round button with the shared skin and an icon over it.
-host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, float size, host::SpriteRef icon) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, {size, size});
-  auto& background = o.AddComponent<host::Image>();
-  auto& button = o.AddComponent<host::Button>();
-  o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
-  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f},
-                                   glm::vec2(size * 0.58f));
-  Picture(mark, std::move(icon));
-  return button;
-}
 
 /// A pill button of a colour with a caption (and its shadow) on it.
 struct PillParts {
@@ -124,28 +62,6 @@ PillParts PillButton(host::Engine& engine, const char* name, host::GameObject& p
   return {&button, caption};
 }
 
-MoveUIelement& Slide(host::GameObject& o, glm::vec2 to, float seconds) {
-  auto& slide = o.AddComponent<MoveUIelement>();
-  slide.puntoFinal = to;
-  slide.tiempoDeTransicion = seconds;
-  return slide;
-}
-
-host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
-                        glm::vec2 size) {
-  host::GameObject& o = Element(engine, name, parent, {0.5f, 0.5f}, {0.0f, kPanelHidden}, size);
-  Picture(o, Ui(engine, "ui_panel"), true).type = host::Image::Type::Sliced;
-  Slide(o, {0.0f, 40.0f}, 0.5f);
-  return o;
-}
-
-host::GameObject& Ribbon(host::Engine& engine, host::GameObject& panel) {
-  host::GameObject& ribbon =
-      Element(engine, "Ribbon", panel, {0.5f, 1.0f}, {0.0f, 20.0f}, {760.0f, 170.0f});
-  Picture(ribbon, Ui(engine, "ui_ribbon"));
-  return ribbon;
-}
-
 /// The three best scores, a row each: caption at the left, the number at the right.
 struct Records {
   host::Text* captions[3];
@@ -161,11 +77,11 @@ Records BestScoreRows(host::Engine& engine, host::GameObject& panel, float top) 
     band.type = host::Image::Type::Sliced;
     band.color = glm::mix(kLevelColours[i], glm::vec4(1.0f), 0.45f);
     r.captions[i] = &Label(engine, "Caption", row, {0.0f, 0.5f}, {190.0f, 0.0f}, {320.0f, 70.0f},
-                           names[i], 48.0f, kBrown);
+                           names[i], 48.0f, kBrown, true, false);
     r.captions[i]->alignment = host::TextAnchor::MiddleLeft;
     r.captions[i]->GetComponent<host::RectTransform>()->pivot = {0.5f, 0.5f};
     r.numbers[i] = &Label(engine, "Record", row, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 70.0f},
-                          "0", 52.0f, kPlum);
+                          "0", 52.0f, kPlum, true, false);
     r.numbers[i]->alignment = host::TextAnchor::MiddleRight;
   }
   return r;
@@ -174,7 +90,7 @@ Records BestScoreRows(host::Engine& engine, host::GameObject& panel, float top) 
 // [SECTION] Panels
 
 Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "IntroScreen", parent, {880.0f, 1260.0f});
+  host::GameObject& panel = Panel(engine, "IntroScreen", parent, {880.0f, 1260.0f}, 40.0f);
   auto& menu = panel.AddComponent<Hearts_IntroScreen>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
@@ -222,7 +138,7 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
 }
 
 Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 1260.0f});
+  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 1260.0f}, 40.0f);
   auto& final = panel.AddComponent<Hearts_FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
@@ -231,10 +147,10 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();
   final.finalScoreText = Label(engine, "FinalScoreText", panel, {0.5f, 1.0f}, {0.0f, -170.0f},
-                               {780.0f, 80.0f}, "Points", 50.0f, kBrown)
+                               {780.0f, 80.0f}, "Points", 50.0f, kBrown, true, false)
                              .RefAs<host::Text>();
   final.puntos = Label(engine, "Puntos", panel, {0.5f, 1.0f}, {0.0f, -255.0f}, {700.0f, 170.0f},
-                       "0", 150.0f, kPlum)
+                       "0", 150.0f, kPlum, true, false)
                      .RefAs<host::Text>();
   const ShadowedLabel best = Headline(engine, "BestScore", panel, {0.5f, 1.0f}, {0.0f, -455.0f},
                                       {700.0f, 80.0f}, "Best score", 52.0f, kBrown);
@@ -248,7 +164,7 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   final.recordNormal = records.numbers[1]->RefAs<host::Text>();
   final.recordHard = records.numbers[2]->RefAs<host::Text>();
   final.playAgain = PillButton(engine, "PlayAgain", panel, {0.5f, 0.0f}, {70.0f, 130.0f},
-                               {440.0f, 150.0f}, kSunny, "")
+                               {440.0f, 150.0f}, kLevelColours[1], "")
                         .button->RefAs<host::Button>();
   host::GameObject& again = final.playAgain.Get()->Object();
   host::GameObject& mark = Element(engine, "Icon", again, {0.5f, 0.5f}, {0.0f, 6.0f}, {100.0f, 100.0f});
@@ -275,7 +191,7 @@ Hearts_Score& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   score.scoreText = caption.text->RefAs<host::Text>();
   score.scoreTextShadow = caption.shadow->RefAs<host::Text>();
   score.scoreString = Label(engine, "ScoreString", bar, {0.0f, 0.5f}, {265.0f, -30.0f},
-                            {230.0f, 90.0f}, "0", 74.0f, kPlum)
+                            {230.0f, 90.0f}, "0", 74.0f, kPlum, true, false)
                           .RefAs<host::Text>();
   host::GameObject& frame =
       Element(engine, "ProgressFrame", bar, {1.0f, 0.5f}, {-45.0f, 0.0f}, {440.0f, 64.0f});
@@ -295,19 +211,6 @@ Hearts_Score& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   return score;
 }
 
-CountDown& BuildCountDown(host::Engine& engine, host::GameObject& parent) {
-  host::SpriteLibrary& sprites = engine.Service<host::SpriteLibrary>();
-  host::GameObject& o =
-      Element(engine, "CountDown", parent, {0.5f, 0.5f}, {0.0f, 200.0f}, {420.0f, 420.0f});
-  Picture(o, sprites.Load("Sprite/drop", "drop_count_3"));
-  auto& count = o.AddComponent<CountDown>();
-  for (const char* name : {"drop_count_3", "drop_count_2", "drop_count_1", "drop_count_go"}) {
-    count.sprites.push_back(sprites.Load("Sprite/drop", name));
-  }
-  o.SetActive(false);
-  return count;
-}
-
 }  // namespace
 
 // [SECTION] The whole UI
@@ -316,34 +219,18 @@ void BuildHeartsUi(host::Engine& engine, host::GameObject& canvasObject, Hearts_
   host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
 
   // The backdrop behind the menus: Mochi's plum, half see-through.
-  host::GameObject& backdrop = host::CreateUiElement(engine, "UiBackground", canvasObject);
-  backdrop.GetComponent<host::RectTransform>()->Stretch();
-  auto& dim = backdrop.AddComponent<host::Image>();
-  dim.color = {0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
-  dim.raycastTarget = false;
-  auto& fade = backdrop.AddComponent<ProgressiveVisibility>();
-  fade.velocity = 3.0f;
-  fade.maxAlpha = 0.45f;
-  backdrop.SetActive(false);
+  ProgressiveVisibility& fade = Backdrop(engine, canvasObject, 0.45f);
 
   host::GameObject& content = host::CreateUiElement(engine, "GameUi", canvasObject);
   content.GetComponent<host::RectTransform>()->Stretch();
   Hearts_Score& score = BuildScoreBar(engine, content);
-  CountDown& count = BuildCountDown(engine, content);
+  CountDown& count = BuildCountDown(engine, content, 200.0f);
   Hearts_IntroScreen& menu = BuildIntroScreen(engine, content);
   Hearts_FinalScore& final = BuildFinalScore(engine, content);
 
   // The curtain, over everything: it covers the screen as the scene starts; open, it sends
   // INITGAME (the menu comes); closed again, EXIT.
-  host::GameObject& curtain = Element(engine, "Cortinilla", canvasObject, {0.5f, 0.5f},
-                                      {0.0f, 0.0f}, canvas.Size());
-  Picture(curtain, Ui(engine, "ui_curtain"), true);
-  auto& move = curtain.AddComponent<MoveUIelement>();
-  move.tiempoDeTransicion = 0.6f;
-  move.initEvent = Evento::INITGAME;
-  move.finalEvent = Evento::EXIT;
-  move.disappearOnFinal = true;
-  curtain.AddComponent<Transition>().canvas = canvas.RefAs<host::Canvas>();
+  host::GameObject& curtain = BuildCurtain(engine, canvasObject, {.openEvent = Evento::INITGAME});
   const host::Ref<host::GameObject> cortinilla = curtain.GetRef();
   game.transition = cortinilla;
   menu.transition = cortinilla;

@@ -122,10 +122,11 @@ BENCHMARK(BM_HeartsTriggerPass)->Unit(benchmark::kMicrosecond);
 
 // One whole game at normal, frames of 12 to 21 ms as a busy phone gives: at every frame while
 // the song plays, the game's time since the song started (what ends the game and fills the
-// progress bar) against the song's play position; and the game's time when it ends against the
+// progress bar) against the song's play position. The offset at the first frame, how far it
+// moves from there over the song (the drift), and the game's time when it ends against the
 // song's length.
 void BM_HeartsClockAgainstSong(benchmark::State& state) {
-  double worst = 0.0, sum = 0.0, endLate = 0.0;
+  double start = 0.0, drift = 0.0, worst = 0.0, endLate = 0.0;
   int frames = 0;
   for (auto _ : state) {
     HeartsPlay play(540, 960);
@@ -133,23 +134,26 @@ void BM_HeartsClockAgainstSong(benchmark::State& state) {
     host::AudioSource& song = *audio.musicAudioSource.Get();
     const double length = song.Clip() ? song.Clip()->Length() : 0.0;
     double gameTime = 0.0;
+    bool first = true;
+    frames = 0;
     for (int frame = 0; frame < 10000 && audio.isPlaying; ++frame) {
       const double dt = (12.0 + 9.0 * ((frame * 7919) % 13) / 12.0) / 1000.0;
       play.room.app.Step(dt);
       gameTime = play.room.app.engine.Clock().Time() - audio.initTimer;
-      if (audio.isPlaying && song.IsPlaying()) {
-        const double error = std::abs(gameTime - static_cast<double>(song.Time()));
-        worst = std::max(worst, error);
-        sum += error;
-        ++frames;
-      }
+      if (!audio.isPlaying || !song.IsPlaying()) continue;
+      const double offset = gameTime - static_cast<double>(song.Time());
+      if (first) start = offset, first = false;
+      drift = std::max(drift, std::abs(offset - start));
+      worst = std::max(worst, std::abs(offset));
+      ++frames;
     }
     if (audio.isPlaying) state.SkipWithError("the game did not end");
     endLate = gameTime - length;
   }
-  state.counters["frames"] = frames / static_cast<double>(state.iterations());
-  state.counters["mean_drift_ms"] = frames ? 1000.0 * sum / frames : 0.0;
-  state.counters["worst_drift_ms"] = 1000.0 * worst;
+  state.counters["frames"] = frames;
+  state.counters["start_offset_ms"] = 1000.0 * start;
+  state.counters["drift_ms"] = 1000.0 * drift;
+  state.counters["worst_offset_ms"] = 1000.0 * worst;
   state.counters["game_end_after_song_ms"] = 1000.0 * endLate;
 }
 BENCHMARK(BM_HeartsClockAgainstSong)->Unit(benchmark::kMillisecond)->Iterations(1);

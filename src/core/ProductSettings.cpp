@@ -84,7 +84,7 @@ std::string CopyrightText(host::Engine& engine) {
 bool ParentalGateOn(host::Engine& engine) {
   const std::string key(setting::kParentalGate);
   if (!engine.Settings().Has(key)) return true;
-  const std::string& value = engine.Settings().Get(key, "");
+  const std::string value = engine.Settings().Get(key, "");
   if (value == "off" || value == "false" || value == "0") return false;
   if (value != "on" && value != "true" && value != "1") {
     host::LogError("Setting " + key + "='" + value + "' is neither on nor off; the gate stays on");
@@ -95,7 +95,7 @@ bool ParentalGateOn(host::Engine& engine) {
 std::optional<std::uint32_t> ParentalGateSeed(host::Engine& engine) {
   const std::string key(setting::kParentalGateSeed);
   if (!engine.Settings().Has(key)) return std::nullopt;
-  const std::string& value = engine.Settings().Get(key, "");
+  const std::string value = engine.Settings().Get(key, "");
   std::uint32_t seed = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
   if (error != std::errc() || end != value.data() + value.size() || value.empty()) {

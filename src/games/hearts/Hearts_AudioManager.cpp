@@ -42,7 +42,10 @@ void Hearts_AudioManager::Update() {
 void Hearts_AudioManager::PlayMusic() {
   host::AudioSource* music = musicAudioSource.Get();
   if (music && music->IsPlaying()) return;
-  if (music) music->Play();
+  // The song's first sample is due at this frame's time, the game's zero: the song and the
+  // game's clock then run together (a plain Play would take in the whole of this frame's sound
+  // block and run a frame ahead of the game).
+  if (music) music->PlayAt(GetEngine().Clock().UnscaledTimeDouble());
   isPlaying = true;
   initTimer = GetEngine().Clock().Time();
 }

@@ -73,7 +73,7 @@ void Hearts_Score::StartPlaying() {
 
 void Hearts_Score::Restart() {
   puntuacion = 0;
-  if (host::Text* score = scoreString.Get()) score->text = "0";
+  if (host::Text* score = scoreString.Get()) score->text = std::to_string(puntuacion);
   if (host::RectTransform* bar = progressBar.Get()) bar->anchoredPosition = {0.0f, 0.0f};
 }
 

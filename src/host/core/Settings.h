@@ -9,7 +9,8 @@ namespace host {
 
 class Settings {
  public:
-  const std::string& Get(const std::string& key, const std::string& fallback) const {
+  /// The value of `key`, else `fallback` (a copy either way: a fallback is often a temporary).
+  std::string Get(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
     return it == values_.end() ? fallback : it->second;
   }

@@ -26,6 +26,20 @@ SDL_Rect ToRect(glm::vec4 r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// FNV-1a over the bytes of what an item draws: the key of its kept picture.
+struct KeyHash {
+  std::uint64_t value = 1469598103934665603ull;
+  template <typename T>
+  KeyHash& Add(const T& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof(T); ++i) value = (value ^ b[i]) * 1099511628211ull;
+    return *this;
+  }
+};
+
+// Pictures smaller than this many pixels are drawn directly: copying them costs about as much.
+constexpr int kKeptMinArea = 48 * 48;
+
 // A corner of a triangle about to be drawn: pixels, texture coordinates (0..1), colour (0..1).
 struct Corner {
   glm::vec2 position;
@@ -158,6 +172,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Renderer* window) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   r->renderer_ = window;
   r->ownsRenderer_ = false;
+  SDL_RendererInfo info{};
+  r->keepPictures_ = SDL_GetRendererInfo(window, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   r->StartText();
   return r;
 }
@@ -194,6 +210,7 @@ bool SdlRenderer::MakeSurface(glm::ivec2 size) {
     return false;
   }
   size_ = size;
+  keepPictures_ = true;
   return true;
 }
 
@@ -204,6 +221,9 @@ void SdlRenderer::DropCaches() {
   textures_.clear();
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   texts_.clear();
+  for (auto& [key, picture] : kept_) SDL_DestroyTexture(picture.texture);
+  kept_.clear();
+  lastSeen_.clear();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -497,12 +517,44 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {
         SDL_RenderCopy(renderer_, tex, &src, &dst);
-      } else {
-        SDL_Point center{static_cast<int>(std::lround(item.center.x)),
-                         static_cast<int>(std::lround(item.center.y))};
-        SDL_RenderCopyEx(renderer_, tex, &src, &dst, item.angle, &center,
-                         static_cast<SDL_RendererFlip>(flip));
+        return;
       }
+      const SDL_Point center{static_cast<int>(std::lround(item.center.x)),
+                             static_cast<int>(std::lround(item.center.y))};
+      auto turned = [&](glm::vec2 offset) {
+        const SDL_Rect at{dst.x + static_cast<int>(offset.x), dst.y + static_cast<int>(offset.y),
+                          dst.w, dst.h};
+        SDL_RenderCopyEx(renderer_, tex, &src, &at, item.angle, &center,
+                         static_cast<SDL_RendererFlip>(flip));
+      };
+      if (item.blend != host::BlendMode::None) {
+        // The box turned about its centre point: its bounds, a pixel wider each side.
+        const float turn = glm::radians(item.angle), c = std::cos(turn), sn = std::sin(turn);
+        const glm::vec2 pivot{dst.x + center.x, dst.y + center.y};
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (glm::vec2 corner : {glm::vec2(dst.x, dst.y), glm::vec2(dst.x + dst.w, dst.y),
+                                 glm::vec2(dst.x, dst.y + dst.h),
+                                 glm::vec2(dst.x + dst.w, dst.y + dst.h)}) {
+          const glm::vec2 d = corner - pivot;
+          const glm::vec2 p = pivot + glm::vec2(d.x * c - d.y * sn, d.x * sn + d.y * c);
+          lo = glm::min(lo, p);
+          hi = glm::max(hi, p);
+        }
+        const glm::ivec4 bounds{static_cast<int>(std::floor(lo.x)) - 1,
+                                static_cast<int>(std::floor(lo.y)) - 1,
+                                static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)) + 2,
+                                static_cast<int>(std::ceil(hi.y) - std::floor(lo.y)) + 2};
+        KeyHash key;
+        key.Add(item.kind).Add(item.texture->Id()).Add(up->texture).Add(item.texture->Version())
+            .Add(src).Add(dst).Add(item.angle).Add(center).Add(flip).Add(item.color);
+        if (DrawKept(key.value, bounds, [&](glm::vec2 offset) {
+              SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+              turned(offset);
+            })) {
+          return;
+        }
+      }
+      turned({0.0f, 0.0f});
       return;
     }
     case Kind::Triangles: {
@@ -529,6 +581,38 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         AppendClipped(t, lo, hi, vs);
       }
       if (vs.empty()) return;
+      // One colour over the whole mesh (a tinted picture): it may be drawn from a kept picture.
+      const SDL_Color colour = vs.front().color;
+      const bool oneColour = std::all_of(vs.begin(), vs.end(), [&](const SDL_Vertex& v) {
+        return v.color.r == colour.r && v.color.g == colour.g && v.color.b == colour.b &&
+               v.color.a == colour.a;
+      });
+      if (tex && oneColour) {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        KeyHash key;
+        key.Add(item.kind).Add(item.texture->Id()).Add(tex).Add(item.texture->Version()).Add(colour);
+        for (const SDL_Vertex& v : vs) {
+          lo = glm::min(lo, glm::vec2(v.position.x, v.position.y));
+          hi = glm::max(hi, glm::vec2(v.position.x, v.position.y));
+          key.Add(v.position).Add(v.tex_coord);
+        }
+        const glm::ivec4 bounds{static_cast<int>(std::floor(lo.x)),
+                                static_cast<int>(std::floor(lo.y)),
+                                static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)) + 1,
+                                static_cast<int>(std::ceil(hi.y) - std::floor(lo.y)) + 1};
+        if (DrawKept(key.value, bounds, [&](glm::vec2 offset) {
+              std::vector<SDL_Vertex> plain = vs;
+              for (SDL_Vertex& v : plain) {
+                v.position.x += offset.x;
+                v.position.y += offset.y;
+              }
+              SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+              SDL_RenderGeometry(renderer_, tex, plain.data(), static_cast<int>(plain.size()),
+                                 nullptr, 0);
+            })) {
+          return;
+        }
+      }
       SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
       return;
     }
@@ -564,7 +648,59 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   return &up;
 }
 
+bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
+                           const std::function<void(glm::vec2 offset)>& draw) {
+  const SDL_Rect bounds{box.x, box.y, box.z, box.w};
+  if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
+    return false;
+  }
+  auto it = kept_.find(key);
+  if (it == kept_.end()) {
+    std::uint64_t& seen = lastSeen_[key];
+    const bool again = seen != 0 && seen + 1 == drawCount_;
+    seen = drawCount_;
+    if (!again) return false;
+    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
+    if (!picture) return false;
+    // Into the picture and back, with the target's viewport and clip as they were.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (SDL_SetRenderTarget(renderer_, picture) != 0) {
+      SDL_DestroyTexture(picture);
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    draw({static_cast<float>(-bounds.x), static_cast<float>(-bounds.y)});
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    it = kept_.emplace(key, Kept{picture, box, 0}).first;
+  }
+  Kept& kept = it->second;
+  kept.lastUse = drawCount_;
+  const SDL_Rect where{kept.where.x, kept.where.y, kept.where.z, kept.where.w};
+  SDL_RenderCopy(renderer_, kept.texture, nullptr, &where);
+  return true;
+}
+
 void SdlRenderer::Prune() {
+  // Kept pictures and sightings of items not drawn in the last two draws.
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (drawCount_ - it->second.lastUse > 2) {
+      SDL_DestroyTexture(it->second.texture);
+      it = kept_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(lastSeen_, [&](const auto& entry) { return drawCount_ - entry.second > 2; });
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.expired()) {
       SDL_DestroyTexture(it->second.texture);

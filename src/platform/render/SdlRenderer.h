@@ -7,10 +7,12 @@
 // an area filter), so resting art is copied unscaled; only animation scales at draw time.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "host/os/RenderDevice.h"
@@ -57,6 +59,8 @@ class SdlRenderer : public host::RenderDevice {
   std::shared_ptr<host::Texture> ReadScreen(host::PixelFormat format) override;
   glm::vec2 MeasureText(const host::TextStyle& style, const std::string& text) override;
 
+  /// How many pictures of items drawn the same frame after frame it keeps (software only).
+  std::size_t KeptPictures() const { return kept_.size(); }
   /// The font file used for a family and style (after the fallback), empty when none exists.
   std::string FontFile(const std::string& family, host::FontStyle style);
 
@@ -84,6 +88,12 @@ class SdlRenderer : public host::RenderDevice {
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* RenderText(const host::TextStyle& style, const std::string& text);
   void Prune();
+  /// Draws an item from its kept picture (see `kept_`), making the picture when the item was
+  /// drawn the same in the draw before; false when it is to be drawn directly. `bounds` is where
+  /// it lands on the target, `draw` draws it, moved by `offset`, into the picture, replacing
+  /// what is there (no blending).
+  bool DrawKept(std::uint64_t key, glm::ivec4 bounds,
+                const std::function<void(glm::vec2 offset)>& draw);
 
   bool StartText();
   /// Window mode: the drawable area around the picture `frame`, in a deeper tone of `color`
@@ -121,6 +131,20 @@ class SdlRenderer : public host::RenderDevice {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, std::string> fontFiles_;
   std::map<TextKey, TextEntry> texts_;
+  /// Software rendering only: the pictures of costly items (textured meshes of one colour,
+  /// turned or flipped sprites) that are drawn the same frame after frame, each blended onto the
+  /// target by a plain copy instead of being drawn again (SDL's software renderer turns a sprite
+  /// into a new surface at every call and fills textured triangles a pixel at a time, and its
+  /// tinted copies take its slowest path, so the colour is in the picture). Keyed by what the
+  /// item draws, where and in which colour; dropped a couple of draws after their last use.
+  struct Kept {
+    SDL_Texture* texture = nullptr;
+    glm::ivec4 where{0};  // x, y, width, height on the target
+    std::uint64_t lastUse = 0;
+  };
+  bool keepPictures_ = false;
+  std::unordered_map<std::uint64_t, Kept> kept_;
+  std::unordered_map<std::uint64_t, std::uint64_t> lastSeen_;  // key → the draw it came in
 };
 
 }  // namespace platform::render

@@ -4,7 +4,6 @@
 // song 2's notes, in tune.
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,26 +11,11 @@
 #include <vector>
 
 #include "support/AudioAnalysis.h"
+#include "support/AudioFixtures.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<float> ReadMono(const fs::path& file, int& rate) {
-  SF_INFO info{};
-  SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info);
-  if (!in) return {};
-  std::vector<float> frames(static_cast<std::size_t>(info.frames * info.channels));
-  sf_readf_float(in, frames.data(), info.frames);
-  sf_close(in);
-  rate = info.samplerate;
-  std::vector<float> mono(static_cast<std::size_t>(info.frames));
-  for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = frames[f * static_cast<std::size_t>(info.channels)];
-  return mono;
-}
-
-}  // namespace
 
 TEST(MusicRoomRun, ThreeKeysTwoSongsAStopAndBackHome) {
   const mochi::test::TestFolder folder("music_run");
@@ -55,7 +39,7 @@ TEST(MusicRoomRun, ThreeKeysTwoSongsAStopAndBackHome) {
     EXPECT_GT(fs::file_size(folder / shot), 10000u) << shot;
   }
   int rate = 0;
-  const std::vector<float> heard = ReadMono(folder / "music_room.wav", rate);
+  const std::vector<float> heard = mochi::test::ReadMono(folder / "music_room.wav", rate);
   ASSERT_EQ(rate, 44100);
   auto window = [&](double from, double to) {
     const auto a = static_cast<std::size_t>(from * rate), b = static_cast<std::size_t>(to * rate);

@@ -1,5 +1,6 @@
 #pragma once
-// Real audio files made at test time with libsndfile (MP3 through lame): a sine tone.
+// Real audio files made at test time with libsndfile (MP3 through lame): a sine tone; and the
+// first channel of a recorded file read back (what the headless speakers wrote).
 
 #include <sndfile.h>
 
@@ -70,6 +71,23 @@ inline std::vector<std::uint8_t> MakeFlacHeader(int channels, std::uint32_t rate
 
 inline std::string AsText(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
+}
+
+/// The first channel of the sound file `file` as floats, its rate in `rate`; empty when it can't
+/// be read.
+inline std::vector<float> ReadMono(const std::filesystem::path& file, int& rate) {
+  SF_INFO info{};
+  SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info);
+  if (!in) return {};
+  std::vector<float> frames(static_cast<std::size_t>(info.frames * info.channels));
+  sf_readf_float(in, frames.data(), info.frames);
+  sf_close(in);
+  rate = info.samplerate;
+  std::vector<float> mono(static_cast<std::size_t>(info.frames));
+  for (std::size_t f = 0; f < mono.size(); ++f) {
+    mono[f] = frames[f * static_cast<std::size_t>(info.channels)];
+  }
+  return mono;
 }
 
 }  // namespace mochi::test

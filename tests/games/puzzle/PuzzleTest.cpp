@@ -3,7 +3,6 @@
 // scripted walk of the real app from the home scene and back.
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,9 +27,10 @@
 #include "host/ui/Image.h"
 #include "host/world/ParticleSystem.h"
 #include "platform/headless/SceneQuery.h"
-#include "support/AudioAnalysis.h"
-#include "support/FixedBanner.h"
 #include "support/AppRun.h"
+#include "support/AudioAnalysis.h"
+#include "support/AudioFixtures.h"
+#include "support/FixedBanner.h"
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
 
@@ -345,19 +345,6 @@ TEST(PuzzleRoomTest, BackClosesTheCurtainAndGoesHomeThroughTheAdsScene) {
 // [SECTION] The walk of the real app: from the home scene's selector into the puzzle room,
 // a wrong drop, a whole easy puzzle, the arrows, the hard puzzles, a shuffle, and home again.
 
-std::vector<float> ReadWav(const fs::path& file, int& rate) {
-  SF_INFO info{};
-  SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info);
-  if (!in) return {};
-  std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
-  sf_readf_float(in, samples.data(), info.frames);
-  sf_close(in);
-  rate = info.samplerate;
-  std::vector<float> mono;
-  for (std::size_t i = 0; i < samples.size(); i += static_cast<std::size_t>(info.channels)) mono.push_back(samples[i]);
-  return mono;
-}
-
 TEST(PuzzleWalk, FromHomeIntoThePuzzleAWholeEasyPuzzleTheArrowsHardAndHomeAgain) {
   const test::TestFolder scratch("puzzle-walk");
   const fs::path folder = scratch.path();
@@ -398,7 +385,7 @@ TEST(PuzzleWalk, FromHomeIntoThePuzzleAWholeEasyPuzzleTheArrowsHardAndHomeAgain)
   }
   // The speakers played the drops and the finish: sound well above silence.
   int rate = 0;
-  const std::vector<float> heard = ReadWav(folder / "puzzle.wav", rate);
+  const std::vector<float> heard = test::ReadMono(folder / "puzzle.wav", rate);
   ASSERT_FALSE(heard.empty());
   EXPECT_GT(test::Peak(heard), 0.2f);
   if (const char* dump = std::getenv("MOCHI_RENDER_DUMP")) {

@@ -59,9 +59,8 @@ host::SpriteRef Sprite(host::Engine& engine, const char* sheet, const char* name
 /// A UI element of `size` whose centre is `centre` from its anchor point in the parent.
 host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
                           glm::vec2 anchor, glm::vec2 centre, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
+  host::GameObject& o = host::CreateUiElement(engine, name, parent, anchor, centre, size);
   auto* box = o.GetComponent<host::RectTransform>();
-  box->Place(anchor, centre, size);
   box->pivot = {0.5f, 0.5f};
   return o;
 }

@@ -31,9 +31,7 @@ constexpr int kSortingOrder = 31000;
 
 host::GameObject& Element(host::Engine& engine, const std::string& name, host::GameObject& parent,
                           glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.GetComponent<host::RectTransform>()->Place(anchor, at, size);
-  return o;
+  return host::CreateUiElement(engine, name, parent, anchor, at, size);
 }
 
 host::Text& Label(host::Engine& engine, const std::string& name, host::GameObject& parent,

@@ -15,9 +15,7 @@ namespace mochi::RoomUi {
 
 host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
-  return o;
+  return host::CreateUiElement(engine, name, parent, anchor, position, size);
 }
 
 host::Image& Picture(host::Engine& engine, host::GameObject& o, const char* sprite) {

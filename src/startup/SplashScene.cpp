@@ -57,9 +57,7 @@ host::SpriteRef UiSprite(host::Engine& engine, const char* name) {
 
 host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
                           glm::vec2 position, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f}) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
-  return o;
+  return host::CreateUiElement(engine, name, parent, anchor, position, size);
 }
 
 host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,

@@ -62,5 +62,9 @@ class Canvas : public ScreenLayer {
 GameObject& CreateCanvas(Engine& engine, std::string name = "Canvas");
 /// A new UI element (object with a layout box, UI layer) under `parent`.
 GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent);
+/// The same, placed by its anchor (both corners at `anchor`), position and size
+/// (`RectTransform::Place`).
+GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent,
+                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
 }  // namespace host

@@ -540,10 +540,11 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           lo = glm::min(lo, p);
           hi = glm::max(hi, p);
         }
-        const glm::ivec4 bounds{static_cast<int>(std::floor(lo.x)) - 1,
-                                static_cast<int>(std::floor(lo.y)) - 1,
-                                static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)) + 2,
-                                static_cast<int>(std::ceil(hi.y) - std::floor(lo.y)) + 2};
+        // Within the target (a picture larger than the screen keeps only what shows).
+        lo = glm::max(glm::floor(lo) - 1.0f, glm::vec2(-1.0f));
+        hi = glm::min(glm::ceil(hi) + 1.0f, glm::vec2(target_) + 1.0f);
+        const glm::ivec4 bounds{static_cast<int>(lo.x), static_cast<int>(lo.y),
+                                static_cast<int>(hi.x - lo.x), static_cast<int>(hi.y - lo.y)};
         KeyHash key;
         key.Add(item.kind).Add(item.texture->Id()).Add(up->texture).Add(item.texture->Version())
             .Add(src).Add(dst).Add(item.angle).Add(center).Add(flip).Add(item.color);

@@ -98,6 +98,19 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
        [&](int f) { return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 1.0f - 0.1f * f}); }, 2},
       {"a turn that moves once",
        [&](int f) { return Stage(picture, f < 2 ? 23.0f : 40.0f, {1, 1, 1, 1}); }, 3},
+      {"a turned picture larger than the screen",
+       [&](int) {
+         host::DrawList list = Stage(picture, 23.0f, {1, 1, 1, 1});
+         host::DrawItem big = list.items.back();
+         big.flipX = false;
+         big.angle = 15.0f;
+         big.dst = {-300, -200, 1000, 1100};
+         big.center = {500, 550};
+         big.color.a = 0.5f;
+         list.items.push_back(big);
+         return list;
+       },
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,7 +123,8 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
       fresh->DrawScreen(list);
       auto direct = fresh->ReadScreen(host::PixelFormat::RGBA8);
       ASSERT_TRUE(kept && direct);
-      EXPECT_LE(Difference(*kept, *direct), 2) << "frame " << f;
+      // The same up to rounding: the picture holds the tint already applied, rounded to bytes.
+      EXPECT_LE(Difference(*kept, *direct), 3) << "frame " << f;
       if (f >= 1) {
         EXPECT_GE(ui->KeptPictures(), c.keptFromSecondFrame) << "frame " << f;
       }

@@ -521,14 +521,14 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       }
       const SDL_Point center{static_cast<int>(std::lround(item.center.x)),
                              static_cast<int>(std::lround(item.center.y))};
-      auto turned = [&](glm::vec2 offset) {
-        const SDL_Rect at{dst.x + static_cast<int>(offset.x), dst.y + static_cast<int>(offset.y),
-                          dst.w, dst.h};
+      auto turned = [&](glm::ivec2 offset) {
+        const SDL_Rect at{dst.x + offset.x, dst.y + offset.y, dst.w, dst.h};
         SDL_RenderCopyEx(renderer_, tex, &src, &at, item.angle, &center,
                          static_cast<SDL_RendererFlip>(flip));
       };
       if (item.blend != host::BlendMode::None) {
-        // The box turned about its centre point: its bounds, a pixel wider each side.
+        // The box turned about its centre point: its bounds a pixel wider each side, on the
+        // target only (a picture larger than the screen keeps only what shows).
         const float turn = glm::radians(item.angle), c = std::cos(turn), sn = std::sin(turn);
         const glm::vec2 pivot{dst.x + center.x, dst.y + center.y};
         glm::vec2 lo(1e9f), hi(-1e9f);
@@ -540,22 +540,14 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           lo = glm::min(lo, p);
           hi = glm::max(hi, p);
         }
-        // Within the target (a picture larger than the screen keeps only what shows).
-        lo = glm::max(glm::floor(lo) - 1.0f, glm::vec2(-1.0f));
-        hi = glm::min(glm::ceil(hi) + 1.0f, glm::vec2(target_) + 1.0f);
-        const glm::ivec4 bounds{static_cast<int>(lo.x), static_cast<int>(lo.y),
-                                static_cast<int>(hi.x - lo.x), static_cast<int>(hi.y - lo.y)};
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(hi)) + 2, target_);
         KeyHash key;
-        key.Add(item.kind).Add(item.texture->Id()).Add(up->texture).Add(item.texture->Version())
+        key.Add(item.kind).Add(item.texture->Id()).Add(tex).Add(item.texture->Version())
             .Add(src).Add(dst).Add(item.angle).Add(center).Add(flip).Add(item.color);
-        if (DrawKept(key.value, bounds, [&](glm::vec2 offset) {
-              SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-              turned(offset);
-            })) {
-          return;
-        }
+        if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
       }
-      turned({0.0f, 0.0f});
+      turned({0, 0});
       return;
     }
     case Kind::Triangles: {
@@ -597,17 +589,18 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           hi = glm::max(hi, glm::vec2(v.position.x, v.position.y));
           key.Add(v.position).Add(v.tex_coord);
         }
-        const glm::ivec4 bounds{static_cast<int>(std::floor(lo.x)),
-                                static_cast<int>(std::floor(lo.y)),
-                                static_cast<int>(std::ceil(hi.x) - std::floor(lo.x)) + 1,
-                                static_cast<int>(std::ceil(hi.y) - std::floor(lo.y)) + 1};
-        if (DrawKept(key.value, bounds, [&](glm::vec2 offset) {
+        // On the target only, from a corner at or right of and below its origin: moving the
+        // corners by a whole number no larger than any of them is exact in floats, so the
+        // picture covers exactly the pixels the mesh covers on the target.
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(lo)), glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(hi)) + 1, target_);
+        const glm::ivec4 bounds{from.x, from.y, to.x - from.x, to.y - from.y};
+        if (DrawKept(key.value, bounds, [&](glm::ivec2 offset) {
               std::vector<SDL_Vertex> plain = vs;
               for (SDL_Vertex& v : plain) {
-                v.position.x += offset.x;
-                v.position.y += offset.y;
+                v.position.x += static_cast<float>(offset.x);
+                v.position.y += static_cast<float>(offset.y);
               }
-              SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
               SDL_RenderGeometry(renderer_, tex, plain.data(), static_cast<int>(plain.size()),
                                  nullptr, 0);
             })) {
@@ -650,7 +643,7 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
 }
 
 bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
-                           const std::function<void(glm::vec2 offset)>& draw) {
+                           const std::function<void(glm::ivec2 offset)>& draw) {
   const SDL_Rect bounds{box.x, box.y, box.z, box.w};
   if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
     return false;
@@ -661,26 +654,43 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     const bool again = seen != 0 && seen + 1 == drawCount_;
     seen = drawCount_;
     if (!again) return false;
-    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
-    if (!picture) return false;
-    // Into the picture and back, with the target's viewport and clip as they were.
+    // Drawn, blending as on the target, onto a clear canvas: that holds the colour multiplied by
+    // the coverage, which is divided out again so that the picture blends like the item itself
+    // (edges where two triangles meet blend twice, as they do when drawn directly).
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
+    if (!canvas) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect viewport{}, clip{};
     SDL_RenderGetViewport(renderer_, &viewport);
     SDL_RenderGetClipRect(renderer_, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (SDL_SetRenderTarget(renderer_, picture) != 0) {
-      SDL_DestroyTexture(picture);
-      return false;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(bounds.w) * bounds.h);
+    bool drawn = SDL_SetRenderTarget(renderer_, canvas) == 0;
+    if (drawn) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      draw({-bounds.x, -bounds.y});
+      drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   bounds.w * 4) == 0;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    draw({static_cast<float>(-bounds.x), static_cast<float>(-bounds.y)});
+    // Back to the target, with its viewport and clip as they were.
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetViewport(renderer_, &viewport);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(canvas);
+    if (!drawn) return false;
+    for (Uint32& p : pixels) {
+      const Uint32 a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+      p = (a << 24) | (undo((p >> 16) & 255) << 16) | (undo((p >> 8) & 255) << 8) | undo(p & 255);
+    }
+    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h);
+    if (!picture) return false;
+    SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     it = kept_.emplace(key, Kept{picture, box, 0}).first;
   }

@@ -90,10 +90,10 @@ class SdlRenderer : public host::RenderDevice {
   void Prune();
   /// Draws an item from its kept picture (see `kept_`), making the picture when the item was
   /// drawn the same in the draw before; false when it is to be drawn directly. `bounds` is where
-  /// it lands on the target, `draw` draws it, moved by `offset`, into the picture, replacing
-  /// what is there (no blending).
+  /// it lands on the target, `draw` draws it, moved by `offset`, into the picture as it would
+  /// onto the target.
   bool DrawKept(std::uint64_t key, glm::ivec4 bounds,
-                const std::function<void(glm::vec2 offset)>& draw);
+                const std::function<void(glm::ivec2 offset)>& draw);
 
   bool StartText();
   /// Window mode: the drawable area around the picture `frame`, in a deeper tone of `color`

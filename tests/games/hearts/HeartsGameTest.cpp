@@ -27,10 +27,12 @@
 #include "games/hearts/Hearts_UiControl.h"
 #include "host/animation/Animator.h"
 #include "host/physics/Physics.h"
+#include "host/render/RenderSystem.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/world/BlobShadow.h"
 #include "host/world/Camera.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
 
@@ -359,6 +361,35 @@ TEST(HeartsLayout, TheCameraTiltsDownByTheBannersShareOfTheScreen) {
   EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(0.0f, 1000.0f, 1000.0f), 0.0f);
   EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(0.0f, 1000.0f, 1100.0f), 3.3f);
   EXPECT_FLOAT_EQ(Hearts_UiControl::CameraTilt(100.0f, 1000.0f, 1100.0f), 6.6f);
+}
+
+// The software renderer copies the stage's floor and lanes from pictures it keeps while they do
+// not change: a frame of play drawn that way must show what drawing everything anew shows (a
+// picture that covered one pixel more than its mesh showed the sheet's dark neighbours as dots).
+TEST_F(HeartsGame, TheStageDrawnFromKeptPicturesLooksAsDrawnAnew) {
+  Open();
+  Play(2);
+  app.RunSeconds(6.0);  // hearts in flight
+  const host::DrawList list = app.engine.Service<host::RenderSystem>().BuildScreenList();
+  auto kept = platform::render::SdlRenderer::CreateSoftware({540, 960});
+  auto fresh = platform::render::SdlRenderer::CreateSoftware({540, 960});
+  ASSERT_TRUE(kept && fresh);
+  for (int i = 0; i < 3; ++i) kept->DrawScreen(list);
+  EXPECT_GE(kept->KeptPictures(), 2u);  // the floor and the lanes at least
+  fresh->DrawScreen(list);
+  auto a = kept->ReadScreen(host::PixelFormat::RGBA8);
+  auto b = fresh->ReadScreen(host::PixelFormat::RGBA8);
+  ASSERT_TRUE(a && b);
+  int worst = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      const glm::ivec4 d = glm::abs(glm::ivec4(a->At(x, y)) - glm::ivec4(b->At(x, y)));
+      worst = std::max({worst, d.r, d.g, d.b});
+    }
+  }
+  // A few levels apart at most: a kept picture's colours are rounded once more (blended onto a
+  // clear canvas and divided back by their coverage); a pixel too many would be a dark dot.
+  EXPECT_LE(worst, 6);
 }
 
 }  // namespace

@@ -82,12 +82,17 @@ int Difference(const host::Texture& a, const host::Texture& b) {
 
 TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
   auto picture = Soft(120, 90);
-  auto ui = SdlRenderer::CreateSoftware({400, 700});
-  ASSERT_TRUE(ui);
+  auto sheet = host::Texture::Create(200, 200, host::PixelFormat::RGBA8);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const bool inside = x >= 50 && x < 150 && y >= 50 && y < 150;
+      sheet->Set(x, y, inside ? glm::u8vec4(240, 200, 120, 255) : glm::u8vec4(0, 0, 0, 255));
+    }
+  }
   struct Case {
     const char* what;
     std::function<host::DrawList(int frame)> frame;
-    std::size_t keptFromSecondFrame;  // of the mesh, the turned sprite and the flipped one
+    std::size_t keptFromSecondFrame;  // of the mesh (unless its tint changes) and two sprites
   };
   const Case cases[] = {
       {"the same frames", [&](int) { return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 0.9f}); },
@@ -98,6 +103,23 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
        [&](int f) { return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 1.0f - 0.1f * f}); }, 2},
       {"a turn that moves once",
        [&](int f) { return Stage(picture, f < 2 ? 23.0f : 40.0f, {1, 1, 1, 1}); }, 3},
+      // From a sheet whose other pictures are dark, reaching off the left edge at uneven
+      // corners: the picture must cover exactly the mesh's pixels, or the sheet's dark
+      // neighbours show as dots along its edges.
+      {"a mesh from a sheet reaching off the screen",
+       [&](int) {
+         host::DrawList list = Stage(picture, 23.0f, {1, 1, 1, 1});
+         host::DrawItem mesh = list.items[2];
+         mesh.texture = sheet;
+         const glm::vec4 one(1.0f);
+         const host::DrawVertex a{{-37.3f, 410.6f}, {50, 50}, one},
+             b{{250.7f, 380.2f}, {150, 50}, one}, c{{300.1f, 650.9f}, {150, 150}, one},
+             d{{-80.5f, 690.3f}, {50, 150}, one};
+         mesh.vertices = {a, b, c, a, c, d};
+         list.items.push_back(mesh);
+         return list;
+       },
+       4},
       {"a turned picture larger than the screen",
        [&](int) {
          host::DrawList list = Stage(picture, 23.0f, {1, 1, 1, 1});
@@ -114,6 +136,8 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    auto ui = SdlRenderer::CreateSoftware({400, 700});
+    ASSERT_TRUE(ui);
     for (int f = 0; f < 5; ++f) {
       const host::DrawList list = c.frame(f);
       ui->DrawScreen(list);
@@ -123,8 +147,9 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
       fresh->DrawScreen(list);
       auto direct = fresh->ReadScreen(host::PixelFormat::RGBA8);
       ASSERT_TRUE(kept && direct);
-      // The same up to rounding: the picture holds the tint already applied, rounded to bytes.
-      EXPECT_LE(Difference(*kept, *direct), 3) << "frame " << f;
+      // The same up to rounding: a kept picture's colours are rounded once more (blended onto a
+      // clear canvas and divided back by their coverage), a few levels at most.
+      EXPECT_LE(Difference(*kept, *direct), 6) << "frame " << f;
       if (f >= 1) {
         EXPECT_GE(ui->KeptPictures(), c.keptFromSecondFrame) << "frame " << f;
       }

@@ -20,6 +20,24 @@ constexpr host::EnumName<RemoteFile> kFileKeyNames[] = {
 const char* FileKeyName(RemoteFile file) {
   return host::NameOf(kFileKeyNames, file, "main").data();
 }
+
+/// The setting `name` read as a whole number of type T; absent when unset, and when it is not
+/// one (logged: "Setting <name>='<value>' <otherwise>").
+template <typename T>
+std::optional<T> WholeNumberSetting(host::Engine& engine, std::string_view name,
+                                    const char* otherwise) {
+  const std::string key(name);
+  if (!engine.Settings().Has(key)) return std::nullopt;
+  const std::string value = engine.Settings().Get(key, "");
+  T number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || value.empty()) {
+    host::LogError("Setting " + key + "='" + value + "' " + otherwise);
+    return std::nullopt;
+  }
+  return number;
+}
+
 }  // namespace
 
 std::vector<std::string> ProductSettingKeys() {
@@ -93,17 +111,14 @@ bool ParentalGateOn(host::Engine& engine) {
 }
 
 std::optional<std::uint32_t> ParentalGateSeed(host::Engine& engine) {
-  const std::string key(setting::kParentalGateSeed);
-  if (!engine.Settings().Has(key)) return std::nullopt;
-  const std::string value = engine.Settings().Get(key, "");
-  std::uint32_t seed = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-  if (error != std::errc() || end != value.data() + value.size() || value.empty()) {
-    host::LogError("Setting " + key + "='" + value +
-                   "' is not a whole number up to 4294967295; the gate draws its own seed");
-    return std::nullopt;
-  }
-  return seed;
+  return WholeNumberSetting<std::uint32_t>(
+      engine, setting::kParentalGateSeed,
+      "is not a whole number up to 4294967295; the gate draws its own seed");
+}
+
+std::optional<std::uint64_t> GameSeed(host::Engine& engine) {
+  return WholeNumberSetting<std::uint64_t>(
+      engine, setting::kGameSeed, "is not a whole number; the game seeds itself from the clock");
 }
 
 }  // namespace mochi

@@ -56,5 +56,8 @@ bool ParentalGateOn(host::Engine& engine);
 /// The gate's seed when the setting holds a whole number from 0 to 4294967295; absent otherwise
 /// (a value that is not one is logged).
 std::optional<std::uint32_t> ParentalGateSeed(host::Engine& engine);
+/// The games' seed when the setting holds a whole number from 0 to 2^64 - 1; absent otherwise (a
+/// value that is not one is logged, and the game seeds itself from the clock).
+std::optional<std::uint64_t> GameSeed(host::Engine& engine);
 
 }  // namespace mochi

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "dance/DanceButtonController.h"
 
 #include "analytics/AnalyticsManager.h"
@@ -48,8 +49,7 @@ void DanceButtonController::PlayDance(const std::string& dance) {
 }
 
 void DanceButtonController::GoBack() {
-  if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
-  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  CloseCurtain(cortinilla);
 }
 
 void DanceButtonController::Exit() {

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "music/MusicUiController.h"
 
 #include <string>
@@ -127,8 +128,7 @@ void MusicUiController::StopPianoSong() {
 }
 
 void MusicUiController::Back() {
-  if (host::GameObject* panel = imagenTransicion.Get()) panel->SetActive(true);
-  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  CloseCurtain(imagenTransicion);
 }
 
 void MusicUiController::Exit() {

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "photo/ExternalCam.h"
 
 // [SECTION] Entry and exit
@@ -110,8 +111,7 @@ void ExternalCam::BackAction() {
   }
   if (closing_) return;
   closing_ = true;
-  if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
-  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  CloseCurtain(cortinilla);
 }
 
 // [SECTION] Cameras

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "photo/PostalUIController.h"
 
 #include "core/DataManager.h"
@@ -133,8 +134,7 @@ void PostalUIController::TakeScreenshot() {
 void PostalUIController::GoBack() {
   if (closing_) return;
   closing_ = true;
-  if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
-  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  CloseCurtain(cortinilla);
 }
 
 void PostalUIController::Exit() {

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "talking/TalkingUiController.h"
 
 #include "analytics/AnalyticsManager.h"
@@ -109,8 +110,7 @@ void TalkingUiController::SetOff() {
 void TalkingUiController::OpenScene(const std::string& scene) {
   if (scene == "Mochi_Music") AdsBanner::Of(GetEngine()).SetBannerTop(true);
   nextScene = scene;
-  if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
-  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  CloseCurtain(cortinilla);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::Talking, Interaction::ButtonPressed,
                                                    scene);
 }

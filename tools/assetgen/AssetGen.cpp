@@ -135,9 +135,7 @@ std::vector<float> Render(const Song& song) {
       AddShaker(out, start + static_cast<std::size_t>(beat / 2), 0.05f, seed);
     }
   }
-  float peak = 0;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  for (float& v : out) v = v / peak * 0.8f;
+  out = assetgen::Normalised(std::move(out), 0.8f);
   const auto fade = static_cast<std::size_t>(0.02f * kRate);
   for (std::size_t i = 0; i < fade && i < out.size(); ++i) {
     const float g = static_cast<float>(i) / static_cast<float>(fade);

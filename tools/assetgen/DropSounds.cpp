@@ -72,15 +72,6 @@ void AddNote(std::vector<float>& out, std::size_t start, std::size_t length, flo
   }
 }
 
-std::vector<float> Normalised(std::vector<float> out, float level) {
-  float peak = 0;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  if (peak > 0) {
-    for (float& v : out) v = v / peak * level;
-  }
-  return out;
-}
-
 /// A caught treat: two bright rising blips, a happy "nom".
 std::vector<float> EatingSound() {
   std::vector<float> out(static_cast<std::size_t>(0.32f * kRate), 0.0f);

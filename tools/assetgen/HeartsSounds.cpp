@@ -1,12 +1,12 @@
 #include "HeartsSounds.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+#include "Wav.h"
 
 namespace {
 
@@ -145,25 +145,7 @@ std::vector<float> Normal() {
 }
 
 bool Write(const std::filesystem::path& file, std::vector<float> samples, float level) {
-  std::filesystem::create_directories(file.parent_path());
-  float peak = 0.0f;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  if (peak > 0.0f) {
-    for (float& s : samples) s *= level / peak;
-  }
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-  if (!out) {
-    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
-    return false;
-  }
-  const bool ok = sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size())) ==
-                  static_cast<sf_count_t>(samples.size());
-  sf_close(out);
-  return ok;
+  return assetgen::WriteMonoWav(file, assetgen::Normalised(std::move(samples), level), kRate);
 }
 
 }  // namespace

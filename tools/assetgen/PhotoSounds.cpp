@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+
+#include "Wav.h"
 
 namespace assetgen {
 
@@ -35,12 +38,7 @@ std::vector<float> PhotoShutter(int rate) {
     out[tingStart + i] +=
         0.18f * attack * std::exp(-3.0f * t / 0.25f) * std::sin(2.0f * kPi * 2093.0f * t);
   }
-  float peak = 0.0f;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  if (peak > 0.0f) {
-    for (float& v : out) v = v / peak * 0.8f;
-  }
-  return out;
+  return Normalised(std::move(out), 0.8f);
 }
 
 }  // namespace assetgen

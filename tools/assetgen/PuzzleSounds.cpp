@@ -1,11 +1,11 @@
 #include "PuzzleSounds.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "Wav.h"
 
 namespace {
 
@@ -36,24 +36,7 @@ void Tone(std::vector<float>& out, float startSeconds, float seconds, float from
 }
 
 bool WriteWav(const std::filesystem::path& file, std::vector<float> samples) {
-  std::filesystem::create_directories(file.parent_path());
-  float peak = 0.0f;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  if (peak > 0.0f) {
-    for (float& s : samples) s *= 0.8f / peak;
-  }
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
-  if (!out) {
-    std::fprintf(stderr, "can't write %s: %s\n", file.c_str(), sf_strerror(nullptr));
-    return false;
-  }
-  sf_writef_float(out, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(out);
-  return true;
+  return assetgen::WriteMonoWav(file, assetgen::Normalised(std::move(samples), 0.8f), kRate);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace assetgen {
@@ -24,6 +26,15 @@ bool WriteMonoWav(const std::filesystem::path& file, const std::vector<float>& s
   const bool ok = sf_writef_float(out, samples.data(), count) == count;
   sf_close(out);
   return ok;
+}
+
+std::vector<float> Normalised(std::vector<float> samples, float level) {
+  float peak = 0.0f;
+  for (float v : samples) peak = std::max(peak, std::abs(v));
+  if (peak > 0.0f) {
+    for (float& v : samples) v = v / peak * level;
+  }
+  return samples;
 }
 
 }  // namespace assetgen

@@ -102,4 +102,13 @@ void MoveUIelement::SetOnInitialPoint() {
   isStartPosition = true;
 }
 
+bool MoveUIelement::AtFinalPoint() const {
+  const host::RectTransform* rect = rect_ ? rect_ : GetComponent<host::RectTransform>();
+  return rect && glm::length(rect->anchoredPosition - puntoFinal) < 0.00001f;
+}
+
+MoveUIelement* MoveUIelement::Of(const host::Component* component) {
+  return component ? component->GetComponent<MoveUIelement>() : nullptr;
+}
+
 }  // namespace mochi

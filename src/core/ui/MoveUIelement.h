@@ -59,6 +59,11 @@ class MoveUIelement : public host::Component {
   /// Places the element at the initial point at once: no event.
   void SetOnInitialPoint();
   bool IsStartPosition() const { return isStartPosition; }
+  /// Placed at the far point (within 0.00001 units), wherever its last move left it.
+  bool AtFinalPoint() const;
+
+  /// The sliding element on the object of `component`; null without one (or without component).
+  static MoveUIelement* Of(const host::Component* component);
 
  private:
   void RecordInitialPoint();

@@ -58,4 +58,9 @@ host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
   return curtain;
 }
 
+void CloseCurtain(const host::Ref<host::GameObject>& curtain) {
+  if (host::GameObject* o = curtain.Get()) o->SetActive(true);
+  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+}
+
 }  // namespace mochi

@@ -54,4 +54,8 @@ struct CurtainOptions {
 host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
                                const CurtainOptions& options = {});
 
+/// Leaving a scene: switches its curtain on and sends TRANSITION_OUT; the curtain's arrival over
+/// the screen sends EXIT.
+void CloseCurtain(const host::Ref<host::GameObject>& curtain);
+
 }  // namespace mochi

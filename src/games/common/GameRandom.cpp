@@ -32,6 +32,14 @@ std::uint64_t GameRandom::ClockSeed() {
       std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+GameRandom& GameRandom::Make(host::Engine& engine, std::optional<std::uint64_t> seed,
+                             const std::string& game) {
+  auto& random = engine.CreateObject("GameRandom").AddComponent<GameRandom>();
+  random.Seed(seed ? *seed : ClockSeed());
+  host::Log(game + ": random seed " + std::to_string(random.SeedUsed()));
+  return random;
+}
+
 GameRandom& GameRandom::Of(host::Engine& engine) {
   if (GameRandom* random = engine.FindComponent<GameRandom>()) return *random;
   host::Log("This scene has no random source of its own: one seeded from the clock is made");

@@ -6,7 +6,9 @@
 // themselves. Main thread only, like every draw.
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "host/core/Component.h"
 
@@ -29,6 +31,10 @@ class GameRandom : public host::Component {
 
   /// A seed from the wall clock, for the app's own runs.
   static std::uint64_t ClockSeed();
+  /// The scene's source on a new object "GameRandom", seeded from `seed` or else the clock; the
+  /// seed is logged as "<game>: random seed N", so a run can be replayed.
+  static GameRandom& Make(host::Engine& engine, std::optional<std::uint64_t> seed,
+                          const std::string& game);
   /// The scene's source: the first GameRandom of the scene. When the scene has none, one is made
   /// on an object "GameRandom" (seeded from the clock) and the making is logged.
   static GameRandom& Of(host::Engine& engine);

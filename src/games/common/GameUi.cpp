@@ -29,6 +29,16 @@ host::SpriteRef Ui(host::Engine& engine, const char* name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
 }
 
+void SetText(const host::Ref<host::Text>& label, const std::string& text, const char* fallback) {
+  host::Text* t = label.Get();
+  if (!t) return;
+  if (!text.empty()) {
+    t->text = text;
+  } else if (fallback) {
+    t->text = fallback;
+  }
+}
+
 host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,
                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& words,
                   float fontSize, glm::vec4 color, bool bold, bool wrap) {

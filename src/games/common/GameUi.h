@@ -2,12 +2,13 @@
 // The pieces the mini-games' menus are built from, in reference units of the 1080 x 1920 canvas
 // (y up): elements, pictures, labels with their shadows, round buttons with the shared skin,
 // panels that slide up from below the screen with a ribbon on top, the half see-through
-// backdrop behind the menus and the count-down picture.
+// backdrop behind the menus and the count-down picture; and localized words into a label.
 
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "host/core/Ref.h"
 #include "host/image/Sprite.h"
 
 namespace host {
@@ -40,6 +41,11 @@ host::GameObject& Element(host::Engine& engine, const char* name, host::GameObje
 host::Image& Picture(host::GameObject& o, host::SpriteRef sprite, bool touchable = false);
 /// A sprite of the shared UI sheet.
 host::SpriteRef Ui(host::Engine& engine, const char* name);
+
+/// Sets `label` to a localized `text`. An empty text (no language file read yet) gives
+/// `fallback`, or keeps the label's own words when there is none.
+void SetText(const host::Ref<host::Text>& label, const std::string& text,
+             const char* fallback = nullptr);
 
 /// A text element; `wrap` breaks it onto more lines where it is wider than its box.
 host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,

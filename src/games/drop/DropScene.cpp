@@ -1,6 +1,5 @@
 #include "games/drop/DropScene.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -238,27 +237,14 @@ Drop_AudioManager& BuildAudio(host::Engine& engine) {
 void RegisterDropScene(host::SceneManager& scenes) {
   scenes.Register("Game_Drop", [](host::Engine& e) {
     DropSceneOptions options;
-    const std::string seed = e.Settings().Get(std::string(setting::kGameSeed), "");
-    if (!seed.empty()) {
-      std::uint64_t value = 0;
-      const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
-      if (error == std::errc() && end == seed.data() + seed.size()) {
-        options.seed = value;
-      } else {
-        host::LogError("Drop game: the game seed '" + seed +
-                       "' is not a whole number; the clock's is used");
-      }
-    }
+    options.seed = GameSeed(e);
     BuildDropScene(e, options);
   });
 }
 
 void BuildDropScene(host::Engine& engine, const DropSceneOptions& options) {
   host::Camera& camera = BuildCamera(engine);
-  auto& random = engine.CreateObject("GameRandom").AddComponent<GameRandom>();
-  const std::uint64_t seed = options.seed ? *options.seed : GameRandom::ClockSeed();
-  random.Seed(seed);
-  host::Log("Drop game: random seed " + std::to_string(seed));
+  auto& random = GameRandom::Make(engine, options.seed, "Drop game");
 
   Paralax& paralax = BuildParallax(engine);
   host::GameObject& decorations = engine.CreateObject("Decorations");

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "games/drop/Drop_Game.h"
 
 #include <algorithm>
@@ -72,8 +73,7 @@ void Drop_Game::Update() {
   }
   if (engine.Input().BackPressed()) {
     host::Log("Back key in the drop game: leaving");
-    if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
-    EventManager::Manager().Send(Evento::TRANSITION_OUT);
+    CloseCurtain(cortinilla);
   }
 }
 

@@ -1,10 +1,11 @@
+#include "core/ui/Transition.h"
+#include "games/common/GameUi.h"
 #include "games/drop/FinalScore.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "games/drop/DropTexts.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
 
@@ -31,17 +32,17 @@ void FinalScore::Start() {
 
 void FinalScore::ShowAmazing() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  SetDropText(finalScoreText, texts.UPGRADE_BEST_SCORE, "You beat your best score!");
-  SetDropText(greatJobText, texts.AMAZING, "Amazing!");
-  SetDropText(greatJobTextShadow, texts.AMAZING, "Amazing!");
+  game_ui::SetText(finalScoreText, texts.UPGRADE_BEST_SCORE, "You beat your best score!");
+  game_ui::SetText(greatJobText, texts.AMAZING, "Amazing!");
+  game_ui::SetText(greatJobTextShadow, texts.AMAZING, "Amazing!");
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameDrop);
 }
 
 void FinalScore::ShowGreatJob() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  SetDropText(finalScoreText, texts.POINTS, "Points");
-  SetDropText(greatJobText, texts.GREAT_JOB, "Great job!");
-  SetDropText(greatJobTextShadow, texts.GREAT_JOB, "Great job!");
+  game_ui::SetText(finalScoreText, texts.POINTS, "Points");
+  game_ui::SetText(greatJobText, texts.GREAT_JOB, "Great job!");
+  game_ui::SetText(greatJobTextShadow, texts.GREAT_JOB, "Great job!");
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameDrop);
 }
 
@@ -53,7 +54,7 @@ void FinalScore::TryAgain() {
 }
 
 void FinalScore::ExitGame() {
-  LeaveDropGame(cortinilla);
+  CloseCurtain(cortinilla);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::GameDrop, Interaction::ButtonPressed,
                                                    "ExitFromReplay");
 }

@@ -1,3 +1,4 @@
+#include "games/common/GameUi.h"
 #include "games/drop/ScoreDrop.h"
 
 #include <string>
@@ -6,7 +7,6 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "games/drop/DropTexts.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
@@ -33,8 +33,8 @@ void ScoreDrop::Start() {
     });
   }
   const std::string& points = DataManager::Manager().GetText().POINTS;
-  SetDropText(puntuacionTexto, points);
-  SetDropText(puntuacionTextoShadow, points);
+  game_ui::SetText(puntuacionTexto, points);
+  game_ui::SetText(puntuacionTextoShadow, points);
 }
 
 void ScoreDrop::AddPoints(int puntos) {

@@ -1,3 +1,5 @@
+#include "core/ui/Transition.h"
+#include "games/common/GameUi.h"
 #include "games/drop/StartMenu.h"
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "games/drop/DropTexts.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
@@ -31,11 +32,11 @@ void StartMenu::Start() {
     });
   }
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  SetDropText(bestScoreText, texts.SCORE);
-  SetDropText(bestScoreTextShadow, texts.SCORE);
-  SetDropText(pointsText, texts.POINTS);
-  SetDropText(howToText1, texts.DROP_HOW_TO_1);
-  SetDropText(howToText2, texts.DROP_HOW_TO_2);
+  game_ui::SetText(bestScoreText, texts.SCORE);
+  game_ui::SetText(bestScoreTextShadow, texts.SCORE);
+  game_ui::SetText(pointsText, texts.POINTS);
+  game_ui::SetText(howToText1, texts.DROP_HOW_TO_1);
+  game_ui::SetText(howToText2, texts.DROP_HOW_TO_2);
   Restart();
 }
 
@@ -53,7 +54,7 @@ void StartMenu::PlayGame() {
 }
 
 void StartMenu::ExitGame() {
-  LeaveDropGame(cortinilla);
+  CloseCurtain(cortinilla);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::GameDrop, Interaction::ButtonPressed,
                                                    "Exit");
 }

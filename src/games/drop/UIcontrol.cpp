@@ -19,19 +19,6 @@
 
 namespace mochi {
 
-namespace {
-
-MoveUIelement* Slide(const host::Component* panel) {
-  return panel ? panel->GetComponent<MoveUIelement>() : nullptr;
-}
-
-/// Two points count as equal below a distance of 0.00001.
-bool Same(glm::vec2 a, glm::vec2 b) {
-  return glm::length(a - b) < 0.00001f;
-}
-
-}  // namespace
-
 void UIcontrol::Awake() {
   EventManager& bus = EventManager::Manager();
   bus.Listen(*this, Evento::START_MENU);
@@ -40,7 +27,7 @@ void UIcontrol::Awake() {
   bus.Listen(*this, Evento::START_COUNTDOWN);
   bus.Listen(*this, Evento::DEAD);
   if (host::GameObject* curtain = imagenTransicion.Get()) curtain->SetActive(true);
-  if (MoveUIelement* slide = Slide(scoreDrop.Get())) scoreDropMoveUi = slide->RefAs<MoveUIelement>();
+  if (MoveUIelement* slide = MoveUIelement::Of(scoreDrop.Get())) scoreDropMoveUi = slide->RefAs<MoveUIelement>();
 }
 
 void UIcontrol::Start() {
@@ -55,7 +42,7 @@ void UIcontrol::StartMenu() {
   if (CountDown* count = countDown.Get()) count->Object().SetActive(false);
   if (menu) {
     menu->Restart();
-    if (MoveUIelement* slide = Slide(menu)) slide->Move();
+    if (MoveUIelement* slide = MoveUIelement::Of(menu)) slide->Move();
   }
   if (ProgressiveVisibility* backdrop = uiBackground.Get()) {
     backdrop->Object().SetActive(true);
@@ -92,11 +79,10 @@ void UIcontrol::SizeAdsSpace() {
 
 void UIcontrol::StartCountDown() {
   FinalScore* final = finalScore.Get();
-  MoveUIelement* finalSlide = Slide(final);
-  auto* rect = final ? final->GetComponent<host::RectTransform>() : nullptr;
-  if (finalSlide && rect && Same(rect->anchoredPosition, finalSlide->puntoFinal)) {
+  MoveUIelement* finalSlide = MoveUIelement::Of(final);
+  if (finalSlide && finalSlide->AtFinalPoint()) {
     finalSlide->Move();
-  } else if (MoveUIelement* menuSlide = Slide(startMenu.Get())) {
+  } else if (MoveUIelement* menuSlide = MoveUIelement::Of(startMenu.Get())) {
     menuSlide->Move();
   }
   if (CountDown* count = countDown.Get()) count->StartCountDown();
@@ -117,7 +103,7 @@ void UIcontrol::Dead(int puntos) {
   FinalScore* final = finalScore.Get();
   if (!final) return;
   final->Object().SetActive(true);
-  if (MoveUIelement* slide = Slide(final)) slide->Move();
+  if (MoveUIelement* slide = MoveUIelement::Of(final)) slide->Move();
   if (host::Text* score = final->puntos.Get()) score->text = std::to_string(puntos);
   DataManager& data = DataManager::Manager();
   if (data.GetInt(DataField::BEST_SCORE) >= puntos) {

@@ -1,6 +1,5 @@
 #include "games/hearts/HeartsScene.h"
 
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -363,27 +362,14 @@ void BuildAudio(host::Engine& engine) {
 void RegisterHeartsScene(host::SceneManager& scenes) {
   scenes.Register("Game_Hearts", [](host::Engine& e) {
     HeartsSceneOptions options;
-    const std::string seed = e.Settings().Get(std::string(setting::kGameSeed), "");
-    if (!seed.empty()) {
-      std::uint64_t value = 0;
-      const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
-      if (error == std::errc() && end == seed.data() + seed.size()) {
-        options.seed = value;
-      } else {
-        host::LogError("Hearts game: the game seed '" + seed +
-                       "' is not a whole number; the clock's is used");
-      }
-    }
+    options.seed = GameSeed(e);
     BuildHeartsScene(e, options);
   });
 }
 
 void BuildHeartsScene(host::Engine& engine, const HeartsSceneOptions& options) {
   host::Camera& camera = BuildCamera(engine);
-  auto& random = engine.CreateObject("GameRandom").AddComponent<GameRandom>();
-  const std::uint64_t seed = options.seed ? *options.seed : GameRandom::ClockSeed();
-  random.Seed(seed);
-  host::Log("Hearts game: random seed " + std::to_string(seed));
+  auto& random = GameRandom::Make(engine, options.seed, "Hearts game");
 
   BuildStage(engine);
   BuildShow(engine, random);

@@ -1,10 +1,11 @@
+#include "core/ui/Transition.h"
+#include "games/common/GameUi.h"
 #include "games/hearts/Hearts_FinalScore.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "games/hearts/HeartsTexts.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
@@ -32,14 +33,14 @@ void Hearts_FinalScore::Start() {
 
 void Hearts_FinalScore::ShowCaptions(const Words& caption, const Words& headline) {
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  SetHeartsText(bestScore, texts.BEST_SCORE);
-  SetHeartsText(bestScoreShadow, texts.BEST_SCORE);
-  SetHeartsText(easyText, texts.EASY);
-  SetHeartsText(normalText, texts.NORMAL);
-  SetHeartsText(hardText, texts.HARD);
-  SetHeartsText(finalScoreText, caption.text, caption.fallback);
-  SetHeartsText(greatJobText, headline.text, headline.fallback);
-  SetHeartsText(greatJobTextShadow, headline.text, headline.fallback);
+  game_ui::SetText(bestScore, texts.BEST_SCORE);
+  game_ui::SetText(bestScoreShadow, texts.BEST_SCORE);
+  game_ui::SetText(easyText, texts.EASY);
+  game_ui::SetText(normalText, texts.NORMAL);
+  game_ui::SetText(hardText, texts.HARD);
+  game_ui::SetText(finalScoreText, caption.text, caption.fallback);
+  game_ui::SetText(greatJobText, headline.text, headline.fallback);
+  game_ui::SetText(greatJobTextShadow, headline.text, headline.fallback);
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameHearts);
 }
 
@@ -63,7 +64,7 @@ void Hearts_FinalScore::PlayAgain() {
 }
 
 void Hearts_FinalScore::ExitGame() {
-  LeaveHeartsGame(transition);
+  CloseCurtain(transition);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::GameHearts, Interaction::ButtonPressed,
                                                    "ExitFromReplay");
 }

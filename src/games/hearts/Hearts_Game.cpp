@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "games/hearts/Hearts_Game.h"
 
 #include <vector>
@@ -6,7 +7,6 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/ProgressiveVisibility.h"
-#include "games/hearts/HeartsTexts.h"
 #include "games/hearts/Hearts_AudioManager.h"
 #include "host/core/Engine.h"
 #include "host/os/Input.h"
@@ -47,7 +47,7 @@ void Hearts_Game::Update() {
   }
   if (engine.Input().BackPressed()) {
     host::Log("Back key in the hearts game: leaving");
-    LeaveHeartsGame(transition);
+    CloseCurtain(transition);
   }
 }
 

@@ -1,10 +1,11 @@
+#include "core/ui/Transition.h"
+#include "games/common/GameUi.h"
 #include "games/hearts/Hearts_IntroScreen.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "games/hearts/HeartsTexts.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Text.h"
@@ -36,16 +37,16 @@ void Hearts_IntroScreen::Start() {
   }
   const LanguageTexts& texts = DataManager::Manager().GetText();
   for (const host::Ref<host::Text>* label : {&easyText, &easyTextShadow, &easyText2}) {
-    SetHeartsText(*label, texts.EASY);
+    game_ui::SetText(*label, texts.EASY);
   }
   for (const host::Ref<host::Text>* label : {&normalText, &normalTextShadow, &normalText2}) {
-    SetHeartsText(*label, texts.NORMAL);
+    game_ui::SetText(*label, texts.NORMAL);
   }
   for (const host::Ref<host::Text>* label : {&hardText, &hardTextShadow, &hardText2}) {
-    SetHeartsText(*label, texts.HARD);
+    game_ui::SetText(*label, texts.HARD);
   }
-  SetHeartsText(bestScoreText, texts.BEST_SCORE);
-  SetHeartsText(bestScoreTextShadow, texts.BEST_SCORE);
+  game_ui::SetText(bestScoreText, texts.BEST_SCORE);
+  game_ui::SetText(bestScoreTextShadow, texts.BEST_SCORE);
 }
 
 void Hearts_IntroScreen::ChooseLevel(int level) {
@@ -59,7 +60,7 @@ void Hearts_IntroScreen::ChooseLevel(int level) {
 }
 
 void Hearts_IntroScreen::ExitGame() {
-  LeaveHeartsGame(transition);
+  CloseCurtain(transition);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::GameHearts, Interaction::ButtonPressed,
                                                    "Exit");
 }

@@ -1,3 +1,4 @@
+#include "games/common/GameUi.h"
 #include "games/hearts/Hearts_Score.h"
 
 #include <string>
@@ -6,7 +7,6 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
-#include "games/hearts/HeartsTexts.h"
 #include "games/hearts/Hearts_AudioManager.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
@@ -31,8 +31,8 @@ void Hearts_Score::Awake() {
     host::LogError("Hearts game: the score bar was made before the audio manager");
   }
   const std::string& points = DataManager::Manager().GetText().POINTS;
-  SetHeartsText(scoreText, points);
-  SetHeartsText(scoreTextShadow, points);
+  game_ui::SetText(scoreText, points);
+  game_ui::SetText(scoreTextShadow, points);
 }
 
 void Hearts_Score::Start() {

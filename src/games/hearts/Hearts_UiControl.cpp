@@ -25,15 +25,6 @@ namespace mochi {
 
 namespace {
 
-MoveUIelement* Slide(const host::Component* panel) {
-  return panel ? panel->GetComponent<MoveUIelement>() : nullptr;
-}
-
-/// Two points count as equal below a distance of 0.00001.
-bool Same(glm::vec2 a, glm::vec2 b) {
-  return glm::length(a - b) < 0.00001f;
-}
-
 /// The best-score key of a difficulty: 1 easy, 3 hard, anything else normal.
 DataField BestScoreKey(int level) {
   switch (level) {
@@ -93,7 +84,7 @@ void Hearts_UiControl::StartMenu() {
             std::to_string(data.GetInt(DataField::HEARTS_EASY_BEST_SCORE)) + " " +
             std::to_string(data.GetInt(DataField::HEARTS_NORMAL_BEST_SCORE)) + " " +
             std::to_string(data.GetInt(DataField::HEARTS_HARD_BEST_SCORE)));
-  if (MoveUIelement* slide = Slide(menu)) slide->Move();
+  if (MoveUIelement* slide = MoveUIelement::Of(menu)) slide->Move();
   if (ProgressiveVisibility* backdrop = uiBackground.Get()) {
     backdrop->Object().SetActive(true);
     backdrop->Show();
@@ -108,16 +99,15 @@ void Hearts_UiControl::InitGame() {
   if (CountDown* count = countDown.Get()) count->StopCountDown();
   // START_MENU (sent by the game on the same event) toggles the menu too: the second toggle
   // comes while the first slide runs and is ignored, so the two make one slide.
-  if (MoveUIelement* slide = Slide(introScreen.Get())) slide->Move();
+  if (MoveUIelement* slide = MoveUIelement::Of(introScreen.Get())) slide->Move();
 }
 
 void Hearts_UiControl::StartCountDown() {
   Hearts_FinalScore* final = finalScore.Get();
-  MoveUIelement* finalSlide = Slide(final);
-  auto* rect = final ? final->GetComponent<host::RectTransform>() : nullptr;
-  if (finalSlide && rect && Same(rect->anchoredPosition, finalSlide->puntoFinal)) {
+  MoveUIelement* finalSlide = MoveUIelement::Of(final);
+  if (finalSlide && finalSlide->AtFinalPoint()) {
     finalSlide->Move();
-  } else if (MoveUIelement* menuSlide = Slide(introScreen.Get())) {
+  } else if (MoveUIelement* menuSlide = MoveUIelement::Of(introScreen.Get())) {
     menuSlide->Move();
   }
   if (CountDown* count = countDown.Get()) count->StartCountDown();
@@ -127,7 +117,7 @@ void Hearts_UiControl::StartCountDown() {
   if (Hearts_Score* bar = score.Get()) {
     bar->Object().SetActive(true);
     bar->Restart();
-    if (MoveUIelement* slide = Slide(bar)) slide->Move();
+    if (MoveUIelement* slide = MoveUIelement::Of(bar)) slide->Move();
   }
 }
 
@@ -153,8 +143,8 @@ void Hearts_UiControl::EndGame() {
   host::Log("Hearts game over: " + std::to_string(points) + " points");
   if (host::Text* shown = final->puntos.Get()) shown->text = std::to_string(points);
   ShowBestScores(final->recordEasy, final->recordNormal, final->recordHard);
-  if (MoveUIelement* slide = Slide(bar)) slide->Move();
-  if (MoveUIelement* slide = Slide(final)) slide->Move();
+  if (MoveUIelement* slide = MoveUIelement::Of(bar)) slide->Move();
+  if (MoveUIelement* slide = MoveUIelement::Of(final)) slide->Move();
   if (ProgressiveVisibility* backdrop = uiBackground.Get()) {
     backdrop->Object().SetActive(true);
     backdrop->Show();

@@ -1,3 +1,4 @@
+#include "core/ui/Transition.h"
 #include "games/puzzle/PuzzleUIController.h"
 
 #include "analytics/AnalyticsManager.h"
@@ -41,8 +42,7 @@ void PuzzleUIController::GoBack() {
   if (leaving_) return;  // the curtain is already closing
   leaving_ = true;
   AnalyticsManager::Manager().SendInteractionEvent(Scene::Puzzle, Interaction::ButtonPressed, "Exit");
-  if (host::GameObject* curtain = cortinilla.Get()) curtain->SetActive(true);
-  EventManager::Manager().Send(Evento::TRANSITION_OUT);
+  CloseCurtain(cortinilla);
 }
 
 void PuzzleUIController::Exit() {

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/check-layers.py
+tools/check-layers.py --self-test
 jobs=$(nproc)
 for preset in debug sanitize; do
   cmake --preset "$preset" >/dev/null

@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
 #include "host/os/Input.h"
@@ -55,10 +56,7 @@ void DanceButtonController::GoBack() {
 void DanceButtonController::Exit() {
   if (leaving_) return;  // the scene is already on its way out
   leaving_ = true;
-  DataManager::Manager().nextScene = "TalkingScene";
-  std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
-  if (!load) return;  // the host has logged the unknown scene
-  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task { co_await wait; }(load));
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 }  // namespace mochi

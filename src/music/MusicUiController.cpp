@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
@@ -133,8 +134,7 @@ void MusicUiController::Back() {
 
 void MusicUiController::Exit() {
   EventManager::Manager().RemoveAllEvents();
-  DataManager::Manager().nextScene = "TalkingScene";
-  GetEngine().Scenes().LoadScene("AdsScene");
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 void MusicUiController::Trigger(std::string_view name) {

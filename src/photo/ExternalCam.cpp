@@ -13,6 +13,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/ui/MessageWindow.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
@@ -97,10 +98,7 @@ void ExternalCam::Exit() {
   if (leaving_) return;
   leaving_ = true;
   ReleaseCamera();
-  DataManager::Manager().nextScene = "TalkingScene";
-  std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
-  if (!load) return;  // the host has logged the unknown scene
-  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task { co_await wait; }(load));
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 void ExternalCam::BackAction() {

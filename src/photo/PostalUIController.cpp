@@ -3,6 +3,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
@@ -140,10 +141,7 @@ void PostalUIController::GoBack() {
 void PostalUIController::Exit() {
   if (leaving_) return;
   leaving_ = true;
-  DataManager::Manager().nextScene = "TalkingScene";
-  std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
-  if (!load) return;  // the host has logged the unknown scene
-  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task { co_await wait; }(load));
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 }  // namespace mochi

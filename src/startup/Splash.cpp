@@ -5,9 +5,11 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
+#include "core/SceneNames.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ParentalGate.h"
 #include "core/ui/ProgressiveVisibility.h"
+#include "core/ui/Transition.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
 #include "host/os/OsDevice.h"
@@ -316,7 +318,7 @@ void Splash::ChangeToMainScene(bool isAllOK) {
   }
   if (leaving_) return;  // the full bar says so every frame until the scene is replaced
   leaving_ = true;
-  LoadThroughAdsScene(GetEngine(), "TalkingScene");
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 // [SECTION] Versions

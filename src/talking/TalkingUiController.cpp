@@ -119,12 +119,7 @@ void TalkingUiController::Exit() {
   if (leaving_) return;  // the scene is already on its way out
   leaving_ = true;
   host::Log("cambio de scena");
-  DataManager::Manager().nextScene = nextScene;
-  std::shared_ptr<host::SceneLoad> load = GetEngine().Scenes().LoadSceneAsync("AdsScene");
-  if (!load) return;  // the host has logged the unknown scene
-  StartSequence([](std::shared_ptr<host::SceneLoad> wait) -> host::Task {
-    co_await wait;
-  }(load));
+  LeaveThroughAdsScene(GetEngine(), nextScene);
 }
 
 MoveUIelement* TalkingUiController::CollectionMove() const {

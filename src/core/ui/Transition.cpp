@@ -1,10 +1,13 @@
 #include "core/ui/Transition.h"
 
+#include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/MoveUIelement.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/SceneManager.h"
 #include "host/image/Sprite.h"
 #include "host/os/Log.h"
 #include "host/ui/Canvas.h"
@@ -61,6 +64,18 @@ host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
 void CloseCurtain(const host::Ref<host::GameObject>& curtain) {
   if (host::GameObject* o = curtain.Get()) o->SetActive(true);
   EventManager::Manager().Send(Evento::TRANSITION_OUT);
+}
+
+bool LeaveThroughAdsScene(host::Engine& engine, const std::string& next) {
+  host::SceneManager& scenes = engine.Scenes();
+  DataManager::Manager().nextScene = next;
+  if (!scenes.Has(scenes::kAds)) {
+    host::Log(std::string("No \"") + scenes::kAds + "\" registered: loading " + next + " directly");
+    return scenes.LoadScene(next);
+  }
+  host::Log("Leaving " + scenes.ActiveSceneName() + " for " + next + " through " + scenes::kAds);
+  // The scene manager polls the load itself: it switches at the end of the next frame.
+  return scenes.LoadSceneAsync(scenes::kAds) != nullptr;
 }
 
 }  // namespace mochi

@@ -4,6 +4,8 @@
 // TRANSITION_OUT hides the banner and slides it back, and its arrival sends the element's
 // `finalEvent` (EXIT in every scene), on which the scene's controller changes scene.
 
+#include <string>
+
 #include "core/Evento.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
@@ -57,5 +59,11 @@ host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
 /// Leaving a scene: switches its curtain on and sends TRANSITION_OUT; the curtain's arrival over
 /// the screen sends EXIT.
 void CloseCurtain(const host::Ref<host::GameObject>& curtain);
+
+/// The one way out of a scene, once its curtain has closed (on EXIT): records `next` as the data
+/// manager's `nextScene` and starts loading "AdsScene", which may show an interstitial and then
+/// loads `next`. Without that scene registered, `next` is loaded directly (logged). Returns false
+/// when neither can be loaded (the host has logged the unknown name).
+bool LeaveThroughAdsScene(host::Engine& engine, const std::string& next);
 
 }  // namespace mochi

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/geometry/TalkingUtils.h"
 #include "games/drop/Drop_AudioManager.h"
@@ -133,9 +134,7 @@ void Drop_Game::Exit() {
   leaving_ = true;
   EventManager::Manager().RemoveAllEvents();
   Drop_AudioManager::Clear();
-  DataManager::Manager().nextScene = "TalkingScene";
-  host::Log("Leaving the drop game for TalkingScene through AdsScene");
-  GetEngine().Scenes().LoadScene("AdsScene");
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 }  // namespace mochi

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "games/hearts/Hearts_AudioManager.h"
 #include "host/core/Engine.h"
@@ -165,9 +166,7 @@ void Hearts_Game::Exit() {
   leaving_ = true;
   EventManager::Manager().RemoveAllEvents();
   Hearts_AudioManager::Clear();
-  DataManager::Manager().nextScene = "TalkingScene";
-  host::Log("Leaving the hearts game for TalkingScene through AdsScene");
-  GetEngine().Scenes().LoadScene("AdsScene");
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 }  // namespace mochi

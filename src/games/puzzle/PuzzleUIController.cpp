@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/geometry/TalkingUtils.h"
 #include "games/puzzle/reset.h"
@@ -48,8 +49,7 @@ void PuzzleUIController::GoBack() {
 void PuzzleUIController::Exit() {
   if (exited_) return;
   exited_ = true;
-  DataManager::Manager().nextScene = "TalkingScene";
-  GetEngine().Scenes().LoadScene("AdsScene");
+  LeaveThroughAdsScene(GetEngine(), scenes::kHome);
 }
 
 void PuzzleUIController::ResizeScreen() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/Buttons.h"
 #include "core/ui/Loading.h"
@@ -244,6 +246,29 @@ TEST_F(Widgets, EveryScenesCurtainShowsTheBannerOnceOpenAndSendsExitOnceClosed) 
     EXPECT_EQ(journal->heard, (std::vector<std::string>{"ShowBanner", "Exit"}));
     app.engine.Destroy(*curtain);
     app.Step();
+  }
+}
+
+TEST(LeaveThroughAdsScene, RecordsTheTargetAndPassesThroughTheTransitionSceneOrGoesDirectly) {
+  for (bool withAdsScene : {true, false}) {
+    SCOPED_TRACE(withAdsScene ? "with AdsScene" : "without AdsScene");
+    platform::headless::HeadlessApp app;
+    std::vector<std::string> built;
+    for (const char* name : {mochi::scenes::kDance, mochi::scenes::kHome, mochi::scenes::kAds}) {
+      if (!withAdsScene && std::string(name) == mochi::scenes::kAds) continue;
+      app.engine.Scenes().Register(name, [&built, name](host::Engine&) { built.push_back(name); });
+    }
+    app.engine.Scenes().LoadScene(mochi::scenes::kDance);
+    app.Step();
+    mochi::DataManager::Manager().nextScene.clear();
+
+    EXPECT_TRUE(mochi::LeaveThroughAdsScene(app.engine, mochi::scenes::kHome));
+    EXPECT_EQ(mochi::DataManager::Manager().nextScene, mochi::scenes::kHome);
+    for (int i = 0; i < 3; ++i) app.Step();
+    EXPECT_EQ(built, (std::vector<std::string>{mochi::scenes::kDance, withAdsScene
+                                                                          ? mochi::scenes::kAds
+                                                                          : mochi::scenes::kHome}));
+    if (!withAdsScene) EXPECT_FALSE(mochi::LeaveThroughAdsScene(app.engine, "NoSuchRoom"));
   }
 }
 

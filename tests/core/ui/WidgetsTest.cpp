@@ -268,7 +268,9 @@ TEST(LeaveThroughAdsScene, RecordsTheTargetAndPassesThroughTheTransitionSceneOrG
     EXPECT_EQ(built, (std::vector<std::string>{mochi::scenes::kDance, withAdsScene
                                                                           ? mochi::scenes::kAds
                                                                           : mochi::scenes::kHome}));
-    if (!withAdsScene) EXPECT_FALSE(mochi::LeaveThroughAdsScene(app.engine, "NoSuchRoom"));
+    if (!withAdsScene) {
+      EXPECT_FALSE(mochi::LeaveThroughAdsScene(app.engine, "NoSuchRoom"));
+    }
   }
 }
 

@@ -35,8 +35,6 @@ void AdsLoader::SetMediationConsent(host::Engine& engine, bool consent) {
   for (const std::string& adapter : sdk.MediationAdapters()) sdk.SetConsent(adapter, consent);
 }
 
-AdsLoader::AdsLoader() : AdsLoader(host::Engine::Current()) {}
-
 AdsLoader::AdsLoader(host::Engine& engine) : engine_(engine) {
   // The SDK is made first so that it outlives the loader at the engine's end.
   AdsSdk::Of(engine);

@@ -41,7 +41,6 @@ class AdsLoader {
 
   /// Use Get().
   explicit AdsLoader(host::Engine& engine);
-  AdsLoader();
   AdsLoader(const AdsLoader&) = delete;
   AdsLoader& operator=(const AdsLoader&) = delete;
 

@@ -51,8 +51,7 @@ void AdsTransition::GoToNextScene() {
 }
 
 void RegisterAdsScene(host::SceneManager& scenes) {
-  // Scenes are registered on the engine that runs them, the current one.
-  UseAdsLoaderBanner(host::Engine::Current());
+  UseAdsLoaderBanner(scenes.Owner());
   scenes.Register("AdsScene", [](host::Engine& e) {
     // Nothing of a world here: the screen is the curtain's colour while the ad or the load runs.
     BuildMainCamera(e, {0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f},

@@ -12,8 +12,6 @@ AnalyticsManager& AnalyticsManager::Manager() {
   return host::Engine::Current().Global<AnalyticsManager>();
 }
 
-AnalyticsManager::AnalyticsManager() : AnalyticsManager(host::Engine::Current()) {}
-
 AnalyticsManager::AnalyticsManager(host::Engine& engine)
     : engine_(engine), sdk_(std::make_unique<FileAnalyticsSdk>(engine)) {}
 

@@ -56,7 +56,6 @@ class AnalyticsManager {
 
   /// Use Manager(). Sends through the file SDK (FileAnalyticsSdk) of `engine`.
   explicit AnalyticsManager(host::Engine& engine);
-  AnalyticsManager();
   ~AnalyticsManager();
   AnalyticsManager(const AnalyticsManager&) = delete;
   AnalyticsManager& operator=(const AnalyticsManager&) = delete;

@@ -23,8 +23,6 @@ DataManager& DataManager::Manager() {
   return host::Engine::Current().Global<DataManager>();
 }
 
-DataManager::DataManager() : DataManager(host::Engine::Current()) {}
-
 DataManager::DataManager(host::Engine& engine)
     : configAndroid(RemoteFileAddress(engine, RemoteFile::Main, RemotePlatform::Android)),
       configIOS(RemoteFileAddress(engine, RemoteFile::Main, RemotePlatform::Ios)),

@@ -38,7 +38,6 @@ class DataManager {
 
   /// Use Manager(); the engine creates the one instance. Reads the product settings of `engine`.
   explicit DataManager(host::Engine& engine);
-  DataManager();
   DataManager(const DataManager&) = delete;
   DataManager& operator=(const DataManager&) = delete;
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -116,8 +117,9 @@ class Engine {
   template <class T>
   T* TryService() const;
 
-  /// A process-wide object of the app, created on first use and destroyed with the engine (after
-  /// the scene's objects, in reverse order of creation).
+  /// A process-wide object of the app, created on first use (as T(Engine&) where T takes the
+  /// engine, as services are, else T()) and destroyed with the engine (after the scene's objects,
+  /// in reverse order of creation).
   template <class T>
   T& Global();
   template <class T>
@@ -194,7 +196,12 @@ class Engine {
 template <class T>
 T& Engine::Global() {
   if (T* existing = TryGlobal<T>()) return *existing;
-  auto object = std::make_shared<T>();
+  std::shared_ptr<T> object;
+  if constexpr (std::is_constructible_v<T, Engine&>) {
+    object = std::make_shared<T>(*this);
+  } else {
+    object = std::make_shared<T>();
+  }
   T* raw = object.get();
   globals_.push_back({std::type_index(typeid(T)), std::move(object)});
   return *raw;

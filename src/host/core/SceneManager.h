@@ -35,6 +35,8 @@ class SceneManager {
  public:
   explicit SceneManager(Engine& engine) : engine_(engine) {}
 
+  /// The engine whose scenes these are: what a scene registration sets up its services on.
+  Engine& Owner() const { return engine_; }
   void Register(std::string name, SceneBuilder builder);
   bool Has(const std::string& name) const { return builders_.count(name) != 0; }
   /// The registered scene names, sorted.

@@ -48,10 +48,7 @@ ModelCell Record(const char* name, const char* package, bool enabled = true) {
 class CollectionTest : public ::testing::Test {
  protected:
   CollectionTest() {
-    auto& analytics = AnalyticsManager::Manager();
-    analytics.UseSdk(std::make_unique<RecordingSdk>(events));
-    analytics.Initialize();
-    analytics.ToggleAnalytics(true);
+    RecordAnalytics(events);
     // The collection's own behaviour, links opened at once; behind the gate: CollectionGateTest.
     app.engine.Settings().Set(std::string(setting::kParentalGate), "off");
     canvas = &host::CreateCanvas(app.engine, "Canvas");

@@ -26,6 +26,7 @@
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
 #include "support/TestServer.h"
+#include "support/StandInScenes.h"
 
 namespace mochi::test {
 
@@ -42,11 +43,8 @@ class DanceFixture : public ::testing::Test {
     app().engine.Settings().Set(std::string(setting::kConfigHost), server.Base() + "/files");
     auto& scenes = app().engine.Scenes();
     RegisterDanceScene(scenes);
-    scenes.Register("AdsScene", [](host::Engine&) {});
-    scenes.Register("TalkingScene", [](host::Engine&) {});
-    AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
-    AnalyticsManager::Manager().Initialize();
-    AnalyticsManager::Manager().ToggleAnalytics(true);
+    RegisterStandInScenes(scenes);
+    RecordAnalytics(analytics);
   }
 
   // The server outlives the app (declared first).

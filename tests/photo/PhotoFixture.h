@@ -25,6 +25,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
+#include "support/StandInScenes.h"
 
 namespace mochi::test {
 
@@ -52,13 +53,10 @@ class RoomFixture : public SceneFixture {
   /// The photos folder's scenes, and stand-ins for the road home ("AdsScene", "TalkingScene":
   /// empty scenes with a camera).
   explicit RoomFixture(int width = 540, int height = 960) : SceneFixture(width, height) {
-    AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
-    AnalyticsManager::Manager().Initialize();
-    AnalyticsManager::Manager().ToggleAnalytics(true);
+    RecordAnalytics(analytics);
     RegisterPhotoScene(app.engine.Scenes());
-    for (const char* name : {"AdsScene", "TalkingScene"}) {
-      app.engine.Scenes().Register(name, [this](host::Engine&) { AddMainCamera(); });
-    }
+    RegisterStandInScenes(app.engine.Scenes(), {scenes::kAds, scenes::kHome},
+                          [this](host::Engine&) { AddMainCamera(); });
   }
 
   /// Loads `scene` and runs until its curtain has slid away.

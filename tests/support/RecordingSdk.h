@@ -1,9 +1,11 @@
 #pragma once
 // An analytics SDK for tests: it keeps the identifiers of the design events the app sends.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
 
 namespace mochi::test {
@@ -24,5 +26,14 @@ class RecordingSdk : public mochi::AnalyticsSdk {
   std::vector<std::string>& events_;
   bool initialized_ = false;
 };
+
+/// Makes the analytics manager send to a RecordingSdk keeping `events`, initialised and with the
+/// user's consent, as a test of a scene wants it.
+inline void RecordAnalytics(std::vector<std::string>& events) {
+  mochi::AnalyticsManager& manager = mochi::AnalyticsManager::Manager();
+  manager.UseSdk(std::make_unique<RecordingSdk>(events));
+  manager.Initialize();
+  manager.ToggleAnalytics(true);
+}
 
 }  // namespace mochi::test

@@ -41,9 +41,7 @@ class TalkingFixture : public ::testing::Test, protected mochi::test::SceneFixtu
 
   /// Loads the home scene and runs until its components have started.
   void Load(double fps = 60.0) {
-    mochi::AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
-    mochi::AnalyticsManager::Manager().Initialize();
-    mochi::AnalyticsManager::Manager().ToggleAnalytics(true);
+    RecordAnalytics(analytics);
     talking = mochi::test::LoadHome(*this, 2, fps);
     reactions = app.engine.FindComponent<mochi::AnimationConfig>();
     ASSERT_TRUE(talking && reactions);

@@ -36,6 +36,7 @@
 #include "host/world/Camera.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
+#include "support/StandInScenes.h"
 
 namespace mochi::test {
 
@@ -49,10 +50,8 @@ class DropFixture : public ::testing::Test, public SceneFixture {
 
   /// Builds the scene with `seed` and runs until the curtain has opened on the start menu.
   void Open(std::uint64_t seed = 7) {
-    AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
-    AnalyticsManager::Manager().Initialize();
-    AnalyticsManager::Manager().ToggleAnalytics(true);
-    app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
+    RecordAnalytics(analytics);
+    RegisterStandInScenes(app.engine.Scenes(), {scenes::kAds});
     app.engine.Scenes().Register("Game_Drop", [seed](host::Engine& e) {
       BuildDropScene(e, DropSceneOptions{seed});
     });

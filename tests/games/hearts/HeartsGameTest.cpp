@@ -35,6 +35,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
+#include "support/StandInScenes.h"
 
 namespace mochi::test {
 namespace {
@@ -50,10 +51,8 @@ class HeartsGame : public ::testing::Test, public SceneFixture {
   Hearts_UiControl* control = nullptr;
 
   void Open(std::uint64_t seed = 5) {
-    AnalyticsManager::Manager().UseSdk(std::make_unique<RecordingSdk>(analytics));
-    AnalyticsManager::Manager().Initialize();
-    AnalyticsManager::Manager().ToggleAnalytics(true);
-    app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
+    RecordAnalytics(analytics);
+    RegisterStandInScenes(app.engine.Scenes(), {scenes::kAds});
     app.engine.Scenes().Register("Game_Hearts", [seed](host::Engine& e) {
       BuildHeartsScene(e, HeartsSceneOptions{seed});
     });

@@ -33,6 +33,7 @@
 #include "support/FixedBanner.h"
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
+#include "support/StandInScenes.h"
 
 namespace mochi {
 namespace {
@@ -335,7 +336,7 @@ TEST(PuzzleRoomTest, SoundsPlayOnTheBusCuttingEachOtherOffAndAnEventWithoutAClip
 
 TEST(PuzzleRoomTest, BackClosesTheCurtainAndGoesHomeThroughTheAdsScene) {
   PuzzleRoom room;
-  room.app.engine.Scenes().Register("AdsScene", [](host::Engine&) {});
+  test::RegisterStandInScenes(room.app.engine.Scenes(), {scenes::kAds});
   room.app.RunFrames(60);
   room.app.platform.PressBack();
   EXPECT_TRUE(room.RunUntil([&] { return room.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 3.0));

@@ -78,7 +78,7 @@ class HeadlessPlatform : public host::Platform {
   explicit HeadlessPlatform(std::filesystem::path persistentFolder = {});
   ~HeadlessPlatform() override;
 
-  const char* Name() const override { return "headless"; }
+  const char* Name() const override { return name.c_str(); }
   host::OsDevice& Os() override { return os; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath; }
@@ -92,6 +92,8 @@ class HeadlessPlatform : public host::Platform {
   host::GalleryDevice* Gallery() override { return &gallery; }
   host::CameraDevices* Cameras() override { return &cameras; }
 
+  /// What Name() says: a test may pretend to run on "android" or "ios".
+  std::string name = "headless";
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
   host::TouchTracker touches;

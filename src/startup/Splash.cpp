@@ -78,7 +78,13 @@ host::Task Splash::SplashTimer() {
     const float now = engine.Clock().Time();
     if (now > firstPassToScene) Report(Item::CATALOGUE, true);
     if (now > secondPassToScene) {
-      if (DataManager::Manager().GetBool(DataField::NOT_FIRST_TIME)) ShowNoConection();
+      // A connection time-out: once every load has answered, the bar finishes on its own (or a
+      // failed one has shown the window already), however late the questions were answered.
+      const LoadingWindow* bar = loadingWindow.Get();
+      const bool allAnswered = bar && bar->AllControlPassed();
+      if (!allAnswered && DataManager::Manager().GetBool(DataField::NOT_FIRST_TIME)) {
+        ShowNoConection();
+      }
       co_return;
     }
     co_await host::NextFrame{};

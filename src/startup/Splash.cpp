@@ -91,6 +91,23 @@ host::Task Splash::SplashTimer() {
   }
 }
 
+void Splash::Update() {
+  // The advertising item waits for the splash interstitial's answer, which a slow ad network (or
+  // a picture trickling in) can hold back for minutes. Once every other item has answered and
+  // the bar has caught up with them, the ad is not waited for: the transition scene shows it
+  // only if it has loaded by then.
+  LoadingWindow* bar = loadingWindow.Get();
+  if (adNotWaitedFor_ || !isLoadedAds || !bar || !bar->isActive) return;
+  if (bar->control[static_cast<int>(Item::ADS)]) return;
+  for (Item other : {Item::LANGUAGES, Item::CONFIG, Item::CATALOGUE}) {
+    if (!bar->control[static_cast<int>(other)]) return;
+  }
+  if (bar->currentPosition < bar->nextPosition) return;
+  adNotWaitedFor_ = true;
+  host::Log("Splash: the splash ad has not loaded yet; the start-up goes on without it");
+  Report(Item::ADS, isLoadedAds);
+}
+
 void Splash::Opened() {
   DataManager& data = DataManager::Manager();
   data.SetInt(DataField::TIMES_APP_OPENED, data.GetInt(DataField::TIMES_APP_OPENED) + 1);

@@ -60,6 +60,8 @@ class Splash : public host::Component {
   bool isLoadedAds = false;
 
   void Start() override;
+  /// Lets the start-up go on without the splash ad once it is all the bar waits for.
+  void Update() override;
 
   void LoadLanguajes(bool loaded);
   void CheckForPopUp(bool loaded);
@@ -109,6 +111,8 @@ class Splash : public host::Component {
   host::ListenerId acceptAnalyticsClick_ = 0;
   host::ListenerId cancelAnalyticsClick_ = 0;
   bool leaving_ = false;
+  /// The interstitial's answer was not waited for (the ad still loads for the transition scene).
+  bool adNotWaitedFor_ = false;
 };
 
 }  // namespace mochi

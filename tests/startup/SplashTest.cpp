@@ -275,6 +275,24 @@ TEST(Splash, ALaterStartWithEverythingAtHandReachesHomeInAboutTwoSeconds) {
   EXPECT_FALSE(popUp);
 }
 
+TEST(Splash, ASplashAdWhosePictureTricklesInDoesNotHoldTheStartUp) {
+  TestServer server;
+  ServeShippedFiles(server);
+  server.Serve("ads/mochi-ios-splash.json",
+               R"({"creatives": [{"picture": "ads/slow.png", "link": "https://example.com/a"}]})");
+  server.ServeTrickling("ads/slow.png", std::string(20000, 'x'), 100);
+  SplashApp s(server.Base() + "/files");
+  s.Data().SetBool(DataField::NOT_FIRST_TIME, true);
+  s.Open();
+  const float start = s.app.engine.Clock().Time();
+  ASSERT_TRUE(s.RunUntil([&] { return s.Scene() != "Splash" || s.Shown("PopUpVersionAndNoConnection"); },
+                         20.0));
+  EXPECT_EQ(s.Scene(), "TalkingScene");
+  EXPECT_LT(s.app.engine.Clock().Time() - start, 15.0f);
+  EXPECT_TRUE(s.app.engine.Console().Contains("the start-up goes on without it"));
+  EXPECT_FALSE(s.app.engine.Console().Contains("no connection"));
+}
+
 TEST(Splash, FirstStartWithTheConfigurationFailingShowsNoGateAndAsksAgainNextTime) {
   TestServer server;
   ServeShippedFiles(server, 500);

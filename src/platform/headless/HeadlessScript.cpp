@@ -61,6 +61,33 @@ ScriptDevices HeadlessDevices(HeadlessApp& app) {
   return devices;
 }
 
+HeadlessScript::HeadlessScript(HeadlessApp& app, ScriptDevices devices)
+    : app_(app), devices_(std::move(devices)) {
+  host::Console& console = app_.engine.Console();
+  for (const host::LogLine& line : console.Lines()) Watched(line.text);
+  watch_ = console.Watch([this](const host::LogLine& line) { Watched(line.text); });
+}
+
+HeadlessScript::~HeadlessScript() {
+  app_.engine.Console().Unwatch(watch_);
+}
+
+void HeadlessScript::Watched(const std::string& line) {
+  watched_.push_back(line);
+  watchedBytes_ += line.size();
+  while (watchedBytes_ > kMaxWatchedLogBytes && watched_.size() > 1) {
+    watchedBytes_ -= watched_.front().size();
+    watched_.pop_front();
+    ++watchedDropped_;
+  }
+}
+
+void HeadlessScript::ForgetWatched() {
+  watched_.clear();
+  watchedBytes_ = 0;
+  watchedDropped_ = 0;
+}
+
 int HeadlessScript::Run(const std::string& text, const std::filesystem::path& baseFolder) {
   std::vector<std::string> steps;
   std::istringstream lines(text);
@@ -306,19 +333,21 @@ bool HeadlessScript::Expect(std::istringstream& in) {
   if ((what != "scene" && what != "log") || text.empty()) {
     return Refuse("'scene NAME' or 'log TEXT'");
   }
-  host::Console& console = app_.engine.Console();
   if (what == "log") {
-    const auto& lines = console.Lines();
-    const std::size_t from = std::min(expectFrom_, lines.size());  // a cleared log starts over
-    expectFrom_ = lines.size();
-    for (std::size_t i = from; i < lines.size(); ++i) {
-      if (lines[i].text.find(text) != std::string::npos) return true;
-    }
-    return Fail("no log line since the last expect contains '" + text + "'");
+    const bool found = std::any_of(watched_.begin(), watched_.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+    const std::size_t dropped = watchedDropped_;
+    ForgetWatched();
+    if (found) return true;
+    return Fail("no log line since the last expect contains '" + text + "'" +
+                (dropped ? " (the oldest " + std::to_string(dropped) +
+                               " lines were too many to keep)"
+                         : ""));
   }
   host::SceneManager& scenes = app_.engine.Scenes();
   if (!scenes.Has(text)) {
-    expectFrom_ = console.Lines().size();
+    ForgetWatched();
     return Fail("no scene is registered as " + text);
   }
   const double until = app_.engine.Clock().UnscaledTimeDouble() + kExpectSceneSeconds;
@@ -326,7 +355,7 @@ bool HeadlessScript::Expect(std::istringstream& in) {
          app_.engine.Clock().UnscaledTimeDouble() < until - 1e-9) {
     app_.Step(1.0 / fps_);
   }
-  expectFrom_ = console.Lines().size();
+  ForgetWatched();
   if (scenes.ActiveSceneName() != text) {
     return Fail("still on " + scenes.ActiveSceneName() + " after " + Whole(kExpectSceneSeconds) +
                 " s");

@@ -26,7 +26,9 @@
 // number and the reason; the run goes on.
 // Once the app has quit (the OS was asked to end it) the remaining lines are not run.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -58,8 +60,16 @@ class HeadlessScript {
   /// How long `expect scene` waits, in engine seconds.
   static constexpr double kExpectSceneSeconds = 10.0;
 
-  HeadlessScript(HeadlessApp& app, ScriptDevices devices)
-      : app_(app), devices_(std::move(devices)) {}
+  /// The most log text `expect log` keeps between two expects; beyond it the oldest lines go
+  /// (and a failing `expect log` says how many).
+  static constexpr std::size_t kMaxWatchedLogBytes = 64u << 20;
+
+  /// Watches the engine's console from now on (the lines it holds already count too), so that
+  /// `expect log` sees every line written, however many the console itself drops.
+  HeadlessScript(HeadlessApp& app, ScriptDevices devices);
+  ~HeadlessScript();
+  HeadlessScript(const HeadlessScript&) = delete;
+  HeadlessScript& operator=(const HeadlessScript&) = delete;
 
   /// Runs every step of `text`; returns the number of lines that failed.
   int Run(const std::string& text, const std::filesystem::path& baseFolder = {});
@@ -86,7 +96,13 @@ class HeadlessScript {
   double fps_ = 60.0;
   std::string verb_;    // the step being run
   std::string reason_;  // why it failed, when Step said
-  std::size_t expectFrom_ = 0;  // the first log line the next `expect log` reads
+  /// Every log line since the last expect, oldest first, and the text they hold.
+  void Watched(const std::string& line);
+  void ForgetWatched();
+  std::deque<std::string> watched_;
+  std::size_t watchedBytes_ = 0;
+  std::size_t watchedDropped_ = 0;
+  std::uint64_t watch_ = 0;
 };
 
 }  // namespace platform::headless

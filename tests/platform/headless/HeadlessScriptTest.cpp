@@ -85,6 +85,29 @@ TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
   EXPECT_TRUE(app.engine.Console().ContainsError("no scripted microphone"));
 }
 
+TEST(HeadlessScript, ExpectLogSeesEveryLineWrittenThoughTheConsoleKeepsOnlyTheNewest) {
+  // 3,000 lines a frame: the console keeps the newest 4,096 of them.
+  class Chatty : public host::Component {
+   public:
+    void Update() override {
+      for (int i = 0; i < 3000; ++i) host::Log("chatter " + std::to_string(i));
+    }
+  };
+  HeadlessApp app;
+  app.engine.CreateObject("chatty").AddComponent<Chatty>();
+  HeadlessScript script(app, {});
+  EXPECT_EQ(script.Run("log needle one\n"
+                       "wait 3 frames\n"
+                       "expect log needle one\n"
+                       "log needle two\n"
+                       "wait 3 frames\n"
+                       "expect log needle two\n"
+                       "expect log needle one\n"),  // written before the last expect: not seen
+            1);
+  EXPECT_FALSE(app.engine.Console().Contains("needle two")) << "dropped by the console long ago";
+  EXPECT_TRUE(app.engine.Console().ContainsError("Script line 7 failed"));
+}
+
 TEST(HeadlessScript, WaitsAndRatesOutOfRangeFailTheirLineAndRunNoFrames) {
   struct Case {
     const char* line;

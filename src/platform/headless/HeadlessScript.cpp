@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,42 @@ std::string Rest(std::istringstream& in) {
   std::getline(in >> std::ws, rest);
   while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
   return rest;
+}
+
+/// A scene path as a step writes it: the rest of the line, or a path in double quotes (which
+/// may hold blanks). Empty when there is none.
+std::string PathArgument(std::istringstream& in) {
+  std::string rest = Rest(in);
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+    rest = rest.substr(1, rest.size() - 2);
+  }
+  return rest;
+}
+
+/// One word, or a phrase in double quotes; false when the line has none left.
+bool Word(std::istringstream& in, std::string& word) {
+  in >> std::ws;
+  if (in.peek() == '"') {
+    in.get();
+    std::getline(in, word, '"');
+    return !in.eof();  // false without the closing quote
+  }
+  return static_cast<bool>(in >> word);
+}
+
+/// A number token read whole (no "12abc"), finite and within `limit` of 0.
+bool Number(const std::string& token, double limit, double& value) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  if (first != last && *first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last && std::isfinite(value) && std::abs(value) <= limit;
+}
+
+/// Nothing but blanks left on the line.
+bool AtEnd(std::istringstream& in) {
+  in >> std::ws;
+  return in.peek() == std::char_traits<char>::eof();
 }
 }  // namespace
 
@@ -198,19 +235,27 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     return true;
   }
   if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-    float x = 0, y = 0;
-    int finger = 0;
-    if (!(in >> x >> y)) return false;
-    in >> finger;
+    std::string xs, ys, fingers;
+    double x = 0, y = 0, finger = 0;
+    in >> xs >> ys;
+    if (!Number(xs, kMaxPixel, x) || !Number(ys, kMaxPixel, y)) {
+      return Refuse("X Y: a pixel as two numbers within " + Whole(kMaxPixel) + " of 0");
+    }
+    if (in >> fingers &&
+        (!Number(fingers, kMaxFinger, finger) || finger < 0 || finger != std::floor(finger))) {
+      return Refuse("a finger from 0 to " + Whole(kMaxFinger) + " after X Y");
+    }
+    if (!AtEnd(in)) return Refuse("X Y and a finger, nothing more");
     auto& touches = app_.platform.touches;
-    glm::vec2 p = pixel(x, y);
-    if (verb == "down") touches.Down(finger, p);
-    if (verb == "move") touches.Move(finger, p);
-    if (verb == "up") touches.Up(finger, p);
+    const glm::vec2 p = pixel(static_cast<float>(x), static_cast<float>(y));
+    const int id = static_cast<int>(finger);
+    if (verb == "down") touches.Down(id, p);
+    if (verb == "move") touches.Move(id, p);
+    if (verb == "up") touches.Up(id, p);
     if (verb == "tap") {
-      touches.Down(finger, p);
+      touches.Down(id, p);
       app_.Step(1.0 / fps_);
-      touches.Up(finger, p);
+      touches.Up(id, p);
       app_.Step(1.0 / fps_);
     }
     return true;
@@ -224,7 +269,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
       app_.platform.PressLetter(
           static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     } else {
-      return false;
+      return Refuse("'back' or a letter");
     }
     return true;
   }
@@ -251,20 +296,19 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     return run(path(file));
   };
   if (verb == "press") {
-    const std::string target = Rest(in);
+    const std::string target = PathArgument(in);
     if (target.empty()) return Refuse("the scene path of a UI element or object");
     return Press(target);
   }
   if (verb == "drag") {
     std::string from, to;
-    if (!(in >> from >> to)) return Refuse("two scene paths, FROM and TO");
+    if (!Word(in, from) || !Word(in, to) || from.empty() || to.empty() || !AtEnd(in)) {
+      return Refuse("two scene paths, FROM and TO (in double quotes when they hold blanks)");
+    }
     return Drag(from, to);
   }
   if (verb == "expect") return Expect(in);
-  if (verb == "dump") {
-    Dump();
-    return true;
-  }
+  if (verb == "dump") return Dump(PathArgument(in));
   if (verb == "mic") return device(devices_.feedMicrophone, "scripted microphone");
   if (verb == "screenshot") return device(devices_.screenshot, "renderer");
   if (verb == "speakers") return device(devices_.writeSpeakers, "audio output");
@@ -276,8 +320,8 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
 namespace platform::headless {
 
 bool HeadlessScript::Press(const std::string& path) {
-  host::GameObject* object = app_.engine.Find(path);
-  if (!object || object->DestroyRequested()) {
+  host::GameObject* object = FindObject(app_.engine, path);
+  if (!object) {
     return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
   }
   const PressPoint at = FindPressPoint(app_.engine, *object);
@@ -294,12 +338,12 @@ bool HeadlessScript::Press(const std::string& path) {
 }
 
 bool HeadlessScript::Drag(const std::string& from, const std::string& to) {
-  host::GameObject* object = app_.engine.Find(from);
-  host::GameObject* target = app_.engine.Find(to);
-  if (!object || object->DestroyRequested()) {
+  host::GameObject* object = FindObject(app_.engine, from);
+  host::GameObject* target = FindObject(app_.engine, to);
+  if (!object) {
     return Fail("no object at " + from + " in " + app_.engine.Scenes().ActiveSceneName());
   }
-  if (!target || target->DestroyRequested()) {
+  if (!target) {
     return Fail("no object at " + to + " in " + app_.engine.Scenes().ActiveSceneName());
   }
   const PressPoint at = FindPressPoint(app_.engine, *object);
@@ -363,12 +407,19 @@ bool HeadlessScript::Expect(std::istringstream& in) {
   return true;
 }
 
-void HeadlessScript::Dump() {
-  const std::vector<std::string> lines = DumpScene(app_.engine);
+bool HeadlessScript::Dump(const std::string& path) {
+  const host::GameObject* root = nullptr;
+  if (!path.empty()) {
+    root = FindObject(app_.engine, path);
+    if (!root) return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
+  }
+  const std::vector<std::string> lines = DumpScene(app_.engine, root);
   const std::string& scene = app_.engine.Scenes().ActiveSceneName();
-  host::Log("Dump of " + (scene.empty() ? std::string("(no scene loaded)") : scene) + ": " +
+  host::Log("Dump of " + (root ? path + " in " : std::string()) +
+            (scene.empty() ? std::string("(no scene loaded)") : scene) + ": " +
             std::to_string(lines.size()) + " objects");
   for (const std::string& line : lines) host::Log("  " + line);
+  return true;
 }
 
 }  // namespace platform::headless

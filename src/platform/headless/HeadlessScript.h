@@ -16,11 +16,13 @@
 //   speakers FILE.wav      write what the speakers played so far
 //   log TEXT               write TEXT to the log (a marker for whoever reads it)
 //   press PATH             press and release the UI element or object at that scene path
+//                          ("Canvas/Grid/Cell[2]": the third sibling named Cell)
 //   drag FROM TO           a finger down on the object at FROM, moved over a few frames to the
-//                          centre of the object at TO, and lifted there
+//                          centre of the object at TO, and lifted there ("A B" quoted: blanks)
 //   expect scene NAME      run frames until that scene is the active one (at most 10 s)
 //   expect log TEXT        some log line since the last expect contains TEXT
-//   dump                   the scene's objects to the log: name, path, screen rectangle, touches
+//   dump [PATH]            the scene's objects (or those at and under PATH) to the log: name,
+//                          path, screen rectangle, touches
 //
 // A line that cannot be read, or whose check does not hold, is an error line naming the line
 // number and the reason; the run goes on.
@@ -59,6 +61,10 @@ class HeadlessScript {
   static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
   /// How long `expect scene` waits, in engine seconds.
   static constexpr double kExpectSceneSeconds = 10.0;
+  /// A touch's pixel lies within this of 0 on each axis (off the screen is allowed).
+  static constexpr double kMaxPixel = 100000.0;
+  /// Fingers are numbered from 0 to this.
+  static constexpr double kMaxFinger = 9.0;
 
   /// The most log text `expect log` keeps between two expects; beyond it the oldest lines go
   /// (and a failing `expect log` says how many).
@@ -82,7 +88,8 @@ class HeadlessScript {
   bool Press(const std::string& path);
   bool Drag(const std::string& from, const std::string& to);
   bool Expect(std::istringstream& in);
-  void Dump();
+  /// The whole scene, or the object at `path` (non-empty) and what lies under it.
+  bool Dump(const std::string& path);
   /// Step's way to say what a value should have been: false, with "<verb> wants <what>" logged.
   bool Refuse(const std::string& what) { return Fail(verb_ + " wants " + what); }
   /// False, with `reason` logged as the line's failure.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
 #include "host/image/ImageCodec.h"
@@ -94,7 +95,12 @@ ScriptDevices HeadlessDevices(HeadlessApp& app) {
               " s from " + std::to_string(static_cast<double>(out.KeptFrom()) / rate) + " s");
     return true;
   };
-  devices.keepSpeakers = [&app](bool keep) { app.platform.audioOut.Keep(keep); };
+  devices.keepSpeakers = [&app](bool keep) {
+    // The engine makes its audio system when something first sounds (the first scene with a
+    // sound); made now, the speakers play, silence included, from the script's first frame.
+    if (keep) app.engine.Service<host::AudioSystem>();
+    app.platform.audioOut.Keep(keep);
+  };
   return devices;
 }
 

@@ -13,7 +13,7 @@
 //   type hello             text for a focused text field
 //   mic FILE.wav           feed the microphone from a sound file
 //   screenshot FILE.png    write what the screen shows now
-//   speakers FILE.wav      write what the speakers played so far
+//   speakers FILE.wav      write what the speakers played since the script started
 //   log TEXT               write TEXT to the log (a marker for whoever reads it)
 //   press PATH             press and release the UI element or object at that scene path
 //                          ("Canvas/Grid/Cell[2]": the third sibling named Cell)

@@ -178,6 +178,18 @@ TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
   }
 }
 
+TEST(HeadlessScript, TheSpeakersRecordFromTheScriptsFirstFrameThoughNothingSoundedYet) {
+  HeadlessApp app;
+  const std::filesystem::path folder = app.platform.PersistentDataPath();
+  HeadlessScript script(app, platform::headless::HeadlessDevices(app));
+  EXPECT_EQ(script.Run("wait 1.5\nspeakers quiet.wav\n", folder), 0);
+  int rate = 0;
+  const std::vector<float> heard = mochi::test::ReadMono(folder / "quiet.wav", rate);
+  EXPECT_NEAR(static_cast<double>(heard.size()) / rate, 1.5, 0.02);
+  EXPECT_TRUE(app.engine.Console().Contains("quiet.wav: 1.5"));
+  EXPECT_TRUE(app.engine.Console().Contains(" s from 0.000000 s"));
+}
+
 TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {
   namespace fs = std::filesystem;
   HeadlessApp app;

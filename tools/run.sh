@@ -2,7 +2,7 @@
 # Runs the app: installs what is missing, builds the release build, starts it with the given options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/build-app.sh
 tools/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target mochi
+build_app build/release
 exec build/release/src/app/mochi "$@"

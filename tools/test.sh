@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, checks the include layers (tools/check-layers.py),
-# builds the debug and sanitizer builds, runs every test of both, and builds the release app and
-# benchmarks (what the run command and the figures use) so that they keep building.
+# builds the debug and sanitizer builds, runs every test of both, builds the release app as the
+# run command does in an empty build folder and listens to it (tools/check-app-build.py), and
+# builds the benchmarks (what the figures use) so that they keep building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/build-app.sh
 tools/install-deps.sh
 tools/check-layers.py
 tools/check-layers.py --self-test
@@ -13,5 +15,16 @@ for preset in debug sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+# The run command's build must make a whole app from nothing (every sound and song it loads).
+# A fresh clone (CI) has no build/release yet: that is the empty folder, and the benchmarks
+# build on in it. Where one exists already, a scratch folder stands in and is removed after.
+app_dir=build/release
+if [ -e build/release/CMakeCache.txt ]; then
+  app_dir=build/app-check
+  rm -rf "$app_dir"
+fi
+MOCHI_JOBS=$jobs build_app "$app_dir"
+tools/check-app-build.py "$app_dir"
+[ "$app_dir" = build/release ] || rm -rf "$app_dir"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target mochi mochi_bench

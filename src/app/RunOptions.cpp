@@ -70,9 +70,10 @@ std::string RunUsage() {
   return "usage: mochi [--headless] [--script FILE] [--seconds S] [--fps F] [--scene NAME]\n"
          "             [--data DIR] [--pictures DIR] [--lang CODE] [--size WxH] [--dpi N]\n"
          "             [--nav-strip PX]\n"
-         "             [--set KEY=VALUE]... [--dev] [--list-scenes] [--help]\n"
+         "             [--set KEY=VALUE]... [--dev [on|off]] [--no-dev] [--list-scenes] [--help]\n"
          "  without --headless the app opens a window (540x960 by default);\n"
-         "  --dev shows the developer's aids in the window (the debug build always does);\n"
+         "  --dev shows the developer's aids in the window (the debug build and headless runs\n"
+         "  show them unless --dev off or --no-dev);\n"
          "  --seconds and --fps apply to headless runs (3 s at 60 fps by default);\n"
          "  --list-scenes prints the scenes that --scene takes.\n";
 }
@@ -94,8 +95,14 @@ RunOptions ParseRunOptions(const std::vector<std::string_view>& args) {
       o.action = RunOptions::Action::Help;
       return o;
     }
-    if (a == "--dev") {
-      o.dev = true;
+    if (a == "--dev" || a == "--no-dev") {
+      // "--dev on" and "--dev off" say it outright; a bare --dev is on.
+      bool on = a == "--dev";
+      if (on && i + 1 < args.size() && (args[i + 1] == "on" || args[i + 1] == "off")) {
+        on = args[++i] == "on";
+      }
+      o.dev = on;
+      o.noDev = !on;
       continue;
     }
     if (a == "--list-scenes") {

@@ -20,6 +20,9 @@ struct RunOptions {
   bool headless = false;
   /// --dev: a development build on the desktop whatever the preset (developer's aids shown).
   bool dev = false;
+  /// --dev off or --no-dev: the developer's aids hidden, headless and in the debug build's
+  /// window too (which show them otherwise).
+  bool noDev = false;
   double seconds = 3.0;
   double fps = 60.0;
   std::string scene;

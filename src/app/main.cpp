@@ -67,6 +67,7 @@ int RunDesktop(const RunOptions& o) {
   options.dataFolder = o.data;
   options.picturesFolder = o.pictures;
   options.developmentBuild = o.dev;
+  options.hideDevelopmentAids = o.noDev;
   platform::desktop::DesktopPlatform platform(options);
   if (!platform.Ok()) {
     std::fprintf(stderr,
@@ -88,6 +89,8 @@ int RunHeadless(const RunOptions& o) {
   if (o.dpi > 0.0f) os.screen.dpi = o.dpi;
   os.now = host::LocalNow();
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
+  if (o.noDev) os.developmentBuild = false;
+  app.platform.gallery.picturesFolder = o.pictures;
   Start(app.engine, o);
   if (!o.script.empty()) {
     platform::headless::HeadlessScript script(app, platform::headless::HeadlessDevices(app));

@@ -1,6 +1,5 @@
 #include "dance/DanceController.h"
 
-#include <cstring>
 #include <set>
 
 #include "analytics/AnalyticsManager.h"
@@ -22,13 +21,6 @@
 namespace mochi {
 
 namespace {
-
-/// The folder of a platform's own variant of a built-in song.
-std::string PlatformFolder(const host::Platform& platform) {
-  if (std::strcmp(platform.Name(), "ios") == 0) return "iOS/";
-  if (std::strcmp(platform.Name(), "android") == 0) return "Android/";
-  return "";
-}
 
 /// The file of a sound resource named without its extension ("MochiDance/Audio/happy_hop"),
 /// among the build's resources first, then the read-only data folder; empty when there is none.
@@ -114,12 +106,17 @@ void DanceController::SelectedSong(const std::string& songId) {
     return;
   }
   const JukeBoxSong song = *found;  // the list may be rebuilt while a load is in flight
-  ++choice_;
   if (song.free) {
+    // A built-in song without its resource is not a choice: what plays, the title and the open
+    // list stay as they were (logged).
+    const std::string path = BuiltInSongPath(GetEngine().Platform(), song.file);
+    if (path.empty()) return;
+    ++choice_;
     if (ScrollingTextManager* title = textPlayingSong.Get()) title->UpdateText(song.title);
-    LoadResourceSong(song.file, song.inAppID);
+    LoadResourceSong(path, song.inAppID);
     return;
   }
+  ++choice_;
   if (auto kept = storing_.find(song.inAppID); kept != storing_.end()) {
     // Downloaded a moment ago and still being written: the clip received plays.
     Play(kept->second, &song.title);
@@ -206,23 +203,37 @@ void DanceController::OnDownloadEnd(const std::string& songId,
 }
 
 void DanceController::PlayResourcesSong(const std::string& file) {
-  LoadResourceSong(file, {});
+  const std::string path = BuiltInSongPath(GetEngine().Platform(), file);
+  if (path.empty()) return;
+  ++choice_;
+  LoadResourceSong(path, {});
 }
 
-void DanceController::LoadResourceSong(const std::string& file, const std::string& songId) {
+std::string DanceController::BuiltInSongPath(const host::Platform& platform,
+                                             const std::string& file) {
   const std::size_t dot = file.rfind('.');
   if (dot == std::string::npos) {
     host::LogError("DC built-in song '" + file + "' has no extension: nothing plays");
-    return;
+    return {};
   }
   const std::string name = file.substr(0, dot);
-  const host::Platform& platform = GetEngine().Platform();
-  std::string path = FindSoundResource(platform, "MochiDance/Audio/" + PlatformFolder(platform) + name);
+  std::string path =
+      FindSoundResource(platform, "MochiDance/Audio/" + BuiltInSongFolder(platform.Name()) + name);
   if (path.empty()) path = FindSoundResource(platform, "MochiDance/Audio/" + name);
   if (path.empty()) {
-    host::LogError("DC built-in song 'MochiDance/Audio/" + name + "' is not among the resources");
-    return;
+    host::LogError("DC built-in song 'MochiDance/Audio/" + name +
+                   "' is not among the resources: nothing plays, the song playing goes on");
   }
+  return path;
+}
+
+std::string DanceController::BuiltInSongFolder(std::string_view platformName) {
+  if (platformName == "ios") return "iOS/";
+  if (platformName == "android") return "Android/";
+  return "";
+}
+
+void DanceController::LoadResourceSong(const std::string& path, const std::string& songId) {
   ListItemSong* row = songLoader && !songId.empty() ? songLoader->Row(songId) : nullptr;
   if (row) row->SetReading(true);
   host::Ref<DanceController> self = RefAs<DanceController>();

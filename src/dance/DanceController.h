@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/RemoteModels.h"
@@ -29,6 +30,7 @@ namespace host {
 class AudioClip;
 class AudioSource;
 class Image;
+class Platform;
 }  // namespace host
 
 namespace mochi {
@@ -75,8 +77,14 @@ class DanceController : public host::Component {
   /// The play/pause button.
   void PlaySongClick();
   /// A built-in song by its file name ("mochi_bounce.mp3"): the resource "MochiDance/Audio/" +
-  /// platform folder + name without extension, else the one without the folder.
+  /// platform folder + name without extension, else the one without the folder. Without either
+  /// nothing changes (logged).
   void PlayResourcesSong(const std::string& file);
+  /// The file of that resource, empty (logged) when there is none or `file` has no extension.
+  static std::string BuiltInSongPath(const host::Platform& platform, const std::string& file);
+  /// The folder of a platform's own variants of the built-in songs: "iOS/" and "Android/" for
+  /// those platforms, none elsewhere.
+  static std::string BuiltInSongFolder(std::string_view platformName);
   /// A download has ended: `clip` null when it failed.
   void OnDownloadEnd(const std::string& songId, std::shared_ptr<host::AudioClip> clip,
                      std::vector<std::uint8_t> data);
@@ -89,8 +97,9 @@ class DanceController : public host::Component {
   /// Gives the clip to the player from its start, shows the title, sends PLAY_JUKEBOX_SONG.
   void Play(std::shared_ptr<host::AudioClip> clip, const std::string* title);
   void StartDownload(const JukeBoxSong& song);
-  /// PlayResourcesSong with the row of `songId` (empty: none) turning while the song decodes.
-  void LoadResourceSong(const std::string& file, const std::string& songId);
+  /// Plays the built-in song's file once decoded, with the row of `songId` (empty: none)
+  /// turning meanwhile.
+  void LoadResourceSong(const std::string& path, const std::string& songId);
   void ReadLocalSong(const JukeBoxSong& song);
 
   /// Numbers the choices: a read or load that arrives plays only if it is still the latest.

@@ -49,7 +49,7 @@ host::Text& Label(host::Engine& engine, const std::string& name, host::GameObjec
 /// A switch: a rounded-off track that turns pink with its knob while on, and its name.
 host::Toggle& Switch(host::Engine& engine, const std::string& name, host::GameObject& parent,
                      glm::vec2 at, const std::string& caption) {
-  host::GameObject& o = Element(engine, name, parent, {0.0f, 1.0f}, at, {240.0f, 80.0f});
+  host::GameObject& o = Element(engine, name, parent, {0.0f, 0.0f}, at, {240.0f, 80.0f});
   o.AddComponent<host::Image>().color = kCream;
   auto& toggle = o.AddComponent<host::Toggle>();
   host::GameObject& on = Element(engine, "On", o, {0.0f, 0.5f}, {16.0f, 0.0f}, {56.0f, 56.0f});
@@ -105,10 +105,12 @@ host::GameObject& BuildDebugOverlays(host::Engine& engine, const VoiceLoopTuning
   fps.AddComponent<FPSDisplay>();
   fps.SetActive(false);  // until DebugController finds a development build
 
-  // Side by side at the top, under the counter's strip (2 % of the screen, some 40 units) and
-  // above the home scene's round buttons (from 150 units down), clear of the counter's text.
-  host::Toggle& mute = Switch(engine, "MuteSwitch", canvasObject, {300.0f, -50.0f}, "Mute");
-  host::Toggle& tune = Switch(engine, "TuneSwitch", canvasObject, {560.0f, -50.0f}, "Tune");
+  // Side by side in the bottom left corner: the top strip holds the titles of the home scene's
+  // panels (the collection's among them) and the counter; the bottom is the home scene's floor
+  // and what lies under the collection's list (over the banner where one shows, in development
+  // builds only).
+  host::Toggle& mute = Switch(engine, "MuteSwitch", canvasObject, {20.0f, 20.0f}, "Mute");
+  host::Toggle& tune = Switch(engine, "TuneSwitch", canvasObject, {280.0f, 20.0f}, "Tune");
 
   host::GameObject& panel = Element(engine, "DebugTalking", canvasObject, {0.5f, 1.0f},
                                     {0.0f, -500.0f}, {1040.0f, 560.0f});

@@ -1,8 +1,8 @@
 #pragma once
 // The debug aids as a scene carries them, on an overlay canvas of their own ("DebugCanvas", over
-// the app's UI and the ads): the frame counter in the top strip; under it, side by side, the
-// voice loop's mute switch ("MuteSwitch") and the switch that opens the tuning panel
-// ("TuneSwitch"); the panel ("DebugTalking": four sliders with their values, and the on-screen
+// the app's UI and the ads): the frame counter at the right of the top strip; in the bottom left
+// corner, side by side, the voice loop's mute switch ("MuteSwitch") and the switch that opens the
+// tuning panel ("TuneSwitch"), clear of the titles at the top; the panel ("DebugTalking": four sliders with their values, and the on-screen
 // log under them), closed at start. The switches and the counter show in development builds
 // only (DebugController); the tuning switch goes with them.
 

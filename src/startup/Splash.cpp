@@ -80,11 +80,34 @@ host::Task Splash::SplashTimer() {
     const float now = engine.Clock().Time();
     if (now > firstPassToScene) Report(Item::CATALOGUE, true);
     if (now > secondPassToScene) {
-      if (DataManager::Manager().GetBool(DataField::NOT_FIRST_TIME)) ShowNoConection();
+      // A connection time-out: once every load has answered, the bar finishes on its own (or a
+      // failed one has shown the window already), however late the questions were answered.
+      const LoadingWindow* bar = loadingWindow.Get();
+      const bool allAnswered = bar && bar->AllControlPassed();
+      if (!allAnswered && DataManager::Manager().GetBool(DataField::NOT_FIRST_TIME)) {
+        ShowNoConection();
+      }
       co_return;
     }
     co_await host::NextFrame{};
   }
+}
+
+void Splash::Update() {
+  // The advertising item waits for the splash interstitial's answer, which a slow ad network (or
+  // a picture trickling in) can hold back for minutes. Once every other item has answered and
+  // the bar has caught up with them, the ad is not waited for: the transition scene shows it
+  // only if it has loaded by then.
+  LoadingWindow* bar = loadingWindow.Get();
+  if (adNotWaitedFor_ || !isLoadedAds || !bar || !bar->isActive) return;
+  if (bar->control[static_cast<int>(Item::ADS)]) return;
+  for (Item other : {Item::LANGUAGES, Item::CONFIG, Item::CATALOGUE}) {
+    if (!bar->control[static_cast<int>(other)]) return;
+  }
+  if (bar->currentPosition < bar->nextPosition) return;
+  adNotWaitedFor_ = true;
+  host::Log("Splash: the splash ad has not loaded yet; the start-up goes on without it");
+  Report(Item::ADS, isLoadedAds);
 }
 
 void Splash::Opened() {

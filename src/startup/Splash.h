@@ -3,8 +3,8 @@
 // loads (text table, main configuration, advertising configuration, song catalogue), asks the
 // parents once for the age gate and the analytics consent, offers an update when the main
 // configuration asks for a newer app, and when the bar is full it records "TalkingScene" as the
-// next scene and opens "AdsScene". A failed load, or 25 s without completion on a later start,
-// opens the no-connection window, whose only action quits the app.
+// next scene and opens "AdsScene". A failed load, or 25 s with a load still unanswered on a
+// later start, opens the no-connection window, whose only action quits the app.
 //
 // Pop-ups are sliding panels (`Move()` slides one in when it is out, out when it is in) over a
 // fading background and a full-screen background button; the version and no-connection
@@ -52,7 +52,7 @@ class Splash : public host::Component {
   // State, set only by code. The two marks are seconds after the splash starts until Start
   // turns them into host times.
   float firstPassToScene = 15.0f;   // the song catalogue is taken as done
-  float secondPassToScene = 25.0f;  // a later start without completion shows no-connection
+  float secondPassToScene = 25.0f;  // a later start with a load unanswered shows no-connection
   bool isShowingPopUp = false;
   /// Set by the blocking version message: it ends the splash timer.
   bool isShowedNoConnection = false;
@@ -60,6 +60,8 @@ class Splash : public host::Component {
   bool isLoadedAds = false;
 
   void Start() override;
+  /// Lets the start-up go on without the splash ad once it is all the bar waits for.
+  void Update() override;
 
   void LoadLanguajes(bool loaded);
   void CheckForPopUp(bool loaded);
@@ -109,6 +111,8 @@ class Splash : public host::Component {
   host::ListenerId acceptAnalyticsClick_ = 0;
   host::ListenerId cancelAnalyticsClick_ = 0;
   bool leaving_ = false;
+  /// The interstitial's answer was not waited for (the ad still loads for the transition scene).
+  bool adNotWaitedFor_ = false;
 };
 
 }  // namespace mochi

@@ -48,7 +48,24 @@ TEST(RunOptions, GoodOptionsAreTakenAsGiven) {
   EXPECT_EQ(o.settings[0].second, "http://127.0.0.1:8080/a=b");
   EXPECT_TRUE(Parse({"--script", "s.txt"}).headless);
   EXPECT_FALSE(o.dev);
-  EXPECT_TRUE(Parse({"--dev"}).dev);
+  EXPECT_FALSE(o.noDev);
+  struct Dev {
+    std::vector<std::string_view> args;
+    bool dev, noDev;
+  };
+  const Dev devs[] = {{{"--dev"}, true, false},
+                      {{"--dev", "on"}, true, false},
+                      {{"--dev", "off"}, false, true},
+                      {{"--no-dev"}, false, true},
+                      {{"--no-dev", "--dev"}, true, false},  // the last one holds
+                      {{"--dev", "--headless"}, true, false}};
+  for (const Dev& d : devs) {
+    const RunOptions r = Parse(d.args);
+    EXPECT_EQ(r.action, RunOptions::Action::Run) << d.args.size();
+    EXPECT_EQ(r.dev, d.dev) << d.args.back();
+    EXPECT_EQ(r.noDev, d.noDev) << d.args.back();
+  }
+  EXPECT_TRUE(Parse({"--dev", "--headless"}).headless);
   EXPECT_EQ(Parse({"--seconds", "0"}).action, RunOptions::Action::Run);
   EXPECT_EQ(Parse({"--size", "8192x8192"}).action, RunOptions::Action::Run);
 }

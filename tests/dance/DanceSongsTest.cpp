@@ -246,5 +246,60 @@ TEST_F(DanceSongs, ABuiltInSongWithoutItsResourcePlaysNothing) {
   EXPECT_FALSE(Player().IsPlaying());
 }
 
+
+TEST_F(DanceSongs, AMissingBuiltInSongLeavesWhatPlaysTheTitleAndTheOpenListAsTheyWere) {
+  ServeCatalogue({{"bounce", "mochi_bounce.mp3", true},
+                  {"hop", "happy_hop.mp3", true},
+                  {"ghost", "no_such_song.mp3", true}});
+  Open();
+  Row("bounce")->OnClick();
+  ASSERT_TRUE(RunUntil([&] { return Playing("mochi_bounce.mp3"); }, 5.0));
+  drop->ButtonShowMenu();
+  Scene().app.RunFrames(20);
+  Row("ghost")->OnClick();
+  Scene().app.RunFrames(20);
+  EXPECT_TRUE(Logged("DC built-in song 'MochiDance/Audio/no_such_song' is not among the resources"));
+  EXPECT_TRUE(Playing("mochi_bounce.mp3"));
+  EXPECT_EQ(Title(*music), "  Title bounce  ");
+  EXPECT_TRUE(drop->showMenu);
+  EXPECT_TRUE(ListShown());
+  // Chosen while another built-in song is still being read, it does not cancel that one.
+  Row("hop")->OnClick();
+  Row("ghost")->OnClick();
+  EXPECT_TRUE(RunUntil([&] { return Playing("happy_hop.mp3"); }, 5.0));
+  EXPECT_EQ(Title(*music), "  Title hop  ");
+}
+
+TEST_F(DanceSongs, ABuiltInSongIsThePlatformsOwnVariantWhenThereIsOneElseThePlainOne) {
+  // A resource folder of its own: the plain song lasts 1 s, Android's variant 2 s.
+  const fs::path resources = DataFolder().parent_path() / "resources";
+  fs::create_directories(resources / "MochiDance/Audio/Android");
+  auto write = [](const fs::path& file, double seconds) {
+    const std::vector<std::uint8_t> bytes = MakeWav(seconds);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  write(resources / "MochiDance/Audio/tune.wav", 1.0);
+  write(resources / "MochiDance/Audio/Android/tune.wav", 2.0);
+  app().platform.resourcePath = resources;
+  ServeCatalogue({{"tune", "tune.mp3", true}});
+  Open();
+  struct Case {
+    const char* platform;
+    const char* folder;
+    float seconds;
+  };
+  const Case cases[] = {{"android", "Android/", 2.0f}, {"ios", "iOS/", 1.0f}, {"headless", "", 1.0f}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DanceController::BuiltInSongFolder(c.platform), c.folder);
+    app().platform.name = c.platform;
+    Player().Stop();
+    Row("tune")->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return Player().IsPlaying(); }, 5.0)) << c.platform;
+    EXPECT_NEAR(Player().Clip()->Length(), c.seconds, 0.01f) << c.platform;
+  }
+  EXPECT_EQ(DanceController::BuiltInSongFolder("desktop"), "");
+}
+
 }  // namespace
 }  // namespace mochi::test

@@ -91,7 +91,7 @@ TEST_F(ReleaseDebugAids, InAReleaseTheSwitchTheTuningAndTheCounterAreHiddenAndNo
   EXPECT_FALSE(app.engine.Find("DebugCanvas/DebugTalking")->ActiveInHierarchy());
   // Where the switch would be, a press reaches nothing of it.
   EXPECT_EQ(Script("press DebugCanvas/MuteSwitch\n"), 1);
-  Tap({420.0f, 1920.0f - 90.0f});
+  Tap({140.0f, 60.0f});
   app.RunSeconds(0.5);
   EXPECT_FALSE(values->mute);
   EXPECT_EQ(Counter().label, "");

@@ -76,6 +76,52 @@ TEST(SplashTimer, FirstStartTakesTheCatalogueAt15sAndKeepsWaitingAt25s) {
   EXPECT_FALSE(m.noConnectionAt25);
 }
 
+TEST(SplashTimer, TheQuestionsAnsweredAroundThe25sMarkWithEveryLoadInGoOnHome) {
+  struct Case {
+    double answeredAt;  // seconds after the splash started
+    bool adsAnswer;     // false: the advertising configuration never answers
+    bool noConnection;
+  };
+  const Case cases[] = {
+      {24.0, true, false}, {24.5, true, false},  {24.8, true, false},
+      {24.95, true, false}, {25.1, true, false}, {24.0, false, true},
+  };
+  for (const Case& c : cases) {
+    TestServer server;
+    ServeShippedFiles(server);
+    if (!c.adsAnswer) {
+      server.Serve(std::string(DefaultRemoteFilePath(RemoteFile::Ads, RemotePlatform::Ios)), "{}",
+                   200, 120000);
+    }
+    SplashApp s(server.Base() + "/files");
+    s.Open();
+    const double start = s.SplashOf().secondPassToScene - 25.0;
+    ASSERT_TRUE(
+        s.RunUntil([&] { return s.Shown("PopUpAgeGate") && !s.PanelOf("PopUpAgeGate").isMoving; }));
+    s.app.engine.FindByName("PopUpAgeGate")->Find("Accept")->GetComponent<host::Button>()->onClick.Invoke();
+    s.app.RunFrames(40);
+    ASSERT_TRUE(s.Shown("PopUpAnalytics"));
+    const auto& control = s.Bar().control;
+    if (c.adsAnswer) {
+      ASSERT_TRUE(s.RunUntil([&] {
+        return control[static_cast<int>(Item::LANGUAGES)] && control[static_cast<int>(Item::ADS)] &&
+               control[static_cast<int>(Item::CATALOGUE)];
+      }));
+    }
+    const double answerAt = start + c.answeredAt;
+    ASSERT_LT(s.app.engine.Clock().Time(), answerAt) << c.answeredAt;
+    while (s.app.engine.Clock().Time() < answerAt - 1e-4) {
+      s.app.Step(std::min(0.05, answerAt - s.app.engine.Clock().Time()));
+    }
+    s.app.engine.FindByName("PopUpAnalytics")->Find("Accept")->GetComponent<host::Button>()->onClick.Invoke();
+    s.Run(4.0);
+    ASSERT_EQ(s.Scene(), c.noConnection ? "Splash" : "TalkingScene") << c.answeredAt;
+    if (c.noConnection) {
+      EXPECT_TRUE(s.Shown("PopUpVersionAndNoConnection"));
+    }
+  }
+}
+
 /// A later start against a server that serves the shipped files with the main configuration's
 /// update request changed.
 struct UpdateFixture {
@@ -227,6 +273,24 @@ TEST(Splash, ALaterStartWithEverythingAtHandReachesHomeInAboutTwoSeconds) {
   EXPECT_GE(frames, 120);
   EXPECT_LE(frames, 140) << "the 400-unit bar at 200 units per second, plus the loads' frames";
   EXPECT_FALSE(popUp);
+}
+
+TEST(Splash, ASplashAdWhosePictureTricklesInDoesNotHoldTheStartUp) {
+  TestServer server;
+  ServeShippedFiles(server);
+  server.Serve("ads/mochi-ios-splash.json",
+               R"({"creatives": [{"picture": "ads/slow.png", "link": "https://example.com/a"}]})");
+  server.ServeTrickling("ads/slow.png", std::string(20000, 'x'), 100);
+  SplashApp s(server.Base() + "/files");
+  s.Data().SetBool(DataField::NOT_FIRST_TIME, true);
+  s.Open();
+  const float start = s.app.engine.Clock().Time();
+  ASSERT_TRUE(s.RunUntil([&] { return s.Scene() != "Splash" || s.Shown("PopUpVersionAndNoConnection"); },
+                         20.0));
+  EXPECT_EQ(s.Scene(), "TalkingScene");
+  EXPECT_LT(s.app.engine.Clock().Time() - start, 15.0f);
+  EXPECT_TRUE(s.app.engine.Console().Contains("the start-up goes on without it"));
+  EXPECT_FALSE(s.app.engine.Console().Contains("no connection"));
 }
 
 TEST(Splash, FirstStartWithTheConfigurationFailingShowsNoGateAndAsksAgainNextTime) {

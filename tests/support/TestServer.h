@@ -5,7 +5,7 @@
 //   /cut       announces 1000 bytes, sends 100 and closes the connection
 //   /stall     sends 10 bytes, then nothing until the server stops
 //   /redirect?to=<address>   302 to the address given
-// A served file may answer slowly (Serve's delay).
+// A served file may answer slowly (Serve's delay) or trickle in (ServeTrickling).
 // Every request is counted by path.
 
 #include <arpa/inet.h>
@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -29,7 +30,7 @@ class TestServer {
   TestServer() {
     server_.Get(R"(/files/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
       Count(req.path);
-      File file{404, "not found", 0, false};
+      File file{404, "not found", 0, false, 0};
       {
         std::lock_guard lock(mutex_);
         auto it = files_.find(req.matches[1]);
@@ -40,6 +41,22 @@ class TestServer {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
       res.status = file.status;
+      if (file.bytesPerSecond > 0) {
+        // A tenth of the rate every 100 ms, until the body is out or the server stops.
+        auto body = std::make_shared<std::string>(std::move(file.body));
+        const std::size_t chunk = std::max<std::size_t>(1, static_cast<std::size_t>(file.bytesPerSecond) / 10);
+        res.set_content_provider(
+            body->size(), "application/octet-stream",
+            [this, body, chunk](size_t offset, size_t, httplib::DataSink& sink) {
+              for (int i = 0; i < 20 && !stopping_; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+              if (stopping_) return false;
+              sink.write(body->data() + offset, std::min(chunk, body->size() - offset));
+              return true;
+            });
+        return;
+      }
       if (file.cutHalfway) {
         // Announces the whole body, sends its first half and closes the connection.
         auto body = std::make_shared<std::string>(std::move(file.body));
@@ -101,12 +118,17 @@ class TestServer {
   /// `delayMs`: the answer starts only after that many milliseconds (a slow server).
   void Serve(const std::string& name, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard lock(mutex_);
-    files_[name] = {status, std::move(body), delayMs, false};
+    files_[name] = {status, std::move(body), delayMs, false, 0};
   }
   /// Serves `name` cut off half-way: the whole length is announced, half the body is sent.
   void ServeCutOff(const std::string& name, std::string body) {
     std::lock_guard lock(mutex_);
-    files_[name] = {200, std::move(body), 0, true};
+    files_[name] = {200, std::move(body), 0, true, 0};
+  }
+  /// Serves `name` trickling in at about `bytesPerSecond`.
+  void ServeTrickling(const std::string& name, std::string body, int bytesPerSecond) {
+    std::lock_guard lock(mutex_);
+    files_[name] = {200, std::move(body), 0, false, bytesPerSecond};
   }
   void Remove(const std::string& name) {
     std::lock_guard lock(mutex_);
@@ -123,6 +145,7 @@ class TestServer {
     std::string body;
     int delayMs;
     bool cutHalfway;
+    int bytesPerSecond;  // 0: at once
   };
   void Count(const std::string& path) {
     std::lock_guard lock(mutex_);

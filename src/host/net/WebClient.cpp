@@ -93,9 +93,12 @@ void WebClient::Start(WebRequest& request) {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+  const bool picture = request.kind_ == WebKind::Image;
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, picture ? limits.imageMinBytesPerSecond : 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                   picture ? limits.imageStallSeconds : limits.stallSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                   picture ? limits.imageTotalTimeoutMs : limits.totalTimeoutMs);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");

@@ -5,8 +5,9 @@
 //
 // Every transfer: http and https (certificates and host names verified) and, where a request
 // allows it, file://; redirects only to http or https and at most `maxRedirects`; a connect
-// time-out; a transfer that moves fewer than one byte per second for `stallSeconds` is aborted;
-// the body is capped per kind of request while it arrives.
+// time-out; a transfer that moves fewer than one byte per second for `stallSeconds` is aborted
+// (pictures have tighter limits of their own); the body is capped per kind of request while it
+// arrives.
 //
 // Pictures and audio are decoded on the engine's worker thread, not in the frame: a hostile
 // picture can take seconds to decode even within the size cap (a progressive JPEG of hundreds of
@@ -31,6 +32,12 @@ struct WebLimits {
   long stallSeconds = 20;
   /// Whole transfer, 0 for none.
   long totalTimeoutMs = 300000;
+  /// Pictures (ad creatives, icons) are waited for while the app starts or a screen opens, so
+  /// they get limits of their own: slower than `imageMinBytesPerSecond` for `imageStallSeconds`,
+  /// or longer than `imageTotalTimeoutMs` in all, and the transfer is aborted.
+  long imageStallSeconds = 5;
+  long imageMinBytesPerSecond = 1024;
+  long imageTotalTimeoutMs = 20000;
   long maxRedirects = 5;
   /// Text answers are the remote configuration files, a few kilobytes each (the shipped song
   /// catalogue is 1 KB): a bigger one is refused before it costs a frame to parse.

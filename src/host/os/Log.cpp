@@ -8,6 +8,16 @@ void Console::Write(LogLevel level, std::string text) {
   if (lines_.size() >= kKeptLines) lines_.pop_front();
   lines_.push_back({level, std::move(text)});
   if (sink_) sink_(lines_.back());
+  for (const auto& [id, watcher] : watchers_) watcher(lines_.back());
+}
+
+std::uint64_t Console::Watch(std::function<void(const LogLine&)> watcher) {
+  watchers_.emplace_back(++nextWatcher_, std::move(watcher));
+  return nextWatcher_;
+}
+
+void Console::Unwatch(std::uint64_t id) {
+  std::erase_if(watchers_, [id](const auto& w) { return w.first == id; });
 }
 
 bool Console::Contains(std::string_view fragment) const {

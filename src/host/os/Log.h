@@ -2,10 +2,13 @@
 // The host console: every line the app or the engine writes, at one of two levels.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -33,12 +36,18 @@ class Console {
   int Count(std::string_view fragment) const;
   void Clear() { lines_.clear(); }
   void SetSink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
+  /// Also hands every line written from now on to `watcher`, after the sink, until Unwatch: for
+  /// a reader that must see each line however many the console drops. A watcher writes no line.
+  std::uint64_t Watch(std::function<void(const LogLine&)> watcher);
+  void Unwatch(std::uint64_t id);
   /// The console Log writes to: the engine's, set while an engine exists.
   static void SetCurrent(Console* console);
 
  private:
   std::deque<LogLine> lines_;
   std::function<void(const LogLine&)> sink_;
+  std::vector<std::pair<std::uint64_t, std::function<void(const LogLine&)>>> watchers_;
+  std::uint64_t nextWatcher_ = 0;
 };
 
 /// Writes to the current console (the engine's), or to stderr when there is none.

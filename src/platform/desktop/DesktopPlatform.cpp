@@ -79,7 +79,7 @@ bool DesktopOs::IsDevelopmentBuild() const {
 #ifdef NDEBUG
   return platform_.Options().developmentBuild;
 #else
-  return true;
+  return !platform_.Options().hideDevelopmentAids;
 #endif
 }
 

@@ -36,6 +36,8 @@ struct DesktopOptions {
   std::string title = "Mochi";
   /// Shows the developer's aids in any build (a debug build always shows them).
   bool developmentBuild = false;
+  /// The developer's aids hidden even in the debug build.
+  bool hideDevelopmentAids = false;
 };
 
 class DesktopPlatform;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "host/io/Files.h"
 #include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
 #include "platform/render/SdlRenderer.h"
@@ -20,6 +21,27 @@ bool HeadlessOs::OpenUrl(const std::string& url) {
   return true;
 }
 
+/// Writes `bytes` as `name` in `folder` (made when missing), or as "stem (2).ext" and on when the
+/// name is taken; the file written, empty (logged) when it could not be.
+static std::filesystem::path WritePicture(const std::filesystem::path& folder,
+                                          const std::string& name,
+                                          std::span<const std::uint8_t> bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::filesystem::path file = folder / name;
+  const std::filesystem::path stem = std::filesystem::path(name).stem();
+  const std::filesystem::path ext = std::filesystem::path(name).extension();
+  for (int n = 2; std::filesystem::exists(file, ec) && n < 10000; ++n) {
+    file = folder / (stem.string() + " (" + std::to_string(n) + ")" + ext.string());
+  }
+  std::string error;
+  if (!host::Files::WriteAtomic(file, bytes, &error)) {
+    host::LogError("Gallery: could not write " + file.string() + ": " + error);
+    return {};
+  }
+  return file;
+}
+
 bool HeadlessOs::IsAppInstalled(const std::string& id) const {
   return host::IsPlainAppId(id) && installedApps.count(id) != 0;
 }
@@ -31,6 +53,11 @@ host::GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t>
     host::Log("Gallery: storage permission denied; " + fileName + " not saved");
     return host::GallerySaveResult::PermissionDenied;
   }
+  if (!picturesFolder.empty()) {
+    const std::filesystem::path file = WritePicture(picturesFolder / album, fileName, bytes);
+    if (file.empty()) return host::GallerySaveResult::Failed;
+    host::Log("Gallery: photo saved to " + file.string());
+  }
   saved.push_back({album, fileName, {bytes.begin(), bytes.end()}});
   host::Log("Gallery: saved " + album + "/" + fileName + " (" + std::to_string(bytes.size()) +
             " bytes)");
@@ -40,6 +67,11 @@ host::GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t>
 void HeadlessGallery::ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                                  std::function<void()> onDone) {
   host::Log("Share sheet: sharing a picture (" + std::to_string(png.size()) + " bytes)");
+  if (!picturesFolder.empty()) {
+    const std::string name = "Mochi_" + std::to_string(shared.size() + 1) + ".png";
+    const std::filesystem::path file = WritePicture(picturesFolder / "Mochi Shared", name, png);
+    if (!file.empty()) host::Log("Share sheet: picture written to " + file.string());
+  }
   shared.push_back(std::move(png));
   if (onDone) engine.MainThread().Post(std::move(onDone));
 }

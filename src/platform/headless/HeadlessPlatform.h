@@ -52,8 +52,10 @@ class HeadlessOs : public host::OsDevice {
   std::set<std::string> installedApps;
 };
 
-/// A gallery and a share sheet that keep what they were given. The share sheet ends a share at
-/// the next frame, as a user who closes it at once.
+/// A gallery and a share sheet that keep what they were given and, with a pictures folder, also
+/// write it there as the desktop does (photos in a folder per album, shared pictures as PNG files
+/// in "Mochi Shared"), so a scripted run can look at them. The share sheet ends a share at the
+/// next frame, as a user who closes it at once.
 class HeadlessGallery : public host::GalleryDevice {
  public:
   struct SavedImage {
@@ -68,6 +70,8 @@ class HeadlessGallery : public host::GalleryDevice {
 
   /// False: the user refuses storage access.
   bool permissionGranted = true;
+  /// Where saved and shared pictures are written too; empty: kept in memory only.
+  std::filesystem::path picturesFolder;
   std::vector<SavedImage> saved;
   std::vector<std::vector<std::uint8_t>> shared;  // PNG files, in order
 };
@@ -78,7 +82,7 @@ class HeadlessPlatform : public host::Platform {
   explicit HeadlessPlatform(std::filesystem::path persistentFolder = {});
   ~HeadlessPlatform() override;
 
-  const char* Name() const override { return "headless"; }
+  const char* Name() const override { return name.c_str(); }
   host::OsDevice& Os() override { return os; }
   std::filesystem::path PersistentDataPath() const override { return persistent_; }
   std::filesystem::path DataPath() const override { return dataPath; }
@@ -92,6 +96,8 @@ class HeadlessPlatform : public host::Platform {
   host::GalleryDevice* Gallery() override { return &gallery; }
   host::CameraDevices* Cameras() override { return &cameras; }
 
+  /// What Name() says: a test may pretend to run on "android" or "ios".
+  std::string name = "headless";
   HeadlessOs os;
   /// Scripted fingers (pixels, origin bottom left); they reach the engine at the next frame.
   host::TouchTracker touches;

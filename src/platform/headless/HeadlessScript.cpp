@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
 #include "host/core/SceneManager.h"
 #include "host/image/ImageCodec.h"
@@ -27,6 +29,42 @@ std::string Rest(std::istringstream& in) {
   std::getline(in >> std::ws, rest);
   while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
   return rest;
+}
+
+/// A scene path as a step writes it: the rest of the line, or a path in double quotes (which
+/// may hold blanks). Empty when there is none.
+std::string PathArgument(std::istringstream& in) {
+  std::string rest = Rest(in);
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+    rest = rest.substr(1, rest.size() - 2);
+  }
+  return rest;
+}
+
+/// One word, or a phrase in double quotes; false when the line has none left.
+bool Word(std::istringstream& in, std::string& word) {
+  in >> std::ws;
+  if (in.peek() == '"') {
+    in.get();
+    std::getline(in, word, '"');
+    return !in.eof();  // false without the closing quote
+  }
+  return static_cast<bool>(in >> word);
+}
+
+/// A number token read whole (no "12abc"), finite and within `limit` of 0.
+bool Number(const std::string& token, double limit, double& value) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  if (first != last && *first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last && std::isfinite(value) && std::abs(value) <= limit;
+}
+
+/// Nothing but blanks left on the line.
+bool AtEnd(std::istringstream& in) {
+  in >> std::ws;
+  return in.peek() == std::char_traits<char>::eof();
 }
 }  // namespace
 
@@ -57,8 +95,40 @@ ScriptDevices HeadlessDevices(HeadlessApp& app) {
               " s from " + std::to_string(static_cast<double>(out.KeptFrom()) / rate) + " s");
     return true;
   };
-  devices.keepSpeakers = [&app](bool keep) { app.platform.audioOut.Keep(keep); };
+  devices.keepSpeakers = [&app](bool keep) {
+    // The engine makes its audio system when something first sounds (the first scene with a
+    // sound); made now, the speakers play, silence included, from the script's first frame.
+    if (keep) app.engine.Service<host::AudioSystem>();
+    app.platform.audioOut.Keep(keep);
+  };
   return devices;
+}
+
+HeadlessScript::HeadlessScript(HeadlessApp& app, ScriptDevices devices)
+    : app_(app), devices_(std::move(devices)) {
+  host::Console& console = app_.engine.Console();
+  for (const host::LogLine& line : console.Lines()) Watched(line.text);
+  watch_ = console.Watch([this](const host::LogLine& line) { Watched(line.text); });
+}
+
+HeadlessScript::~HeadlessScript() {
+  app_.engine.Console().Unwatch(watch_);
+}
+
+void HeadlessScript::Watched(const std::string& line) {
+  watched_.push_back(line);
+  watchedBytes_ += line.size();
+  while (watchedBytes_ > kMaxWatchedLogBytes && watched_.size() > 1) {
+    watchedBytes_ -= watched_.front().size();
+    watched_.pop_front();
+    ++watchedDropped_;
+  }
+}
+
+void HeadlessScript::ForgetWatched() {
+  watched_.clear();
+  watchedBytes_ = 0;
+  watchedDropped_ = 0;
 }
 
 int HeadlessScript::Run(const std::string& text, const std::filesystem::path& baseFolder) {
@@ -171,19 +241,27 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     return true;
   }
   if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-    float x = 0, y = 0;
-    int finger = 0;
-    if (!(in >> x >> y)) return false;
-    in >> finger;
+    std::string xs, ys, fingers;
+    double x = 0, y = 0, finger = 0;
+    in >> xs >> ys;
+    if (!Number(xs, kMaxPixel, x) || !Number(ys, kMaxPixel, y)) {
+      return Refuse("X Y: a pixel as two numbers within " + Whole(kMaxPixel) + " of 0");
+    }
+    if (in >> fingers &&
+        (!Number(fingers, kMaxFinger, finger) || finger < 0 || finger != std::floor(finger))) {
+      return Refuse("a finger from 0 to " + Whole(kMaxFinger) + " after X Y");
+    }
+    if (!AtEnd(in)) return Refuse("X Y and a finger, nothing more");
     auto& touches = app_.platform.touches;
-    glm::vec2 p = pixel(x, y);
-    if (verb == "down") touches.Down(finger, p);
-    if (verb == "move") touches.Move(finger, p);
-    if (verb == "up") touches.Up(finger, p);
+    const glm::vec2 p = pixel(static_cast<float>(x), static_cast<float>(y));
+    const int id = static_cast<int>(finger);
+    if (verb == "down") touches.Down(id, p);
+    if (verb == "move") touches.Move(id, p);
+    if (verb == "up") touches.Up(id, p);
     if (verb == "tap") {
-      touches.Down(finger, p);
+      touches.Down(id, p);
       app_.Step(1.0 / fps_);
-      touches.Up(finger, p);
+      touches.Up(id, p);
       app_.Step(1.0 / fps_);
     }
     return true;
@@ -197,7 +275,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
       app_.platform.PressLetter(
           static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     } else {
-      return false;
+      return Refuse("'back' or a letter");
     }
     return true;
   }
@@ -224,20 +302,19 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     return run(path(file));
   };
   if (verb == "press") {
-    const std::string target = Rest(in);
+    const std::string target = PathArgument(in);
     if (target.empty()) return Refuse("the scene path of a UI element or object");
     return Press(target);
   }
   if (verb == "drag") {
     std::string from, to;
-    if (!(in >> from >> to)) return Refuse("two scene paths, FROM and TO");
+    if (!Word(in, from) || !Word(in, to) || from.empty() || to.empty() || !AtEnd(in)) {
+      return Refuse("two scene paths, FROM and TO (in double quotes when they hold blanks)");
+    }
     return Drag(from, to);
   }
   if (verb == "expect") return Expect(in);
-  if (verb == "dump") {
-    Dump();
-    return true;
-  }
+  if (verb == "dump") return Dump(PathArgument(in));
   if (verb == "mic") return device(devices_.feedMicrophone, "scripted microphone");
   if (verb == "screenshot") return device(devices_.screenshot, "renderer");
   if (verb == "speakers") return device(devices_.writeSpeakers, "audio output");
@@ -249,8 +326,8 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
 namespace platform::headless {
 
 bool HeadlessScript::Press(const std::string& path) {
-  host::GameObject* object = app_.engine.Find(path);
-  if (!object || object->DestroyRequested()) {
+  host::GameObject* object = FindObject(app_.engine, path);
+  if (!object) {
     return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
   }
   const PressPoint at = FindPressPoint(app_.engine, *object);
@@ -267,12 +344,12 @@ bool HeadlessScript::Press(const std::string& path) {
 }
 
 bool HeadlessScript::Drag(const std::string& from, const std::string& to) {
-  host::GameObject* object = app_.engine.Find(from);
-  host::GameObject* target = app_.engine.Find(to);
-  if (!object || object->DestroyRequested()) {
+  host::GameObject* object = FindObject(app_.engine, from);
+  host::GameObject* target = FindObject(app_.engine, to);
+  if (!object) {
     return Fail("no object at " + from + " in " + app_.engine.Scenes().ActiveSceneName());
   }
-  if (!target || target->DestroyRequested()) {
+  if (!target) {
     return Fail("no object at " + to + " in " + app_.engine.Scenes().ActiveSceneName());
   }
   const PressPoint at = FindPressPoint(app_.engine, *object);
@@ -306,19 +383,21 @@ bool HeadlessScript::Expect(std::istringstream& in) {
   if ((what != "scene" && what != "log") || text.empty()) {
     return Refuse("'scene NAME' or 'log TEXT'");
   }
-  host::Console& console = app_.engine.Console();
   if (what == "log") {
-    const auto& lines = console.Lines();
-    const std::size_t from = std::min(expectFrom_, lines.size());  // a cleared log starts over
-    expectFrom_ = lines.size();
-    for (std::size_t i = from; i < lines.size(); ++i) {
-      if (lines[i].text.find(text) != std::string::npos) return true;
-    }
-    return Fail("no log line since the last expect contains '" + text + "'");
+    const bool found = std::any_of(watched_.begin(), watched_.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+    const std::size_t dropped = watchedDropped_;
+    ForgetWatched();
+    if (found) return true;
+    return Fail("no log line since the last expect contains '" + text + "'" +
+                (dropped ? " (the oldest " + std::to_string(dropped) +
+                               " lines were too many to keep)"
+                         : ""));
   }
   host::SceneManager& scenes = app_.engine.Scenes();
   if (!scenes.Has(text)) {
-    expectFrom_ = console.Lines().size();
+    ForgetWatched();
     return Fail("no scene is registered as " + text);
   }
   const double until = app_.engine.Clock().UnscaledTimeDouble() + kExpectSceneSeconds;
@@ -326,7 +405,7 @@ bool HeadlessScript::Expect(std::istringstream& in) {
          app_.engine.Clock().UnscaledTimeDouble() < until - 1e-9) {
     app_.Step(1.0 / fps_);
   }
-  expectFrom_ = console.Lines().size();
+  ForgetWatched();
   if (scenes.ActiveSceneName() != text) {
     return Fail("still on " + scenes.ActiveSceneName() + " after " + Whole(kExpectSceneSeconds) +
                 " s");
@@ -334,12 +413,19 @@ bool HeadlessScript::Expect(std::istringstream& in) {
   return true;
 }
 
-void HeadlessScript::Dump() {
-  const std::vector<std::string> lines = DumpScene(app_.engine);
+bool HeadlessScript::Dump(const std::string& path) {
+  const host::GameObject* root = nullptr;
+  if (!path.empty()) {
+    root = FindObject(app_.engine, path);
+    if (!root) return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
+  }
+  const std::vector<std::string> lines = DumpScene(app_.engine, root);
   const std::string& scene = app_.engine.Scenes().ActiveSceneName();
-  host::Log("Dump of " + (scene.empty() ? std::string("(no scene loaded)") : scene) + ": " +
+  host::Log("Dump of " + (root ? path + " in " : std::string()) +
+            (scene.empty() ? std::string("(no scene loaded)") : scene) + ": " +
             std::to_string(lines.size()) + " objects");
   for (const std::string& line : lines) host::Log("  " + line);
+  return true;
 }
 
 }  // namespace platform::headless

@@ -13,20 +13,24 @@
 //   type hello             text for a focused text field
 //   mic FILE.wav           feed the microphone from a sound file
 //   screenshot FILE.png    write what the screen shows now
-//   speakers FILE.wav      write what the speakers played so far
+//   speakers FILE.wav      write what the speakers played since the script started
 //   log TEXT               write TEXT to the log (a marker for whoever reads it)
 //   press PATH             press and release the UI element or object at that scene path
+//                          ("Canvas/Grid/Cell[2]": the third sibling named Cell)
 //   drag FROM TO           a finger down on the object at FROM, moved over a few frames to the
-//                          centre of the object at TO, and lifted there
+//                          centre of the object at TO, and lifted there ("A B" quoted: blanks)
 //   expect scene NAME      run frames until that scene is the active one (at most 10 s)
 //   expect log TEXT        some log line since the last expect contains TEXT
-//   dump                   the scene's objects to the log: name, path, screen rectangle, touches
+//   dump [PATH]            the scene's objects (or those at and under PATH) to the log: name,
+//                          path, screen rectangle, touches
 //
 // A line that cannot be read, or whose check does not hold, is an error line naming the line
 // number and the reason; the run goes on.
 // Once the app has quit (the OS was asked to end it) the remaining lines are not run.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -57,9 +61,21 @@ class HeadlessScript {
   static constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
   /// How long `expect scene` waits, in engine seconds.
   static constexpr double kExpectSceneSeconds = 10.0;
+  /// A touch's pixel lies within this of 0 on each axis (off the screen is allowed).
+  static constexpr double kMaxPixel = 100000.0;
+  /// Fingers are numbered from 0 to this.
+  static constexpr double kMaxFinger = 9.0;
 
-  HeadlessScript(HeadlessApp& app, ScriptDevices devices)
-      : app_(app), devices_(std::move(devices)) {}
+  /// The most log text `expect log` keeps between two expects; beyond it the oldest lines go
+  /// (and a failing `expect log` says how many).
+  static constexpr std::size_t kMaxWatchedLogBytes = 64u << 20;
+
+  /// Watches the engine's console from now on (the lines it holds already count too), so that
+  /// `expect log` sees every line written, however many the console itself drops.
+  HeadlessScript(HeadlessApp& app, ScriptDevices devices);
+  ~HeadlessScript();
+  HeadlessScript(const HeadlessScript&) = delete;
+  HeadlessScript& operator=(const HeadlessScript&) = delete;
 
   /// Runs every step of `text`; returns the number of lines that failed.
   int Run(const std::string& text, const std::filesystem::path& baseFolder = {});
@@ -72,7 +88,8 @@ class HeadlessScript {
   bool Press(const std::string& path);
   bool Drag(const std::string& from, const std::string& to);
   bool Expect(std::istringstream& in);
-  void Dump();
+  /// The whole scene, or the object at `path` (non-empty) and what lies under it.
+  bool Dump(const std::string& path);
   /// Step's way to say what a value should have been: false, with "<verb> wants <what>" logged.
   bool Refuse(const std::string& what) { return Fail(verb_ + " wants " + what); }
   /// False, with `reason` logged as the line's failure.
@@ -86,7 +103,13 @@ class HeadlessScript {
   double fps_ = 60.0;
   std::string verb_;    // the step being run
   std::string reason_;  // why it failed, when Step said
-  std::size_t expectFrom_ = 0;  // the first log line the next `expect log` reads
+  /// Every log line since the last expect, oldest first, and the text they hold.
+  void Watched(const std::string& line);
+  void ForgetWatched();
+  std::deque<std::string> watched_;
+  std::size_t watchedBytes_ = 0;
+  std::size_t watchedDropped_ = 0;
+  std::uint64_t watch_ = 0;
 };
 
 }  // namespace platform::headless

@@ -1,9 +1,12 @@
 #include "platform/headless/SceneQuery.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -219,23 +222,107 @@ PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object) 
   return out;
 }
 
-std::vector<std::string> DumpScene(host::Engine& engine) {
-  std::vector<std::string> lines;
-  std::function<void(const host::GameObject&, int)> visit = [&](const host::GameObject& o,
-                                                                 int depth) {
-    if (o.DestroyRequested()) return;
-    const ElementOnScreen e = InspectElement(engine, o);
-    std::string line(static_cast<std::size_t>(depth) * 2, ' ');
-    line += o.Name() + "  path=" + o.Path() + "  rect=";
-    line += e.hasRect ? Whole(e.rect.x) + "," + Whole(e.rect.y) + " " + Whole(e.rect.z) + "x" +
-                            Whole(e.rect.w)
-                      : std::string("none");
-    line += e.catchesTouches ? "  touches=yes" : "  touches=no";
-    if (!o.ActiveInHierarchy()) line += "  inactive";
-    lines.push_back(std::move(line));
-    for (const auto& child : o.Children()) visit(*child, depth + 1);
+namespace {
+
+/// A path's name with its index: "Cell[2]" is Cell, 2; "Cell" is Cell, none.
+struct PathName {
+  std::string_view name;
+  std::optional<std::size_t> index;
+};
+
+PathName ParsePathName(std::string_view part) {
+  if (part.size() < 4 || part.back() != ']') return {part, std::nullopt};
+  const std::size_t open = part.rfind('[');
+  if (open == std::string_view::npos || open == 0 || open + 2 > part.size() - 1) {
+    return {part, std::nullopt};
+  }
+  std::size_t index = 0;
+  const char* first = part.data() + open + 1;
+  const char* last = part.data() + part.size() - 1;
+  const auto [end, error] = std::from_chars(first, last, index);
+  if (error != std::errc() || end != last) return {part, std::nullopt};
+  return {part.substr(0, open), index};
+}
+
+/// Among `siblings`, the object the rest of the path starts from.
+template <class List>
+host::GameObject* FindAmong(const List& siblings, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view part = path.substr(0, slash);
+  const std::string_view rest =
+      slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  auto descend = [&](host::GameObject& o) -> host::GameObject* {
+    if (slash == std::string_view::npos) return &o;
+    return FindAmong(o.Children(), rest);
   };
-  for (const auto& root : engine.Roots()) visit(*root, 0);
+  const PathName wanted = ParsePathName(part);
+  std::size_t seen = 0;
+  for (const auto& sibling : siblings) {
+    if (sibling->DestroyRequested() || sibling->Name() != wanted.name) continue;
+    if (wanted.index && seen++ != *wanted.index) continue;
+    if (host::GameObject* found = descend(*sibling)) return found;
+    if (wanted.index) return nullptr;
+  }
+  // A name that only looks indexed ("Level[1]" as an object's own name).
+  if (wanted.index) {
+    for (const auto& sibling : siblings) {
+      if (sibling->DestroyRequested() || sibling->Name() != part) continue;
+      if (host::GameObject* found = descend(*sibling)) return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The object's name as a path part: with its index when a sibling has the same name.
+template <class List>
+std::string PathPart(const List& siblings, const host::GameObject& o) {
+  std::size_t index = 0, named = 0;
+  for (const auto& sibling : siblings) {
+    if (sibling->DestroyRequested() || sibling->Name() != o.Name()) continue;
+    if (sibling.get() == &o) index = named;
+    ++named;
+  }
+  return named > 1 ? o.Name() + "[" + std::to_string(index) + "]" : o.Name();
+}
+
+}  // namespace
+
+host::GameObject* FindObject(const host::Engine& engine, std::string_view path) {
+  if (path.empty()) return nullptr;
+  return FindAmong(engine.Roots(), path);
+}
+
+std::vector<std::string> DumpScene(host::Engine& engine, const host::GameObject* root) {
+  std::vector<std::string> lines;
+  std::function<void(const host::GameObject&, const std::string&, int)> visit =
+      [&](const host::GameObject& o, const std::string& path, int depth) {
+        if (o.DestroyRequested()) return;
+        const ElementOnScreen e = InspectElement(engine, o);
+        std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+        line += o.Name() + "  path=" + path + "  rect=";
+        line += e.hasRect ? Whole(e.rect.x) + "," + Whole(e.rect.y) + " " + Whole(e.rect.z) + "x" +
+                                Whole(e.rect.w)
+                          : std::string("none");
+        line += e.catchesTouches ? "  touches=yes" : "  touches=no";
+        if (!o.ActiveInHierarchy()) line += "  inactive";
+        lines.push_back(std::move(line));
+        for (const auto& child : o.Children()) {
+          visit(*child, path + "/" + PathPart(o.Children(), *child), depth + 1);
+        }
+      };
+  if (root) {
+    // The root's own path, its parts indexed as the whole dump would show them.
+    std::vector<std::string> parts;
+    for (const host::GameObject* o = root; o; o = o->Parent()) {
+      parts.push_back(o->Parent() ? PathPart(o->Parent()->Children(), *o)
+                                  : PathPart(engine.Roots(), *o));
+    }
+    std::string path;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    visit(*root, path, 0);
+    return lines;
+  }
+  for (const auto& r : engine.Roots()) visit(*r, PathPart(engine.Roots(), *r), 0);
   return lines;
 }
 

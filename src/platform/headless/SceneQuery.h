@@ -6,6 +6,7 @@
 // Screen rectangles are in pixels with the origin at the top left, as in a screenshot.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -45,9 +46,17 @@ struct PressPoint {
 /// first (nothing on top: no higher UI, no nearer shape).
 PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object);
 
+/// The object at a scene path of names joined by "/" ("Canvas/Panel/Button"). A name may carry
+/// an index among the siblings of that name, from 0 ("Canvas/Grid/CollectionCell[2]" is the third
+/// CollectionCell); a name without one is the first sibling of that name under which the rest of
+/// the path is found. Null when there is none (objects being destroyed do not count).
+host::GameObject* FindObject(const host::Engine& engine, std::string_view path);
+
 /// One line per object of the scene, depth first and indented by depth:
 /// `<name>  path=<path>  rect=<x>,<y> <w>x<h>  touches=yes|no` (`rect=none` without one;
-/// `inactive` appended for an object that is not active in the hierarchy).
-std::vector<std::string> DumpScene(host::Engine& engine);
+/// `inactive` appended for an object that is not active in the hierarchy). Paths are those
+/// FindObject takes: siblings of one name carry their index ("CollectionCell[1]"). With `root`,
+/// only that object and what lies under it.
+std::vector<std::string> DumpScene(host::Engine& engine, const host::GameObject* root = nullptr);
 
 }  // namespace platform::headless

@@ -112,6 +112,23 @@ TEST_F(WebRequestTest, StalledTransferIsAbortedAfterTheStallTime) {
   EXPECT_FALSE(request->Error().empty());
 }
 
+TEST_F(WebRequestTest, APictureTricklingInIsAbortedWhileTextAtTheSameRateIsNot) {
+  // By default a picture gives up well within the splash's 25 s, not after minutes.
+  const host::WebLimits defaults;
+  EXPECT_LE(defaults.imageTotalTimeoutMs, 20000);
+  EXPECT_LE(defaults.imageStallSeconds * 1000, defaults.imageTotalTimeoutMs);
+  auto& limits = app.engine.Service<host::WebClient>().limits;
+  limits.imageStallSeconds = 1;
+  server.ServeTrickling("slow.png", std::string(5000, 'x'), 100);
+  server.ServeTrickling("slow.json", std::string(150, 'x'), 100);
+  auto picture = Fetch(server.FileUrl("slow.png"), WebKind::Image);
+  EXPECT_EQ(picture->Result(), WebResult::NetworkError);
+  EXPECT_FALSE(picture->Error().empty());
+  auto text = Fetch(server.FileUrl("slow.json"));
+  EXPECT_EQ(text->Result(), WebResult::Success) << text->Error();
+  EXPECT_EQ(text->Text().size(), 150u);
+}
+
 TEST_F(WebRequestTest, BodyOverTheLimitOfItsKindIsRefused) {
   auto& limits = app.engine.Service<host::WebClient>().limits;
   limits.maxTextBytes = 1000;

@@ -85,6 +85,29 @@ TEST(HeadlessScript, BadLinesAndMissingDevicesAreReportedAndTheRunGoesOn) {
   EXPECT_TRUE(app.engine.Console().ContainsError("no scripted microphone"));
 }
 
+TEST(HeadlessScript, ExpectLogSeesEveryLineWrittenThoughTheConsoleKeepsOnlyTheNewest) {
+  // 3,000 lines a frame: the console keeps the newest 4,096 of them.
+  class Chatty : public host::Component {
+   public:
+    void Update() override {
+      for (int i = 0; i < 3000; ++i) host::Log("chatter " + std::to_string(i));
+    }
+  };
+  HeadlessApp app;
+  app.engine.CreateObject("chatty").AddComponent<Chatty>();
+  HeadlessScript script(app, {});
+  EXPECT_EQ(script.Run("log needle one\n"
+                       "wait 3 frames\n"
+                       "expect log needle one\n"
+                       "log needle two\n"
+                       "wait 3 frames\n"
+                       "expect log needle two\n"
+                       "expect log needle one\n"),  // written before the last expect: not seen
+            1);
+  EXPECT_FALSE(app.engine.Console().Contains("needle two")) << "dropped by the console long ago";
+  EXPECT_TRUE(app.engine.Console().ContainsError("Script line 7 failed"));
+}
+
 TEST(HeadlessScript, WaitsAndRatesOutOfRangeFailTheirLineAndRunNoFrames) {
   struct Case {
     const char* line;
@@ -153,6 +176,18 @@ TEST(HeadlessScript, OnlyAPlainFileOfScriptSizeIsRead) {
       EXPECT_EQ(app.engine.Clock().FrameCount(), 0u);
     }
   }
+}
+
+TEST(HeadlessScript, TheSpeakersRecordFromTheScriptsFirstFrameThoughNothingSoundedYet) {
+  HeadlessApp app;
+  const std::filesystem::path folder = app.platform.PersistentDataPath();
+  HeadlessScript script(app, platform::headless::HeadlessDevices(app));
+  EXPECT_EQ(script.Run("wait 1.5\nspeakers quiet.wav\n", folder), 0);
+  int rate = 0;
+  const std::vector<float> heard = mochi::test::ReadMono(folder / "quiet.wav", rate);
+  EXPECT_NEAR(static_cast<double>(heard.size()) / rate, 1.5, 0.02);
+  EXPECT_TRUE(app.engine.Console().Contains("quiet.wav: 1.5"));
+  EXPECT_TRUE(app.engine.Console().Contains(" s from 0.000000 s"));
 }
 
 TEST(HeadlessScript, DevicesHearAFileShowTheScreenAndWriteWhatTheSpeakersPlayed) {
@@ -408,6 +443,90 @@ TEST_F(ScriptScene, ExpectWaitsForASceneAndReadsTheLogSinceTheLastExpect) {
   EXPECT_TRUE(app.engine.Console().ContainsError("still on Second after 10 s"));
   EXPECT_TRUE(app.engine.Console().ContainsError("no scene is registered as Nowhere"));
   EXPECT_EQ(Run("expect\nexpect scene\nexpect weather sunny\n"), 3);
+}
+
+TEST_F(ScriptScene, FingerStepsReadTheirNumbersWholeOrSayWhatIsWrong) {
+  struct Case {
+    const char* line;
+    const char* says;  // empty: run; else part of the failure logged
+  };
+  const Case cases[] = {
+      {"tap 540 560", ""},
+      {"tap 540 560 3", ""},
+      {"down 10 10 9", ""},
+      {"up 10 10 9", ""},
+      {"move 10 10 99999999999", "a finger from 0 to 9"},
+      {"tap 5 5 1.5", "a finger from 0 to 9"},
+      {"tap 5 5 -1", "a finger from 0 to 9"},
+      {"tap 5 5 two", "a finger from 0 to 9"},
+      {"tap nan nan", "X Y: a pixel as two numbers"},
+      {"move inf 3", "X Y: a pixel as two numbers"},
+      {"up 1e400 5", "X Y: a pixel as two numbers"},
+      {"down 12abc 5", "X Y: a pixel as two numbers"},
+      {"down 10", "X Y: a pixel as two numbers"},
+      {"tap 5 5 0 again", "X Y and a finger, nothing more"},
+      {"key space", "'back' or a letter"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto frames = app.engine.Clock().FrameCount();
+    const bool runs = *c.says == '\0';
+    EXPECT_EQ(Run(std::string(c.line) + "\n"), runs ? 0 : 1);
+    if (!runs) {
+      EXPECT_TRUE(app.engine.Console().ContainsError(c.says));
+      EXPECT_EQ(app.engine.Clock().FrameCount(), frames) << "a refused line runs nothing";
+    }
+  }
+  EXPECT_EQ(*play, 2) << "both taps on Play";
+}
+
+TEST_F(ScriptScene, PathsTakeAnIndexAmongSiblingsOfOneNameAndQuotesAroundBlanks) {
+  std::vector<int*> cells;
+  app.engine.Build([&] {
+    host::GameObject& canvas = *app.engine.Find("Canvas");
+    host::GameObject& row = host::CreateUiElement(app.engine, "Row", canvas);
+    row.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0, -800}, {900, 100});
+    for (float x : {-300.0f, 0.0f, 300.0f}) cells.push_back(&AddButton(row, "Cell", {x, 0}, {100, 100}));
+    AddImage(canvas, "Drop Zone", {0, 900}, {200, 100});
+  });
+  app.Step();
+  EXPECT_EQ(Run("press Canvas/Row/Cell[2]\n"
+                "press Canvas/Row/Cell\n"  // the first of them
+                "press \"Canvas/Drop Zone\"\n"
+                "press Canvas/Drop Zone\n"
+                "drag Canvas/Row/Cell[1] \"Canvas/Drop Zone\"\n"
+                "dump Canvas/Row\n"),
+            0);
+  EXPECT_EQ(*cells[0], 1);
+  EXPECT_EQ(*cells[1], 0) << "a drag that ends elsewhere is no click";
+  EXPECT_EQ(*cells[2], 1);
+  const host::Console& log = app.engine.Console();
+  EXPECT_TRUE(log.Contains("Pressed Canvas/Row/Cell[2] at 840 1760"));
+  EXPECT_TRUE(log.Contains("Dragged Canvas/Row/Cell[1] from 540 1760 to Canvas/Drop Zone at 540 60"));
+  EXPECT_TRUE(log.Contains("Dump of Canvas/Row in (no scene loaded): 4 objects"));
+  for (const char* line : {"  Row  path=Canvas/Row  rect=90,1710 900x100  touches=no",
+                           "    Cell  path=Canvas/Row/Cell[0]  rect=190,1710 100x100  touches=yes",
+                           "    Cell  path=Canvas/Row/Cell[2]  rect=790,1710 100x100  touches=yes"}) {
+    EXPECT_TRUE(log.Contains(line)) << line;
+  }
+  struct Case {
+    const char* line;
+    const char* says;
+  };
+  const Case refused[] = {
+      {"press Canvas/Row/Cell[3]", "no object at Canvas/Row/Cell[3]"},
+      {"press Canvas[1]/Play", "no object at Canvas[1]/Play"},
+      {"drag \"Canvas/Drop Zone\"", "two scene paths, FROM and TO"},
+      {"drag \"Canvas/Drop Zone Canvas/Row/Cell", "two scene paths, FROM and TO"},
+      {"drag Canvas/Row/Cell Canvas/Drop Zone", "two scene paths, FROM and TO"},
+      {"drag Canvas/Row/Cell \"Canvas/Nowhere\"", "no object at Canvas/Nowhere"},
+      {"dump Canvas/Nothing", "no object at Canvas/Nothing"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Run(std::string(c.line) + "\n"), 1);
+    EXPECT_TRUE(log.ContainsError(c.says));
+  }
 }
 
 TEST_F(ScriptScene, DumpListsEveryObjectWithItsPathRectangleAndTouches) {

@@ -128,7 +128,8 @@ class DataManager {
       std::function<void(const std::optional<ModelSongCatalogue>&)> onSuccess);
   /// The catalogue's jukebox (loading the catalogue when none is held; JSON_SONGS untouched).
   host::Task GetJukeBox(std::function<void(const std::optional<JukeBox>&)> onSuccess);
-  /// The language file of the read-only data folder, read again at every call, into `text`.
+  /// The language file of the read-only data folder, read again at every call, into `text`. A
+  /// missing or broken file is logged (naming it) and the built-in English texts are used.
   host::Task ReadLanguages(std::function<void(bool)> onSuccess);
 
   // [SECTION] Song audio cache

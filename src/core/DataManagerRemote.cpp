@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "core/BuiltInLanguages.h"
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "core/RemoteRecordsJson.h"
@@ -256,8 +257,19 @@ host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
     error.clear();
   }
   if (!languages) {
-    if (!error.empty()) host::LogError("languages.json could not be read: " + error);
-    Call(onSuccess, false);
+    // Start-up goes on: the texts are product data built into the app as well, so a missing or
+    // damaged file costs the device language, never the start.
+    host::LogError("Language file " + path.string() + " could not be read (" +
+                   (error.empty() ? std::string("no such file") : error) +
+                   "); the built-in English texts are used");
+    languages = host::ParseRecord<Languages>(BuiltInLanguageFile());
+    if (!languages) {
+      Call(onSuccess, false);
+      co_return;
+    }
+    text = languages->en;
+    gateText.reset();
+    Call(onSuccess, true);
     co_return;
   }
   text = languages->For(DeviceTextLanguage());

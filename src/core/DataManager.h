@@ -162,6 +162,10 @@ class DataManager {
   /// The address of a song's file: the catalogue's download base followed directly by `file`,
   /// percent-encoded as a path segment.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
+  /// Removes the temporary files of song stores that a killed process left half written (the
+  /// data manager does this once, when it is made, before any store of its own). The number
+  /// removed.
+  int RemoveInterruptedSongStores();
   // ---- remote loads: end ----
 
  private:

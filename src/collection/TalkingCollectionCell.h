@@ -43,13 +43,16 @@ class TalkingCollectionCell : public host::Component {
   /// Featured: the featured frame and no background, colours ignored. Otherwise the three
   /// colours; one that does not parse keeps the template's colour (logged).
   void SetStyle(bool isFeatured, const ModelCellStyle& cellStyle);
-  /// Downloads the icon; a failed download or picture keeps the template's placeholder (logged).
+  /// Downloads the icon, scaled down to the size it is drawn at; cells with the same address
+  /// share one picture. A failed download or picture keeps the template's placeholder (logged).
   host::Task cargaIcono(std::string url);
 
   void OpenYoutubeUrl();
   void OpenTalking();
 
  private:
+  /// The icon's size on the screen, in pixels.
+  glm::ivec2 IconPixels() const;
   void Colour(host::Graphic* graphic, const std::string& hex, const char* what);
 };
 

@@ -184,6 +184,37 @@ TEST_F(CollectionTest, IconsArriveAndAFailedOneKeepsThePlaceholder) {
   EXPECT_EQ(cells[2]->icon->sprite, placeholder);
 }
 
+TEST_F(CollectionTest, CellsSharingAnIconShareOneDownloadScaledToTheIconsSize) {
+  // A large picture (a few kilobytes of PNG) that each cell used to decode for itself.
+  auto large = host::Texture::Create(2048, 2048, host::PixelFormat::RGBA8);
+  std::fill(large->Pixels().begin(), large->Pixels().end(), std::uint8_t{200});
+  const auto png = host::EncodePng(*large);
+  large.reset();
+  server.Serve("large.png", std::string(png.begin(), png.end()));
+  ModelCollection collection;
+  for (int i = 0; i < 12; ++i) {
+    ModelCell cell = Record("App", "com.example.app");
+    cell.icon = server.FileUrl("large.png");
+    collection.collection.push_back(cell);
+  }
+  DataManager::Manager().collection = collection;
+  Build();
+  auto cells = Cells();
+  ASSERT_FALSE(cells.empty());
+  const host::SpriteRef placeholder = cells[0]->icon->sprite;
+  ASSERT_TRUE(WaitUntil(app, [&] {
+    return std::all_of(cells.begin(), cells.end(),
+                       [&](auto* c) { return c->icon->sprite != placeholder; });
+  }, 20.0));
+  EXPECT_EQ(server.Requests("/files/large.png"), 1);
+  const auto texture = cells[0]->icon->sprite->texture;
+  ASSERT_TRUE(texture);
+  // The icon box is 250 units on a 1080-unit-wide canvas of 1080 pixels.
+  EXPECT_LE(texture->Width(), 320);
+  EXPECT_GE(texture->Width(), 250);
+  for (auto* cell : cells) EXPECT_EQ(cell->icon->sprite->texture, texture);
+}
+
 TEST_F(CollectionTest, LinksFromTheFileOpenOnlyWhenTheyAreWebLinks) {
   ModelCell cell = Record("Zebra", "com.example.zebra");
   cell.url = "javascript:alert(1)";

@@ -101,7 +101,49 @@ glm::ivec2 TalkingCollectionCell::IconPixels() const {
   return glm::clamp(glm::ivec2(glm::ceil(pixels)), glm::ivec2(16), glm::ivec2(1024));
 }
 
+void TalkingCollectionCell::Bind(const ModelCell& record) {
+  if (!template_) {
+    TemplateLook look;
+    if (frame) {
+      look.frameSprite = frame->sprite;
+      look.frameColor = frame->color;
+    }
+    if (background) look.backgroundColor = background->color;
+    if (nameCell) look.nameColor = nameCell->color;
+    if (icon) {
+      look.icon = icon->sprite;
+      look.iconColor = icon->color;
+    }
+    if (talkingButtonText) look.storeLabel = talkingButtonText->text;
+    template_ = std::move(look);
+  } else {
+    if (frame) {
+      frame->sprite = template_->frameSprite;
+      frame->color = template_->frameColor;
+    }
+    if (background) {
+      background->color = template_->backgroundColor;
+      background->Object().SetActive(true);
+    }
+    if (nameCell) nameCell->color = template_->nameColor;
+    if (icon) {
+      icon->sprite = template_->icon;
+      icon->color = template_->iconColor;
+    }
+    if (talkingButtonText) talkingButtonText->text = template_->storeLabel;
+    if (youtubeButton) youtubeButton->Object().SetActive(true);
+    youtubeUrl.clear();
+  }
+  SetName(record.name);
+  SetYoutube(record.youtube);
+  SetNew(record.isNew);
+  SetTalking(record.url, record.isFree);
+  SetStyle(record.isFeatured, record.cellStyle);
+  StartSequence(cargaIcono(record.icon));
+}
+
 host::Task TalkingCollectionCell::cargaIcono(std::string url) {
+  iconUrl_ = url;
   // Local files only from the app's own embedded configuration host.
   const bool allowFiles =
       url.rfind("file://", 0) == 0 && ConfigHost(GetEngine()).rfind("file://", 0) == 0;
@@ -109,12 +151,13 @@ host::Task TalkingCollectionCell::cargaIcono(std::string url) {
   auto picture = GetEngine().Service<host::RemotePictures>().Load(url, IconPixels(), allowFiles);
   co_await picture;
   const std::string name = nameCell ? nameCell->text : std::string();
+  if (iconUrl_ != url) co_return;
   if (!picture->Picture()) {
     host::LogError("Collection: icon of '" + name + "' not loaded from " + url + " (" +
                    picture->Error() + "); the placeholder stays");
     co_return;
   }
-  if (!icon) co_return;
+  if (!icon || iconUrl_ != url) co_return;  // the cell shows another record now
   auto sprite = host::Sprite::FromTexture(picture->Picture(), "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;

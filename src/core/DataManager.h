@@ -162,6 +162,10 @@ class DataManager {
   /// The address of a song's file: the catalogue's download base followed directly by `file`,
   /// percent-encoded as a path segment.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
+  /// Most apps of the collection and songs of the catalogue the app takes from a remote file:
+  /// far more than a screen of either, and a bound on what a hostile file costs to list.
+  static constexpr std::size_t kMostCollectionApps = 200;
+  static constexpr std::size_t kMostCatalogueSongs = 500;
   /// Removes the temporary files of song stores that a killed process left half written (the
   /// data manager does this once, when it is made, before any store of its own). The number
   /// removed.

@@ -145,6 +145,11 @@ host::Task DataManager::GetCollectionConfig(std::function<void()> onSuccess) {
     host::Log("ERROR CARGANDO EL COLLECTION: " + why);
     co_return;
   }
+  if (record->collection.size() > kMostCollectionApps) {
+    host::LogError("collection: " + std::to_string(record->collection.size()) +
+                   " apps listed; the first " + std::to_string(kMostCollectionApps) + " are shown");
+    record->collection.resize(kMostCollectionApps);
+  }
   for (ModelCell& cell : record->collection) ResolveOnConfigHost(engine_, cell.icon);
   collection = std::move(*record);
   Call(onSuccess);
@@ -219,6 +224,12 @@ host::Task DataManager::GetJukeBox(std::function<void(const std::optional<JukeBo
 
 void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
   JukeBox& jukeBox = catalogue.jukeBox;
+  if (jukeBox.jukeBoxSongs.size() > kMostCatalogueSongs) {
+    host::LogError("--->DATA MANAGER the song catalogue lists " +
+                   std::to_string(jukeBox.jukeBoxSongs.size()) + " songs; the first " +
+                   std::to_string(kMostCatalogueSongs) + " are offered");
+    jukeBox.jukeBoxSongs.resize(kMostCatalogueSongs);
+  }
   std::erase_if(jukeBox.jukeBoxSongs, [](const JukeBoxSong& song) {
     const bool fileOk = IsSongFileName(song.file);
     const bool oldOk = song.fileOld.empty() || host::Files::IsPlainFileName(song.fileOld);

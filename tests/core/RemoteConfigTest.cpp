@@ -166,6 +166,29 @@ TEST_F(RemoteConfigTest, CollectionLoadsAndRelativeIconsLieOnTheConfigurationHos
   EXPECT_TRUE(remote.Console().Contains("collection ya fue cargado"));
 }
 
+TEST_F(RemoteConfigTest, LongRemoteListsAreCutToWhatTheAppShowsWithALogLine) {
+  std::string apps = R"({"collection":[)";
+  for (int i = 0; i < 250; ++i) apps += std::string(i ? "," : "") + R"({"enabled":true,"name":"A"})";
+  remote.ServeRemote(RemoteFile::Collection, apps + "]}");
+  std::string songs = R"({"jukeBox":{"jukeboxDownloadUrl":"https://songs.example/","jukeBoxSongs":[)";
+  for (int i = 0; i < 600; ++i) {
+    songs += std::string(i ? "," : "") + R"({"file":"s)" + std::to_string(i) +
+             R"(.mp3","title":"S","inAppID":"s)" + std::to_string(i) + R"("})";
+  }
+  remote.ServeRemote(RemoteFile::SongCatalogue, songs + "]}}");
+  int calls = 0;
+  std::optional<ModelSongCatalogue> catalogue;
+  remote.Start(remote.Data().GetCollectionConfig([&] { ++calls; }));
+  remote.Start(remote.Data().LoadSongCatalogue(
+      [&](const std::optional<ModelSongCatalogue>& c) { catalogue = c; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return calls == 1 && catalogue.has_value(); }));
+  EXPECT_EQ(remote.Data().collection->collection.size(), mochi::DataManager::kMostCollectionApps);
+  EXPECT_EQ(catalogue->jukeBox.jukeBoxSongs.size(), mochi::DataManager::kMostCatalogueSongs);
+  EXPECT_EQ(catalogue->jukeBox.jukeBoxSongs.back().inAppID, "s499");  // the first ones, in order
+  EXPECT_TRUE(remote.Console().ContainsError("250 apps listed; the first 200 are shown"));
+  EXPECT_TRUE(remote.Console().ContainsError("lists 600 songs; the first 500 are offered"));
+}
+
 TEST_F(RemoteConfigTest, ACollectionAnswerWithoutItsListIsAFailedLoad) {
   remote.ServeRemote(RemoteFile::Collection, R"({"error":"maintenance"})");
   int calls = 0;

@@ -133,6 +133,6 @@ void BM_CollectionSharedLargeIcon(benchmark::State& state) {
   state.counters["pictures_held_KB"] = static_cast<double>(pictures.HeldBytes()) / 1e3;
   state.counters["icon_downloads"] = static_cast<double>(server.Requests("/files/icon.png"));
 }
-BENCHMARK(BM_CollectionSharedLargeIcon)->Arg(600)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectionSharedLargeIcon)->Arg(12)->Arg(600)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

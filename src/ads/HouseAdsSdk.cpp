@@ -439,6 +439,10 @@ void HouseAdsSdk::Advance(Load& load) {
     load.picturePart = true;
     load.request = host::WebRequest::Create(picture, host::WebKind::Image);
     load.request->AllowFiles(StartsWith(picture, "file://"));
+    // Kept no larger than the screen it fills (either way up).
+    const host::ScreenInfo screen = engine_.Os().Screen();
+    const int side = std::max(screen.width, screen.height);
+    load.request->FitWithin({side, side});
     load.request->Send();
     return;
   }

@@ -1,10 +1,15 @@
 #include "collection/ShowCollection.h"
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "analytics/AnalyticsManager.h"
 #include "collection/TalkingCollectionCell.h"
 #include "collection/TalkingCollectionControler.h"
 #include "core/DataManager.h"
 #include "core/ui/MoveUIelement.h"
+#include "core/ui/RecycledRows.h"
 #include "host/os/Log.h"
 #include "host/image/Sprite.h"
 #include "host/ui/Button.h"
@@ -132,29 +137,39 @@ host::Task ShowCollection(host::Ref<host::GameObject> verticalLayout, host::Pref
   }
   if (!verticalLayout) co_return;
   host::Engine& engine = verticalLayout->GetEngine();
-  const ModelCollection collection = *data.collection;  // the list may be replaced meanwhile
-  for (const ModelCell& record : collection.collection) {
-    if (!verticalLayout) co_return;
+  // The records that get a cell, in file order; the list may be replaced meanwhile.
+  auto shown = std::make_shared<std::vector<ModelCell>>();
+  for (const ModelCell& record : data.collection->collection) {
     if (engine.Os().IsAppInstalled(record.packageName)) {
       AnalyticsManager::Manager().SendDesignEvent("AppInstalled_" + record.name,
                                                   AnalyticsManager::Scene::Collection);
       continue;
     }
-    if (!record.enabled) continue;
-    host::GameObject& object = engine.Instantiate(cellTemplate, verticalLayout.Get());
-    object.transform.localScale = glm::vec3(1.0f);
-    auto* cell = object.GetComponent<TalkingCollectionCell>();
-    if (!cell) {
-      host::LogError("Collection: the cell template has no TalkingCollectionCell");
-      continue;
-    }
-    cell->SetName(record.name);
-    cell->SetYoutube(record.youtube);
-    cell->SetNew(record.isNew);
-    cell->SetTalking(record.url, record.isFree);
-    cell->SetStyle(record.isFeatured, record.cellStyle);
-    cell->StartSequence(cell->cargaIcono(record.icon));
+    if (record.enabled) shown->push_back(record);
   }
+  // Cells are made only for the part of the list in view and set up again for the records that
+  // scroll into view: a long collection costs the cells of one screen.
+  auto* rows = verticalLayout->GetComponent<RecycledRows>();
+  if (!rows) rows = &verticalLayout->AddComponent<RecycledRows>();
+  // As a cell sizes itself: a third of the list area's width.
+  rows->rowHeightOf = [area = host::Ref<host::GameObject>(verticalLayout->Parent()
+                                                              ? verticalLayout->Parent()->GetRef()
+                                                              : host::Ref<host::GameObject>())] {
+    auto* box = area ? area->GetComponent<host::RectTransform>() : nullptr;
+    return box ? std::nearbyint(box->Size().x / 3.0f) : 360.0f;
+  };
+  rows->makeRow = [cellTemplate](host::GameObject& content) -> host::GameObject& {
+    host::GameObject& object = content.GetEngine().Instantiate(cellTemplate, &content);
+    object.transform.localScale = glm::vec3(1.0f);
+    if (!object.GetComponent<TalkingCollectionCell>()) {
+      host::LogError("Collection: the cell template has no TalkingCollectionCell");
+    }
+    return object;
+  };
+  rows->bindRow = [shown](host::GameObject& object, std::size_t index) {
+    if (auto* cell = object.GetComponent<TalkingCollectionCell>()) cell->Bind((*shown)[index]);
+  };
+  rows->SetCount(shown->size());
   if (auto* box = verticalLayout->GetComponent<host::RectTransform>()) host::ForceLayout(*box);
 }
 

@@ -3,9 +3,10 @@
 //
 // ShowCollection waits (one frame per try, at most 200 tries) for the data manager's collection,
 // then for each record in file order: an app the OS reports installed gets no cell and one
-// "AppInstalled_<name>" design event; an enabled one gets a cell from `cellTemplate`, appended to
-// `verticalLayout`, set up and its icon download started; a disabled one is skipped. Without a
-// collection the list stays empty. The caller (the home scene's controller) starts it once per
+// "AppInstalled_<name>" design event; an enabled one is listed; a disabled one is skipped. The
+// listed records are shown by cells from `cellTemplate` under `verticalLayout`, made only for
+// the part of the list in view and set up again (Bind, icon download) as records scroll into
+// view. Without a collection the list stays empty. The caller (the home scene's controller) starts it once per
 // load of the scene with its own StartSequence.
 
 #include "host/core/Engine.h"

@@ -8,7 +8,7 @@
 #include "core/ProductSettings.h"
 #include "core/ui/ParentalGate.h"
 #include "host/os/Log.h"
-#include "host/net/WebRequest.h"
+#include "host/net/RemotePictures.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 
@@ -91,23 +91,74 @@ void TalkingCollectionCell::SetStyle(bool isFeatured, const ModelCellStyle& cell
   Colour(nameCell.Get(), cellStyle.textColor, "text");
 }
 
+glm::ivec2 TalkingCollectionCell::IconPixels() const {
+  // The icon's box at the canvas's scale now, and a margin for a later, larger screen.
+  constexpr float kMargin = 1.25f;
+  host::RectTransform* box = icon ? icon->Rect() : nullptr;
+  host::Canvas* canvas = box ? box->GetCanvas() : nullptr;
+  if (!box || !canvas) return {512, 512};
+  const glm::vec2 pixels = box->Size() * canvas->ScaleFactor() * kMargin;
+  return glm::clamp(glm::ivec2(glm::ceil(pixels)), glm::ivec2(16), glm::ivec2(1024));
+}
+
+void TalkingCollectionCell::Bind(const ModelCell& record) {
+  if (!template_) {
+    TemplateLook look;
+    if (frame) {
+      look.frameSprite = frame->sprite;
+      look.frameColor = frame->color;
+    }
+    if (background) look.backgroundColor = background->color;
+    if (nameCell) look.nameColor = nameCell->color;
+    if (icon) {
+      look.icon = icon->sprite;
+      look.iconColor = icon->color;
+    }
+    if (talkingButtonText) look.storeLabel = talkingButtonText->text;
+    template_ = std::move(look);
+  } else {
+    if (frame) {
+      frame->sprite = template_->frameSprite;
+      frame->color = template_->frameColor;
+    }
+    if (background) {
+      background->color = template_->backgroundColor;
+      background->Object().SetActive(true);
+    }
+    if (nameCell) nameCell->color = template_->nameColor;
+    if (icon) {
+      icon->sprite = template_->icon;
+      icon->color = template_->iconColor;
+    }
+    if (talkingButtonText) talkingButtonText->text = template_->storeLabel;
+    if (youtubeButton) youtubeButton->Object().SetActive(true);
+    youtubeUrl.clear();
+  }
+  SetName(record.name);
+  SetYoutube(record.youtube);
+  SetNew(record.isNew);
+  SetTalking(record.url, record.isFree);
+  SetStyle(record.isFeatured, record.cellStyle);
+  StartSequence(cargaIcono(record.icon));
+}
+
 host::Task TalkingCollectionCell::cargaIcono(std::string url) {
-  auto request = host::WebRequest::Create(url, host::WebKind::Image);
+  iconUrl_ = url;
   // Local files only from the app's own embedded configuration host.
-  request->AllowFiles(url.rfind("file://", 0) == 0 &&
-                      ConfigHost(GetEngine()).rfind("file://", 0) == 0);
-  request->Send();
-  co_await request;
+  const bool allowFiles =
+      url.rfind("file://", 0) == 0 && ConfigHost(GetEngine()).rfind("file://", 0) == 0;
+  // Cells that show the same icon share one download and one picture.
+  auto picture = GetEngine().Service<host::RemotePictures>().Load(url, IconPixels(), allowFiles);
+  co_await picture;
   const std::string name = nameCell ? nameCell->text : std::string();
-  if (request->Result() != host::WebResult::Success || !request->Image()) {
+  if (iconUrl_ != url) co_return;
+  if (!picture->Picture()) {
     host::LogError("Collection: icon of '" + name + "' not loaded from " + url + " (" +
-                   (request->Error().empty() ? "HTTP " + std::to_string(request->Status())
-                                             : request->Error()) +
-                   "); the placeholder stays");
+                   picture->Error() + "); the placeholder stays");
     co_return;
   }
-  if (!icon) co_return;
-  auto sprite = host::Sprite::FromTexture(request->Image(), "icon " + name);
+  if (!icon || iconUrl_ != url) co_return;  // the cell shows another record now
+  auto sprite = host::Sprite::FromTexture(picture->Picture(), "icon " + name);
   sprite->pivot = {0.0f, 0.0f};
   icon->sprite = sprite;
   icon->color = glm::vec4(1.0f);

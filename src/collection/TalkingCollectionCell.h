@@ -3,6 +3,7 @@
 // a store button. Made from a template (CollectionCellPrefab) by the list builder, which sets it
 // up through the setters below. A cell is as wide as the list and a third of that tall.
 
+#include <optional>
 #include <string>
 
 #include "core/RemoteModels.h"
@@ -43,13 +44,33 @@ class TalkingCollectionCell : public host::Component {
   /// Featured: the featured frame and no background, colours ignored. Otherwise the three
   /// colours; one that does not parse keeps the template's colour (logged).
   void SetStyle(bool isFeatured, const ModelCellStyle& cellStyle);
-  /// Downloads the icon; a failed download or picture keeps the template's placeholder (logged).
+  /// Downloads the icon, scaled down to the size it is drawn at; cells with the same address
+  /// share one picture. A failed download or picture keeps the template's placeholder (logged).
   host::Task cargaIcono(std::string url);
+
+  /// Shows `record`: the template's look first (a cell shows one record after another as the
+  /// list scrolls), then the setters in order and the icon download.
+  void Bind(const ModelCell& record);
 
   void OpenYoutubeUrl();
   void OpenTalking();
 
  private:
+  /// What the template showed before a first record was bound.
+  struct TemplateLook {
+    host::SpriteRef frameSprite;
+    glm::vec4 frameColor{1.0f};
+    glm::vec4 backgroundColor{1.0f};
+    glm::vec4 nameColor{1.0f};
+    host::SpriteRef icon;
+    glm::vec4 iconColor{1.0f};
+    std::string storeLabel;
+  };
+  std::optional<TemplateLook> template_;
+  /// The address of the icon shown; a download for an earlier record is dropped.
+  std::string iconUrl_;
+  /// The icon's size on the screen, in pixels.
+  glm::ivec2 IconPixels() const;
   void Colour(host::Graphic* graphic, const std::string& hex, const char* what);
 };
 

@@ -36,7 +36,9 @@ DataManager::DataManager(host::Engine& engine)
           RemoteFileAddress(engine, RemoteFile::Collection, RemotePlatform::Android)),
       configCollectionIOS(RemoteFileAddress(engine, RemoteFile::Collection, RemotePlatform::Ios)),
       copyrightText(CopyrightText(engine)),
-      engine_(engine) {}
+      engine_(engine) {
+  RemoveInterruptedSongStores();
+}
 
 // [SECTION] Persisted preferences
 

@@ -127,7 +127,8 @@ class DataManager {
       std::function<void(const std::optional<ModelSongCatalogue>&)> onSuccess);
   /// The catalogue's jukebox (loading the catalogue when none is held; JSON_SONGS untouched).
   host::Task GetJukeBox(std::function<void(const std::optional<JukeBox>&)> onSuccess);
-  /// The language file of the read-only data folder, read again at every call, into `text`.
+  /// The language file of the read-only data folder, read again at every call, into `text`. A
+  /// missing or broken file is logged (naming it) and the built-in English texts are used.
   host::Task ReadLanguages(std::function<void(bool)> onSuccess);
 
   // [SECTION] Song audio cache
@@ -160,6 +161,14 @@ class DataManager {
   /// The address of a song's file: the catalogue's download base followed directly by `file`,
   /// percent-encoded as a path segment.
   static std::string SongDownloadUrl(const JukeBox& jukeBox, const JukeBoxSong& song);
+  /// Most apps of the collection and songs of the catalogue the app takes from a remote file:
+  /// far more than a screen of either, and a bound on what a hostile file costs to list.
+  static constexpr std::size_t kMostCollectionApps = 200;
+  static constexpr std::size_t kMostCatalogueSongs = 500;
+  /// Removes the temporary files of song stores that a killed process left half written (the
+  /// data manager does this once, when it is made, before any store of its own). The number
+  /// removed.
+  int RemoveInterruptedSongStores();
   // ---- remote loads: end ----
 
  private:

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "core/BuiltInLanguages.h"
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "core/RemoteRecordsJson.h"
@@ -144,6 +145,11 @@ host::Task DataManager::GetCollectionConfig(std::function<void()> onSuccess) {
     host::Log("ERROR CARGANDO EL COLLECTION: " + why);
     co_return;
   }
+  if (record->collection.size() > kMostCollectionApps) {
+    host::LogError("collection: " + std::to_string(record->collection.size()) +
+                   " apps listed; the first " + std::to_string(kMostCollectionApps) + " are shown");
+    record->collection.resize(kMostCollectionApps);
+  }
   for (ModelCell& cell : record->collection) ResolveOnConfigHost(engine_, cell.icon);
   collection = std::move(*record);
   Call(onSuccess);
@@ -218,6 +224,12 @@ host::Task DataManager::GetJukeBox(std::function<void(const std::optional<JukeBo
 
 void DataManager::CheckCatalogue(ModelSongCatalogue& catalogue) const {
   JukeBox& jukeBox = catalogue.jukeBox;
+  if (jukeBox.jukeBoxSongs.size() > kMostCatalogueSongs) {
+    host::LogError("--->DATA MANAGER the song catalogue lists " +
+                   std::to_string(jukeBox.jukeBoxSongs.size()) + " songs; the first " +
+                   std::to_string(kMostCatalogueSongs) + " are offered");
+    jukeBox.jukeBoxSongs.resize(kMostCatalogueSongs);
+  }
   std::erase_if(jukeBox.jukeBoxSongs, [](const JukeBoxSong& song) {
     const bool fileOk = IsSongFileName(song.file);
     const bool oldOk = song.fileOld.empty() || host::Files::IsPlainFileName(song.fileOld);
@@ -256,8 +268,19 @@ host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
     error.clear();
   }
   if (!languages) {
-    if (!error.empty()) host::LogError("languages.json could not be read: " + error);
-    Call(onSuccess, false);
+    // Start-up goes on: the texts are product data built into the app as well, so a missing or
+    // damaged file costs the device language, never the start.
+    host::LogError("Language file " + path.string() + " could not be read (" +
+                   (error.empty() ? std::string("no such file") : error) +
+                   "); the built-in English texts are used");
+    languages = host::ParseRecord<Languages>(BuiltInLanguageFile());
+    if (!languages) {
+      Call(onSuccess, false);
+      co_return;
+    }
+    text = languages->en;
+    gateText.reset();
+    Call(onSuccess, true);
     co_return;
   }
   text = languages->For(DeviceTextLanguage());

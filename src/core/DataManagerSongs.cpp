@@ -55,6 +55,23 @@ bool DataManager::IsSongDownloaded(const JukeBoxSong& song) const {
   return !path.empty() && host::Files::Exists(path);
 }
 
+int DataManager::RemoveInterruptedSongStores() {
+  const std::filesystem::path folder = engine_.Platform().PersistentDataPath();
+  std::error_code ec;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    // Only a song's own temporary files: other stores in this folder may be writing theirs.
+    if (!IsSongFileName(host::Files::InterruptedWriteTarget(name))) continue;
+    if (!entry.is_regular_file(ec)) continue;
+    if (std::filesystem::remove(entry.path(), ec)) {
+      ++removed;
+      host::Log("--->DATA MANAGER removed " + name + ", a song store that did not finish");
+    }
+  }
+  return removed;
+}
+
 // [SECTION] Download and read back
 
 host::Task DataManager::DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd) {

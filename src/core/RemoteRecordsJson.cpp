@@ -8,6 +8,18 @@ namespace mochi {
 
 using host::ReadMember;
 
+namespace {
+
+/// A list is what makes an answer a collection or a catalogue: one without it (an error object
+/// such as {"error":"maintenance"}) is no record, not an empty one, so it cannot replace a good one.
+void RequireMember(const nlohmann::json& object, const char* name) {
+  if (!object.is_object() || !object.contains(name) || object[name].is_null()) {
+    throw std::invalid_argument(std::string("member '") + name + "' is missing");
+  }
+}
+
+}  // namespace
+
 void from_json(const nlohmann::json& j, ModelTextLanguages& r) {
   ReadMember(j, "en", r.en);
   ReadMember(j, "es", r.es);
@@ -63,6 +75,7 @@ void from_json(const nlohmann::json& j, ModelCell& r) {
 }
 
 void from_json(const nlohmann::json& j, ModelCollection& r) {
+  RequireMember(j, "collection");
   ReadMember(j, "collection", r.collection);
 }
 
@@ -81,7 +94,9 @@ void from_json(const nlohmann::json& j, JukeBox& r) {
 }
 
 void from_json(const nlohmann::json& j, ModelSongCatalogue& r) {
+  RequireMember(j, "jukeBox");
   ReadMember(j, "jukeBox", r.jukeBox);
+  RequireMember(j["jukeBox"], "jukeBoxSongs");
 }
 
 void from_json(const nlohmann::json& j, LanguageTexts& r) {

@@ -132,9 +132,7 @@ void DanceController::SelectedSong(const std::string& songId) {
 }
 
 void DanceController::ReadLocalSong(const JukeBoxSong& song) {
-  if (ListItemSong* row = songLoader ? songLoader->Row(song.inAppID) : nullptr) {
-    row->SetReading(true);
-  }
+  if (songLoader) songLoader->SetReading(song.inAppID, true);
   host::Ref<DanceController> self = RefAs<DanceController>();
   const std::uint64_t choice = choice_;
   StartSequence(DataManager::Manager().GetAudioFile(
@@ -142,10 +140,7 @@ void DanceController::ReadLocalSong(const JukeBoxSong& song) {
       [self, song, choice](std::shared_ptr<host::AudioClip> clip) {
         DanceController* controller = self.Get();
         if (!controller) return;
-        if (ListItemSong* row =
-                controller->songLoader ? controller->songLoader->Row(song.inAppID) : nullptr) {
-          row->SetReading(false);
-        }
+        if (controller->songLoader) controller->songLoader->SetReading(song.inAppID, false);
         if (!clip) {
           // Unreadable: downloaded again as on first use, the new file replacing the old one.
           controller->StartDownload(song);
@@ -161,7 +156,7 @@ void DanceController::ReadLocalSong(const JukeBoxSong& song) {
 
 void DanceController::StartDownload(const JukeBoxSong& song) {
   shouldPlayDownloadedSong = true;
-  if (ListItemSong* row = songLoader ? songLoader->Row(song.inAppID) : nullptr) row->StartDownload();
+  if (songLoader) songLoader->StartDownload(song.inAppID);
   host::Ref<DanceController> self = RefAs<DanceController>();
   StartSequence(DataManager::Manager().DownloadAudioFile(
       DataManager::SongDownloadUrl(jukeBox_, song), song.inAppID,
@@ -182,7 +177,7 @@ void DanceController::OnDownloadEnd(const std::string& songId,
   if (!clip) {
     // The row is ready again, so that a later touch tries again; nothing was stored.
     host::Log("DC download failed for song " + songId + ": nothing stored, the row is ready again");
-    if (ListItemSong* row = songLoader ? songLoader->Row(songId) : nullptr) row->DownloadFailed();
+    if (songLoader) songLoader->DownloadFailed(songId);
     if (MessageWindow* message = downloadFailedMessage.Get()) message->Play();
     return;
   }
@@ -234,8 +229,7 @@ std::string DanceController::BuiltInSongFolder(std::string_view platformName) {
 }
 
 void DanceController::LoadResourceSong(const std::string& path, const std::string& songId) {
-  ListItemSong* row = songLoader && !songId.empty() ? songLoader->Row(songId) : nullptr;
-  if (row) row->SetReading(true);
+  if (songLoader && !songId.empty()) songLoader->SetReading(songId, true);
   host::Ref<DanceController> self = RefAs<DanceController>();
   const std::uint64_t choice = choice_;
   StartSequence(DataManager::Manager().GetAudioFile(
@@ -243,10 +237,8 @@ void DanceController::LoadResourceSong(const std::string& path, const std::strin
       [self, choice, songId](std::shared_ptr<host::AudioClip> clip) {
         DanceController* controller = self.Get();
         if (!controller) return;
-        if (ListItemSong* r = controller->songLoader && !songId.empty()
-                                  ? controller->songLoader->Row(songId)
-                                  : nullptr) {
-          r->SetReading(false);
+        if (controller->songLoader && !songId.empty()) {
+          controller->songLoader->SetReading(songId, false);
         }
         if (!clip || choice != controller->choice_) return;
         controller->Play(std::move(clip), nullptr);

@@ -15,6 +15,7 @@
 #include "host/image/ImageCodec.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/LayoutGroup.h"
+#include "host/ui/ScrollRect.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/FixedBanner.h"
 #include "support/Frames.h"
@@ -179,6 +180,87 @@ TEST_F(CollectionTest, IconsArriveAndAFailedOneKeepsThePlaceholder) {
   EXPECT_EQ(cells[0]->icon->sprite->rect, glm::vec4(0, 0, 64, 64));
   EXPECT_EQ(cells[1]->icon->sprite, placeholder);
   EXPECT_EQ(cells[2]->icon->sprite, placeholder);
+}
+
+TEST_F(CollectionTest, CellsSharingAnIconShareOneDownloadScaledToTheIconsSize) {
+  // A large picture (a few kilobytes of PNG) that each cell used to decode for itself.
+  auto large = host::Texture::Create(2048, 2048, host::PixelFormat::RGBA8);
+  std::fill(large->Pixels().begin(), large->Pixels().end(), std::uint8_t{200});
+  const auto png = host::EncodePng(*large);
+  large.reset();
+  server.Serve("large.png", std::string(png.begin(), png.end()));
+  ModelCollection collection;
+  for (int i = 0; i < 12; ++i) {
+    ModelCell cell = Record("App", "com.example.app");
+    cell.icon = server.FileUrl("large.png");
+    collection.collection.push_back(cell);
+  }
+  DataManager::Manager().collection = collection;
+  Build();
+  auto cells = Cells();
+  ASSERT_FALSE(cells.empty());
+  const host::SpriteRef placeholder = cells[0]->icon->sprite;
+  ASSERT_TRUE(WaitUntil(app, [&] {
+    return std::all_of(cells.begin(), cells.end(),
+                       [&](auto* c) { return c->icon->sprite != placeholder; });
+  }, 20.0));
+  EXPECT_EQ(server.Requests("/files/large.png"), 1);
+  const auto texture = cells[0]->icon->sprite->texture;
+  ASSERT_TRUE(texture);
+  // The icon box is 250 units on a 1080-unit-wide canvas of 1080 pixels.
+  EXPECT_LE(texture->Width(), 320);
+  EXPECT_GE(texture->Width(), 250);
+  for (auto* cell : cells) EXPECT_EQ(cell->icon->sprite->texture, texture);
+}
+
+TEST_F(CollectionTest, ALongListMakesCellsForTheScreenOnlyAndSetsThemUpAgainAsItScrolls) {
+  ModelCollection collection;
+  for (int i = 0; i < 150; ++i) {
+    ModelCell cell = Record(("App " + std::to_string(i)).c_str(), "com.example.app");
+    cell.isFeatured = i % 2 == 0;  // every other cell featured, every third paid
+    cell.isFree = i % 3 != 0;
+    cell.youtube = i % 5 == 0 ? "" : cell.youtube;
+    collection.collection.push_back(cell);
+  }
+  DataManager::Manager().collection = collection;
+  Build();
+  auto names = [&] {
+    std::vector<std::string> shown;
+    for (auto* cell : Cells()) {
+      if (cell->Object().ActiveSelf()) shown.push_back(cell->nameCell->text);
+    }
+    return shown;
+  };
+  // 1700 units of list show five cells of 370: a handful of cells, not 150.
+  EXPECT_LE(Cells().size(), 8u);
+  ASSERT_FALSE(names().empty());
+  EXPECT_EQ(names().front(), "App 0");
+  // The content is as tall as the whole list, so the scroll view reaches its end.
+  auto* content = panel.verticalLayout->GetComponent<host::RectTransform>();
+  EXPECT_NEAR(content->Size().y, 40.0f + 30.0f + 150.0f * 360.0f + 149.0f * 10.0f, 1.0f);
+
+  auto* scroll = panel.verticalLayout->Parent()->GetComponent<host::ScrollRect>();
+  scroll->SetVerticalNormalizedPosition(0.0f);  // the end of the list
+  app.RunFrames(2);
+  EXPECT_LE(Cells().size(), 8u);
+  ASSERT_FALSE(names().empty());
+  EXPECT_EQ(names().back(), "App 149");
+  for (auto* cell : Cells()) {
+    if (!cell->Object().ActiveSelf()) continue;
+    const int i = std::stoi(cell->nameCell->text.substr(4));
+    SCOPED_TRACE(cell->nameCell->text);
+    // Each cell shows its own record, nothing left of the one it showed before.
+    EXPECT_EQ(cell->background->Object().ActiveSelf(), i % 2 != 0);
+    EXPECT_EQ(cell->frame->sprite == cell->featured, i % 2 == 0);
+    EXPECT_EQ(cell->talkingButtonText->text, i % 3 != 0 ? "Free" : "Get");
+    EXPECT_EQ(cell->youtubeButton->Object().ActiveSelf(), i % 5 != 0);
+  }
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  app.RunFrames(2);
+  ASSERT_FALSE(names().empty());
+  const int middle = std::stoi(names().front().substr(4));
+  EXPECT_GT(middle, 60);
+  EXPECT_LT(middle, 80);
 }
 
 TEST_F(CollectionTest, LinksFromTheFileOpenOnlyWhenTheyAreWebLinks) {

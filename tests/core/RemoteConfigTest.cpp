@@ -166,6 +166,40 @@ TEST_F(RemoteConfigTest, CollectionLoadsAndRelativeIconsLieOnTheConfigurationHos
   EXPECT_TRUE(remote.Console().Contains("collection ya fue cargado"));
 }
 
+TEST_F(RemoteConfigTest, LongRemoteListsAreCutToWhatTheAppShowsWithALogLine) {
+  std::string apps = R"({"collection":[)";
+  for (int i = 0; i < 250; ++i) apps += std::string(i ? "," : "") + R"({"enabled":true,"name":"A"})";
+  remote.ServeRemote(RemoteFile::Collection, apps + "]}");
+  std::string songs = R"({"jukeBox":{"jukeboxDownloadUrl":"https://songs.example/","jukeBoxSongs":[)";
+  for (int i = 0; i < 600; ++i) {
+    songs += std::string(i ? "," : "") + R"({"file":"s)" + std::to_string(i) +
+             R"(.mp3","title":"S","inAppID":"s)" + std::to_string(i) + R"("})";
+  }
+  remote.ServeRemote(RemoteFile::SongCatalogue, songs + "]}}");
+  int calls = 0;
+  std::optional<ModelSongCatalogue> catalogue;
+  remote.Start(remote.Data().GetCollectionConfig([&] { ++calls; }));
+  remote.Start(remote.Data().LoadSongCatalogue(
+      [&](const std::optional<ModelSongCatalogue>& c) { catalogue = c; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return calls == 1 && catalogue.has_value(); }));
+  EXPECT_EQ(remote.Data().collection->collection.size(), mochi::DataManager::kMostCollectionApps);
+  EXPECT_EQ(catalogue->jukeBox.jukeBoxSongs.size(), mochi::DataManager::kMostCatalogueSongs);
+  EXPECT_EQ(catalogue->jukeBox.jukeBoxSongs.back().inAppID, "s499");  // the first ones, in order
+  EXPECT_TRUE(remote.Console().ContainsError("250 apps listed; the first 200 are shown"));
+  EXPECT_TRUE(remote.Console().ContainsError("lists 600 songs; the first 500 are offered"));
+}
+
+TEST_F(RemoteConfigTest, ACollectionAnswerWithoutItsListIsAFailedLoad) {
+  remote.ServeRemote(RemoteFile::Collection, R"({"error":"maintenance"})");
+  int calls = 0;
+  remote.Start(remote.Data().GetCollectionConfig([&] { ++calls; }));
+  ASSERT_TRUE(remote.RunUntil([&] { return remote.Console().Contains("ERROR CARGANDO"); }));
+  EXPECT_TRUE(remote.Console().Contains("ERROR CARGANDO EL COLLECTION: "));
+  EXPECT_TRUE(remote.Console().Contains("'collection' is missing"));
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(remote.Data().collection);  // a later opening asks again
+}
+
 // Every answer that is not a usable record takes the routine's failure path, says why, and
 // leaves the field empty.
 TEST(RemoteConfig, UnusableAnswersAreFailuresThatSayWhy) {
@@ -275,11 +309,23 @@ TEST(SongCatalogue, KeptTextServesAnOfflineStartAndOnlyAGoodAnswerReplacesIt) {
     EXPECT_FALSE(remote.Console().Contains("getting jukebox data"));
     EXPECT_EQ(remote.RemoteRequests(RemoteFile::SongCatalogue), 1);
   }
-  for (int status : {0, 404, 200}) {  // offline, error status, broken body
-    SCOPED_TRACE(status);
+  struct Answer {
+    int status;  // 0: offline
+    const char* body;
+  };
+  // Offline, an error status, a broken body, and objects that are no catalogue: a server's error
+  // answer and a catalogue without its song list.
+  const Answer answers[] = {{0, "{broken"},
+                            {404, "{broken"},
+                            {200, "{broken"},
+                            {200, R"({"error":"maintenance"})"},
+                            {200, R"({"jukeBox":{"jukeboxDownloadUrl":"https://other/"}})"},
+                            {200, R"({"jukeBox":{"jukeBoxSongs":null}})"}};
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.body);
     TestServer server;
-    RemoteApp remote(server, status == 0 ? Host::Closed : Host::Server, folder);
-    remote.ServeRemote(RemoteFile::SongCatalogue, "{broken", status);
+    RemoteApp remote(server, answer.status == 0 ? Host::Closed : Host::Server, folder);
+    remote.ServeRemote(RemoteFile::SongCatalogue, answer.body, answer.status);
     std::optional<std::optional<ModelSongCatalogue>> got;
     remote.Start(remote.Data().LoadSongCatalogue(
         [&](const std::optional<ModelSongCatalogue>& c) { got = c; }));
@@ -445,33 +491,40 @@ TEST(Languages, TheDeviceLanguageChoosesTheRecord) {
   }
 }
 
-TEST(Languages, MissingOrBrokenFileAnswersFalseAndKeepsTheTexts) {
+TEST(Languages, AMissingOrBrokenFileIsNamedInTheLogAndTheBuiltInEnglishTextsServe) {
   platform::headless::HeadlessApp app;
+  app.platform.os.language = host::SystemLanguage::Spanish;
   const auto folder = app.platform.PersistentDataPath() / "assets";
   std::filesystem::create_directories(folder);
   app.platform.dataPath = folder;
+  const std::string file = (folder / "languages.json").string();
   mochi::test::Runner& runner = app.engine.CreateObject("r").AddComponent<mochi::test::Runner>();
   auto& data = mochi::DataManager::Manager();
-  data.GetText().YES = "kept";
   std::optional<bool> answer;
   runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
-  EXPECT_EQ(answer, false);
+  EXPECT_EQ(answer, true);  // the start-up goes on
   EXPECT_TRUE(app.engine.Console().Contains("No existe el json de lenguajes"));
+  EXPECT_TRUE(app.engine.Console().ContainsError("Language file " + file));
+  EXPECT_EQ(data.GetText().SELECT_GAME, "Let's play!");
+  EXPECT_EQ(data.GetText().LOADING, "Loading…");
 
-  for (const char* broken : {"", "{\"en\":", "{\"en\":{\"YES\":3}}"}) {
+  for (const char* broken : {"", "{\"en\":", "{\"en\":{\"YES\":3}}", "[1]"}) {
+    SCOPED_TRACE(broken);
     ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json", std::string_view(broken)));
+    data.GetText() = {};
     answer.reset();
+    app.engine.Console().Clear();
     runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
-    EXPECT_EQ(answer, false) << broken;
+    EXPECT_EQ(answer, true);
+    EXPECT_TRUE(app.engine.Console().ContainsError("Language file " + file + " could not be read"));
+    EXPECT_EQ(data.GetText().YES, "Yes");
   }
-  EXPECT_TRUE(app.engine.Console().ContainsError("languages.json could not be read"));
-  EXPECT_EQ(data.GetText().YES, "kept");
 
   ASSERT_TRUE(host::Files::WriteAtomic(folder / "languages.json",
-                                       std::string_view(R"({"en":{"YES":"Yes!"}})")));
+                                       std::string_view(R"({"es":{"YES":"¡Sí!"}})")));
   runner.StartSequence(data.ReadLanguages([&](bool ok) { answer = ok; }));
   EXPECT_EQ(answer, true);  // read again at every call
-  EXPECT_EQ(data.GetText().YES, "Yes!");
+  EXPECT_EQ(data.GetText().YES, "¡Sí!");
 }
 
 }  // namespace

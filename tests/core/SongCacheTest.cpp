@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/RemoteFixture.h"
 #include "host/thread/FileWorker.h"
@@ -218,6 +219,26 @@ TEST_F(SongCacheTest, StoringADownloadIsAtomicOnTheFileWriter) {
   Data().StoreSongFile(song, {}, [&](bool ok) { stored = ok; });
   EXPECT_EQ(stored, false);
   EXPECT_EQ(host::Files::ReadBytes(song.GetPath()), mp3);
+}
+
+TEST(SongCache, SongStoresAKilledRunLeftHalfWrittenAreRemovedAtTheNextStart) {
+  TestServer server;
+  const mochi::test::TestFolder folder("songs");
+  const fs::path data = folder.path();
+  fs::create_directories(data);
+  // What WriteAtomic leaves when the process dies before its rename, beside files to keep.
+  const char* interrupted[] = {".song_a.mp3.tmp-Ab12Cd", ".b c.wav.tmp-000000"};
+  const char* kept[] = {"song_a.mp3", ".preferences.sqlite.tmp-Ab12Cd", ".song.mp3.tmp-short",
+                        "notes.tmp-Ab12Cd", ".photo.png.tmp-Zz99Yy"};
+  for (const char* name : interrupted) std::ofstream(data / name) << "half a song";
+  for (const char* name : kept) std::ofstream(data / name) << "keep";
+  RemoteApp remote(server, mochi::test::Host::Server, folder);
+  remote.Data();  // made at the first use, as at every start
+  for (const char* name : interrupted) EXPECT_FALSE(fs::exists(data / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(data / name)) << name;
+  EXPECT_TRUE(remote.Console().Contains("removed .song_a.mp3.tmp-Ab12Cd"));
+  EXPECT_EQ(host::Files::InterruptedWriteTarget(".a.mp3.tmp-Ab12Cd"), "a.mp3");
+  EXPECT_EQ(host::Files::InterruptedWriteTarget("a.mp3"), "");
 }
 
 TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {

@@ -13,6 +13,7 @@
 #include "host/io/Files.h"
 #include "host/thread/FileWorker.h"
 #include "host/ui/Image.h"
+#include "host/ui/ScrollRect.h"
 #include "host/ui/Text.h"
 
 namespace mochi::test {
@@ -299,6 +300,45 @@ TEST_F(DanceSongs, ABuiltInSongIsThePlatformsOwnVariantWhenThereIsOneElseThePlai
     EXPECT_NEAR(Player().Clip()->Length(), c.seconds, 0.01f) << c.platform;
   }
   EXPECT_EQ(DanceController::BuiltInSongFolder("desktop"), "");
+}
+
+}  // namespace
+}  // namespace mochi::test
+
+namespace mochi::test {
+namespace {
+
+TEST_F(DanceSongs, ALongCatalogueMakesRowsForTheViewOnlyAndARowKeepsItsSongsStateAsItScrolls) {
+  std::vector<CatalogueSong> songs;
+  for (int i = 0; i < 400; ++i) {
+    songs.push_back({"s" + std::to_string(i), "s" + std::to_string(i) + ".mp3", false});
+  }
+  ServeCatalogue(songs);
+  server.Serve("songs/s0.mp3", "not yet", 200, 60000);  // a download that takes its time
+  Open();
+  ASSERT_EQ(loader->RowCount(), 400u);
+  EXPECT_LE(loader->RowObjects(), 16u) << "rows for one view of the list, not 400";
+  ASSERT_TRUE(Row("s0"));
+  EXPECT_FALSE(Row("s399"));
+  Row("s0")->OnClick();
+  ASSERT_TRUE(Row("s0")->downloading);
+
+  auto* scroll = app().engine.Find("Canvas/SongMenu/SongList/Viewport")->GetComponent<host::ScrollRect>();
+  scroll->SetVerticalNormalizedPosition(0.0f);  // the end of the list
+  Scene().app.RunFrames(2);
+  EXPECT_FALSE(Row("s0"));
+  ListItemSong* last = Row("s399");
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->songName->text, "Title s399");
+  EXPECT_FALSE(last->downloading) << "a row shows its own song's state";
+  EXPECT_TRUE(last->downloadBadge->ActiveSelf());
+
+  scroll->SetVerticalNormalizedPosition(1.0f);
+  Scene().app.RunFrames(2);
+  ASSERT_TRUE(Row("s0"));
+  EXPECT_TRUE(Row("s0")->downloading) << "the download still runs";
+  EXPECT_FALSE(Row("s0")->downloadBadge->ActiveSelf());
+  EXPECT_FALSE(Row("s1")->downloading);
 }
 
 }  // namespace

@@ -71,6 +71,51 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+/// The container the bytes hold, told from its signature after any ID3v2 tags (an MP3 may carry
+/// several, and a tag before another container is skipped by libsndfile too).
+enum class Container { Riff, Aiff, Flac, Mpeg, Ogg, Other, Nothing };
+
+Container ContainerOf(std::span<const std::uint8_t> bytes) {
+  std::size_t at = 0;
+  // "ID3", version (2 bytes), flags, size in four 7-bit bytes; a footer adds 10 more bytes.
+  while (bytes.size() - at >= 10 && bytes[at] == 'I' && bytes[at + 1] == 'D' &&
+         bytes[at + 2] == '3') {
+    std::size_t size = 0;
+    for (int i = 6; i < 10; ++i) size = (size << 7) | (bytes[at + i] & 0x7F);
+    const bool footer = (bytes[at + 5] & 0x10) != 0;
+    const std::size_t tag = 10 + size + (footer ? 10 : 0);
+    if (tag >= bytes.size() - at) return Container::Nothing;
+    at += tag;
+  }
+  const std::span<const std::uint8_t> rest = bytes.subspan(at);
+  auto starts = [&](const char (&magic)[5]) {
+    return rest.size() >= 4 && std::memcmp(rest.data(), magic, 4) == 0;
+  };
+  if (starts("OggS")) return Container::Ogg;
+  if (starts("RIFF") || starts("RIFX") || starts("RF64")) return Container::Riff;
+  if (starts("FORM")) return Container::Aiff;
+  if (starts("fLaC")) return Container::Flac;
+  if (rest.size() >= 2 && rest[0] == 0xFF && (rest[1] & 0xE0) == 0xE0) return Container::Mpeg;
+  return rest.empty() ? Container::Nothing : Container::Other;
+}
+
+/// Whether bytes of `container` can be of `type`, before libsndfile opens them.
+bool MayBe(AudioType type, Container container) {
+  switch (type) {
+    case AudioType::Unknown:
+      return true;
+    case AudioType::Wav:
+      return container == Container::Riff;
+    case AudioType::Aiff:
+      return container == Container::Aiff;
+    case AudioType::Flac:
+      return container == Container::Flac;
+    case AudioType::Mpeg:
+      return container == Container::Mpeg;
+  }
+  return false;
+}
+
 }  // namespace
 
 constexpr host::EnumName<AudioType> kAudioTypeNames[] = {
@@ -102,9 +147,19 @@ bool DecodeAudioChunks(std::span<const std::uint8_t> bytes, AudioType type,
     SetError(error, "no audio data");
     return false;
   }
-  static constexpr std::uint8_t kOgg[] = {'O', 'g', 'g', 'S'};
-  if (bytes.size() >= 4 && std::equal(kOgg, kOgg + 4, bytes.begin())) {
+  // libsndfile leaks on every broken Ogg file, and it finds one behind an ID3 tag as well: the
+  // container is decided here, and only what may be of the type asked reaches it.
+  const Container container = ContainerOf(bytes);
+  if (container == Container::Ogg) {
     SetError(error, "Ogg audio is not played");
+    return false;
+  }
+  if (container == Container::Nothing) {
+    SetError(error, "no audio data after its tags");
+    return false;
+  }
+  if (!MayBe(type, container)) {
+    SetError(error, std::string("not ") + AudioTypeName(type) + " audio");
     return false;
   }
   MemoryFile memory{bytes};

@@ -1,6 +1,8 @@
 #pragma once
 // Decoding of audio files in memory into clips (libsndfile: WAV, AIFF, FLAC, MP3 through mpg123).
-// Ogg files are refused: libsndfile leaks memory on every broken one, and the app has none.
+// Ogg files are refused, also behind ID3 tags: libsndfile leaks memory on every broken one, and
+// the app has none. A type asked is checked against the bytes' signature before libsndfile opens
+// them.
 //
 // A file's header is never trusted for sizes: what a file claims (channels, rate, length) is
 // checked against the limits before anything is decoded, and memory grows only with the samples

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,19 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::
   }
   SyncFolder(folder);
   return true;
+}
+
+std::string Files::InterruptedWriteTarget(std::string_view fileName) {
+  // mkstemp replaces the six X's with letters and digits.
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kRandom = 6;
+  if (fileName.size() < 1 + 1 + kMark.size() + kRandom || fileName.front() != '.') return {};
+  const std::size_t mark = fileName.size() - kRandom - kMark.size();
+  if (fileName.substr(mark, kMark.size()) != kMark) return {};
+  for (char c : fileName.substr(mark + kMark.size())) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+  }
+  return std::string(fileName.substr(1, mark - 1));
 }
 
 bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -31,6 +31,10 @@ class Files {
   static bool WriteAtomic(const std::filesystem::path& path, std::string_view text,
                           std::string* error = nullptr);
 
+  /// The name of the file that WriteAtomic was writing when `fileName` is one of its temporary
+  /// files (".<name>.tmp-XXXXXX"), left behind when the process died midway; empty otherwise.
+  static std::string InterruptedWriteTarget(std::string_view fileName);
+
   /// Moves a file, replacing any file at `to`. Across devices it is copied atomically to `to`
   /// first and the source removed afterwards, so `to` is never partial.
   static bool Move(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -37,8 +37,17 @@ Preferences::Preferences(std::filesystem::path file, int busyTimeoutMs)
       LogError("Preference store " + file_.string() + " is busy (" + reason +
                "); preferences are read where possible and not written this run");
       return;
-    case OpenResult::NotAStore:
     case OpenResult::CannotOpen:
+      // A store in a folder (or a file) the app may not write, such as a read-only disk: every
+      // answer it holds is still read, so nothing already asked is asked again.
+      if (std::string readOnly; OpenReadOnly(&readOnly)) {
+        writable_ = false;
+        LogError("Preference store " + file_.string() + " cannot be written (" + reason +
+                 "); it is read and nothing is written this run");
+        return;
+      }
+      [[fallthrough]];
+    case OpenResult::NotAStore:
       LogError("Preference store " + file_.string() + " cannot be opened (" + reason +
                "); preferences are not kept");
       Close();
@@ -104,6 +113,43 @@ Preferences::OpenResult Preferences::Open(std::string* reason) {
     if (code != SQLITE_OK) return fail(code);
   }
   return OpenResult::Ok;
+}
+
+bool Preferences::OpenReadOnly(std::string* reason) {
+  Close();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file_, ec)) {
+    *reason = "no store";
+    return false;
+  }
+  // A URI, so that the path is percent-encoded where SQLite reads a query or a fragment.
+  std::string path;
+  for (unsigned char c : file_.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      path += '%';
+      path += kHex[c >> 4];
+      path += kHex[c & 15];
+    } else {
+      path += static_cast<char>(c);
+    }
+  }
+  // Read-only first; a store in write-ahead mode whose shared-memory file cannot be made in a
+  // read-only folder is then read as it lies on disk (nothing can write it meanwhile).
+  for (const char* options : {"?mode=ro", "?immutable=1"}) {
+    const std::string uri = "file:" + path + options;
+    int code = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK) {
+      sqlite3_extended_result_codes(db_, 0);
+      sqlite3_busy_timeout(db_, busyTimeoutMs_);
+      Statement read;
+      code = sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &read.stmt, nullptr);
+      if (code == SQLITE_OK && sqlite3_step(read.stmt) == SQLITE_ROW) return true;
+    }
+    *reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    Close();
+  }
+  return false;
 }
 
 void Preferences::Close() {

@@ -8,7 +8,9 @@
 // or holds tables of another layout is moved aside (logged as an error) and a fresh store takes
 // its place; if it cannot be moved, the log says so and the run goes on without a store. A store
 // that another program holds locked is waited for (busyTimeoutMs), then used without writing for
-// the rest of the run: it is read where the lock allows, and no value is lost.
+// the rest of the run: it is read where the lock allows, and no value is lost. A store that
+// cannot be written (a read-only folder or disk) is opened read-only: its values are read and
+// nothing is written that run.
 
 #include <filesystem>
 #include <optional>
@@ -52,6 +54,8 @@ class Preferences {
   enum class Type { Int, Float, Text };
   enum class OpenResult { Ok, Busy, NotAStore, CannotOpen };
   OpenResult Open(std::string* reason);
+  /// Opens an existing store for reading only; false, with the reason, when it can't be read.
+  bool OpenReadOnly(std::string* reason);
   void Close();
   /// Renames the store (and its journal files) out of the way. False, logged, when it can't.
   bool MoveAside(const std::string& reason);

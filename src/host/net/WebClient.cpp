@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <mutex>
 
 #include "host/audio/AudioClip.h"
 #include "host/image/ImageCodec.h"
+#include "host/image/TextureScale.h"
 #include "host/thread/FileWorker.h"
 
 namespace host {
@@ -18,6 +20,18 @@ std::string FileNameOf(const std::string& url) {
   std::string path = url.substr(0, url.find_first_of("?#"));
   auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// `picture` scaled down to fit within `size` (keeping its shape); unchanged when it fits already
+/// or no size is given. The full-size decode is freed as soon as the smaller copy exists.
+std::shared_ptr<Texture> FitPicture(std::shared_ptr<Texture> picture, glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return picture;
+  const int w = picture->Width(), h = picture->Height();
+  if (w <= size.x && h <= size.y) return picture;
+  const double scale = std::min(static_cast<double>(size.x) / w, static_cast<double>(size.y) / h);
+  const glm::ivec2 fitted{std::max(1, static_cast<int>(std::lround(w * scale))),
+                          std::max(1, static_cast<int>(std::lround(h * scale)))};
+  return ScaleTexture(*picture, fitted);
 }
 
 }  // namespace
@@ -180,6 +194,7 @@ void WebClient::DecodeOnWorker(WebRequest& request, long status) {
     AudioType audioType;
     std::string name;
     AudioDecodeLimits audioLimits;
+    glm::ivec2 fitWithin{0};
     std::string bytes;
     std::shared_ptr<Texture> image;
     std::shared_ptr<AudioClip> clip;
@@ -190,6 +205,7 @@ void WebClient::DecodeOnWorker(WebRequest& request, long status) {
   work->audioType = request.audioType_;
   work->name = FileNameOf(request.url_);
   work->audioLimits = limits.audio;
+  work->fitWithin = request.fitWithin_;
   work->bytes.swap(request.body_);  // lent to the worker, given back with the result
   const std::uint64_t ticket = ++nextTicket_;
   request.decodeTicket_ = ticket;
@@ -207,6 +223,7 @@ void WebClient::DecodeOnWorker(WebRequest& request, long status) {
           return work->clip != nullptr;
         }
         work->image = DecodeImage(data, kDefaultMaxDecodePixels, &work->error);
+        if (work->image) work->image = FitPicture(std::move(work->image), work->fitWithin);
         return work->image != nullptr;
       },
       [this, alive = std::weak_ptr<int>(alive_), ticket, work, status](bool decoded) {

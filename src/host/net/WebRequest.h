@@ -50,6 +50,9 @@ class WebRequest {
 
   /// Allows "file://" addresses (off by default). Only for addresses the app builds itself.
   void AllowFiles(bool allow) { allowFiles_ = allow; }
+  /// Image requests: a picture larger than `size` pixels is scaled down (keeping its shape) to fit
+  /// within it on the worker, before the request holds it. {0, 0}, the default, keeps every size.
+  void FitWithin(glm::ivec2 size) { fitWithin_ = size; }
   /// Starts the transfer; it progresses in the frames that follow. A second call does nothing.
   void Send();
 
@@ -84,6 +87,7 @@ class WebRequest {
   WebKind kind_;
   AudioType audioType_;
   bool allowFiles_ = false;
+  glm::ivec2 fitWithin_{0};
   bool sent_ = false;
   WebResult result_ = WebResult::InProgress;
   long status_ = 0;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <new>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -625,7 +626,16 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
     return &it->second;
   }
   glm::ivec2 size;
-  std::vector<Uint32> pixels = ConvertScaled(*texture, scaleKey / 1000.0f, size);
+  std::vector<Uint32> pixels;
+  try {
+    pixels = ConvertScaled(*texture, scaleKey / 1000.0f, size);
+  } catch (const std::bad_alloc&) {
+    // A picture too large for the memory left is not drawn; the frame goes on without it.
+    host::LogError("Texture upload failed: no memory for a copy of a " +
+                   std::to_string(texture->Width()) + " x " + std::to_string(texture->Height()) +
+                   " picture at scale " + std::to_string(scaleKey / 1000.0f));
+    return nullptr;
+  }
   if (it != textures_.end()) {
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);

@@ -155,6 +155,54 @@ TEST(AudioDecoder, OggIsRefusedBeforeLibsndfileSeesIt) {
   }
 }
 
+/// An ID3v2.4 tag of `size` bytes of frames (zeros: padding), `footer` adding its 10-byte footer.
+std::vector<std::uint8_t> Id3Tag(std::size_t size, bool footer = false) {
+  std::vector<std::uint8_t> tag{'I', 'D', '3', 4, 0, static_cast<std::uint8_t>(footer ? 0x10 : 0)};
+  for (int shift : {21, 14, 7, 0}) tag.push_back(static_cast<std::uint8_t>((size >> shift) & 0x7F));
+  tag.resize(tag.size() + size + (footer ? 10 : 0), 0);
+  return tag;
+}
+
+std::vector<std::uint8_t> Joined(std::vector<std::uint8_t> a, std::span<const std::uint8_t> b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(AudioDecoder, OggBehindId3TagsIsRefusedAndAnMp3NameNeedsMpegAudio) {
+  platform::headless::HeadlessApp app;
+  const auto ogg = mochi::test::MakeTone(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1.0);
+  ASSERT_FALSE(ogg.empty());
+  const std::span<const std::uint8_t> cutOgg = std::span(ogg).first(ogg.size() / 2);
+  const std::vector<std::vector<std::uint8_t>> hidden{
+      Joined(Id3Tag(100), cutOgg),
+      Joined(Id3Tag(30, true), cutOgg),
+      Joined(Joined(Id3Tag(20), Id3Tag(40)), cutOgg),
+      Joined(Id3Tag(64), ogg),
+  };
+  // Under the sanitizer build the leak libsndfile has on broken Ogg files would fail this test.
+  for (std::size_t i = 0; i < hidden.size(); ++i) {
+    for (AudioType type : {AudioType::Unknown, AudioType::Mpeg}) {
+      std::string error;
+      EXPECT_FALSE(host::DecodeAudio(hidden[i], type, "song.mp3", &error)) << i;
+      EXPECT_EQ(error, "Ogg audio is not played") << i;
+    }
+  }
+  // A tag that claims more than the file holds leaves no audio.
+  std::string error;
+  auto tagOnly = Id3Tag(10);
+  tagOnly[9] = 0x7F;
+  EXPECT_FALSE(host::DecodeAudio(tagOnly, AudioType::Unknown, "x", &error));
+  EXPECT_FALSE(error.empty());
+  // What the name says must be what the bytes are; a tagged MP3 still plays.
+  const auto wav = mochi::test::MakeWav(0.5);
+  EXPECT_FALSE(host::DecodeAudio(Joined(Id3Tag(16), wav), AudioType::Mpeg, "song.mp3", &error));
+  EXPECT_NE(error.find("MPEG"), std::string::npos) << error;
+  const auto tagged = Joined(Id3Tag(200), mochi::test::MakeMp3(0.5));
+  auto clip = host::DecodeAudio(tagged, AudioType::Mpeg, "song.mp3", &error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_NEAR(clip->Samples(), 22050, 3000);
+}
+
 TEST(AudioDecoder, FileNamesSayTheirAudioType) {
   EXPECT_EQ(host::AudioTypeOfFileName("song.mp3"), AudioType::Mpeg);
   EXPECT_EQ(host::AudioTypeOfFileName("Song.MP3"), AudioType::Mpeg);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -185,4 +187,65 @@ TEST(Preferences, AStoreThatCannotBeMovedAsideIsReportedAsSuchAndLeftAlone) {
   EXPECT_EQ(prefs.GetInt("BEST_SCORE"), 0);
   std::ifstream in(file, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+}
+
+namespace {
+
+/// Runs `check` in a child process that may not write `folder` (made read-only; a root test run
+/// becomes the unprivileged "nobody" there, for whom the folder's mode holds). The child's result.
+int RunWithoutWriteAccess(const std::filesystem::path& folder, const std::function<int()>& check) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read |
+                                      fs::perms::others_read);
+  }
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+    ::_exit(check());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+}  // namespace
+
+TEST(Preferences, AStoreInAFolderThatCannotBeWrittenIsReadAndNeverWritten) {
+  TempFolder folder("prefs");
+  const auto file = folder.path() / "preferences.sqlite";
+  {
+    host::Preferences prefs(file);
+    prefs.SetInt("NOT_FIRST_TIME", 1);
+    prefs.SetString("JSON_SONGS", "{\"jukeBox\":{}}");
+  }
+  // Which check failed, as a bit of the child's exit status.
+  const int failed = RunWithoutWriteAccess(folder.path(), [&] {
+    host::Console console;
+    host::Console::SetCurrent(&console);
+    host::Preferences prefs(file);
+    int bits = 0;
+    if (!prefs.IsOpen()) bits |= 1;
+    if (prefs.IsWritable()) bits |= 2;
+    if (prefs.GetInt("NOT_FIRST_TIME") != 1) bits |= 4;
+    if (prefs.GetString("JSON_SONGS") != "{\"jukeBox\":{}}") bits |= 8;
+    prefs.SetInt("NOT_FIRST_TIME", 0);
+    if (prefs.GetInt("NOT_FIRST_TIME") != 1) bits |= 16;
+    if (!console.ContainsError("cannot be written")) bits |= 32;
+    host::Console::SetCurrent(nullptr);
+    return bits;
+  });
+  EXPECT_EQ(failed, 0);
+  // Nothing was moved aside or left beside the store.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  host::Preferences again(file);
+  EXPECT_EQ(again.GetInt("NOT_FIRST_TIME"), 1);
 }

@@ -723,14 +723,15 @@ void SdlRenderer::Prune() {
     }
   }
   // The pictures of texts not drawn in the last two draws are dropped (each is at most a target's
-  // size, so what is kept is bounded by what was drawn), their layouts after a few seconds.
+  // size, so what is kept is bounded by what was drawn), their layouts after a second or so (a
+  // text typed into grows a new one every frame).
   for (auto it = texts_.begin(); it != texts_.end();) {
     TextEntry& entry = it->second;
     if (entry.texture && drawCount_ - entry.lastUse > 2) {
       SDL_DestroyTexture(entry.texture);
       entry.texture = nullptr;
     }
-    if (drawCount_ - entry.lastUse > 240) {
+    if (drawCount_ - entry.lastUse > 60) {
       it = texts_.erase(it);
     } else {
       ++it;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/RemoteFixture.h"
@@ -277,6 +278,70 @@ TEST(RemoteConfig, UnusableAnswersAreFailuresThatSayWhy) {
   }
 }
 
+std::string Repeat(std::string_view piece, std::size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+std::size_t Characters(const std::string& s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+TEST(RemoteConfig, EveryTextIsBoundedToItsFieldAsItIsRead) {
+  platform::headless::HeadlessApp app;
+  const host::Console& log = app.engine.Console();
+  const std::string atBound = Repeat("ñ", 80);  // a title exactly as long as it may be
+
+  nlohmann::json songs;
+  songs["jukeBox"]["jukeBoxSongs"] = {
+      {{"file", "a.mp3"}, {"title", Repeat("ñ", 10'000)}, {"inAppID", "long"}},
+      {{"file", Repeat("f", 300) + ".mp3"}, {"title", atBound}, {"inAppID", "b"}}};
+  auto catalogue = host::ParseRecord<ModelSongCatalogue>(songs.dump());
+  ASSERT_TRUE(catalogue);
+  const auto& list = catalogue->jukeBox.jukeBoxSongs;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].title, Repeat("ñ", 79) + "\u2026");
+  EXPECT_EQ(list[0].file, "a.mp3");
+  EXPECT_EQ(list[1].title, atBound);
+  EXPECT_EQ(list[1].file, "");  // a cut file name would name another file
+  EXPECT_TRUE(log.ContainsError("jukeBoxSongs.title is 10000 characters long"));
+  EXPECT_TRUE(log.ContainsError("jukeBoxSongs.file is 304 bytes long"));
+  EXPECT_EQ(log.Count("jukeBoxSongs.title"), 1);
+
+  nlohmann::json cells;
+  cells["collection"] = {{{"name", Repeat("W", 200'000)}, {"url", "https://" + Repeat("u", 3000)},
+                          {"icon", "i.png"}}};
+  auto collection = host::ParseRecord<mochi::ModelCollection>(cells.dump());
+  ASSERT_TRUE(collection);
+  const mochi::ModelCell& cell = collection->collection.at(0);
+  EXPECT_EQ(Characters(cell.name), 60u);
+  EXPECT_EQ(cell.url, "");
+  EXPECT_EQ(cell.icon, "i.png");
+  EXPECT_TRUE(log.ContainsError("collection.name is 200000 characters long"));
+  EXPECT_TRUE(log.ContainsError("collection.url is 3008 bytes long"));
+
+  nlohmann::json config;
+  config["versionPopUp"]["textDialog"] = {{"en", "Update"}, {"es", Repeat("a", 80'000)}};
+  auto read = host::ParseRecord<mochi::ModelConfig>(config.dump());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->versionPopUp.textDialog.en, "Update");
+  EXPECT_EQ(Characters(read->versionPopUp.textDialog.es), 400u);
+  EXPECT_TRUE(log.ContainsError("versionPopUp.textDialog.es is 80000 characters long"));
+
+  nlohmann::json texts;
+  texts["en"] = {{"LOADING", Repeat("L", 1'000'000)}, {"POP_UP_ANALYTICS", Repeat("p", 1000)},
+                 {"YES", "Yes"}};
+  auto languages = host::ParseRecord<mochi::Languages>(texts.dump());
+  ASSERT_TRUE(languages);
+  EXPECT_EQ(Characters(languages->en.LOADING), 60u);
+  EXPECT_EQ(Characters(languages->en.POP_UP_ANALYTICS), 400u);
+  EXPECT_EQ(languages->en.YES, "Yes");
+  EXPECT_TRUE(log.ContainsError("languages.LOADING is 1000000 characters long"));
+}
+
 TEST_F(RemoteConfigTest, ConcurrentCallsSendTheirOwnRequests) {
   remote.ServeRemote(RemoteFile::Main, kConfig);
   int answers = 0;
@@ -456,6 +521,7 @@ TEST(Languages, ShippedFileHasEveryKeyInEveryLanguage) {
   ASSERT_TRUE(text);
   auto languages = host::ParseRecord<mochi::Languages>(*text);
   ASSERT_TRUE(languages);
+  EXPECT_FALSE(app.engine.Console().ContainsError("characters long"));  // every text fits
   const auto json = nlohmann::json::parse(*text);
   for (const char* lang : {"en", "es", "pt"}) {
     for (const auto& key : mochi::LanguageTexts::Keys) {

@@ -77,12 +77,17 @@ void Canvas::DrawLayer(DrawList& list, const RenderView* view) {
 
 Component* Canvas::Raycast(glm::vec2 screen) {
   const glm::vec2 point = ScreenToCanvas(screen);
-  // Drawing order is depth first, children after their parent: search it backwards.
+  // Drawing order is depth first, children after their parent: search it backwards. What a mask
+  // clips away is not drawn there, so it catches nothing there either.
   std::function<Graphic*(GameObject&)> hit = [&](GameObject& o) -> Graphic* {
     if (!o.ActiveSelf() || o.DestroyRequested()) return nullptr;
-    const auto& children = o.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      if (Graphic* g = hit(**it)) return g;
+    const auto* mask = o.GetComponent<RectMask>();
+    const auto* maskBox = mask && mask->Enabled() ? o.GetComponent<RectTransform>() : nullptr;
+    if (!maskBox || maskBox->ContainsCanvasPoint(point)) {
+      const auto& children = o.Children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (Graphic* g = hit(**it)) return g;
+      }
     }
     const auto& components = o.Components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {

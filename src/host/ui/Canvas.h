@@ -45,7 +45,8 @@ class Canvas : public ScreenLayer {
   bool IsTopLayer() const override { return IsRoot(); }
   RenderView* DrawnBy() const override;
   void DrawLayer(DrawList& list, const RenderView* view) override;
-  /// The topmost touch-catching picture (a Graphic) at a screen point, or null.
+  /// The topmost touch-catching picture (a Graphic) at a screen point, or null; a picture that a
+  /// mask clips away at that point is not there.
   Component* Raycast(glm::vec2 screen) override;
   /// Pixels of what the canvas is drawn into (the screen, or the camera's capture size).
   glm::vec2 PixelSize() const;

@@ -8,29 +8,38 @@
 namespace host {
 
 namespace {
-std::size_t CodePoints(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-  return n;
+bool LeadByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
-void PopCodePoint(std::string& s) {
+/// Removes the last character (code point); false when there was none.
+bool PopCodePoint(std::string& s) {
+  if (s.empty()) return false;
   while (!s.empty()) {
-    const unsigned char c = static_cast<unsigned char>(s.back());
+    const char c = s.back();
     s.pop_back();
-    if ((c & 0xC0) != 0x80) break;
+    if (LeadByte(c)) break;
   }
+  return true;
 }
 }  // namespace
 
 void InputField::SetText(std::string text) {
-  if (characterLimit > 0) {
-    while (CodePoints(text) > static_cast<std::size_t>(characterLimit)) PopCodePoint(text);
+  // One pass: count the characters and cut at the limit.
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!LeadByte(text[i])) continue;
+    if (characterLimit > 0 && length == static_cast<std::size_t>(characterLimit)) {
+      text.resize(i);
+      break;
+    }
+    ++length;
   }
   if (text == text_) {
     Show();
     return;
   }
   text_ = std::move(text);
+  length_ = length;
   Show();
   onValueChanged.Invoke(text_);
 }
@@ -73,25 +82,39 @@ void InputField::Update() {
     Unfocus();
     return;
   }
+  // Typing edits the text in place and keeps its character count as it goes: a frame's work is
+  // what was typed in it, whatever the text's length.
   const std::string& typed = input.TypedText();
-  if (!typed.empty()) {
-    std::string next = text_;
-    bool end = false;
-    for (char c : typed) {
-      if (c == '\b') {
-        PopCodePoint(next);
-      } else if (c == '\n' || c == '\r') {
-        end = true;
-        break;
-      } else if (static_cast<unsigned char>(c) >= 0x20 || (c & 0x80)) {
-        next += c;
+  bool changed = false, end = false, dropping = false;
+  for (char c : typed) {
+    if (c == '\b') {
+      if (PopCodePoint(text_)) {
+        length_ -= length_ > 0 ? 1 : 0;
+        changed = true;
+      }
+      dropping = false;
+    } else if (c == '\n' || c == '\r') {
+      end = true;
+      break;
+    } else if (static_cast<unsigned char>(c) >= 0x20 || (c & 0x80)) {
+      if (LeadByte(c)) {
+        // A character past the limit is dropped with the bytes that continue it.
+        dropping = characterLimit > 0 && length_ >= static_cast<std::size_t>(characterLimit);
+        if (!dropping) ++length_;
+      }
+      if (!dropping) {
+        text_ += c;
+        changed = true;
       }
     }
-    SetText(std::move(next));
-    if (end) {
-      Unfocus();
-      return;
-    }
+  }
+  if (changed) {
+    Show();
+    onValueChanged.Invoke(text_);
+  }
+  if (end) {
+    Unfocus();
+    return;
   }
   Show();
 }

@@ -37,6 +37,7 @@ class InputField : public Selectable {
  private:
   void Show();
   std::string text_;
+  std::size_t length_ = 0;  // characters (code points) in text_
   bool focused_ = false;
   float focusTime_ = 0.0f;
 };

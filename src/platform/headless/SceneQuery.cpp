@@ -16,6 +16,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/PointerRouter.h"
+#include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/world/Camera.h"
 #include "host/world/SpriteRenderer.h"
@@ -126,6 +127,25 @@ Bounds OwnBounds(host::Engine& engine, const host::GameObject& object) {
   return b;
 }
 
+/// The part of `b` that the masks above `object` let show (a mask clips what lies below it, not
+/// its own pictures); empty when one of them hides it all, which it names in `hiddenBy`.
+Bounds Unmasked(const host::GameObject& object, Bounds b, const host::GameObject** hiddenBy) {
+  for (const host::GameObject* o = object.Parent(); o && !b.Empty(); o = o->Parent()) {
+    const auto* mask = o->GetComponent<host::RectMask>();
+    const auto* rect = o->GetComponent<host::RectTransform>();
+    if (!mask || !mask->Enabled() || !rect) continue;
+    const Bounds box = UiBounds(*rect);
+    b.min = glm::max(b.min, box.min);
+    b.max = glm::min(b.max, box.max);
+    // A box squeezed to a line shows nothing a finger could press.
+    if (b.min.x >= b.max.x || b.min.y >= b.max.y) {
+      if (hiddenBy) *hiddenBy = o;
+      return {};
+    }
+  }
+  return b;
+}
+
 bool Within(const host::GameObject* o, const host::GameObject& root) {
   for (; o; o = o->Parent()) {
     if (o == &root) return true;
@@ -184,7 +204,13 @@ PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object) 
     return out;
   }
   std::vector<glm::vec2> candidates;
-  if (const Bounds own = OwnBounds(engine, object); !own.Empty()) candidates.push_back(own.Center());
+  // UI boxes count only where their masks let them show.
+  const host::GameObject* hiddenBy = nullptr;
+  const bool ui = object.GetComponent<host::RectTransform>() != nullptr;
+  if (Bounds own = OwnBounds(engine, object); !own.Empty()) {
+    if (ui) own = Unmasked(object, own, &hiddenBy);
+    if (!own.Empty()) candidates.push_back(own.Center());
+  }
   bool catches = false;
   host::Camera* camera = host::Camera::Main(engine);
   std::function<void(const host::GameObject&)> visit = [&](const host::GameObject& o) {
@@ -192,7 +218,8 @@ PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object) 
     for (const auto& c : o.Components()) {
       if (CatchingGraphic(*c)) {
         catches = true;
-        candidates.push_back(UiBounds(*static_cast<host::Graphic&>(*c).Rect()).Center());
+        const Bounds shown = Unmasked(o, UiBounds(*static_cast<host::Graphic&>(*c).Rect()), &hiddenBy);
+        if (!shown.Empty()) candidates.push_back(shown.Center());
       } else if (CatchingCollider(*c)) {
         catches = true;
         if (camera) {
@@ -205,6 +232,10 @@ PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object) 
   visit(object);
   if (!catches) {
     out.reason = "it catches no touches";
+    return out;
+  }
+  if (candidates.empty() && hiddenBy) {
+    out.reason = "it is hidden outside the mask of " + hiddenBy->Path();
     return out;
   }
   out.reason = "it is off the screen";

@@ -37,12 +37,13 @@ ElementOnScreen InspectElement(host::Engine& engine, const host::GameObject& obj
 struct PressPoint {
   bool found = false;
   glm::vec2 screen{0.0f};
-  /// Why there is none: inactive, catches no touches, off the screen, covered by another object.
+  /// Why there is none: inactive, catches no touches, hidden outside a mask above it, off the
+  /// screen, covered by another object.
   std::string reason;
 };
 
 /// Tries the centre of the object's own box, then the centre of each touch-catching picture or
-/// collider under it, and takes the first point where a press would reach the object's subtree
+/// collider under it (of a UI box, the centre of the part its masks let show), and takes the first point where a press would reach the object's subtree
 /// first (nothing on top: no higher UI, no nearer shape).
 PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object);
 

@@ -220,7 +220,9 @@ void SdlRenderer::DropCaches() {
   bands_ = nullptr;
   for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
   textures_.clear();
-  for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : texts_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
   texts_.clear();
   for (auto& [key, picture] : kept_) SDL_DestroyTexture(picture.texture);
   kept_.clear();
@@ -730,10 +732,16 @@ void SdlRenderer::Prune() {
       ++it;
     }
   }
-  // Rendered texts unused for a while (a few seconds of frames) are dropped.
+  // The pictures of texts not drawn in the last two draws are dropped (each is at most a target's
+  // size, so what is kept is bounded by what was drawn), their layouts after a second or so (a
+  // text typed into grows a new one every frame).
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (drawCount_ - it->second.lastUse > 240) {
-      SDL_DestroyTexture(it->second.texture);
+    TextEntry& entry = it->second;
+    if (entry.texture && drawCount_ - entry.lastUse > 2) {
+      SDL_DestroyTexture(entry.texture);
+      entry.texture = nullptr;
+    }
+    if (drawCount_ - entry.lastUse > 60) {
       it = texts_.erase(it);
     } else {
       ++it;
@@ -782,8 +790,7 @@ TTF_Font* SdlRenderer::Font(const host::TextStyle& style) {
   return font;
 }
 
-SdlRenderer::TextEntry* SdlRenderer::RenderText(const host::TextStyle& style,
-                                                const std::string& text) {
+SdlRenderer::TextEntry* SdlRenderer::LayOut(const host::TextStyle& style, const std::string& text) {
   if (text.empty()) return nullptr;
   TTF_Font* font = Font(style);
   if (!font) return nullptr;
@@ -791,50 +798,84 @@ SdlRenderer::TextEntry* SdlRenderer::RenderText(const host::TextStyle& style,
   const int wrap = std::max(0, static_cast<int>(std::lround(style.wrapWidth)));
   TextKey key{FontFile(style.font, style.fontStyle), style.size, wrap, text, align};
   auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUse = drawCount_;
-    return &it->second;
+  if (it == texts_.end()) {
+    TextEntry entry;
+    entry.layout = LayOutText(font, std::clamp(style.size, 1, 1000), text, wrap, align, ScreenSize());
+    it = texts_.emplace(std::move(key), std::move(entry)).first;
   }
-  TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                             : TTF_WRAPPED_ALIGN_RIGHT);
-  // White glyphs; the item's colour tints them at draw time, so one texture serves all colours.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-      font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
-  if (!surface) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
-  TextEntry entry{tex, {surface->w, surface->h}, drawCount_};
-  SDL_FreeSurface(surface);
-  if (!tex) return nullptr;
-  return &(texts_[key] = entry);
+  it->second.lastUse = drawCount_;
+  return it->second.layout.size.x > 0 ? &it->second : nullptr;
+}
+
+std::size_t SdlRenderer::TextPixels() const {
+  std::size_t pixels = 0;
+  for (const auto& [key, entry] : texts_) {
+    if (entry.texture) pixels += static_cast<std::size_t>(entry.piece.z) * entry.piece.w;
+  }
+  return pixels;
 }
 
 glm::vec2 SdlRenderer::MeasureText(const host::TextStyle& style, const std::string& text) {
   if (text.empty()) return {0.0f, 0.0f};
-  if (TextEntry* entry = RenderText(style, text)) return glm::vec2(entry->size);
+  if (TextEntry* entry = LayOut(style, text)) return glm::vec2(entry->layout.size);
   // No font: a rough size so layouts still place things.
   return {0.5f * style.size * static_cast<float>(text.size()), static_cast<float>(style.size)};
 }
 
 void SdlRenderer::DrawText(const host::DrawItem& item) {
-  TextEntry* entry = RenderText(item.style, item.text);
+  TextEntry* entry = LayOut(item.style, item.text);
   if (!entry) return;
+  const glm::ivec2 size = entry->layout.size;
   const int col = static_cast<int>(item.style.alignment) % 3;
   const int row = static_cast<int>(item.style.alignment) / 3;
-  const float x = item.dst.x + (item.dst.z - entry->size.x) * 0.5f * col;
-  const float y = item.dst.y + (item.dst.w - entry->size.y) * 0.5f * row;
-  SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(entry->texture, ToByte(item.color.r), ToByte(item.color.g),
-                         ToByte(item.color.b));
-  SDL_SetTextureAlphaMod(entry->texture, ToByte(item.color.a));
-  SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry->size.x,
-               entry->size.y};
+  const int x = static_cast<int>(std::lround(item.dst.x + (item.dst.z - size.x) * 0.5f * col));
+  const int y = static_cast<int>(std::lround(item.dst.y + (item.dst.w - size.y) * 0.5f * row));
+  // What shows of the block: the target and the clip, in the block's pixels. A turned text
+  // shows from its first corner, as much as the target holds.
+  glm::ivec4 view{0, 0, std::min(size.x, target_.x), std::min(size.y, target_.y)};
+  if (item.angle == 0.0f) {
+    glm::ivec4 on{0, 0, target_.x, target_.y};  // x0, y0, x1, y1 on the target
+    if (item.clip) {
+      on = {std::max(on.x, item.clipRect.x), std::max(on.y, item.clipRect.y),
+            std::min(on.z, item.clipRect.x + item.clipRect.z),
+            std::min(on.w, item.clipRect.y + item.clipRect.w)};
+    }
+    view = {std::max(0, on.x - x), std::max(0, on.y - y), std::min(size.x, on.z - x),
+            std::min(size.y, on.w - y)};
+  }
+  if (view.z <= view.x || view.w <= view.y) return;
+  const glm::ivec4& piece = entry->piece;
+  const bool inside = entry->texture && view.x >= piece.x && view.y >= piece.y &&
+                      view.z <= piece.x + piece.z && view.w <= piece.y + piece.w;
+  if (!inside) {
+    // A new piece: the view and, as far as the target's size allows, a margin around it, so a
+    // text scrolling by is made again only once it has moved that far.
+    const int mx = item.angle == 0.0f ? (target_.x - (view.z - view.x)) / 2 : 0;
+    const int my = item.angle == 0.0f ? (target_.y - (view.w - view.y)) / 2 : 0;
+    TextPiece made = RenderTextPiece(Font(item.style), entry->layout,
+                                     {view.x - mx, view.y - my, view.z + mx, view.w + my});
+    if (entry->texture) SDL_DestroyTexture(entry->texture);
+    entry->texture = nullptr;
+    if (!made.surface) return;
+    entry->texture = SDL_CreateTextureFromSurface(renderer_, made.surface);
+    SDL_FreeSurface(made.surface);
+    if (!entry->texture) {
+      host::LogError(std::string("Text picture could not be made: ") + SDL_GetError());
+      return;
+    }
+    entry->piece = made.rect;
+  }
+  SDL_Texture* texture = entry->texture;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
+  SDL_Rect dst{x + piece.x, y + piece.y, piece.z, piece.w};
   if (item.angle != 0.0f) {
-    SDL_Point center{static_cast<int>(item.center.x - (x - item.dst.x)),
-                     static_cast<int>(item.center.y - (y - item.dst.y))};
-    SDL_RenderCopyEx(renderer_, entry->texture, nullptr, &dst, item.angle, &center, SDL_FLIP_NONE);
+    SDL_Point center{static_cast<int>(item.center.x - (dst.x - item.dst.x)),
+                     static_cast<int>(item.center.y - (dst.y - item.dst.y))};
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, item.angle, &center, SDL_FLIP_NONE);
   } else {
-    SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "host/os/RenderDevice.h"
 #include "host/render/DrawList.h"
+#include "platform/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -61,6 +62,8 @@ class SdlRenderer : public host::RenderDevice {
 
   /// How many pictures of items drawn the same frame after frame it keeps (software only).
   std::size_t KeptPictures() const { return kept_.size(); }
+  /// Pixels of the pictures of texts it keeps: each is at most the size of what it was drawn on.
+  std::size_t TextPixels() const;
   /// The font file used for a family and style (after the fallback), empty when none exists.
   std::string FontFile(const std::string& family, host::FontStyle style);
 
@@ -72,9 +75,12 @@ class SdlRenderer : public host::RenderDevice {
     SDL_Texture* texture = nullptr;
     glm::ivec2 size{0};
   };
+  /// A text laid out once, and the piece of it last drawn (at most the target's size: what shows
+  /// of the text and a margin around it), made again when a view of it leaves the piece.
   struct TextEntry {
+    TextLayout layout;
     SDL_Texture* texture = nullptr;
-    glm::ivec2 size{0};
+    glm::ivec4 piece{0};  // x, y, width, height of the block
     std::uint64_t lastUse = 0;
   };
   using TextKey = std::tuple<std::string, int, int, std::string, int>;
@@ -86,7 +92,7 @@ class SdlRenderer : public host::RenderDevice {
   void DrawText(const host::DrawItem& item);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
-  TextEntry* RenderText(const host::TextStyle& style, const std::string& text);
+  TextEntry* LayOut(const host::TextStyle& style, const std::string& text);
   void Prune();
   /// Draws an item from its kept picture (see `kept_`), making the picture when the item was
   /// drawn the same in the draw before; false when it is to be drawn directly. `bounds` is where

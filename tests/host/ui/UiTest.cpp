@@ -8,6 +8,7 @@
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/PointerRouter.h"
+#include "host/ui/RectMask.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
@@ -194,6 +195,51 @@ TEST(UiButtons, AButtonUnderATouchCatchingPictureIsNotClicked) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST(UiButtons, WhatAMaskClipsAwayCatchesNoTouches) {
+  Ui ui;
+  // A control drawn first, then a list viewport whose rows run past its bottom edge: one row
+  // inside, one across the edge, one wholly below it, over the control.
+  auto& playPause = ui.Control<host::Button>("PlayPause", {0, -500}, {300, 200});
+  host::GameObject& view = ui.Element("Viewport", {0, 0}, {600, 400});
+  auto& mask = view.AddComponent<host::RectMask>();
+  std::vector<int> rowClicks(3, 0);
+  const float rowY[] = {100, -200, -500};
+  for (int i = 0; i < 3; ++i) {
+    host::GameObject& row = ui.Element("Row" + std::to_string(i), {0, rowY[i]}, {600, 150}, &view);
+    row.AddComponent<host::Image>();
+    row.AddComponent<host::Button>().onClick.Add([&rowClicks, i] { ++rowClicks[i]; });
+  }
+  int playClicks = 0;
+  playPause.onClick.Add([&] { ++playClicks; });
+  auto& router = ui.app.engine.Service<host::PointerRouter>();
+
+  struct Case {
+    glm::vec2 at;
+    std::vector<int> rows;
+    int play;
+  };
+  const Case cases[] = {
+      {{0, 100}, {1, 0, 0}, 0},   // a row inside the viewport
+      {{0, -150}, {1, 1, 0}, 0},  // the shown part of the row across the edge
+      {{0, -250}, {1, 1, 0}, 0},  // its hidden part: nothing
+      {{0, -500}, {1, 1, 0}, 1},  // the control under the hidden row
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at.y);
+    ui.Tap(c.at);
+    EXPECT_EQ(rowClicks, c.rows);
+    EXPECT_EQ(playClicks, c.play);
+  }
+  EXPECT_EQ(router.RaycastUi(ui.Screen({0, -500})), playPause.GetComponent<host::Image>());
+  EXPECT_EQ(router.RaycastUi(ui.Screen({0, -250})), nullptr);
+
+  // Without the mask the rows are drawn, and caught, everywhere.
+  mask.SetEnabled(false);
+  ui.Tap({0, -500});
+  EXPECT_EQ(rowClicks, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(playClicks, 1);
+}
+
 TEST(UiButtons, PressedPictureShowsWhileHeld) {
   Ui ui;
   auto& lib = ui.app.engine.Service<host::SpriteLibrary>();
@@ -328,6 +374,31 @@ TEST(UiControls, TextFieldTakesTypingWhileFocused) {
   EXPECT_FALSE(field.IsFocused());
   EXPECT_EQ(ended, "Hoé much");
   EXPECT_EQ(text.text, "Hoé much");
+}
+
+TEST(UiControls, ATextFieldCountsItsCharactersAsTheyAreTyped) {
+  Ui ui;
+  auto& field = ui.Control<host::InputField>("Message", {0, 200}, {800, 120});
+  field.characterLimit = 5;
+  ui.Tap({0, 200});
+  ASSERT_TRUE(field.IsFocused());
+  // A million characters in one frame: the first five stay, in one pass over what was typed.
+  ui.app.platform.Type("é" + std::string(1'000'000, 'x'));
+  ui.app.Step();
+  EXPECT_EQ(field.GetText(), "éxxxx");
+  // Deleting counts down as it goes: a two-byte letter goes as one, and room opens again.
+  ui.app.platform.Type("\b\b\b\bñé\u00fc");
+  ui.app.Step();
+  EXPECT_EQ(field.GetText(), "éñéü");
+  ui.app.platform.Type("abc");
+  ui.app.Step();
+  EXPECT_EQ(field.GetText(), "éñéüa");
+  // A text set from outside is cut at the limit in the same single pass and counted once.
+  field.SetText(std::string(2'000'000, 'y'));
+  EXPECT_EQ(field.GetText(), "yyyyy");
+  ui.app.platform.Type("\bz");
+  ui.app.Step();
+  EXPECT_EQ(field.GetText(), "yyyyz");
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/world/Camera.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -417,6 +418,36 @@ TEST_F(ScriptScene, PressReachesButtonsShapesAndBoxesAndRefusesWhatAFingerCannot
   EXPECT_EQ(boxPresses->presses, 1);
   // The point pressed is logged in screenshot pixels: the centre of the button.
   EXPECT_TRUE(app.engine.Console().Contains("Pressed Canvas/Play at 540 560"));
+}
+
+TEST_F(ScriptScene, PressAgreesWithTheRouterAboutWhatAMaskHides) {
+  // A list viewport clipping its rows: one inside, one across its bottom edge, one below it
+  // that lies over the Play button.
+  host::GameObject& canvas = *app.engine.Find("Canvas");
+  host::GameObject& list = host::CreateUiElement(app.engine, "List", canvas);
+  list.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0, 600}, {300, 200});
+  list.AddComponent<host::RectMask>();
+  int& inside = AddButton(list, "Inside", {0, 50}, {300, 80});
+  int& across = AddButton(list, "Across", {0, -100}, {300, 80});
+  int& below = AddButton(list, "Below", {0, -200}, {300, 80});
+  app.Step();
+
+  EXPECT_EQ(Run("press Canvas/List/Inside\n"), 0);
+  EXPECT_EQ(Run("press Canvas/List/Across\n"), 0);
+  // Pressed at the middle of its shown part, 20 pixels above the viewport's bottom edge.
+  EXPECT_TRUE(app.engine.Console().Contains("Pressed Canvas/List/Across at 540 440"));
+  const auto frames = app.engine.Clock().FrameCount();
+  EXPECT_EQ(Run("press Canvas/List/Below\n"), 1);
+  EXPECT_EQ(app.engine.Clock().FrameCount(), frames);
+  EXPECT_TRUE(app.engine.Console().ContainsError(
+      "Canvas/List/Below: it is hidden outside the mask of Canvas/List"));
+  EXPECT_EQ(inside, 1);
+  EXPECT_EQ(across, 1);
+  EXPECT_EQ(below, 0);
+  // The visible button under the hidden row is the one a press there reaches.
+  EXPECT_EQ(Run("press Canvas/Play\n"), 0);
+  EXPECT_EQ(*play, 1);
+  EXPECT_EQ(below, 0);
 }
 
 TEST_F(ScriptScene, ExpectWaitsForASceneAndReadsTheLogSinceTheLastExpect) {

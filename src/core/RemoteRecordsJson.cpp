@@ -101,6 +101,7 @@ void from_json(const nlohmann::json& j, ParentalGateTexts& r) {
   ReadMember(j, "PARENTAL_GATE_QUESTION", r.question);
   ReadMember(j, "PARENTAL_GATE_NUMBERS", r.numbers);
   ReadMember(j, "PARENTAL_GATE_CANCEL", r.cancel);
+  ReadMember(j, "PARENTAL_GATE_WRONG", r.wrong);
 }
 
 void from_json(const nlohmann::json& j, ParentalGateLanguages& r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DataManager.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/image/TextureScale.h"
@@ -73,7 +74,7 @@ void HouseAdsView::Build() {
   host::GameObject& bannerMark = host::CreateUiElement(engine, "AdMark", banner);
   Box(bannerMark).Place({0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});  // the band's corner
   bannerMark.AddComponent<host::Image>().color = kRaspberry;
-  Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream);
+  bannerMark_ = Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream).RefAs<host::Text>();
   banner.SetActive(false);
   banner_ = banner.GetRef();
 
@@ -86,7 +87,7 @@ void HouseAdsView::Build() {
   host::GameObject& interMark = host::CreateUiElement(engine, "AdMark", inter);
   Box(interMark).Place({0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 60.0f});
   interMark.AddComponent<host::Image>().color = kRaspberry;
-  Label(engine, interMark, "Text", "Ad", 40.0f, kCream);
+  interstitialMark_ = Label(engine, interMark, "Text", "Ad", 40.0f, kCream).RefAs<host::Text>();
   host::GameObject& close = host::CreateUiElement(engine, "CloseButton", inter);
   // In the top corner, clear of the picture (which leaves a tenth of the screen above it).
   Box(close).Place({1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f});
@@ -112,6 +113,7 @@ void HouseAdsView::ShowBanner(host::SpriteRef picture, bool top, float heightPix
   bannerTap_->onClick = std::move(onTap);
   bannerTop_ = top;
   bannerHeightPixels_ = heightPixels;
+  MarkInLanguage();
   banner_->SetActive(true);
   Layout();
 }
@@ -140,8 +142,26 @@ void HouseAdsView::ShowInterstitial(host::SpriteRef picture, std::function<void(
   closeTap_->onClick = std::move(onClose);
   interstitialShownAt_ = GetEngine().Clock().UnscaledTime();
   closeButton_->SetActive(false);
+  MarkInLanguage();
   interstitial_->SetActive(true);
   Layout();
+}
+
+void HouseAdsView::MarkInLanguage() {
+  // The view outlives scenes and may be made before the language file is read: worded at each
+  // show, so the words follow the file once it has been read.
+  const std::string& words = TextOr(DataManager::Manager().GetText().AD_MARK, "Ad");
+  for (const host::Ref<host::Text>& ref : {bannerMark_, interstitialMark_}) {
+    host::Text* label = ref.Get();
+    if (!label || label->text == words) continue;
+    label->text = words;
+    if (host::GameObject* tab = label->Object().Parent()) {
+      host::RectTransform& box = Box(*tab);
+      // The tab keeps its height; its width holds the words with half the height to spare.
+      const float spare = box.sizeDelta.y * 0.5f;
+      box.sizeDelta.x = std::max(box.sizeDelta.y * 16.0f / 9.0f, label->PreferredWidth() + spare);
+    }
+  }
 }
 
 void HouseAdsView::HideInterstitial() {

@@ -2,7 +2,8 @@
 // What house ads show: an overlay canvas above every scene's UI (kept across scene changes) with
 // the banner at the top or bottom edge across the screen's width, and the interstitial over
 // everything: the creative on a dimmed backdrop, with a close button that appears after a short
-// moment. Each picture is marked "Ad". A tap on a creative calls its tap action; the close button
+// moment. Each picture is marked "Ad" (AD_MARK of the language file, English until it is read).
+// A tap on a creative calls its tap action; the close button
 // its close action. The layout follows the screen every frame.
 
 #include <functional>
@@ -16,6 +17,7 @@
 namespace host {
 class Engine;
 class GameObject;
+class Text;
 }  // namespace host
 
 namespace mochi {
@@ -67,6 +69,8 @@ class HouseAdsView : public host::Component {
 
   void Build();
   void Layout();
+  /// Words the "Ad" marks in the device language and sizes their tabs to the words.
+  void MarkInLanguage();
   /// Places `image` in the middle of its parent at the largest box of the creative's shape
   /// inside `room` (UI units) and draws it from `fitted`; with `fill`, the image covers the
   /// whole room, the creative in its middle on `behind`. False when the creative is drawn as it
@@ -81,6 +85,8 @@ class HouseAdsView : public host::Component {
   host::Ref<AdTapArea> interstitialTap_;
   host::Ref<host::GameObject> closeButton_;
   host::Ref<AdTapArea> closeTap_;
+  host::Ref<host::Text> bannerMark_;
+  host::Ref<host::Text> interstitialMark_;
   bool bannerTop_ = false;
   float bannerHeightPixels_ = 0.0f;
   float interstitialShownAt_ = 0.0f;

@@ -14,6 +14,7 @@ std::int8_t EyesNamed(const std::string& name) {
   if (name == "mochi_eye_open") return static_cast<std::int8_t>(MochiEyes::Open);
   if (name == "mochi_eye_closed") return static_cast<std::int8_t>(MochiEyes::Closed);
   if (name == "mochi_eye_happy") return static_cast<std::int8_t>(MochiEyes::Happy);
+  if (name == "mochi_eye_hurt") return static_cast<std::int8_t>(MochiEyes::Hurt);
   return -1;
 }
 
@@ -22,6 +23,7 @@ std::int8_t MouthNamed(const std::string& name) {
   if (name == "mochi_mouth_open_small") return static_cast<std::int8_t>(MochiMouth::OpenSmall);
   if (name == "mochi_mouth_open_medium") return static_cast<std::int8_t>(MochiMouth::OpenMedium);
   if (name == "mochi_mouth_open_wide") return static_cast<std::int8_t>(MochiMouth::OpenWide);
+  if (name == "mochi_mouth_hurt") return static_cast<std::int8_t>(MochiMouth::Hurt);
   return -1;
 }
 

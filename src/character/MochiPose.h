@@ -7,9 +7,10 @@
 // The poses are data of the state machine (AnimatorController, "poses" of its file). Part tracks
 // name rig parts ("head", "arm_left", "shadow"); their keys are reference pixels (y down) and
 // degrees clockwise on the screen, relative to the part's resting place. Sprite slots:
-//   "eyes"   "mochi_eye_open" (default) | "mochi_eye_closed" | "mochi_eye_happy"
+//   "eyes"   "mochi_eye_open" (default) | "mochi_eye_closed" | "mochi_eye_happy" | "mochi_eye_hurt"
 //   "mouth"  "mochi_mouth_closed" (default) | "mochi_mouth_open_small" | "mochi_mouth_open_medium"
-//            | "mochi_mouth_open_wide" | "voice": opened by the loudness of `voice` right now
+//            | "mochi_mouth_open_wide" | "mochi_mouth_hurt" | "voice": opened by the loudness of
+//            `voice` right now
 //   other    a prop shown while the key holds ("bubble": "prop_zzz_bubble"). A prop that some
 //            pose shows is hidden while none does; props no pose names (the pacifier) are left
 //            to their owners.
@@ -95,7 +96,7 @@ class MochiPose : public host::Component {
     std::vector<std::vector<std::pair<int, int>>> tracks;  // per pose: track → slot
     const host::AnimatorState* state = nullptr;
   };
-  static constexpr std::int8_t kVoiceMouth = 4;
+  static constexpr std::int8_t kVoiceMouth = 100;  // beyond every MochiMouth
 
   void Compile(const host::AnimatorController& controller);
   int SlotFor(const std::string& part, const std::string& pose);

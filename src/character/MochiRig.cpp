@@ -73,16 +73,16 @@ host::Prefab MochiPrefab(MochiRigOptions options) {
 }
 
 void MochiRig::Index() {
-  const char* eyes[] = {"open", "closed", "happy"};
+  const char* eyes[kEyeKinds] = {"open", "closed", "happy", "hurt"};
   const char* sides[] = {"left", "right"};
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < kEyeKinds; ++k) {
     for (int s = 0; s < 2; ++s) {
       eyeParts_[k][s] = PartIndex(std::string("eye_") + eyes[k] + "_" + sides[s]);
     }
   }
-  const char* mouths[] = {"mouth_closed", "mouth_open_small", "mouth_open_medium",
-                          "mouth_open_wide"};
-  for (int k = 0; k < 4; ++k) mouthParts_[k] = PartIndex(mouths[k]);
+  const char* mouths[kMouthKinds] = {"mouth_closed", "mouth_open_small", "mouth_open_medium",
+                                     "mouth_open_wide", "mouth_hurt"};
+  for (int k = 0; k < kMouthKinds; ++k) mouthParts_[k] = PartIndex(mouths[k]);
   head_ = PartIndex("head");
   body_ = PartIndex("body");
   const host::GameObject* head =
@@ -141,14 +141,14 @@ void MochiRig::Show(int part, bool shown) const {
 
 void MochiRig::SetEyes(MochiEyes eyes) {
   eyes_ = eyes;
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < kEyeKinds; ++k) {
     for (int s = 0; s < 2; ++s) Show(eyeParts_[k][s], k == static_cast<int>(eyes));
   }
 }
 
 void MochiRig::SetMouth(MochiMouth mouth) {
   mouth_ = mouth;
-  for (int k = 0; k < 4; ++k) Show(mouthParts_[k], k == static_cast<int>(mouth));
+  for (int k = 0; k < kMouthKinds; ++k) Show(mouthParts_[k], k == static_cast<int>(mouth));
 }
 
 void MochiRig::ShowProp(std::string_view name, bool shown) {

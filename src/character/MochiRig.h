@@ -27,8 +27,10 @@
 
 namespace mochi {
 
-enum class MochiEyes { Open, Closed, Happy };
-enum class MochiMouth { Closed, OpenSmall, OpenMedium, OpenWide };
+/// Hurt: squeezed shut, for hits (the drop game).
+enum class MochiEyes { Open, Closed, Happy, Hurt };
+/// Hurt: an open frown, for hits.
+enum class MochiMouth { Closed, OpenSmall, OpenMedium, OpenWide, Hurt };
 
 struct MochiRigOptions {
   std::string sheet = "Sprite/mochi";
@@ -80,8 +82,9 @@ class MochiRig : public host::Component {
   void Index();  // finds the eye and mouth pictures once the parts exist
 
   std::vector<MochiPart> parts_;
-  int eyeParts_[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};  // kind × side
-  int mouthParts_[4] = {-1, -1, -1, -1};
+  static constexpr int kEyeKinds = 4, kMouthKinds = 5;
+  int eyeParts_[kEyeKinds][2] = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};  // kind × side
+  int mouthParts_[kMouthKinds] = {-1, -1, -1, -1, -1};
   int head_ = -1, body_ = -1;
   std::vector<int> headFront_, bodyFront_;  // parts drawn on the head's and the body's front
   bool headBack_ = false, bodyBack_ = false;

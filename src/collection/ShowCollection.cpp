@@ -52,7 +52,7 @@ host::Text& AddText(host::GameObject& o, const std::string& text, float size, gl
 /// A pill button with a label; returns the button, `label` gets its text.
 host::Button& PillButton(host::Engine& engine, host::GameObject& parent, const char* name,
                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour,
-                         const char* text, host::Text** label) {
+                         const std::string& text, host::Text** label) {
   host::GameObject& o = host::CreateUiElement(engine, name, parent);
   Box(o).Place(anchor, position, size);
   auto& image = o.AddComponent<host::Image>();
@@ -78,6 +78,7 @@ host::Prefab CollectionCellPrefab() {
     Box(cell).SetSize({1080.0f, 360.0f});
     auto& c = cell.AddComponent<TalkingCollectionCell>();
     c.featured = Ui(engine, "ui_cell_featured");
+    const LanguageTexts& texts = DataManager::Manager().GetText();
 
     host::GameObject& frame = host::CreateUiElement(engine, "Frame", cell);
     Box(frame).Stretch({40.0f, 15.0f, 40.0f, 15.0f});
@@ -113,16 +114,18 @@ host::Prefab CollectionCellPrefab() {
     badgeImage.color = kSunny;
     host::GameObject& badgeText = host::CreateUiElement(engine, "Text", badge);
     Box(badgeText).Stretch();
-    AddText(badgeText, "NEW", 34.0f, kPlum);
+    AddText(badgeText, TextOr(texts.COLLECTION_NEW, "NEW"), 34.0f, kPlum);
     c.newImage = badge.GetRef();
 
-    c.youtubeButton = PillButton(engine, frame, "YoutubeButton", {0.0f, 0.0f}, {320.0f, 40.0f},
-                                 {250.0f, 100.0f}, kRaspberry, "Video", nullptr)
-                          .RefAs<host::Button>();
+    c.youtubeButton =
+        PillButton(engine, frame, "YoutubeButton", {0.0f, 0.0f}, {320.0f, 40.0f},
+                   {250.0f, 100.0f}, kRaspberry, TextOr(texts.COLLECTION_VIDEO, "Video"), nullptr)
+            .RefAs<host::Button>();
     host::Text* storeLabel = nullptr;
-    c.talkingButton = PillButton(engine, frame, "StoreButton", {0.0f, 0.0f}, {600.0f, 40.0f},
-                                 {300.0f, 100.0f}, kLavender, "Free", &storeLabel)
-                          .RefAs<host::Button>();
+    c.talkingButton =
+        PillButton(engine, frame, "StoreButton", {0.0f, 0.0f}, {600.0f, 40.0f},
+                   {300.0f, 100.0f}, kLavender, TextOr(texts.COLLECTION_FREE, "Free"), &storeLabel)
+            .RefAs<host::Button>();
     c.talkingButtonText = storeLabel->RefAs<host::Text>();
     return cell;
   };
@@ -193,7 +196,8 @@ CollectionPanel BuildCollectionPanel(host::Engine& engine, host::GameObject& can
   header.AddComponent<host::Image>().color = kRaspberry;
   host::GameObject& title = host::CreateUiElement(engine, "Title", header);
   Box(title).Stretch({200.0f, 0.0f, 200.0f, 0.0f});
-  AddText(title, "More apps", 80.0f, kCream);
+  AddText(title, TextOr(DataManager::Manager().GetText().COLLECTION_TITLE, "More apps"), 80.0f,
+          kCream);
   host::GameObject& exit = host::CreateUiElement(engine, "ExitButton", header);
   Box(exit).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 150.0f});
   exit.AddComponent<host::Image>().sprite = Ui(engine, "ui_button_round_off");

@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "collection/HtmlColor.h"
+#include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "core/ui/ParentalGate.h"
 #include "host/os/Log.h"
@@ -62,7 +63,9 @@ void TalkingCollectionCell::SetNew(bool isNew) {
 }
 
 void TalkingCollectionCell::SetTalking(const std::string& url, bool isFree) {
-  if (!isFree && talkingButtonText) talkingButtonText->text = "Get";
+  if (!isFree && talkingButtonText) {
+    talkingButtonText->text = TextOr(DataManager::Manager().GetText().COLLECTION_GET, "Get");
+  }
   talkingUrl = url;
 }
 

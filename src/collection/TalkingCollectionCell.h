@@ -39,7 +39,8 @@ class TalkingCollectionCell : public host::Component {
   /// The empty text hides the video button.
   void SetYoutube(const std::string& url);
   void SetNew(bool isNew);
-  /// A paid app's store button reads "Get"; a free one keeps the template's label.
+  /// A paid app's store button reads "Get" (COLLECTION_GET of the language file); a free one
+  /// keeps the template's label.
   void SetTalking(const std::string& url, bool isFree);
   /// Featured: the featured frame and no background, colours ignored. Otherwise the three
   /// colours; one that does not parse keeps the template's colour (logged).

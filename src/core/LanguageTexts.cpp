@@ -17,7 +17,7 @@ TextLanguage ChooseTextLanguage(host::SystemLanguage system) {
   LanguageTexts::Key {          \
 #name, &LanguageTexts::name \
   }
-const std::array<LanguageTexts::Key, 34> LanguageTexts::Keys{
+const std::array<LanguageTexts::Key, 40> LanguageTexts::Keys{
     MOCHI_TEXT_KEY(SCORE),
     MOCHI_TEXT_KEY(EASY),
     MOCHI_TEXT_KEY(NORMAL),
@@ -52,6 +52,12 @@ const std::array<LanguageTexts::Key, 34> LanguageTexts::Keys{
     MOCHI_TEXT_KEY(AGE_GATE_TEXT),
     MOCHI_TEXT_KEY(PHOTO_NOT_SAVED),
     MOCHI_TEXT_KEY(NO_CAMERA),
+    MOCHI_TEXT_KEY(COLLECTION_TITLE),
+    MOCHI_TEXT_KEY(COLLECTION_VIDEO),
+    MOCHI_TEXT_KEY(COLLECTION_FREE),
+    MOCHI_TEXT_KEY(COLLECTION_GET),
+    MOCHI_TEXT_KEY(COLLECTION_NEW),
+    MOCHI_TEXT_KEY(AD_MARK),
 };
 #undef MOCHI_TEXT_KEY
 
@@ -83,7 +89,7 @@ const ParentalGateTexts& ParentalGateLanguages::For(TextLanguage language) const
 
 ParentalGateTexts ParentalGateTexts::BuiltIn() {
   return {"For grown-ups", "How much is {A} times {B}?",
-          "zero,one,two,three,four,five,six,seven,eight,nine", "Cancel"};
+          "zero,one,two,three,four,five,six,seven,eight,nine", "Cancel", "Ask a grown-up!"};
 }
 
 const std::string& ModelTextLanguages::For(TextLanguage language) const {

@@ -54,6 +54,12 @@ struct LanguageTexts {
   std::string AGE_GATE_TEXT;
   std::string PHOTO_NOT_SAVED;
   std::string NO_CAMERA;
+  std::string COLLECTION_TITLE;
+  std::string COLLECTION_VIDEO;
+  std::string COLLECTION_FREE;
+  std::string COLLECTION_GET;
+  std::string COLLECTION_NEW;
+  std::string AD_MARK;
 
   using Member = std::string LanguageTexts::*;
   struct Key {
@@ -61,10 +67,16 @@ struct LanguageTexts {
     Member member;
   };
   /// Every key of the record, in file order; readers and writers of the language file walk it.
-  static const std::array<Key, 34> Keys;
+  static const std::array<Key, 40> Keys;
 
   bool operator==(const LanguageTexts&) const = default;
 };
+
+/// `text`, or the built-in English `english` while it is empty (no language file read yet, or a
+/// file without that key).
+inline const std::string& TextOr(const std::string& text, const std::string& english) {
+  return text.empty() ? english : text;
+}
 
 /// The language file "languages.json": one record per language.
 struct Languages {
@@ -77,13 +89,15 @@ struct Languages {
 
 /// The parental gate's texts, kept apart from the text table in the same language file, under
 /// the keys PARENTAL_GATE_TITLE, PARENTAL_GATE_QUESTION, PARENTAL_GATE_NUMBERS and
-/// PARENTAL_GATE_CANCEL of each language's record. `question` holds "{A}" and "{B}" where the two
+/// PARENTAL_GATE_CANCEL and PARENTAL_GATE_WRONG of each language's record. `question` holds "{A}" and "{B}" where the two
 /// numbers go, written as words; `numbers` is the words for zero to nine, separated by commas.
 struct ParentalGateTexts {
   std::string title;
   std::string question;
   std::string numbers;
   std::string cancel;
+  /// Said for a wrong answer before the gate closes; empty (an older file) gives the English.
+  std::string wrong;
 
   /// The English texts the gate shows when the language file gave none.
   static ParentalGateTexts BuiltIn();

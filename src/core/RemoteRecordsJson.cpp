@@ -86,10 +86,12 @@ void BoundShown(ModelTextLanguages& texts, std::string_view field, std::size_t l
 
 /// Keys of the text table that are one word or a short label (buttons, titles, the loading
 /// bar); every other key is a sentence.
-constexpr std::array<std::string_view, 19> kLabelKeys{
+constexpr std::array<std::string_view, 25> kLabelKeys{
     "SCORE",  "EASY",          "NORMAL",       "HARD",   "POINTS", "BEST_SCORE", "SELECT_GAME",
     "AMAZING", "GREAT_JOB",    "SAVING",       "SAVED",  "ACCEPT", "CANCEL",     "LOADING",
-    "YES",    "NO",            "RATING_TITLE", "RATING_RATE_BUTTON", "RATING_CANCEL_BUTTON"};
+    "YES",    "NO",            "RATING_TITLE", "RATING_RATE_BUTTON", "RATING_CANCEL_BUTTON",
+    "COLLECTION_TITLE", "COLLECTION_VIDEO", "COLLECTION_FREE", "COLLECTION_GET",
+    "COLLECTION_NEW", "AD_MARK"};
 
 /// A list is what makes an answer a collection or a catalogue: one without it (an error object
 /// such as {"error":"maintenance"}) is no record, not an empty one, so it cannot replace a good one.
@@ -203,6 +205,7 @@ void from_json(const nlohmann::json& j, ParentalGateTexts& r) {
   ReadShown(j, "PARENTAL_GATE_QUESTION", r.question, "languages", kSentence);
   ReadShown(j, "PARENTAL_GATE_NUMBERS", r.numbers, "languages", kSentence);
   ReadShown(j, "PARENTAL_GATE_CANCEL", r.cancel, "languages", kLabel);
+  ReadShown(j, "PARENTAL_GATE_WRONG", r.wrong, "languages", kSentence);
 }
 
 void from_json(const nlohmann::json& j, ParentalGateLanguages& r) {

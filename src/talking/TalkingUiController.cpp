@@ -133,9 +133,13 @@ void TalkingUiController::OpenCollection() {
     host::LogError("OpenCollection: the home scene has no collection screen");
     return;
   }
-  if (host::GameObject* character = mochi.Get()) character->SetActive(false);
   if (Active(gameSelector.Get()) && Active(UiBackground.Get())) CloseGameSelector();
   DataManager& data = DataManager::Manager();
+  // Mochi stays in the room until the panel covers it: at once when the panel is put straight
+  // on its open place (back from a pause), else when the panel has slid in (ScreenCollection).
+  if (data.fromCollection) {
+    if (host::GameObject* character = mochi.Get()) character->SetActive(false);
+  }
   if (!collectionIsSetted) {
     collectionIsSetted = true;
     StartSequence(data.GetCollectionConfig([] {}));
@@ -150,6 +154,7 @@ void TalkingUiController::OpenCollection() {
 }
 
 void TalkingUiController::ScreenCollection() {
+  if (host::GameObject* character = mochi.Get()) character->SetActive(false);
   AnalyticsManager::Manager().SendEnterSceneEvent(Scene::Collection);
 }
 

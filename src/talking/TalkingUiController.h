@@ -63,10 +63,10 @@ class TalkingUiController : public BannerManager {
   void OpenScene(const std::string& scene);
   /// The curtain has closed: loads the next scene through "AdsScene".
   void Exit();
-  /// Opens the collection screen (Mochi hidden, the selector closed); the first opening in a
-  /// load of the scene asks for the collection file and builds the list.
+  /// Opens the collection screen (the selector closed; Mochi hidden once the panel covers it);
+  /// the first opening in a load of the scene asks for the collection file and builds the list.
   void OpenCollection();
-  /// The collection screen has arrived.
+  /// The collection screen has arrived and covers the room: Mochi is hidden.
   void ScreenCollection();
 
  private:

@@ -33,7 +33,7 @@ TEST_F(HouseAdsGateTest, ABannerTapOpensItsLinkOnlyOnceTheGateIsPassed) {
   app.RunSeconds(1.0);
   TapUi("Banner");
   AnswerGate(app, false);
-  app.RunSeconds(1.0);
+  app.RunSeconds(2.5);  // a wrong answer says so before the gate closes
   EXPECT_TRUE(Opened().empty());
   EXPECT_FALSE(Console().Contains(leaving));
   EXPECT_FALSE(Console().Contains("--->ADS HandleAdOpenedBanner event received"));

@@ -32,8 +32,8 @@ TEST(MochiRig, InTheHomeRoomMochiIsDrawnWhereMochiStands) {
   host::GameObject& character = scene.app.engine.Instantiate(mochi::MochiPrefab());
   character.transform.localPosition = {0.0f, -2.5f, -1.0f};  // root 480 px below the centre
   EXPECT_EQ(character.ChildCount(), 7u);  // shadow, body, head, two arms, two legs
-  // 24 pictures: the parts, eyes, mouths and the props Mochi wears.
-  EXPECT_EQ(character.GetComponentsInChildren<host::SpriteRenderer>(true).size(), 24u);
+  // 27 pictures: the parts, eyes, mouths and the props Mochi wears.
+  EXPECT_EQ(character.GetComponentsInChildren<host::SpriteRenderer>(true).size(), 27u);
   scene.app.Step();
   scene.Dump("mochi_in_room");
   auto frame = scene.Frame();

@@ -123,7 +123,7 @@ TEST_F(CollectionGateTest, AWrongAnswerOrACancelOpensNothingAndSendsNothing) {
       } else {
         AnswerGate(app(), false);
       }
-      app().RunSeconds(1.0);
+      app().RunSeconds(2.5);  // a wrong answer says so before the gate closes
       EXPECT_FALSE(ParentalGate::Showing(app().engine));
       EXPECT_TRUE(Opened().empty());
       EXPECT_TRUE(events.empty());
@@ -207,6 +207,8 @@ TEST(CollectionGateWalk, AScriptPressesAStoreButtonFailsTheGatePassesItAndTheLin
       PressKeys(first.Answer() + 1) +
       "expect log Parental gate failed: wrong answer\n"
       "wait 0.5\n"
+      "screenshot gate_wrong.png\n"
+      "wait 2\n"
       "press " +
       store +
       "\n"

@@ -16,6 +16,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/ScrollRect.h"
+#include "host/ui/Text.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/FixedBanner.h"
 #include "support/Frames.h"
@@ -147,6 +148,52 @@ TEST_F(CollectionTest, CellsShowTheirStyleLabelsBadgeAndVideoButton) {
             (glm::vec4{0xAA / 255.0f, 0xBB / 255.0f, 0xCC / 255.0f, 0xDD / 255.0f}));
   EXPECT_TRUE(app.engine.Console().ContainsError("frame colour 'zz0000' is not a hexadecimal"));
   EXPECT_TRUE(app.engine.Console().ContainsError("background colour '12345'"));
+}
+
+TEST(CollectionLanguages, TheScreensWordsFollowTheDeviceLanguage) {
+  struct Case {
+    host::SystemLanguage language;
+    const char *title, *video, *free, *get, *badge;
+  };
+  const Case cases[] = {
+      {host::SystemLanguage::English, "More apps", "Video", "Free", "Get", "NEW"},
+      {host::SystemLanguage::Spanish, "Más apps", "Vídeo", "Gratis", "Obtener", "NUEVO"},
+      {host::SystemLanguage::Portuguese, "Mais apps", "Vídeo", "Grátis", "Obter", "NOVO"},
+      {host::SystemLanguage::French, "More apps", "Video", "Free", "Get", "NEW"},
+  };
+  auto label = [](host::GameObject* o, const char* path) {
+    host::GameObject* at = o ? o->Find(path) : nullptr;
+    auto* text = at ? at->GetComponent<host::Text>() : nullptr;
+    return text ? text->text : std::string("(none)");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.language));
+    platform::headless::HeadlessApp app;
+    app.platform.os.language = c.language;
+    host::GameObject& canvas = host::CreateCanvas(app.engine, "Canvas");
+    auto& runner = canvas.AddComponent<host::Component>();
+    bool read = false;
+    runner.StartSequence(DataManager::Manager().ReadLanguages([&](bool ok) { read = ok; }));
+    app.RunFrames(2);
+    ASSERT_TRUE(read);
+    host::GameObject& mochi = app.engine.CreateObject("Mochi");
+    const CollectionPanel panel = BuildCollectionPanel(app.engine, canvas, mochi.GetRef());
+    ModelCell free = Record("Star", "com.example.star");
+    free.isNew = true;
+    ModelCell paid = Record("Heart", "com.example.heart");
+    paid.isFree = false;
+    DataManager::Manager().collection = ModelCollection{{free, paid}};
+    runner.StartSequence(ShowCollection(panel.verticalLayout, CollectionCellPrefab()));
+    app.RunFrames(5);
+    ASSERT_EQ(panel.verticalLayout->ChildCount(), 2u);
+    host::GameObject* first = panel.verticalLayout->Child(0);
+    host::GameObject* second = panel.verticalLayout->Child(1);
+    EXPECT_EQ(label(panel.panel.Get(), "Cabecera/Title"), c.title);
+    EXPECT_EQ(label(first, "Frame/YoutubeButton/Text"), c.video);
+    EXPECT_EQ(label(first, "Frame/StoreButton/Text"), c.free);
+    EXPECT_EQ(label(first, "Frame/New/Text"), c.badge);
+    EXPECT_EQ(label(second, "Frame/StoreButton/Text"), c.get);
+  }
 }
 
 TEST_F(CollectionTest, HtmlColoursParseInEveryLength) {

@@ -182,7 +182,8 @@ TEST(LanguageTexts, KeysCoverEveryMemberInOrder) {
   const auto& keys = mochi::LanguageTexts::Keys;
   EXPECT_EQ(keys.front().name, "SCORE");
   EXPECT_EQ(keys[18].name, "POSTAL_MESSASGE");
-  EXPECT_EQ(keys.back().name, "NO_CAMERA");
+  EXPECT_EQ(keys[33].name, "NO_CAMERA");
+  EXPECT_EQ(keys.back().name, "AD_MARK");
   mochi::LanguageTexts texts;
   for (const auto& key : keys) texts.*key.member = std::string(key.name);
   // Two keys sharing a member would leave one of them overwritten.

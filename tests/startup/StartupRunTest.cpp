@@ -234,7 +234,7 @@ TEST(StartupRun, TheUpdatesStoreLinkAndAHouseAdWaitBehindTheParentalGateThatAScr
       "wait 0.5\n"
       "press " + gate + "Key2\npress " + gate + "Key1\n"
       "expect log Parental gate failed: wrong answer\n"
-      "wait 0.5\n" + Tap(kMessageAccept) + "wait 0.5\n"
+      "wait 2.5\n" + Tap(kMessageAccept) + "wait 0.5\n"
       "press " + gate + "Key8\npress " + gate + "Key1\n"
       "expect log Opened https://example.com/apps/talking-mochi behind the parental gate\n"
       "expect scene TalkingScene\n"

@@ -242,9 +242,17 @@ TEST_F(HomeUi, TheCollectionButtonSlidesUpTheListBuiltOnceAndItsExitBringsMochiB
   const float height = home->canvas->Size().y;
   EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f, -height));  // waiting one screen below
   Press("Canvas/HomeButtons/CollectionButton");
-  EXPECT_FALSE(home->mochi->ActiveSelf());
   EXPECT_EQ(Count("Interaction:Talking:ButtonPressed:Collection"), 1);
-  app.RunSeconds(0.7);
+  // Mochi stays in the room while the panel slides up and goes once the panel covers it all.
+  int sliding = 0;
+  while (PanelAt(*home) != glm::vec2(0.0f) && sliding < 60) {
+    ASSERT_TRUE(home->mochi->ActiveSelf()) << "panel at y " << PanelAt(*home).y;
+    app.Step();
+    ++sliding;
+  }
+  EXPECT_GE(sliding, 25);  // half a second of sliding
+  EXPECT_FALSE(home->mochi->ActiveSelf());
+  app.RunSeconds(0.2);
   EXPECT_EQ(PanelAt(*home), glm::vec2(0.0f));
   EXPECT_TRUE(Has("EnterScene:Collection"));
   EXPECT_EQ(CellNames(*home), std::vector<std::string>{"Zebra"});  // the installed app is left out

@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <span>
+#include <vector>
 
 #include "host/world/Camera.h"
 #include "host/os/Input.h"
@@ -13,6 +18,43 @@
 using Zone = mochi::AnimationConfig::TouchZone;
 
 namespace {
+
+/// Share of the energy of `s` below `hz`, from the spectra of Hann-windowed frames of 4096
+/// samples (a plain radix-2 transform).
+double ShareBelow(std::span<const float> s, int rate, double hz) {
+  constexpr std::size_t n = 4096;
+  double below = 0.0, total = 0.0;
+  std::vector<std::complex<double>> f(n);
+  for (std::size_t at = 0; at + n <= s.size(); at += n / 2) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double w = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(i) / double(n - 1));
+      f[i] = s[at + i] * w;
+    }
+    for (std::size_t i = 1, j = 0; i < n; ++i) {  // bit reversal
+      std::size_t bit = n >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(f[i], f[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+      const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / double(len));
+      for (std::size_t i = 0; i < n; i += len) {
+        std::complex<double> w(1.0);
+        for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
+          const std::complex<double> u = f[i + k], v = f[i + k + len / 2] * w;
+          f[i + k] = u + v;
+          f[i + k + len / 2] = u - v;
+        }
+      }
+    }
+    for (std::size_t k = 1; k < n / 2; ++k) {
+      const double e = std::norm(f[k]);
+      total += e;
+      if (double(k) * rate / double(n) < hz) below += e;
+    }
+  }
+  return total > 0.0 ? below / total : 0.0;
+}
 
 class Reactions : public mochi::test::TalkingFixture {
  protected:
@@ -151,6 +193,50 @@ TEST_F(Reactions, SleepSequencePlaysTheSleepingSoundAfterAFrameOfQuiet) {
   app.Step();
   EXPECT_TRUE(fx.IsPlaying());
   EXPECT_EQ(fx.Clip(), reactions->sleeping);
+}
+
+TEST_F(Reactions, TheSnoreAfterTheYawnIsSoftLowAndBreathesTwice) {
+  const auto& clip = reactions->sleeping;
+  ASSERT_TRUE(clip);
+  const int rate = clip->Frequency();
+  std::vector<float> all(static_cast<std::size_t>(clip->Samples()));
+  clip->GetData(all, 0);
+  const auto yawn = static_cast<std::size_t>(1.1 * rate);
+  ASSERT_GT(all.size(), yawn + static_cast<std::size_t>(rate));
+  const std::span<const float> sleep(all.data() + yawn, all.size() - yawn);
+
+  // Soft: well below the other reactions' peaks.
+  EXPECT_LT(mochi::test::Peak(sleep), 0.35f);
+  // Low: nearly all the spectrum's energy lies below 300 Hz (a hiss, noise through one gentle
+  // low-pass, keeps a seventh of it even above 500 Hz).
+  EXPECT_GT(ShareBelow(sleep, rate, 300.0), 0.97) << "share of the energy below 300 Hz";
+  EXPECT_GT(mochi::test::DominantFrequency(sleep, rate, 40.0, 1000.0), 50.0);
+  EXPECT_LT(mochi::test::DominantFrequency(sleep, rate, 40.0, 1000.0), 160.0);
+
+  // Breathing: two loud stretches (the snores in) with a quiet one (the breath out) between,
+  // about a second apart; loudness in 50 ms windows.
+  const auto window = static_cast<std::size_t>(0.05 * rate);
+  std::vector<float> level;
+  for (std::size_t at = 0; at + window <= sleep.size(); at += window) {
+    level.push_back(mochi::test::Rms(sleep.subspan(at, window)));
+  }
+  const float loudest = *std::max_element(level.begin(), level.end());
+  std::vector<std::size_t> starts;
+  bool loud = false, quietBetween = false;
+  for (std::size_t i = 0; i < level.size(); ++i) {
+    if (!loud && level[i] > 0.5f * loudest) {
+      starts.push_back(i);
+      loud = true;
+    } else if (loud && level[i] < 0.2f * loudest) {
+      loud = false;
+      if (!starts.empty()) quietBetween = true;
+    }
+  }
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_TRUE(quietBetween);
+  const double apart = static_cast<double>(starts[1] - starts[0]) * 0.05;
+  EXPECT_GT(apart, 0.8);
+  EXPECT_LT(apart, 1.6);
 }
 
 TEST_F(Reactions, KeyWFiresTheTestTriggerAndShadowAndPacifierFollowTheClips) {

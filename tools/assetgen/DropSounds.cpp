@@ -78,7 +78,7 @@ std::vector<float> EatingSound() {
   AddSweep(out, 0.0f, 0.09f, 620.0f, 940.0f, 0.6f);
   AddSweep(out, 0.09f, 0.14f, 880.0f, 1320.0f, 0.6f);
   AddSweep(out, 0.16f, 0.14f, 1760.0f, 1980.0f, 0.15f, 6.0f);
-  return Normalised(std::move(out), 0.8f);
+  return Normalised(std::move(out), kEffectPeak);
 }
 
 /// A hit by an enemy: a soft cartoon "bonk" falling into a "plop".
@@ -87,7 +87,7 @@ std::vector<float> CataplofSound() {
   AddThud(out, 0.0f, 0.12f, 0.5f);
   AddSweep(out, 0.0f, 0.28f, 420.0f, 110.0f, 0.7f, 3.0f);
   AddSweep(out, 0.26f, 0.26f, 240.0f, 170.0f, 0.45f, 5.0f);  // the wobble after
-  return Normalised(std::move(out), 0.8f);
+  return Normalised(std::move(out), kEffectPeak);
 }
 
 /// The count-down: a beep with each of the three numbers (0.9 s apart), then a bright chord as
@@ -100,7 +100,7 @@ std::vector<float> CountSound() {
   for (int midi : {84, 88, 91}) {
     AddSweep(out, 2.7f, 0.6f, Frequency(midi), Frequency(midi), 0.35f, 3.0f);
   }
-  return Normalised(std::move(out), 0.8f);
+  return Normalised(std::move(out), kEffectPeak);
 }
 
 /// The end of a game: after a short rest, a cheerful rising arpeggio.
@@ -111,7 +111,7 @@ std::vector<float> EndingSound() {
     const float f = Frequency(notes[i]);
     AddSweep(out, 0.4f + 0.14f * static_cast<float>(i), i == 3 ? 0.9f : 0.3f, f, f, 0.5f, 3.0f);
   }
-  return Normalised(std::move(out), 0.8f);
+  return Normalised(std::move(out), kEffectPeak);
 }
 
 bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples) {
@@ -159,7 +159,7 @@ std::vector<float> DropTune() {
     }
   }
   for (std::size_t i = 0; i < scratch.size(); ++i) loop[i % total] += scratch[i];
-  return Normalised(std::move(loop), 0.7f);
+  return Normalised(std::move(loop), kMusicPeak);
 }
 
 bool WriteDropSounds(const std::filesystem::path& folder) {

@@ -151,8 +151,9 @@ bool Write(const std::filesystem::path& file, std::vector<float> samples, float 
 }  // namespace
 
 bool WriteHeartsSounds(const std::filesystem::path& folder) {
-  bool ok = Write(folder / "hearts_song.wav", Song(), 0.8f);
-  ok = Write(folder / "hearts_count.wav", Count(), 0.8f) && ok;
-  ok = Write(folder / "hearts_perfect.wav", Perfect(), 0.8f) && ok;
-  return Write(folder / "hearts_normal.wav", Normal(), 0.75f) && ok;
+  bool ok = Write(folder / "hearts_song.wav", Song(), assetgen::kMusicPeak);
+  ok = Write(folder / "hearts_count.wav", Count(), assetgen::kEffectPeak) && ok;
+  ok = Write(folder / "hearts_perfect.wav", Perfect(), assetgen::kEffectPeak) && ok;
+  // A normal catch a little softer than a perfect one.
+  return Write(folder / "hearts_normal.wav", Normal(), assetgen::kEffectPeak * 0.94f) && ok;
 }

@@ -67,6 +67,50 @@ void AddNoise(Samples& out, int rate, double start, double seconds, float amplit
   }
 }
 
+/// Soft noise with every high part taken away: white noise through four one-pole low-passes at
+/// `cutoffHz`, swelling in and out, scaled to the RMS `rms`. A breath, not a hiss.
+void AddBreath(Samples& out, int rate, double start, double seconds, float rms, double cutoffHz,
+               std::uint32_t seed) {
+  const auto first = static_cast<std::size_t>(start * rate);
+  const auto count = static_cast<std::size_t>(seconds * rate);
+  if (out.size() < first + count) out.resize(first + count, 0.0f);
+  const float a = static_cast<float>(std::exp(-kTau * cutoffHz / rate));
+  Samples burst(count);
+  float y[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  double sum = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    float v = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) * 2.0f - 1.0f;
+    for (float& pole : y) v = pole = a * pole + (1.0f - a) * v;
+    const double t = static_cast<double>(i) / rate;
+    burst[i] = v * static_cast<float>(std::sin(std::numbers::pi * t / seconds));
+    sum += static_cast<double>(burst[i]) * burst[i];
+  }
+  const double now = std::sqrt(sum / std::max<std::size_t>(count, 1));
+  const float gain = now > 0.0 ? static_cast<float>(rms / now) : 0.0f;
+  for (std::size_t i = 0; i < count; ++i) out[first + i] += burst[i] * gain;
+}
+
+/// One snore as a breath in: a low, soft buzz (a hum near 70 Hz with a few quiet overtones)
+/// that flutters about 25 times a second, swelling in and out, with a little breath under it.
+void AddSnore(Samples& out, int rate, double start, double seconds, float amplitude) {
+  const auto first = static_cast<std::size_t>(start * rate);
+  const auto count = static_cast<std::size_t>(seconds * rate);
+  if (out.size() < first + count) out.resize(first + count, 0.0f);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    const double hz = 74.0 - 8.0 * t / seconds;
+    phase += kTau * hz / rate;
+    double v = 0.0;
+    for (int h = 1; h <= 4; ++h) v += std::sin(phase * h) / (h * h);
+    const double flutter = 1.0 - 0.55 * (0.5 + 0.5 * std::sin(kTau * 25.0 * t));
+    const double swell = std::pow(std::sin(std::numbers::pi * t / seconds), 1.5);
+    out[first + i] += static_cast<float>(amplitude * swell * flutter * v);
+  }
+  AddBreath(out, rate, start, seconds, amplitude * 0.12f, 220.0, 4242u);
+}
+
 Samples Build(std::string_view name, int rate) {
   Samples s;
   if (name == "boing" || name == "boing_high") {
@@ -92,12 +136,14 @@ Samples Build(std::string_view name, int rate) {
     AddChirp(s, rate, {0.0, 0.25, 130, 60, 0.6f, 0, 0, 2});
     AddNoise(s, rate, 0.0, 0.12, 0.25f, 600, false);
   } else if (name == "sleeping") {
-    // A yawn, then two slow snores.
+    // A yawn, then two slow breaths of sleep: a soft, low snore breathing in and a quiet
+    // breath out, 1.1 s apart.
     AddChirp(s, rate, {0.0, 1.0, 330, 210, 0.3f, 3.0, 0.02, 4});
-    AddNoise(s, rate, 0.0, 1.0, 0.08f, 1200, true);
+    AddBreath(s, rate, 0.0, 1.0, 0.02f, 500.0, 777u);
     for (int i = 0; i < 2; ++i) {
-      AddNoise(s, rate, 1.2 + i * 0.9, 0.6, 0.22f, 350, true);
-      AddChirp(s, rate, {1.2 + i * 0.9, 0.6, 95, 85, 0.15f, 25.0, 0.2, 3});
+      const double breath = 1.15 + i * 1.1;
+      AddSnore(s, rate, breath, 0.6, 0.22f);
+      AddBreath(s, rate, breath + 0.62, 0.42, 0.012f, 160.0, 99u + static_cast<std::uint32_t>(i));
     }
   }
   return s;

@@ -37,6 +37,8 @@ constexpr glm::vec2 kPanelSize{900.0f, 1600.0f};
 /// Where the panel rests before it slides in and after it slides out: below any screen.
 constexpr glm::vec2 kPanelOut{0.0f, -2600.0f};
 constexpr float kSlideSeconds = 0.35f;
+/// How long a wrong answer's "ask a grown-up" shows before the gate closes.
+constexpr float kWrongSeconds = 1.6f;
 constexpr float kKeySize = 160.0f;
 /// Keypad cells, in reading order: the digits 1 to 9, then Delete and 0.
 constexpr glm::vec2 kKeyColumns{-200.0f, 200.0f};  // first and last column's x
@@ -254,8 +256,16 @@ ParentalGate& ParentalGate::BuildPanel(host::Engine& engine, const ParentalGateT
   Label(Element(engine, "Title", panel, {0.0f, 505.0f}, {800.0f, 90.0f}), texts.title, 66.0f,
         kRaspberry, true)
       .wrap = false;
-  Label(Element(engine, "Question", panel, {0.0f, 345.0f}, {780.0f, 230.0f}),
-        QuestionText(texts, gate.question_), 50.0f, kInk, false);
+  host::Text& question =
+      Label(Element(engine, "Question", panel, {0.0f, 345.0f}, {780.0f, 230.0f}),
+            QuestionText(texts, gate.question_), 50.0f, kInk, false);
+  gate.questionLabel_ = question.RefAs<host::Text>();
+  // Takes the question's place after a wrong answer.
+  host::GameObject& wrong = Element(engine, "Wrong", panel, {0.0f, 345.0f}, {780.0f, 230.0f});
+  Label(wrong, texts.wrong.empty() ? ParentalGateTexts::BuiltIn().wrong : texts.wrong, 66.0f,
+        kRaspberry, true);
+  wrong.SetActive(false);
+  gate.wrong_ = wrong.GetRef();
 
   host::GameObject& answer = Element(engine, "Answer", panel, {0.0f, 150.0f}, {340.0f, 170.0f});
   for (int i = 0; i < 2; ++i) {
@@ -315,7 +325,13 @@ void ParentalGate::PressDigit(int digit) {
   ShowEntered();
   if (entered_.size() < 2) return;
   if (entered_ != std::to_string(question_.Answer())) {
-    Close("Parental gate failed: wrong answer; " + url_ + " is not opened");
+    // The child is told to fetch a grown-up, then the gate closes by itself.
+    host::Log("Parental gate failed: wrong answer; " + url_ + " is not opened");
+    state_ = State::Refusing;
+    onOpened_ = nullptr;
+    refusingUntil_ = GetEngine().Clock().UnscaledTime() + kWrongSeconds;
+    if (host::Text* q = questionLabel_.Get()) q->Object().SetActive(false);
+    if (host::GameObject* w = wrong_.Get()) w->SetActive(true);
     return;
   }
   // Copies: the caller's action may end this scene.
@@ -350,7 +366,7 @@ void ParentalGate::ShowEntered() {
 }
 
 void ParentalGate::Close(const std::string& why) {
-  host::Log(why);
+  if (!why.empty()) host::Log(why);
   state_ = State::Closing;
   onOpened_ = nullptr;
   if (ProgressiveVisibility* fade = backdrop_.Get()) fade->Hide();
@@ -373,6 +389,10 @@ void ParentalGate::Update() {
   if (state_ == State::Asking) {
     if (GetEngine().Input().BackPressed()) Cancel();
     return;
+  }
+  if (state_ == State::Refusing) {
+    if (GetEngine().Clock().UnscaledTime() < refusingUntil_) return;
+    Close("");
   }
   if (state_ != State::Closing) return;
   // Slides out once any slide in has ended, then goes.

@@ -5,14 +5,15 @@
 // OpenLinkBehindGate shows a panel over everything on screen (a canvas above the house ads) that
 // asks a small multiplication written in words in the device language ("How much is seven times
 // three?"); the adult types the two-digit answer on the keypad. The answer's last digit decides:
-// right opens the link and calls the caller's `onOpened` (its analytics event); wrong, Cancel or
-// the device back key close the gate with a log line, and nothing opens and nothing is sent. With
-// the product setting "parentalGate" off the link opens at once.
+// right opens the link and calls the caller's `onOpened` (its analytics event); wrong shows "Ask a
+// grown-up!" in the question's place for a moment and then closes the gate; Cancel or the device
+// back key close it at once. Each way out writes a log line; unless right, nothing opens and
+// nothing is sent. With the product setting "parentalGate" off the link opens at once.
 //
 // Element names, for tests and scripted runs (`press ParentalGate/Panel/Key7`): the canvas
 // "ParentalGate" holds "Backdrop", "Shield" (catches every touch from the first frame) and
-// "Panel" with "Badge", "Title", "Question", "Answer" (slots "Slot0", "Slot1"), the keys "Key0"
-// to "Key9", "Delete" and "Cancel".
+// "Panel" with "Badge", "Title", "Question", "Wrong" (shown after a wrong answer), "Answer" (slots
+// "Slot0", "Slot1"), the keys "Key0" to "Key9", "Delete" and "Cancel".
 //
 // Questions come from one generator per engine, seeded once from the setting
 // "parentalGate.seed" when it holds a number (a run can be replayed), else from the system's
@@ -73,7 +74,7 @@ class ParentalGate : public host::Component {
   const std::string& Url() const { return url_; }
   /// The digits typed so far.
   const std::string& Entered() const { return entered_; }
-  /// Answered or cancelled: sliding away, keys no longer count.
+  /// Answered or cancelled: telling a wrong answer, or sliding away; keys no longer count.
   bool Closing() const { return state_ != State::Asking; }
 
   /// The keypad's actions. The second digit decides.
@@ -86,11 +87,13 @@ class ParentalGate : public host::Component {
 
  private:
   friend void OpenLinkBehindGate(host::Engine&, const std::string&, std::function<void()>);
-  enum class State { Asking, Closing, Closed };
+  /// Refusing: a wrong answer's words show, then Closing.
+  enum class State { Asking, Refusing, Closing, Closed };
 
   static ParentalGate& Build(host::Engine& engine, const std::string& url,
                              std::function<void()> onOpened);
   static ParentalGate& BuildPanel(host::Engine& engine, const ParentalGateTexts& texts);
+  /// Slides the gate away; `why` is logged unless empty.
   void Close(const std::string& why);
   void ShowEntered();
   void FitPanel();
@@ -104,6 +107,9 @@ class ParentalGate : public host::Component {
   host::Ref<MoveUIelement> panelMove_;
   host::Ref<ProgressiveVisibility> backdrop_;
   host::Ref<host::GameObject> shield_;
+  host::Ref<host::Text> questionLabel_;
+  host::Ref<host::GameObject> wrong_;
+  float refusingUntil_ = 0.0f;
   host::Ref<host::Text> slots_[2];
 };
 

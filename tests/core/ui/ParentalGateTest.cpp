@@ -103,10 +103,53 @@ TEST_F(GateTest, AWrongAnswerACancelAndTheBackKeyOpenNothingAndReportNothing) {
     c.answer();
     EXPECT_TRUE(scene.Log().Contains(c.logged));
     EXPECT_TRUE(scene.Log().Contains(link + " is not opened"));
-    app().RunSeconds(1.0);
+    app().RunSeconds(2.5);
     EXPECT_TRUE(GateGone());
     EXPECT_TRUE(Opened().empty());
     EXPECT_EQ(reported, 0);
+  }
+}
+
+TEST(ParentalGateWrong, AWrongAnswerSaysAskAGrownUpInTheDeviceLanguageThenCloses) {
+  struct Case {
+    host::SystemLanguage language;
+    const char* name;
+    const char* words;
+  };
+  const Case cases[] = {{host::SystemLanguage::English, "en", "Ask a grown-up!"},
+                        {host::SystemLanguage::Spanish, "es", "¡Pídeselo a un adulto!"},
+                        {host::SystemLanguage::Portuguese, "pt", "Peça a um adulto!"},
+                        {host::SystemLanguage::German, "de", "Ask a grown-up!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneFixture scene(540, 960);
+    scene.app.platform.os.language = c.language;
+    auto& runner = scene.app.engine.CreateObject("r").AddComponent<Runner>();
+    runner.StartSequence(DataManager::Manager().ReadLanguages([](bool) {}));
+    scene.Build([&] { scene.AddMainCamera(); });
+    OpenLinkBehindGate(scene.app.engine, kLink);
+    ParentalGate* gate = GateShown(scene.app);
+    ASSERT_TRUE(gate);
+    host::GameObject* question = scene.app.engine.Find("ParentalGate/Panel/Question");
+    host::GameObject* wrong = scene.app.engine.Find("ParentalGate/Panel/Wrong");
+    ASSERT_TRUE(question && wrong);
+    EXPECT_FALSE(wrong->ActiveSelf());
+    AnswerGate(scene.app, false);
+    // The words take the question's place while the panel stays; keys no longer count.
+    EXPECT_TRUE(wrong->ActiveSelf());
+    EXPECT_FALSE(question->ActiveSelf());
+    EXPECT_EQ(wrong->GetComponent<host::Text>()->text, c.words);
+    scene.app.RunSeconds(1.0);
+    ASSERT_FALSE(scene.app.engine.FindByName("ParentalGate") == nullptr) << "still saying it";
+    const std::string answer = std::to_string(gate->GetQuestion().Answer());
+    for (char digit : answer) PressUi(scene.app, std::string("ParentalGate/Panel/Key") + digit);
+    scene.Dump(std::string("parental_gate_wrong_") + c.name);
+    EXPECT_TRUE(scene.app.platform.os.openedUrls.empty());
+    EXPECT_TRUE(wrong->ActiveSelf());
+    // Then the gate slides away by itself.
+    scene.app.RunSeconds(1.5);
+    EXPECT_EQ(scene.app.engine.FindByName("ParentalGate"), nullptr);
+    EXPECT_TRUE(scene.app.platform.os.openedUrls.empty());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "character/MochiRig.h"
 #include "games/drop/BackgroundObject.h"
 #include "games/drop/DropFixture.h"
 #include "games/drop/Paralax.h"
@@ -196,6 +197,41 @@ TEST_F(DropField, AHitCostsALifeMakesMochiDizzyForTwoSecondsAndHitsMeanwhileDoNo
   EXPECT_EQ(Bar().lives, 2);  // and took no life
   EXPECT_FALSE(player->mareo->Object().ActiveSelf());
   for (const auto& r : player->spriteRenderer) EXPECT_EQ(r.Get()->color.a, 1.0f);
+}
+
+TEST_F(DropField, AHitAndTheKnockOutShowAHurtFaceNeverASmile) {
+  Open();
+  StartGame();
+  treats->isOn = false;
+  auto* rig = player->animations->GetComponent<MochiRig>();
+  ASSERT_TRUE(rig);
+  Enemy* enemy = nullptr;
+  for (int i = 0; i < 40 && !enemy; ++i) {
+    host::GameObject* made = treats->Spawn();
+    enemy = made->GetComponent<Enemy>();
+    if (!enemy) app.engine.Destroy(*made);
+  }
+  ASSERT_TRUE(enemy);
+  enemy->Object().SetWorldPosition({player->GetTransform().localPosition.x, -2.6f, 0.0f});
+  ASSERT_TRUE(RunUntil([&] { return player->isRecovering; }, 2.0));
+  // From the hit to the end of the dizzy spell (stars, blinking), a squeezed "ouch" face.
+  int frames = 0, hurt = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        hurt += rig->Eyes() == MochiEyes::Hurt && rig->Mouth() == MochiMouth::Hurt;
+        return !player->isRecovering;
+      },
+      3.0));
+  EXPECT_GE(frames, 110);
+  EXPECT_GE(hurt, frames - 2) << "of " << frames << " frames";
+  // The third life lost: knocked out, dizzy swirls over the eyes and the frown kept.
+  player->Dead();
+  for (int i = 0; i < 60; ++i) app.Step();
+  EXPECT_EQ(rig->Mouth(), MochiMouth::Hurt);
+  host::GameObject* swirl = rig->Part("prop_eyes_swirl");
+  ASSERT_TRUE(swirl);
+  EXPECT_TRUE(swirl->ActiveSelf());
 }
 
 TEST_F(DropField, AfterALostLifeTreatsAndEnemiesSlowToTwoThirdsAndDecorationsDoNot) {

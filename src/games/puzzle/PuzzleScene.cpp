@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/Evento.h"
+#include "core/ProductSettings.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
+#include "games/common/GameRandom.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "games/puzzle/PuzzleCut.h"
@@ -261,7 +263,8 @@ std::span<const PuzzleLevel> PuzzleLevels() {
   return kLevels;
 }
 
-PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
+PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::uint64_t> seed) {
+  GameRandom::Make(engine, seed, "Puzzle game");
   // Camera and background.
   // The camera keeps the whole frame on the screen in its own way (PuzzleCameraFit, below).
   host::GameObject& cameraObject =
@@ -354,7 +357,7 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
 }
 
 void RegisterPuzzleScene(host::SceneManager& scenes) {
-  scenes.Register(kPuzzleScene, [](host::Engine& e) { BuildPuzzleScene(e); });
+  scenes.Register(kPuzzleScene, [](host::Engine& e) { BuildPuzzleScene(e, GameSeed(e)); });
 }
 
 }  // namespace mochi

@@ -13,6 +13,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
+#include "games/common/GameRandom.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "games/puzzle/PuzzleCut.h"
@@ -265,7 +266,7 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
   ASSERT_EQ(shuffle.positionPoints.size(), 18u);
   std::set<std::vector<float>> seen;
   for (int run = 0; run < 5; ++run) {
-    shuffle.Random().seed(static_cast<unsigned>(run));
+    GameRandom::Of(room.app.engine).Seed(static_cast<std::uint64_t>(run));
     shuffle.ResetPuzzle();
     std::set<std::string> used;
     for (auto& ref : shuffle.piezas) {
@@ -284,6 +285,30 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
     seen.insert(layout);
   }
   EXPECT_GT(seen.size(), 1u);  // shuffles differ
+}
+
+TEST(PuzzleRoomTest, TheGameSeedSettingReplaysTheShuffles) {
+  // The pieces' start points of the first medium puzzle, after the scene's start and one reset.
+  auto shuffles = [](const char* seed) {
+    test::SceneFixture f(540, 960);
+    if (seed) f.app.engine.Settings().Set("gameSeed", seed);
+    RegisterPuzzleScene(f.app.engine.Scenes());
+    f.Load(kPuzzleScene, 3);
+    auto& shuffle = *f.app.engine.Find("Contenedor/Medium/Puzzle1/Reset")->GetComponent<reset>();
+    std::vector<float> at;
+    for (int round = 0; round < 2; ++round) {
+      if (round == 1) shuffle.ResetPuzzle();
+      for (auto& piece : shuffle.piezas) {
+        const glm::vec3 p = piece.Get()->Object().transform.localPosition;
+        at.insert(at.end(), {p.x, p.y});
+      }
+    }
+    return at;
+  };
+  const std::vector<float> first = shuffles("7");
+  EXPECT_EQ(shuffles("7"), first);
+  EXPECT_NE(shuffles("8"), first);
+  EXPECT_NE(shuffles(nullptr), first);  // the clock's seed
 }
 
 TEST(PuzzleRoomTest, TheContainerShrinksAboveABottomBannerAndAlsoMovesDownUnderATopOne) {

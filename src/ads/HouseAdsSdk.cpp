@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/BannerSize.h"
 #include "ads/HouseAdsView.h"
 #include "core/ProductSettings.h"
+#include "core/geometry/TalkingUtils.h"
 #include "core/ui/ParentalGate.h"
 #include "host/os/Log.h"
 #include "host/thread/MainThreadQueue.h"
@@ -301,7 +301,7 @@ std::shared_ptr<InterstitialAd> HouseAdsSdk::CreateInterstitial(const std::strin
 
 std::shared_ptr<BannerView> HouseAdsSdk::CreateBanner(const std::string& adUnitId,
                                                       AdPosition position) {
-  const float height = static_cast<float>(SmartBannerHeightPixels(engine_.Os().Screen()));
+  const float height = static_cast<float>(SmartBannerSizeToPixels(engine_.Os().Screen()));
   auto banner = std::make_shared<HouseBanner>(weak_from_this(), adUnitId, position, height);
   auto& list = engine_.Global<BannerList>().banners;
   std::erase_if(list, [](const auto& weak) { return weak.expired(); });

@@ -5,6 +5,7 @@
 
 #include "character/MochiCharacter.h"
 #include "core/Evento.h"
+#include "core/geometry/CanvasWidthFit.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
@@ -38,24 +39,26 @@ namespace {
 constexpr float kPixelsPerUnit = 192.0f;
 
 /// One key of the piano, in the note table's order: its picture, and its note's emitter with
-/// where the note leaves Mochi (reference pixels from Mochi's root, y down: over the head, low
-/// notes to the left, high ones to the right, as on the piano) and its link on Activa_Notas.
+/// where the note leaves Mochi (reference pixels from Mochi's root, y down: the middle of the
+/// head, low notes to the left, high ones to the right, as on the piano), the emitter's tilt
+/// (degrees from straight up, positive to the left) and its link on Activa_Notas.
 struct PianoKeyArt {
   const char* sprite;
   const char* particle;
   glm::vec2 from;
+  float tilt;
   host::Ref<host::ParticleSystem> Activa_Notas::*emitter;
 };
 
 constexpr std::array<PianoKeyArt, MusicSongs::kKeyCount> kKeys = {{
-    {"music_key_do", "particle_note_do", {-270.0f, -790.0f}, &Activa_Notas::Particle_DO},
-    {"music_key_re", "particle_note_re", {-193.0f, -790.0f}, &Activa_Notas::Particle_RE},
-    {"music_key_mi", "particle_note_mi", {-116.0f, -790.0f}, &Activa_Notas::Particle_MI},
-    {"music_key_fa", "particle_note_fa", {-39.0f, -790.0f}, &Activa_Notas::Particle_FA},
-    {"music_key_sol", "particle_note_sol", {39.0f, -790.0f}, &Activa_Notas::Particle_SOL},
-    {"music_key_la", "particle_note_la", {116.0f, -790.0f}, &Activa_Notas::Particle_LA},
-    {"music_key_si", "particle_note_si", {193.0f, -790.0f}, &Activa_Notas::Particle_SI},
-    {"music_key_do2", "particle_note_do2", {270.0f, -790.0f}, &Activa_Notas::Particle_DO_02},
+    {"music_key_do", "particle_note_do", {-270.0f, -560.0f}, 84.0f, &Activa_Notas::Particle_DO},
+    {"music_key_re", "particle_note_re", {-193.0f, -560.0f}, 79.0f, &Activa_Notas::Particle_RE},
+    {"music_key_mi", "particle_note_mi", {-116.0f, -560.0f}, 74.0f, &Activa_Notas::Particle_MI},
+    {"music_key_fa", "particle_note_fa", {-39.0f, -560.0f}, 69.0f, &Activa_Notas::Particle_FA},
+    {"music_key_sol", "particle_note_sol", {39.0f, -560.0f}, -69.0f, &Activa_Notas::Particle_SOL},
+    {"music_key_la", "particle_note_la", {116.0f, -560.0f}, -74.0f, &Activa_Notas::Particle_LA},
+    {"music_key_si", "particle_note_si", {193.0f, -560.0f}, -79.0f, &Activa_Notas::Particle_SI},
+    {"music_key_do2", "particle_note_do2", {270.0f, -560.0f}, -84.0f, &Activa_Notas::Particle_DO_02},
 }};
 
 // The piano picture's key bed (music/piano.svg): keys 112 wide, 10 apart, from (37, 150).
@@ -64,14 +67,17 @@ constexpr glm::vec2 kKeySize{112.0f, 380.0f};
 constexpr glm::vec2 kFirstKey{37.0f, 150.0f};
 constexpr float kKeyStep = 122.0f;
 
-/// A note that floats up and away, fading.
+/// A note tossed out sideways from Mochi's head in a low arc, fading: it rises at most about
+/// 40 reference pixels, so it stays well under the song buttons (which sit under a top banner)
+/// at every screen shape.
 constexpr host::ParticleSettings kNoteParticle{.startSize = 0.42f,
                                                .endSizeFactor = 1.25f,
-                                               .startLifetime = 1.5f,
-                                               .startSpeed = 2.0f,
-                                               .spreadAngle = 28.0f,
-                                               .gravity = {0.0f, 0.4f, 0.0f},
-                                               .duration = 1.5f,
+                                               .startLifetime = 1.3f,
+                                               .startSpeed = 1.8f,
+                                               .speedVariation = 0.1f,
+                                               .spreadAngle = 8.0f,
+                                               .gravity = {0.0f, -2.0f, 0.0f},
+                                               .duration = 1.3f,
                                                .maxParticles = 40};
 
 void BuildCamera(host::Engine& engine) {
@@ -92,6 +98,7 @@ void BuildNoteParticles(host::Engine& engine, const MochiCharacter& mochi) {
   for (const PianoKeyArt& key : kKeys) {
     host::GameObject& o = engine.CreateObject(std::string("Particle_") + key.particle, mochi.root);
     o.transform.localPosition = {key.from.x / kPixelsPerUnit, -key.from.y / kPixelsPerUnit, 0.0f};
+    o.transform.SetLocalAngleZ(key.tilt);
     auto& p = o.AddComponent<host::ParticleSystem>();
     static_cast<host::ParticleSettings&>(p) = kNoteParticle;
     p.sprite = sprites.Load("Sprite/particles", key.particle);
@@ -192,6 +199,7 @@ void BuildMusicScene(host::Engine& engine) {
   BuildNoteParticles(engine, mochi);
 
   host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
+  canvas.AddComponent<CanvasWidthFit>();  // the song row and the piano are 1080 units wide
   host::GameObject& controllerObject = engine.CreateObject("MusicUiController");
   auto& controller = controllerObject.AddComponent<MusicUiController>();
   controller.canvas = canvas.GetComponent<host::Canvas>()->RefAs<host::Canvas>();

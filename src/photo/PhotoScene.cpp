@@ -100,11 +100,11 @@ void BuildPhotoScene(host::Engine& engine) {
   signPanel.type = host::Image::Type::Sliced;
   signPanel.raycastTarget = false;
   host::GameObject& signPicture =
-      Element(engine, "Picture", sign, {0.5f, 0.5f}, {0.0f, 90.0f}, {420.0f, 420.0f});
+      Element(engine, "Picture", sign, {0.5f, 0.5f}, {0.0f, 150.0f}, {360.0f, 360.0f});
   Picture(engine, signPicture, "ui_no_camera").raycastTarget = false;
   host::GameObject& signLine =
-      Element(engine, "Text", sign, {0.5f, 0.0f}, {0.0f, 170.0f}, {700.0f, 200.0f});
-  // The language file's line replaces it when the sign shows.
+      Element(engine, "Text", sign, {0.5f, 0.0f}, {0.0f, 80.0f}, {700.0f, 220.0f});
+  // The language file's line replaces it when the sign shows; two lines fit under the picture.
   Label(signLine, 60.0f, {0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f}).text =
       "Mochi can't find a camera.";
   sign.SetActive(false);

@@ -10,9 +10,15 @@
 #include "host/media/Gallery.h"
 #include "host/os/Input.h"
 #include "host/os/Log.h"
+#include <algorithm>
+#include <cmath>
+
 #include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "host/world/Camera.h"
 #include "photo/ImageProcessing.h"
 
@@ -22,6 +28,28 @@ namespace {
 
 void SetTouchable(const host::Ref<host::Button>& button, bool touchable) {
   if (host::Button* b = button.Get()) b->interactable = touchable;
+}
+
+/// Room kept between the card and the buttons above and below it, and the screen's sides (UI
+/// units).
+constexpr float kCardMargin = 24.0f;
+constexpr glm::vec4 kCountInk{0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 0.8f};
+constexpr glm::vec4 kCountFull{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
+
+/// The lowest and highest y of an element's corners in its canvas (UI units).
+glm::vec2 VerticalExtent(const host::RectTransform& rect) {
+  glm::vec2 corners[4];
+  rect.CanvasCorners(corners);
+  glm::vec2 extent{corners[0].y, corners[0].y};
+  for (const glm::vec2& c : corners) extent = {std::min(extent.x, c.y), std::max(extent.y, c.y)};
+  return extent;
+}
+
+/// Characters (UTF-8 code points) of `text`.
+int CountCharacters(const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  }));
 }
 
 }  // namespace
@@ -77,6 +105,72 @@ void PostalUIController::Start() {
   }
 }
 
+void PostalUIController::ResizeScreen() {
+  BannerManager::ResizeScreen();
+  FitCard();
+}
+
+void PostalUIController::FitCard() {
+  host::RectTransform* cardRect = card.Get();
+  host::Canvas* buttonsCanvas = canvas.Get();
+  host::Canvas* cardCanvas = cardRect ? cardRect->GetCanvas() : nullptr;
+  if (!cardRect || !buttonsCanvas || !cardCanvas) {
+    host::LogError("Postcards: the card or a canvas is missing; the card keeps its place");
+    return;
+  }
+  // The band between the top buttons' lower edge and the bottom buttons' upper edge, in the
+  // buttons' canvas.
+  const glm::vec2 size = buttonsCanvas->Size();
+  float top = size.y;
+  float bottom = 0.0f;
+  for (const host::Ref<host::Button>* b : {&buttonBack}) {
+    if (host::Button* button = b->Get()) {
+      top = std::min(top, VerticalExtent(*button->GetComponent<host::RectTransform>()).x);
+    }
+  }
+  for (const host::Ref<host::Button>* b : {&buttonPrevious, &buttonSend, &buttonNext}) {
+    if (host::Button* button = b->Get()) {
+      bottom = std::max(bottom, VerticalExtent(*button->GetComponent<host::RectTransform>()).y);
+    }
+  }
+  const glm::vec2 cardSize = cardRect->Size();
+  const float band = top - bottom - 2.0f * kCardMargin;
+  const float scale = std::clamp(
+      std::min(band / cardSize.y, (size.x - 2.0f * kCardMargin) / cardSize.x), 0.1f, 1.0f);
+  // The card canvas shares the screen; its units may differ from the buttons' canvas.
+  const float units = cardCanvas->Size().y / size.y;
+  cardRect->anchorMin = cardRect->anchorMax = cardRect->pivot = {0.5f, 0.5f};
+  cardRect->anchoredPosition = {0.0f, ((top + bottom) * 0.5f - size.y * 0.5f) * units};
+  cardRect->Object().transform.localScale = {scale, scale, 1.0f};
+  host::Log("Postcards: the card fits between the buttons at " + std::to_string(scale) +
+            " of its size");
+
+  // The count sits under the writing strip's right end, in the card's margin.
+  host::Text* count = characterCount.Get();
+  host::InputField* field = inputText.Get();
+  if (!count || !field) return;
+  glm::vec2 corners[4];
+  field->GetComponent<host::RectTransform>()->CanvasCorners(corners);
+  auto* countRect = count->GetComponent<host::RectTransform>();
+  countRect->anchorMin = countRect->anchorMax = {0.0f, 0.0f};
+  countRect->pivot = {1.0f, 1.0f};
+  countRect->anchoredPosition = corners[3] / units;  // bottom right
+  countRect->Object().transform.localScale = {scale, scale, 1.0f};
+  count->Object().SetActive(false);
+}
+
+void PostalUIController::ShowCharacterCount() {
+  host::Text* count = characterCount.Get();
+  host::InputField* field = inputText.Get();
+  if (!count || !field) return;
+  const bool shown = field->IsFocused() && field->characterLimit > 0 && !sharing_;
+  if (count->Object().ActiveSelf() != shown) count->Object().SetActive(shown);
+  if (!shown) return;
+  const int n = CountCharacters(field->GetText());
+  count->text = std::to_string(n) + " / " + std::to_string(field->characterLimit);
+  count->color = n >= field->characterLimit ? kCountFull : kCountInk;
+}
+
 const std::string& PostalUIController::Greeting() const {
   static const std::string english = "A big hug from Mochi!";  // before the language file is read
   const std::string& greeting = DataManager::Manager().GetText().POSTAL_MESSASGE;
@@ -95,6 +189,7 @@ void PostalUIController::Update() {
       inputFocus = false;  // a greeting typed back in is cleared again at the next focus
     }
   }
+  ShowCharacterCount();
   // The back key first puts the keyboard away, as on a phone; pressed again it leaves.
   const bool typing = focusedLastFrame_ || (field && field->IsFocused());
   if (GetEngine().Input().BackPressed() && !typing) GoBack();

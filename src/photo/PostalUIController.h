@@ -17,6 +17,8 @@ class Camera;
 class GameObject;
 class Image;
 class InputField;
+class RectTransform;
+class Text;
 }  // namespace host
 
 namespace mochi {
@@ -34,6 +36,13 @@ class PostalUIController : public BannerManager {
   bool infinitePager = false;
   /// Draws the card and its text, not the buttons.
   host::Ref<host::Camera> camera;
+  /// The card on its own canvas (which `camera` draws): when the room starts it is scaled and
+  /// centred into the band between the top and the bottom buttons, once those have moved clear of
+  /// the banner and the reserved strip, so no button lies over the card or its text field.
+  host::Ref<host::RectTransform> card;
+  /// "12 / 60" on the buttons' canvas under the card's writing strip while the child types: it
+  /// turns raspberry when the field holds as many characters as it takes. Never in the picture.
+  host::Ref<host::Text> characterCount;
 
   /// The greeting has been cleared by focusing the field.
   bool inputFocus = false;
@@ -42,6 +51,8 @@ class PostalUIController : public BannerManager {
   void Awake() override;
   void Start() override;
   void Update() override;
+  /// The common model for the buttons, then the card fitted between them.
+  void ResizeScreen() override;
 
   /// Hides the buttons, draws the card into a picture and hands it to the share sheet; the
   /// buttons come back when sharing has ended.
@@ -56,6 +67,8 @@ class PostalUIController : public BannerManager {
 
  private:
   void SetButtonsShown(bool shown);
+  void FitCard();
+  void ShowCharacterCount();
   const std::string& Greeting() const;
 
   std::unique_ptr<ImagePager> _imagePager;

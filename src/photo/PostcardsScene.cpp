@@ -30,7 +30,7 @@ constexpr glm::vec2 kTextBox{760.0f, 270.0f};  // the writing strip of every pos
 constexpr float kTextY = 40.0f;                // its lower edge, from the card's bottom
 constexpr float kCornerButton = 200.0f;
 constexpr glm::vec2 kCornerInset{140.0f, 150.0f};
-constexpr float kBottomRowY = 260.0f;  // centres of the bottom row, from the bottom edge
+constexpr float kBottomRowY = 190.0f;  // centres of the bottom row, from the bottom edge
 constexpr float kSideX = 330.0f;
 /// The room behind the card: the home room's mint wall.
 constexpr glm::vec4 kWall{0xC5 / 255.0f, 0xE7 / 255.0f, 0xDF / 255.0f, 1.0f};
@@ -86,6 +86,7 @@ void BuildPostcardsScene(host::Engine& engine) {
   controller.postalImages = std::move(postcards);
   controller.postalContainer = cardImage.RefAs<host::Image>();
   controller.inputText = input.RefAs<host::InputField>();
+  controller.card = card.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   controller.infinitePager = false;
 
   host::GameObject& top = host::CreateUiElement(engine, "TopButtons", canvasObject);
@@ -110,6 +111,15 @@ void BuildPostcardsScene(host::Engine& engine) {
                                       {kSideX, kBottomRowY - kCornerButton / 2.0f}, kCornerButton,
                                       "ui_icon_arrow_right")
                               .RefAs<host::Button>();
+  host::GameObject& count = Element(engine, "CharacterCount", canvasObject, {0.0f, 0.0f},
+                                    {0.0f, 0.0f}, {220.0f, kTextY - 6.0f});
+  auto& countText = count.AddComponent<host::Text>();
+  countText.fontSize = 26.0f;
+  countText.fontStyle = host::FontStyle::Bold;
+  countText.alignment = host::TextAnchor::MiddleRight;
+  countText.wrap = false;
+  controller.characterCount = countText.RefAs<host::Text>();
+  count.SetActive(false);
   controller.cortinilla = BuildCurtain(engine, canvasObject).GetRef();
 }
 

@@ -2,6 +2,7 @@
 // at its edge; links opened only when http or https.
 
 #include "ads/AdsFixture.h"
+#include "core/geometry/TalkingUtils.h"
 #include "host/os/RenderDevice.h"
 
 namespace mochi::test {
@@ -87,6 +88,26 @@ TEST_F(AdsTest, TheBannerSitsAtItsEdgeAcrossTheScreen) {
   EXPECT_FALSE(HouseAdsView::Of(app.engine).BannerShown());
   loader.LoadBanner();  // one banner per process
   EXPECT_EQ(server.Requests("/files/ads/unit-banner.json"), 1);
+}
+
+TEST_F(AdsTest, TheSdksBannerIsAsTallAsTheSmartBannerRuleAtAndAroundItsThresholds) {
+  // Screens exactly 720 and 400 points tall take the smaller banner, one pixel more the larger.
+  const struct {
+    int height;
+    float dpi;
+    int banner;
+  } cases[] = {
+      {756, 168.0f, 52},  {757, 168.0f, 94},  // 720 points at factor 1.05: 50 × 1.05 = 52.5
+      {420, 168.0f, 34},  {421, 168.0f, 52},  // 400 points: 32 × 1.05 = 33.6
+      {1440, 320.0f, 100}, {1441, 320.0f, 180}, {800, 320.0f, 64}, {960, 160.0f, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.height) + " px at " + std::to_string(c.dpi) + " dpi");
+    app.platform.os.screen = {540, c.height, c.dpi, c.height};
+    const auto banner = Sdk().CreateBanner("unit-banner", AdPosition::Bottom);
+    EXPECT_EQ(banner->GetHeightInPixels(), static_cast<float>(c.banner));
+    EXPECT_EQ(TalkingUtils::Manager().SmartBannerSizeToPixels(), c.banner);
+  }
 }
 
 TEST_F(AdsTest, BannerHeightRoundsHalvesToEven) {

@@ -205,6 +205,19 @@ TEST(PhotoCameras, WithoutACameraTheBoothSaysSoHidesTheCameraButtonsAndBackGoesH
                         "BottomButtons/Next", "BottomButtons/Save", "BottomButtons/Share"}) {
     EXPECT_FALSE(booth.Shown(std::string("Canvas/") + b)) << b;
   }
+  // The sign's line lies under its picture, both inside the sign, even on two lines.
+  const auto box = [&](const char* path) {
+    return platform::headless::InspectElement(booth.app.engine, booth.Object(path)).rect;
+  };
+  const glm::vec4 sign = box("Canvas/NoCamera");
+  const glm::vec4 picture = box("Canvas/NoCamera/Picture");
+  const glm::vec4 line = box("Canvas/NoCamera/Text");
+  EXPECT_LE(picture.y + picture.w, line.y) << "the line overlaps the picture";
+  EXPECT_GE(picture.y, sign.y);
+  EXPECT_LE(line.y + line.w, sign.y + sign.w);
+  auto& text = *booth.Object("Canvas/NoCamera/Text").GetComponent<host::Text>();
+  const float lines = std::ceil(text.PreferredWidth() / text.GetComponent<host::RectTransform>()->Size().x);
+  EXPECT_LE(std::max(lines, 2.0f) * text.fontSize * 1.3f, text.GetComponent<host::RectTransform>()->Size().y);
   booth.Booth().TakePhoto();  // nothing to take
   EXPECT_FALSE(booth.Booth().isBlinking);
   booth.Dump("booth_no_camera");

@@ -9,7 +9,9 @@
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "photo/ImagePager.h"
+#include "core/geometry/TalkingUtils.h"
 #include "photo/PhotoFixture.h"
+#include "support/FixedBanner.h"
 
 namespace mochi::test {
 namespace {
@@ -236,6 +238,87 @@ TEST(PostcardRoom, WithoutPostcardsThePagingButtonsHideAndSendStillWorks) {
   room.RunUntil([] { return false; }, 0.1);
   EXPECT_TRUE(room.Shown("Canvas/BottomButtons/Send"));
   EXPECT_FALSE(room.Shown("Canvas/BottomButtons/Next"));
+}
+
+}  // namespace
+}  // namespace mochi::test
+
+namespace mochi::test {
+namespace {
+
+/// The box of the object at `path` on the screen (pixels, origin top left: x, y, width, height).
+glm::vec4 ScreenBox(RoomFixture& room, const std::string& path) {
+  const auto e = platform::headless::InspectElement(room.app.engine, room.Object(path));
+  EXPECT_TRUE(e.hasRect) << path;
+  return e.rect;
+}
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+TEST(PostcardRoom, WithTheBannerShownTheCardAndItsFieldLieClearOfEveryButtonAtEveryShape) {
+  const struct {
+    int width, height, strip;
+  } shapes[] = {{1080, 1920, 0}, {1080, 2400, 120}, {1536, 2048, 0}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " strip " +
+                 std::to_string(shape.strip));
+    RoomFixture room(shape.width, shape.height);
+    room.app.platform.os.screen.fullDisplayHeight = shape.height + shape.strip;
+    const int bannerPx = SmartBannerSizeToPixels(room.app.platform.os.screen);
+    auto banner = std::make_shared<FixedBanner>(false, bannerPx);
+    AdsBanner::Use(room.app.engine, [banner]() -> AdsBanner& { return *banner; });
+    DataManager::Manager().adsConfig = ModelAdsConfig{.hasBanner = true};
+    room.Open("Mochi_Postcards");
+    const float bannerTop = static_cast<float>(shape.height - bannerPx);
+
+    const glm::vec4 card = ScreenBox(room, "CardCanvas/Postcard");
+    const glm::vec4 field = ScreenBox(room, "CardCanvas/Postcard/InputText");
+    EXPECT_GE(card.x, 0.0f);
+    EXPECT_LE(card.x + card.z, static_cast<float>(shape.width));
+    EXPECT_LE(card.y + card.w, bannerTop);
+    EXPECT_GT(card.w, 0.45f * static_cast<float>(shape.height)) << "the card is too small";
+    for (const char* button : {"Canvas/TopButtons/Back", "Canvas/BottomButtons/Previous",
+                               "Canvas/BottomButtons/Send", "Canvas/BottomButtons/Next"}) {
+      const glm::vec4 b = ScreenBox(room, button);
+      EXPECT_FALSE(Overlap(b, card)) << button << " lies over the card";
+      EXPECT_LE(b.y + b.w, bannerTop) << button << " lies under the banner";
+    }
+    // A tap on the message reaches the field and focuses it; it does not send the card.
+    room.Press("CardCanvas/Postcard/InputText");
+    EXPECT_TRUE(room.Object("CardCanvas/Postcard/InputText").GetComponent<host::InputField>()->IsFocused());
+    EXPECT_FALSE(room.Object("PostalController").GetComponent<PostalUIController>()->IsSharing());
+    EXPECT_GT(field.w, 0.0f);
+  }
+}
+
+TEST(PostcardRoom, TheFieldShowsItsCountWhileTypingAndStopsVisiblyAtItsLimit) {
+  RoomFixture room;
+  room.Open("Mochi_Postcards");
+  auto& field = *room.Object("CardCanvas/Postcard/InputText").GetComponent<host::InputField>();
+  host::GameObject& count = room.Object("Canvas/CharacterCount");
+  EXPECT_FALSE(count.ActiveSelf());  // not while the greeting stands
+  room.Press("CardCanvas/Postcard/InputText");
+  room.app.Step();
+  ASSERT_TRUE(count.ActiveSelf());
+  const host::Text& text = *count.GetComponent<host::Text>();
+  EXPECT_EQ(text.text, "0 / 60");
+  room.app.platform.Type("Hug");
+  room.app.RunFrames(2);
+  EXPECT_EQ(text.text, "3 / 60");
+  const glm::vec4 ink = text.color;
+  room.app.platform.Type(std::string(70, 'o'));
+  room.app.RunFrames(2);
+  EXPECT_EQ(field.GetText().size(), 60u);
+  EXPECT_EQ(text.text, "60 / 60");
+  EXPECT_NE(text.color, ink);  // the full field shows in another colour
+  // Under the writing strip, on the screen, and gone when the field is left or the card is sent.
+  const glm::vec4 strip = ScreenBox(room, "CardCanvas/Postcard/InputText");
+  const glm::vec4 box = ScreenBox(room, "Canvas/CharacterCount");
+  EXPECT_NEAR(box.y, strip.y + strip.w, 2.0f);
+  EXPECT_NEAR(box.x + box.z, strip.x + strip.z, 2.0f);
+  room.Press("Canvas/BottomButtons/Send");
+  EXPECT_FALSE(count.ActiveSelf());
 }
 
 }  // namespace

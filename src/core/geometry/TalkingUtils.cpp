@@ -71,8 +71,12 @@ int TalkingUtils::BannerSizeToPixels(float size) const {
 }
 
 int TalkingUtils::SmartBannerSizeToPixels() const {
-  const float dpi = Dpi();
-  const float height = ScreenHeightPixels();
+  return mochi::SmartBannerSizeToPixels(host::Engine::Current().Os().Screen());
+}
+
+int SmartBannerSizeToPixels(const host::ScreenInfo& screen) {
+  const float dpi = screen.dpi;
+  const float height = static_cast<float>(screen.height);
   float points = 32.0f;
   if (height > 720.0f * dpi / 160.0f) {
     points = 90.0f;

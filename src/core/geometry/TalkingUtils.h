@@ -12,6 +12,7 @@
 namespace host {
 class Canvas;
 class Engine;
+struct ScreenInfo;
 }  // namespace host
 
 namespace mochi {
@@ -46,5 +47,11 @@ class TalkingUtils {
 
 /// Rounds to the nearest integer, halves to even (2.5 → 2, 3.5 → 4).
 int RoundHalfToEven(float value);
+
+/// The adaptive smart banner's height in pixels on `screen`: the one rule, used by
+/// TalkingUtils::SmartBannerSizeToPixels and by the advertising SDKs that size a banner. The
+/// thresholds are compared in pixels (720 × dpi ÷ 160 and 400 × dpi ÷ 160), so a screen exactly
+/// 720 or 400 points tall takes the smaller banner.
+int SmartBannerSizeToPixels(const host::ScreenInfo& screen);
 
 }  // namespace mochi

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/Evento.h"
+#include "core/ProductSettings.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
+#include "games/common/GameRandom.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "games/puzzle/PuzzleCut.h"
@@ -42,12 +44,14 @@ constexpr glm::vec2 kBoardCentre{540.0f, 700.0f};
 constexpr float kBoardSize = 780.0f;
 constexpr float kPictureSize = 720.0f;
 constexpr glm::vec2 kTrayCentre{540.0f, 1545.0f};
-constexpr glm::vec4 kTrayArea{110.0f, 1330.0f, 970.0f, 1770.0f};  // start points: x0, y0, x1, y1
+// Where the shuffled pieces' pictures lie: inside the tray's rim (x0, y0, x1, y1), kTrayGap apart.
+constexpr glm::vec4 kTrayInside{40.0f, 1230.0f, 1040.0f, 1870.0f};
+constexpr float kTrayGap = 12.0f;
 constexpr float kArrowX = 85.0f;
 constexpr float kArrowSize = 130.0f;
 constexpr glm::vec2 kResetAt{540.0f, 1142.0f};
 constexpr float kResetSize = 104.0f;
-constexpr float kButton = 170.0f;
+constexpr float kButton = 160.0f;
 /// Share of a cell that a slot's trigger area covers: a piece snaps when its box reaches it.
 constexpr float kSlotCatch = 0.3f;
 constexpr float kSmileSize = 380.0f;
@@ -58,7 +62,7 @@ enum Order : int { kBackground = 0, kTray = 1, kBoard = 2, kGhost = 3, kSlots = 
 
 constexpr PuzzleLevel kLevels[] = {
     {"Easy", 2, 2, 3, {{"puzzle_pic_garden", 11}, {"puzzle_pic_piano", 12}, {"puzzle_pic_picnic", 13}}},
-    {"Medium", 3, 2, 5, {{"puzzle_pic_home", 21}, {"puzzle_pic_dance", 22}, {"puzzle_pic_bedtime", 23}}},
+    {"Medium", 3, 3, 4, {{"puzzle_pic_home", 21}, {"puzzle_pic_dance", 22}, {"puzzle_pic_bedtime", 23}}},
     {"Hard", 4, 3, 6, {{"puzzle_pic_bedtime", 31}, {"puzzle_pic_piano", 32}, {"puzzle_pic_garden", 33}}},
 };
 
@@ -154,6 +158,16 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
 
   const float cell = kPictureSize / static_cast<float>(level.cells);
   const glm::vec2 pictureTopLeft = kBoardCentre - glm::vec2(kPictureSize * 0.5f);
+  // Start points on the tray, row by row, centred on it. Neighbouring pieces' pictures (the cell
+  // and the room for its knobs) never overlap: the shuffled scale is the largest, up to
+  // baseScale's default, at which the grid of pictures fits inside the tray kTrayGap apart.
+  const float extent = static_cast<float>(PieceTextureSize(cell));
+  const float columns = static_cast<float>(level.pointColumns);
+  const float rows = static_cast<float>(level.pointRows);
+  shuffle.baseScale = std::min(
+      {shuffle.baseScale,
+       (kTrayInside.z - kTrayInside.x - (columns - 1.0f) * kTrayGap) / (columns * extent),
+       (kTrayInside.w - kTrayInside.y - (rows - 1.0f) * kTrayGap) / (rows * extent)});
   std::vector<host::GameObject*> slots;
   for (int r = 0; r < level.cells; ++r) {
     for (int c = 0; c < level.cells; ++c) {
@@ -183,20 +197,12 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
     watcher.piezas.push_back(d.RefAs<drag>());
     shuffle.piezas.push_back(d.RefAs<drag>());
   }
-  // Start points on the tray, row by row, centred on it and a little more than a shuffled piece
-  // apart (so bigger pieces sit further apart); at least as many as pieces.
-  const float apart = cell * shuffle.baseScale * 1.25f;
-  const float stepX = level.pointColumns > 1
-                          ? std::min((kTrayArea.z - kTrayArea.x) / static_cast<float>(level.pointColumns - 1), apart)
-                          : 0.0f;
-  const float stepY = level.pointRows > 1
-                          ? std::min((kTrayArea.w - kTrayArea.y) / static_cast<float>(level.pointRows - 1), apart)
-                          : 0.0f;
-  const glm::vec2 trayMiddle{(kTrayArea.x + kTrayArea.z) * 0.5f, (kTrayArea.y + kTrayArea.w) * 0.5f};
+  const float step = extent * shuffle.baseScale + kTrayGap;
+  const glm::vec2 trayMiddle{(kTrayInside.x + kTrayInside.z) * 0.5f, (kTrayInside.y + kTrayInside.w) * 0.5f};
   for (int r = 0; r < level.pointRows; ++r) {
     for (int c = 0; c < level.pointColumns; ++c) {
-      const glm::vec2 at = trayMiddle + glm::vec2((static_cast<float>(c) - static_cast<float>(level.pointColumns - 1) * 0.5f) * stepX,
-                                                  (static_cast<float>(r) - static_cast<float>(level.pointRows - 1) * 0.5f) * stepY);
+      const glm::vec2 at = trayMiddle + step * glm::vec2(static_cast<float>(c) - (columns - 1.0f) * 0.5f,
+                                                         static_cast<float>(r) - (rows - 1.0f) * 0.5f);
       host::GameObject& point = engine.CreateObject(
           "Point" + std::to_string(r * level.pointColumns + c + 1), &root);
       point.transform.localPosition = InContainer(at);
@@ -261,7 +267,8 @@ std::span<const PuzzleLevel> PuzzleLevels() {
   return kLevels;
 }
 
-PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
+PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::uint64_t> seed) {
+  GameRandom::Make(engine, seed, "Puzzle game");
   // Camera and background.
   // The camera keeps the whole frame on the screen in its own way (PuzzleCameraFit, below).
   host::GameObject& cameraObject =
@@ -320,7 +327,9 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
   topRect->Stretch({0.0f, kReferenceHeight - kTopBlock, 0.0f, 0.0f});
   controller.mainUi = topRect->RefAs<host::RectTransform>();
   controller.bottomUi = controller.mainUi;
-  RoundButton(engine, "Back", top, {0.0f, 1.0f}, {115.0f, -150.0f}, "ui_icon_back", [ui] {
+  // Back at the top left, the difficulties at the top right: on the narrowest canvas (a 20:9
+  // phone, 864 units wide) they stay apart.
+  RoundButton(engine, "Back", top, {0.0f, 1.0f}, {50.0f, -150.0f}, "ui_icon_back", [ui] {
     if (ui) ui->GoBack();
   });
   host::Ref<PuzzleGame> game = chooser.RefAs<PuzzleGame>();
@@ -331,9 +340,9 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
     host::Ref<host::Image> PuzzleGame::*picture;
     void (PuzzleGame::*activate)();
   } levels[] = {
-      {"Easy", "ui_puzzle_easy", -490.0f, &PuzzleGame::button_easy, &PuzzleGame::ActivateEasy},
-      {"Medium", "ui_puzzle_medium", -300.0f, &PuzzleGame::button_medium, &PuzzleGame::ActivateMedium},
-      {"Hard", "ui_puzzle_hard", -110.0f, &PuzzleGame::button_hard, &PuzzleGame::ActivateHard},
+      {"Easy", "ui_puzzle_easy", -400.0f, &PuzzleGame::button_easy, &PuzzleGame::ActivateEasy},
+      {"Medium", "ui_puzzle_medium", -225.0f, &PuzzleGame::button_medium, &PuzzleGame::ActivateMedium},
+      {"Hard", "ui_puzzle_hard", -50.0f, &PuzzleGame::button_hard, &PuzzleGame::ActivateHard},
   };
   for (const auto& level : levels) {
     auto activate = level.activate;
@@ -354,7 +363,7 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine) {
 }
 
 void RegisterPuzzleScene(host::SceneManager& scenes) {
-  scenes.Register(kPuzzleScene, [](host::Engine& e) { BuildPuzzleScene(e); });
+  scenes.Register(kPuzzleScene, [](host::Engine& e) { BuildPuzzleScene(e, GameSeed(e)); });
 }
 
 }  // namespace mochi

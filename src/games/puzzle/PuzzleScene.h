@@ -3,6 +3,7 @@
 // dragged piece by piece into their slots.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace host {
@@ -35,8 +36,11 @@ std::span<const PuzzleLevel> PuzzleLevels();
 /// The scene's name.
 inline constexpr const char* kPuzzleScene = "Game_Puzzle";
 
-/// Builds the scene into the engine's current build; answers its controller.
-PuzzleUIController& BuildPuzzleScene(host::Engine& engine);
+/// Builds the scene into the engine's current build; answers its controller. The shuffles draw
+/// from the scene's GameRandom, seeded from `seed` (the product setting gameSeed when the scene
+/// is registered) or else the clock.
+PuzzleUIController& BuildPuzzleScene(host::Engine& engine,
+                                     std::optional<std::uint64_t> seed = std::nullopt);
 
 /// The games/puzzle folder's entry: registers "Game_Puzzle".
 void RegisterPuzzleScene(host::SceneManager& scenes);

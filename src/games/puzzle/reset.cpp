@@ -1,6 +1,7 @@
 #include "games/puzzle/reset.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "games/common/GameRandom.h"
 #include "games/puzzle/drag.h"
 #include "games/puzzle/feedback.h"
 #include "host/os/Log.h"
@@ -19,6 +20,7 @@ void reset::OnMouseUp() {
 }
 
 void reset::ResetPuzzle() {
+  GameRandom& random = GameRandom::Of(GetEngine());
   std::vector<host::GameObject*> points;
   for (const host::Ref<host::GameObject>& point : positionPoints) {
     if (host::GameObject* p = point.Get()) points.push_back(p);
@@ -34,8 +36,8 @@ void reset::ResetPuzzle() {
                      piece->Object().Name() + "'");
       continue;
     }
-    std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
-    const std::size_t index = pick(random_);
+    const auto index =
+        static_cast<std::size_t>(random.Integer(0, static_cast<int>(points.size()) - 1));
     const glm::vec3 at = points[index]->transform.localPosition;
     piece->Object().transform.localPosition = at;
     piece->pos_awal = at;

@@ -2,9 +2,9 @@
 // The shuffle button of one puzzle: every piece goes to a different start point chosen at
 // random, at `baseScale`, out of its slot; the smiling face goes and the completion is cleared.
 // It shuffles when it first starts (the first time its puzzle is shown), when the scene's
-// controller starts (for its `res`), and when a finger that went down on it is lifted.
+// controller starts (for its `res`), and when a finger that went down on it is lifted. The
+// points are drawn from the scene's GameRandom, so a seeded scene replays its shuffles.
 
-#include <random>
 #include <vector>
 
 #include "host/core/Component.h"
@@ -31,11 +31,6 @@ class reset : public host::Component {
   void OnMouseUp();
   void ResetPuzzle();
 
-  /// The shuffle's random source; tests seed it to pin a shuffle.
-  std::mt19937& Random() { return random_; }
-
- private:
-  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace mochi

@@ -98,6 +98,9 @@ TEST_F(Geometry, BannerHeightsInPixelsRoundHalvesToEven) {
       {172.5f, 400, 32.0f, 32, 34},      // 371 points: 32 × 1.078125 = 34.5 rounds to 34
       {187.5f, 400, 32.0f, 32, 38},      // 341 points: 32 × 1.171875 = 37.5 rounds to 38
       {168.0f, 1000, 32.0f, 32, 94},     // 952 points: 90 × 1.05 = 94.5 rounds to 94
+      {168.0f, 756, 50.0f, 50, 52},      // exactly 720 points: 50 × 1.05 = 52.5 rounds to 52
+      {168.0f, 757, 50.0f, 50, 94},      // a pixel more: 90 points
+      {168.0f, 420, 50.0f, 50, 34},      // exactly 400 points: 32 × 1.05 = 33.6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("dpi " + std::to_string(c.dpi) + ", height " + std::to_string(c.screenHeight));

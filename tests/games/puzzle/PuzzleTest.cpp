@@ -13,6 +13,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
+#include "games/common/GameRandom.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "games/puzzle/PuzzleCut.h"
@@ -25,6 +26,7 @@
 #include "host/audio/AudioSource.h"
 #include "host/core/SceneManager.h"
 #include "host/ui/Image.h"
+#include "host/world/SpriteRenderer.h"
 #include "host/world/ParticleSystem.h"
 #include "platform/headless/SceneQuery.h"
 #include "support/AppRun.h"
@@ -98,8 +100,9 @@ TEST(PuzzleRoomTest, ADroppedPieceSnapsIntoItsOwnSlotAndAnywhereElseFliesBack) {
   PuzzleRoom room;
   drag& piece = room.Piece(kMedium, 1);
   const glm::vec3 start = piece.Object().transform.localPosition;
+  const float shuffled = room.Get(kMedium + "/Reset").GetComponent<reset>()->baseScale;
   EXPECT_EQ(piece.pos_awal, start);
-  EXPECT_FLOAT_EQ(piece.Object().transform.localScale.x, 0.7f);
+  EXPECT_FLOAT_EQ(piece.Object().transform.localScale.x, shuffled);
   struct Case {
     const char* target;
     bool placed;
@@ -116,7 +119,7 @@ TEST(PuzzleRoomTest, ADroppedPieceSnapsIntoItsOwnSlotAndAnywhereElseFliesBack) {
       EXPECT_EQ(room.counter->Count(Sound::PuzzleCorrect), correct + 1);
     } else {
       EXPECT_EQ(piece.Object().transform.localPosition, start);
-      EXPECT_FLOAT_EQ(piece.Object().transform.localScale.x, 0.7f);
+      EXPECT_FLOAT_EQ(piece.Object().transform.localScale.x, shuffled);
       EXPECT_EQ(room.counter->Count(Sound::PuzzleIncorrect), incorrect + 1);
     }
   }
@@ -266,7 +269,7 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
   ASSERT_EQ(shuffle.positionPoints.size(), 18u);
   std::set<std::vector<float>> seen;
   for (int run = 0; run < 5; ++run) {
-    shuffle.Random().seed(static_cast<unsigned>(run));
+    GameRandom::Of(room.app.engine).Seed(static_cast<std::uint64_t>(run));
     shuffle.ResetPuzzle();
     std::set<std::string> used;
     for (auto& ref : shuffle.piezas) {
@@ -278,13 +281,89 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
       EXPECT_FALSE(point.empty()) << piece->Object().Name() << " is on no start point";
       EXPECT_TRUE(used.insert(point).second) << point << " holds two pieces";
       EXPECT_EQ(piece->pos_awal, piece->Object().transform.localPosition);
-      EXPECT_EQ(piece->Object().transform.localScale, glm::vec3(0.7f));
+      EXPECT_EQ(piece->Object().transform.localScale, glm::vec3(shuffle.baseScale));
     }
     std::vector<float> layout;
     for (auto& ref : shuffle.piezas) layout.push_back(ref.Get()->Object().transform.localPosition.x);
     seen.insert(layout);
   }
   EXPECT_GT(seen.size(), 1u);  // shuffles differ
+}
+
+TEST(PuzzleRoomTest, ShuffledPiecesLieSideBySideInTheTrayNoPictureOverAnother) {
+  // Every puzzle of every difficulty, over several shuffles: the pictures of the pieces (their
+  // cells with the room for the knobs) are apart and on the tray's picture; the bigger the
+  // pieces, the bigger they lie (never above the default 0.7).
+  PuzzleRoom room;
+  const host::GameObject& tray = room.Get("Contenedor/Tray");
+  const host::SpriteRenderer& trayPicture = *tray.GetComponent<host::SpriteRenderer>();
+  const glm::vec2 trayHalf = trayPicture.sprite->Size() / trayPicture.sprite->pixelsPerUnit * 0.5f;
+  const glm::vec2 trayAt(tray.transform.localPosition);
+  float previousSize = 1e9f;
+  for (const char* group : {"Easy", "Medium", "Hard"}) {
+    room.Tap(room.At(room.Get(std::string("Canvas/MainUi/") + group)));
+    for (int p = 1; p <= 3; ++p) {
+      const std::string puzzle = std::string("Contenedor/") + group + "/Puzzle" + std::to_string(p);
+      room.Get(puzzle).SetActive(true);
+      ASSERT_TRUE(room.RunUntil([&] { return room.Get(puzzle).GetComponent<PuzzleCutter>()->IsCut(); }, 2.0));
+      auto& shuffle = *room.Get(puzzle + "/Reset").GetComponent<reset>();
+      EXPECT_LE(shuffle.baseScale, 0.7f);
+      float size = 0.0f;
+      for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(puzzle + " shuffle " + std::to_string(run));
+        GameRandom::Of(room.app.engine).Seed(static_cast<std::uint64_t>(run));
+        shuffle.ResetPuzzle();
+        std::vector<glm::vec4> boxes;  // min x, min y, max x, max y in the container
+        for (auto& ref : shuffle.piezas) {
+          const host::GameObject& piece = ref.Get()->Object();
+          const host::SpriteRenderer& picture = *piece.GetComponent<host::SpriteRenderer>();
+          ASSERT_TRUE(picture.sprite);
+          const glm::vec2 half =
+              picture.sprite->Size() / picture.sprite->pixelsPerUnit * piece.transform.localScale.x * 0.5f;
+          const glm::vec2 at(piece.transform.localPosition);
+          boxes.push_back({at - half, at + half});
+          size = half.x;
+          EXPECT_GE(at.x - half.x, trayAt.x - trayHalf.x) << piece.Name();
+          EXPECT_LE(at.x + half.x, trayAt.x + trayHalf.x) << piece.Name();
+          EXPECT_GE(at.y - half.y, trayAt.y - trayHalf.y) << piece.Name();
+          EXPECT_LE(at.y + half.y, trayAt.y + trayHalf.y) << piece.Name();
+        }
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+          for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const bool apart = boxes[a].z <= boxes[b].x || boxes[b].z <= boxes[a].x ||
+                               boxes[a].w <= boxes[b].y || boxes[b].w <= boxes[a].y;
+            EXPECT_TRUE(apart) << "pieces " << a + 1 << " and " << b + 1 << " overlap";
+          }
+        }
+      }
+      EXPECT_LE(size, previousSize + 1e-5f) << puzzle;
+      previousSize = size;
+    }
+  }
+}
+
+TEST(PuzzleRoomTest, TheGameSeedSettingReplaysTheShuffles) {
+  // The pieces' start points of the first medium puzzle, after the scene's start and one reset.
+  auto shuffles = [](const char* seed) {
+    test::SceneFixture f(540, 960);
+    if (seed) f.app.engine.Settings().Set("gameSeed", seed);
+    RegisterPuzzleScene(f.app.engine.Scenes());
+    f.Load(kPuzzleScene, 3);
+    auto& shuffle = *f.app.engine.Find("Contenedor/Medium/Puzzle1/Reset")->GetComponent<reset>();
+    std::vector<float> at;
+    for (int round = 0; round < 2; ++round) {
+      if (round == 1) shuffle.ResetPuzzle();
+      for (auto& piece : shuffle.piezas) {
+        const glm::vec3 p = piece.Get()->Object().transform.localPosition;
+        at.insert(at.end(), {p.x, p.y});
+      }
+    }
+    return at;
+  };
+  const std::vector<float> first = shuffles("7");
+  EXPECT_EQ(shuffles("7"), first);
+  EXPECT_NE(shuffles("8"), first);
+  EXPECT_NE(shuffles(nullptr), first);  // the clock's seed
 }
 
 TEST(PuzzleRoomTest, TheContainerShrinksAboveABottomBannerAndAlsoMovesDownUnderATopOne) {

@@ -39,6 +39,7 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   double process = 0, loads = 0, bar = 0, transition = 0, longest = 0, frames = 0;
   double longestAt = 0, over16 = 0;         // the frame number of the longest; frames over 16 ms
   double firstFrame = 0, adFirstFrame = 0, ads = 0, adMs = 0;
+  double longestMain = 0;  // the most main-thread processor time a frame took
   double loadsSeconds = 0, barSeconds = 0;  // app time (60 frames a second)
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -56,8 +57,10 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
     while (phase != Done && n < 2000) {
       const bool adShown = mochi::bench::InterstitialShown(app.engine);
       const auto before = Clock::now();
+      const double cpu = mochi::bench::ThreadSeconds();
       app.Step();
       const auto after = Clock::now();
+      longestMain = std::max(longestMain, (mochi::bench::ThreadSeconds() - cpu) * 1e3);
       ++n;
       if (n == 1) firstFrame += Ms(after - before);
       if (Ms(after - before) > longest) longestAt = n;
@@ -118,6 +121,7 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   state.counters["first_frame_ms"] = firstFrame / runs;
   state.counters["ad_first_frame_ms"] = ads > 0 ? adFirstFrame / ads : 0.0;
   state.counters["longest_frame_ms"] = longest;
+  state.counters["longest_main_ms"] = longestMain;
   state.counters["frames"] = frames / runs;
   state.counters["longest_frame_number"] = longestAt;
   state.counters["frames_over_16ms"] = over16 / runs;

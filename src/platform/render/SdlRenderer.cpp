@@ -616,8 +616,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
 SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Texture>& texture,
                                            float scale) {
   if (!texture) return nullptr;
-  scale = std::clamp(scale, 0.01f, 4.0f);
-  const int scaleKey = static_cast<int>(std::lround(scale * 1000.0f));
+  const int scaleKey = host::ScaleKey(scale);
   auto key = std::make_pair(texture->Id(), scaleKey);
   auto it = textures_.find(key);
   if (it != textures_.end() && it->second.version == texture->Version() &&
@@ -625,7 +624,10 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
     return &it->second;
   }
   glm::ivec2 size;
-  std::vector<Uint32> pixels = ConvertScaled(*texture, scaleKey / 1000.0f, size);
+  // A copy resampled ahead for this scale (off the main thread) is only converted here.
+  const std::shared_ptr<const host::Texture> ahead = texture->ScaledCopy(scaleKey / 1000.0f);
+  std::vector<Uint32> pixels = ahead ? ConvertScaled(*ahead, 1.0f, size)
+                                     : ConvertScaled(*texture, scaleKey / 1000.0f, size);
   if (it != textures_.end()) {
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);

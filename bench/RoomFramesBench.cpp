@@ -36,6 +36,7 @@ struct RoomScreen : mochi::test::SceneFixture {
     data.adsConfig = ads;
     data.adsConfigParameters = std::map<std::string, std::string>{{"banner", "mochi-android-banner"}};
     RegisterAppScenes(app.engine.Scenes());
+    UseScreenDrawScales(app.engine);
     auto& sprites = app.engine.Service<host::SpriteLibrary>();
     sprites.Preload(sprites.SheetsIn("Sprite"));
     app.engine.FileWorker().WaitIdle();

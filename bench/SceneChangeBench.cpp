@@ -26,6 +26,7 @@
 #include "host/thread/FileWorker.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/SceneFixture.h"
 #include "talking/Talking.h"
 #include "talking/TalkingUiController.h"
@@ -52,6 +53,7 @@ struct RoomRoad : mochi::test::SceneFixture {
     if (interstitials) (*data.adsConfigParameters)["interstitial"] = "mochi-android-interstitial";
     RegisterAppScenes(app.engine.Scenes());
     // Every sheet read ahead, as the app's start does while the splash shows.
+    UseScreenDrawScales(app.engine);
     auto& sprites = app.engine.Service<host::SpriteLibrary>();
     sprites.Preload(sprites.SheetsIn("Sprite"));
     app.engine.FileWorker().WaitIdle();
@@ -82,6 +84,9 @@ struct RoomRoad : mochi::test::SceneFixture {
         longestCpuMs = cpuMs;
       }
       longestCpuOnlyMs = std::max(longestCpuOnlyMs, cpuMs);
+      if (auto* renderer = dynamic_cast<platform::render::SdlRenderer*>(app.platform.Renderer())) {
+        uploadedBytes = std::max(uploadedBytes, renderer->UploadedBytes());
+      }
       if (!adBefore && mochi::bench::InterstitialShown(app.engine)) {
         adFirstFrameMs = std::max(adFirstFrameMs, wallMs);
       }
@@ -118,6 +123,7 @@ struct RoomRoad : mochi::test::SceneFixture {
   double longestCpuMs = 0.0;      // the main thread's time in the longest wall-time frame
   double longestCpuOnlyMs = 0.0;  // the most main-thread time any frame took
   double adFirstFrameMs = 0.0;    // the longest frame that showed an interstitial
+  std::size_t uploadedBytes = 0;  // the most the renderer's uploaded (pre-scaled) copies held
 };
 
 void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstitials) {
@@ -155,6 +161,7 @@ void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstiti
   state.counters["longest_main_ms"] = road.longestCpuMs;
   state.counters["max_main_ms"] = road.longestCpuOnlyMs;
   state.counters["ad_first_frame_ms"] = road.adFirstFrameMs;
+  state.counters["uploaded_MB"] = static_cast<double>(road.uploadedBytes) / 1e6;
 }
 // Every room the home scene opens, first and later visits, without and with interstitials.
 struct Room {

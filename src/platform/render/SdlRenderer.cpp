@@ -219,6 +219,7 @@ void SdlRenderer::DropCaches() {
   bands_ = nullptr;
   for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
   textures_.clear();
+  uploadedBytes_ = 0;
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
   texts_.clear();
   for (auto& [key, picture] : kept_) SDL_DestroyTexture(picture.texture);
@@ -621,6 +622,7 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   auto it = textures_.find(key);
   if (it != textures_.end() && it->second.version == texture->Version() &&
       !it->second.source.expired()) {
+    it->second.lastUse = drawCount_;
     return &it->second;
   }
   glm::ivec2 size;
@@ -629,6 +631,7 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   std::vector<Uint32> pixels = ahead ? ConvertScaled(*ahead, 1.0f, size)
                                      : ConvertScaled(*texture, scaleKey / 1000.0f, size);
   if (it != textures_.end()) {
+    uploadedBytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
@@ -640,7 +643,9 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   }
   SDL_UpdateTexture(tex, nullptr, pixels.data(), size.x * 4);
   Uploaded& up = textures_[key];
-  up = {texture, texture->Version(), tex, size};
+  const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
+  up = {texture, texture->Version(), tex, size, bytes, drawCount_};
+  uploadedBytes_ += bytes;
   return &up;
 }
 
@@ -716,11 +721,27 @@ void SdlRenderer::Prune() {
   std::erase_if(lastSeen_, [&](const auto& entry) { return drawCount_ - entry.second > 2; });
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.expired()) {
+      uploadedBytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
     }
+  }
+  // Over the budget: the uploads drawn least recently go (never one this draw used), to be
+  // uploaded again if they are drawn again.
+  while (uploadedBytes_ > uploadBudget_) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if (it->second.lastUse < drawCount_ &&
+          (oldest == textures_.end() || it->second.lastUse < oldest->second.lastUse)) {
+        oldest = it;
+      }
+    }
+    if (oldest == textures_.end()) break;
+    uploadedBytes_ -= oldest->second.bytes;
+    SDL_DestroyTexture(oldest->second.texture);
+    textures_.erase(oldest);
   }
   // Rendered texts unused for a while (a few seconds of frames) are dropped.
   for (auto it = texts_.begin(); it != texts_.end();) {

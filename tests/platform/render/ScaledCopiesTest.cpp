@@ -89,3 +89,27 @@ TEST(ScaledCopies, TheCopyHandedOverIsWhatIsDrawnUntilThePictureChanges) {
   screen->DrawScreen(Scene(picture, 0.5f));
   EXPECT_NE(screen->ReadScreen(host::PixelFormat::RGBA8)->At(60, 50), (glm::u8vec4{0, 0, 255, 255}));
 }
+
+TEST(ScaledCopies, UploadsAreBoundedByBytesTheLeastRecentlyDrawnGoingFirst) {
+  auto screen = SdlRenderer::CreateSoftware({480, 260});
+  auto a = Picture(host::PixelFormat::RGBA8), b = Picture(host::PixelFormat::RGBA8);
+  const std::size_t one = static_cast<std::size_t>(a->ScaledSize(0.5f).x) * a->ScaledSize(0.5f).y * 4;
+  screen->SetUploadBudget(one + one / 2);  // room for one upload, not two
+  screen->DrawScreen(Scene(a, 0.5f));
+  EXPECT_EQ(screen->UploadedBytes(), one);
+  auto first = screen->ReadScreen(host::PixelFormat::RGBA8);
+  // Both drawn in one frame: neither goes while that frame uses them.
+  host::DrawList both = Scene(a, 0.5f);
+  both.items.push_back(Scene(b, 0.5f).items.back());
+  both.items.back().dst.x += 200;
+  screen->DrawScreen(both);
+  EXPECT_EQ(screen->UploadedBytes(), 2 * one);
+  // Then only b: a, the least recently drawn, goes; drawn again it is uploaded again and looks
+  // the same.
+  screen->DrawScreen(Scene(b, 0.5f));
+  EXPECT_EQ(screen->UploadedBytes(), one);
+  screen->DrawScreen(Scene(a, 0.5f));
+  EXPECT_EQ(screen->UploadedBytes(), one);
+  auto again = screen->ReadScreen(host::PixelFormat::RGBA8);
+  EXPECT_TRUE(std::equal(first->Pixels().begin(), first->Pixels().end(), again->Pixels().begin()));
+}

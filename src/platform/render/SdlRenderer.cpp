@@ -101,25 +101,25 @@ void AppendClipped(const Corner (&t)[3], glm::vec2 lo, glm::vec2 hi, std::vector
 
 // ARGB8888 words (the surface's own format, so blits need no conversion) from RGB or RGBA bytes,
 // scaled by `scale` with an area filter on premultiplied colour (no dark fringes at edges).
-std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec2& outSize) {
+// `out` holds rows of `pitch` words; the size is `t.ScaledSize(scale)` (the texture's own at 1).
+void ConvertScaled(const host::Texture& t, float scale, Uint32* out, std::size_t pitch) {
   const int w = t.Width(), h = t.Height();
   const bool alpha = t.Format() == host::PixelFormat::RGBA8;
   const int ch = t.Channels();
   const auto* p = t.Pixels().data();
   if (std::abs(scale - 1.0f) < 1e-4f) {
-    outSize = {w, h};
-    std::vector<Uint32> out(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      const auto* s = p + i * ch;
-      const Uint32 a = alpha ? s[3] : 255;
-      out[i] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
+    for (int y = 0; y < h; ++y) {
+      const auto* s = p + static_cast<std::size_t>(y) * w * ch;
+      Uint32* row = out + static_cast<std::size_t>(y) * pitch;
+      for (int x = 0; x < w; ++x, s += ch) {
+        const Uint32 a = alpha ? s[3] : 255;
+        row[x] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
+      }
     }
-    return out;
+    return;
   }
-  const int ow = std::max(1, static_cast<int>(std::lround(w * scale)));
-  const int oh = std::max(1, static_cast<int>(std::lround(h * scale)));
-  outSize = {ow, oh};
-  std::vector<Uint32> out(static_cast<std::size_t>(ow) * oh);
+  const glm::ivec2 scaled = t.ScaledSize(scale);
+  const int ow = scaled.x, oh = scaled.y;
   const float sx = static_cast<float>(w) / ow, sy = static_cast<float>(h) / oh;
   for (int oy = 0; oy < oh; ++oy) {
     const float fy0 = oy * sy, fy1 = fy0 + sy;
@@ -150,10 +150,9 @@ std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec
         px = (static_cast<Uint32>(a * 255.0f + 0.5f) << 24) | (c(acc[0]) << 16) | (c(acc[1]) << 8) |
              c(acc[2]);
       }
-      out[static_cast<std::size_t>(oy) * ow + ox] = px;
+      out[static_cast<std::size_t>(oy) * pitch + ox] = px;
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -625,23 +624,36 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
     it->second.lastUse = drawCount_;
     return &it->second;
   }
-  glm::ivec2 size;
+  const float scaleOf = static_cast<float>(scaleKey) / 1000.0f;
   // A copy resampled ahead for this scale (off the main thread) is only converted here.
-  const std::shared_ptr<const host::Texture> ahead = texture->ScaledCopy(scaleKey / 1000.0f);
-  std::vector<Uint32> pixels = ahead ? ConvertScaled(*ahead, 1.0f, size)
-                                     : ConvertScaled(*texture, scaleKey / 1000.0f, size);
+  const std::shared_ptr<const host::Texture> ahead = texture->ScaledCopy(scaleOf);
+  const host::Texture& from = ahead ? *ahead : *texture;
+  const float by = ahead ? 1.0f : scaleOf;
+  const glm::ivec2 size = ahead ? glm::ivec2(ahead->Width(), ahead->Height()) : texture->ScaledSize(scaleOf);
   if (it != textures_.end()) {
     uploadedBytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  // A software renderer's streaming texture is its surface: converted straight into it, with no
+  // buffer between. A GPU renderer gets the converted words through an update.
+  SDL_Texture* tex = SDL_CreateTexture(
+      renderer_, SDL_PIXELFORMAT_ARGB8888,
+      keepPictures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (!tex) {
     host::LogError(std::string("Texture upload failed: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(tex, nullptr, pixels.data(), size.x * 4);
+  void* into = nullptr;
+  int pitch = 0;
+  if (keepPictures_ && SDL_LockTexture(tex, nullptr, &into, &pitch) == 0) {
+    ConvertScaled(from, by, static_cast<Uint32*>(into), static_cast<std::size_t>(pitch) / 4);
+    SDL_UnlockTexture(tex);
+  } else {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(size.x) * size.y);
+    ConvertScaled(from, by, pixels.data(), static_cast<std::size_t>(size.x));
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), size.x * 4);
+  }
   Uploaded& up = textures_[key];
   const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
   up = {texture, texture->Version(), tex, size, bytes, drawCount_};

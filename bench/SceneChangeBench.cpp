@@ -8,8 +8,6 @@
 // MOCHI_ROAD_TRACE=1 lists every frame over 8 ms with the scene it was in.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchSupport.h"
 #include "ads/HouseAdsView.h"
 #include "app/AppScenes.h"
 #include "core/DataManager.h"
@@ -27,6 +26,7 @@
 #include "host/thread/FileWorker.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/SceneFixture.h"
 #include "talking/Talking.h"
 #include "talking/TalkingUiController.h"
@@ -35,11 +35,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using mochi::bench::ThreadSeconds;
 
 /// The app's scenes with the shipped advertising configuration held (as after the splash), the
 /// house-ads banner at the bottom; with `interstitials`, ads on every change pacing allows.
@@ -57,6 +53,7 @@ struct RoomRoad : mochi::test::SceneFixture {
     if (interstitials) (*data.adsConfigParameters)["interstitial"] = "mochi-android-interstitial";
     RegisterAppScenes(app.engine.Scenes());
     // Every sheet read ahead, as the app's start does while the splash shows.
+    UseScreenDrawScales(app.engine);
     auto& sprites = app.engine.Service<host::SpriteLibrary>();
     sprites.Preload(sprites.SheetsIn("Sprite"));
     app.engine.FileWorker().WaitIdle();
@@ -71,6 +68,7 @@ struct RoomRoad : mochi::test::SceneFixture {
     for (int frame = 0; frame < 600; ++frame) {
       const auto wall = std::chrono::steady_clock::now();
       const double cpu = ThreadSeconds();
+      const bool adBefore = mochi::bench::InterstitialShown(app.engine);
       app.Step(kFrameSeconds);
       const double cpuMs = (ThreadSeconds() - cpu) * 1e3;
       const double wallMs =
@@ -86,7 +84,13 @@ struct RoomRoad : mochi::test::SceneFixture {
         longestCpuMs = cpuMs;
       }
       longestCpuOnlyMs = std::max(longestCpuOnlyMs, cpuMs);
-      if (mochi::HouseAdsView::Of(app.engine).CloseButtonShown()) CloseInterstitial();
+      if (auto* renderer = dynamic_cast<platform::render::SdlRenderer*>(app.platform.Renderer())) {
+        uploadedBytes = std::max(uploadedBytes, renderer->UploadedBytes());
+      }
+      if (!adBefore && mochi::bench::InterstitialShown(app.engine)) {
+        adFirstFrameMs = std::max(adFirstFrameMs, wallMs);
+      }
+      if (mochi::bench::CloseButtonShown(app.engine)) CloseInterstitial();
       if (app.engine.Scenes().ActiveSceneName() != scene) continue;
       if (!curtain) {
         auto* transition = app.engine.FindComponent<mochi::Transition>();
@@ -104,16 +108,8 @@ struct RoomRoad : mochi::test::SceneFixture {
   }
   /// A finger on the interstitial's close button, lifted in the next frame (both counted).
   void CloseInterstitial() {
-    host::GameObject* button = app.engine.Find("HouseAds/Interstitial/CloseButton");
-    if (!button) throw std::runtime_error("no close button");
-    auto* box = button->GetComponent<host::RectTransform>();
-    glm::vec2 corners[4];
-    box->CanvasCorners(corners);
-    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f * box->GetCanvas()->ScaleFactor();
-    app.platform.touches.Down(0, centre);
     ++ads;
-    app.Step(kFrameSeconds);
-    app.platform.touches.Up(0, centre);
+    mochi::bench::CloseInterstitial(app, kFrameSeconds);
   }
   /// A second at home: the banner loaded and shown, Mochi idle.
   void Settle() {
@@ -126,6 +122,8 @@ struct RoomRoad : mochi::test::SceneFixture {
   double longestWallMs = 0.0;
   double longestCpuMs = 0.0;      // the main thread's time in the longest wall-time frame
   double longestCpuOnlyMs = 0.0;  // the most main-thread time any frame took
+  double adFirstFrameMs = 0.0;    // the longest frame that showed an interstitial
+  std::size_t uploadedBytes = 0;  // the most the renderer's uploaded (pre-scaled) copies held
 };
 
 void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstitials) {
@@ -162,18 +160,29 @@ void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstiti
   state.counters["longest_ms"] = road.longestWallMs;  // over the later visits
   state.counters["longest_main_ms"] = road.longestCpuMs;
   state.counters["max_main_ms"] = road.longestCpuOnlyMs;
+  state.counters["ad_first_frame_ms"] = road.adFirstFrameMs;
+  state.counters["uploaded_MB"] = static_cast<double>(road.uploadedBytes) / 1e6;
 }
-BENCHMARK_CAPTURE(BM_RoomVisitRoad, music, "Mochi_Music", false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
-BENCHMARK_CAPTURE(BM_RoomVisitRoad, puzzle, "Game_Puzzle", false)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
-BENCHMARK_CAPTURE(BM_RoomVisitRoad, music_with_ads, "Mochi_Music", true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
-BENCHMARK_CAPTURE(BM_RoomVisitRoad, puzzle_with_ads, "Game_Puzzle", true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(6);
+// Every room the home scene opens, first and later visits, without and with interstitials.
+struct Room {
+  const char* name;
+  const char* scene;
+};
+constexpr Room kRooms[] = {{"music", "Mochi_Music"},         {"dance", "Mochi_Dance"},
+                           {"puzzle", "Game_Puzzle"},        {"drop", "Game_Drop"},
+                           {"hearts", "Game_Hearts"},        {"photo", "Mochi_Photo"},
+                           {"postcards", "Mochi_Postcards"}};
+
+const bool kRegistered = [] {
+  for (bool ads : {false, true}) {
+    for (const Room& room : kRooms) {
+      const std::string name = std::string("BM_RoomVisitRoad/") + room.name + (ads ? "_with_ads" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_RoomVisitRoad, room.scene, ads)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(6);
+    }
+  }
+  return true;
+}();
 
 }  // namespace

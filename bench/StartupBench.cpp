@@ -2,12 +2,16 @@
 // embedded configuration host and the start-up questions answered, split into its phases, and
 // the longest frame on the way. The headless clock moves 1/60 s a frame, so the wall times are
 // what the start costs the machine; the app-time counters are how long a user watches each phase.
+// A later start shows the splash's interstitial on the way home: it is closed the frame its close
+// button shows, as a child would, and its frames are counted apart ("ad").
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
+#include "BenchSupport.h"
 #include "app/AppScenes.h"
 #include "core/DataManager.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -34,6 +38,8 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   AnswerStartUpQuestions(folder);
   double process = 0, loads = 0, bar = 0, transition = 0, longest = 0, frames = 0;
   double longestAt = 0, over16 = 0;         // the frame number of the longest; frames over 16 ms
+  double firstFrame = 0, adFirstFrame = 0, ads = 0, adMs = 0;
+  double longestMain = 0;  // the most main-thread processor time a frame took
   double loadsSeconds = 0, barSeconds = 0;  // app time (60 frames a second)
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -46,14 +52,36 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
     Clock::time_point marks[3] = {t1, t1, t1};
     double appTime[2] = {0, 0};
     int n = 0;
+    bool adSeen = false;
+    Clock::duration adTime{};
     while (phase != Done && n < 2000) {
+      const bool adShown = mochi::bench::InterstitialShown(app.engine);
       const auto before = Clock::now();
+      const double cpu = mochi::bench::ThreadSeconds();
       app.Step();
       const auto after = Clock::now();
+      longestMain = std::max(longestMain, (mochi::bench::ThreadSeconds() - cpu) * 1e3);
       ++n;
+      if (n == 1) firstFrame += Ms(after - before);
       if (Ms(after - before) > longest) longestAt = n;
       longest = std::max(longest, Ms(after - before));
       if (Ms(after - before) > 16.0) ++over16;
+      if (mochi::bench::InterstitialShown(app.engine)) {
+        // The frame that showed it draws its first picture: that frame and the ones while it
+        // waits for its close button are the ad's.
+        if (!adShown && !adSeen) {
+          adSeen = true;
+          ++ads;
+          adFirstFrame += Ms(after - before);
+        }
+        adTime += after - before;
+        if (mochi::bench::CloseButtonShown(app.engine)) {
+          const auto closeStart = Clock::now();
+          mochi::bench::CloseInterstitial(app, 1.0 / 60.0);
+          adTime += Clock::now() - closeStart;
+          ++n;
+        }
+      }
       auto* window = app.engine.FindComponent<mochi::LoadingWindow>();
       if (phase == Loads && window && window->AllControlPassed()) {
         phase = Bar;
@@ -73,10 +101,12 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
         marks[2] = Clock::now();
       }
     }
+    if (phase != Done) throw std::runtime_error("the start never reached the home scene");
     process += Ms(t1 - t0);
     loads += Ms(marks[0] - t1);
     bar += Ms(marks[1] - marks[0]);
-    transition += Ms(marks[2] - marks[1]);
+    transition += Ms(marks[2] - marks[1]) - Ms(adTime);
+    adMs += Ms(adTime);
     frames += n;
     loadsSeconds += appTime[0];
     barSeconds += appTime[1] - appTime[0];
@@ -86,7 +116,12 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   state.counters["loads_ms"] = loads / runs;
   state.counters["bar_ms"] = bar / runs;
   state.counters["transition_ms"] = transition / runs;
+  state.counters["ad_ms"] = adMs / runs;
+  state.counters["ads_shown"] = ads / runs;
+  state.counters["first_frame_ms"] = firstFrame / runs;
+  state.counters["ad_first_frame_ms"] = ads > 0 ? adFirstFrame / ads : 0.0;
   state.counters["longest_frame_ms"] = longest;
+  state.counters["longest_main_ms"] = longestMain;
   state.counters["frames"] = frames / runs;
   state.counters["longest_frame_number"] = longestAt;
   state.counters["frames_over_16ms"] = over16 / runs;

@@ -159,7 +159,22 @@ class HouseInterstitial : public InterstitialAd,
   }
 
   void Finished(HouseAdsSdk::Creative creative, std::string error) {
-    Finish(*this, std::move(creative), std::move(error));
+    auto sdk = sdk_.lock();
+    if (!error.empty() || !sdk) {
+      Finish(*this, std::move(creative), std::move(error));
+      return;
+    }
+    // Loaded once its picture is fitted to the screen on the worker: showing it then costs the
+    // frame a copy. The load stays in flight meanwhile; a newer load or a destroy drops this one.
+    std::weak_ptr<HouseInterstitial> weak = weak_from_this();
+    std::weak_ptr<HouseAdsSdk::Load> load = load_;
+    host::SpriteRef picture = creative.picture;
+    HouseAdsView::Of(sdk->GetEngine())
+        .PrepareInterstitial(std::move(picture), [weak, load, creative = std::move(creative)]() mutable {
+          auto me = weak.lock();
+          if (!me || !*me->alive_ || me->load_ != load.lock() || !me->load_) return;
+          me->Finish(*me, std::move(creative), "");
+        });
   }
 
  private:

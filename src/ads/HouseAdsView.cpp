@@ -7,6 +7,7 @@
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/image/TextureScale.h"
+#include "host/thread/FileWorker.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -41,10 +42,6 @@ glm::vec2 FitBox(glm::vec2 room, float aspect) {
   if (aspect <= 0.0f || room.x <= 0.0f || room.y <= 0.0f) return room;
   return room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y)
                                   : glm::vec2(room.x, room.x / aspect);
-}
-
-float Aspect(const host::SpriteRef& sprite) {
-  return sprite && sprite->rect.w > 0.0f ? sprite->rect.z / sprite->rect.w : 0.0f;
 }
 
 }  // namespace
@@ -135,9 +132,76 @@ glm::vec4 HouseAdsView::BannerPixels() const {
   return {0.0f, y, static_cast<float>(screen.width), bannerHeightPixels_};
 }
 
+glm::vec2 HouseAdsView::InterstitialRoom() const {
+  auto* canvas = GetComponent<host::Canvas>();
+  const glm::vec2 size = canvas ? canvas->Size() : glm::vec2(0.0f);
+  return {size.x * 0.9f, size.y * 0.8f};
+}
+
+void HouseAdsView::PrepareInterstitial(host::SpriteRef picture, std::function<void()> ready) {
+  Plan plan;
+  auto* canvas = GetComponent<host::Canvas>();
+  if (!canvas || !PlanFit(picture.get(), InterstitialRoom(), false, plan) ||
+      InterstitialPrepared(picture)) {
+    if (ready) ready();
+    return;
+  }
+  // The worker reads the creative's pixels (nobody writes them once decoded) and makes its own
+  // textures; the main thread takes them over in the hand-over below.
+  struct Job {
+    std::shared_ptr<const host::Texture> source;
+    glm::ivec2 size;
+    float scale;
+    std::shared_ptr<host::Texture> fitted;
+  };
+  auto job = std::make_shared<Job>(Job{picture->texture, plan.size, canvas->ScaleFactor(), nullptr});
+  host::Ref<HouseAdsView> self = RefAs<HouseAdsView>();
+  GetEngine().FileWorker().Post(
+      [job] {
+        job->fitted = host::ScaleTexture(*job->source, job->size, kBackdrop);
+        if (!job->fitted) return false;
+        if (auto copy = host::ScaledCopy(*job->fitted, job->scale)) {
+          job->fitted->KeepScaledCopy(job->scale, std::move(copy));
+        }
+        return true;
+      },
+      [self, job, picture = std::move(picture), ready = std::move(ready)](bool ok) {
+        if (HouseAdsView* view = self.Get(); view && ok) {
+          std::shared_ptr<host::Sprite> drawn = host::Sprite::FromTexture(job->fitted, picture->name);
+          drawn->opaque = true;
+          auto& kept = view->prepared_;
+          std::erase_if(kept, [&](const Fitted& f) { return f.source == picture; });
+          kept.push_back({picture, job->size, std::move(drawn)});
+          if (kept.size() > 2) kept.erase(kept.begin());
+        }
+        if (ready) ready();
+      });
+  // On simulated time the fit is waited for here, so the hand-over comes in the next frame
+  // whatever the machine's speed (a headless run stays the same run); the main thread's own
+  // time is not spent on it either way.
+  if (GetEngine().Platform().SimulatedTime()) GetEngine().FileWorker().WaitIdle();
+}
+
+bool HouseAdsView::InterstitialPrepared(const host::SpriteRef& picture) const {
+  Plan plan;
+  if (!PlanFit(picture.get(), InterstitialRoom(), false, plan)) return false;
+  auto fits = [&](const Fitted& f) {
+    return f.source == picture && f.size == plan.drawnSize && f.drawn;
+  };
+  return fits(interstitialFitted_) || std::any_of(prepared_.begin(), prepared_.end(), fits);
+}
+
 void HouseAdsView::ShowInterstitial(host::SpriteRef picture, std::function<void()> onTap,
                                     std::function<void()> onClose) {
-  interstitialFitted_ = {std::move(picture), {0, 0}, nullptr};
+  // Fitted ahead when it loaded (PrepareInterstitial): the show only swaps pictures. Layout
+  // fits it again if the screen has changed since.
+  auto ahead = std::find_if(prepared_.begin(), prepared_.end(),
+                            [&](const Fitted& f) { return f.source == picture; });
+  if (ahead != prepared_.end()) {
+    interstitialFitted_ = *ahead;
+  } else if (interstitialFitted_.source != picture) {
+    interstitialFitted_ = {std::move(picture), {0, 0}, nullptr};
+  }
   interstitialTap_->onClick = std::move(onTap);
   closeTap_->onClick = std::move(onClose);
   interstitialShownAt_ = GetEngine().Clock().UnscaledTime();
@@ -202,29 +266,35 @@ void HouseAdsView::Layout() {
     banner_->GetComponent<host::Image>()->color.a = composed ? 0.0f : 1.0f;
   }
   if (InterstitialShown()) {
-    const glm::vec2 room{size.x * 0.9f, size.y * 0.8f};
-    Fit(*interstitialPicture_.Get(), interstitialFitted_, room, kBackdrop, false);
+    Fit(*interstitialPicture_.Get(), interstitialFitted_, InterstitialRoom(), kBackdrop, false);
   }
+}
+
+bool HouseAdsView::PlanFit(const host::Sprite* source, glm::vec2 room, bool fill, Plan& plan) {
+  plan.box = FitBox(room, source && source->rect.w > 0.0f ? source->rect.z / source->rect.w : 0.0f);
+  auto whole = [](glm::vec2 v) {
+    return glm::ivec2{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
+  };
+  plan.size = whole(plan.box);
+  plan.drawnSize = fill ? whole(room) : plan.size;
+  const bool wholePicture = source && source->texture &&
+                     source->rect == glm::vec4(0.0f, 0.0f, static_cast<float>(source->texture->Width()),
+                                               static_cast<float>(source->texture->Height()));
+  return wholePicture && plan.size.x >= 1 && plan.size.y >= 1 && plan.drawnSize.x >= plan.size.x &&
+         plan.drawnSize.y >= plan.size.y;
 }
 
 bool HouseAdsView::Fit(host::Image& image, Fitted& fitted, glm::vec2 room, glm::vec4 behind,
                        bool fill) {
-  const glm::vec2 box = FitBox(room, Aspect(fitted.source));
-  auto whole = [](glm::vec2 v) {
-    return glm::ivec2{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
-  };
-  const glm::ivec2 size = whole(box);
-  const glm::ivec2 drawnSize = fill ? whole(room) : size;
+  Plan plan;
   const host::Sprite* source = fitted.source.get();
-  const bool wholePicture = source && source->texture &&
-                     source->rect == glm::vec4(0.0f, 0.0f, static_cast<float>(source->texture->Width()),
-                                               static_cast<float>(source->texture->Height()));
-  if (!wholePicture || size.x < 1 || size.y < 1 || drawnSize.x < size.x || drawnSize.y < size.y) {
+  if (!PlanFit(source, room, fill, plan)) {
     // A picture of a sheet (or none): drawn as it is.
     image.sprite = fitted.source;
-    Box(image.Object()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, box);
+    Box(image.Object()).Place({0.5f, 0.5f}, {0.0f, 0.0f}, plan.box);
     return false;
   }
+  const glm::ivec2 size = plan.size, drawnSize = plan.drawnSize;
   if (drawnSize != fitted.size || !fitted.drawn) {
     // The canvas scales UI units to pixels: a texture of the box's size in units is copied
     // 1:1 once the renderer has pre-scaled it.

@@ -7,6 +7,7 @@
 // its close action. The layout follows the screen every frame.
 
 #include <functional>
+#include <vector>
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
@@ -50,6 +51,15 @@ class HouseAdsView : public host::Component {
   /// Screen pixels of the banner's box: x, y from the top left, width, height.
   glm::vec4 BannerPixels() const;
 
+  /// Fits `picture` on the file worker to the box an interstitial shows it in on this screen
+  /// (with the renderer's copy for the canvas's scale), and keeps it for ShowInterstitial, so
+  /// the frame that shows it only copies a picture. `ready` runs on the main thread once the
+  /// fitted picture is handed over, or at once when there is nothing to fit (a picture of a
+  /// sheet, or none). On another screen by the time it shows, it is fitted again then.
+  void PrepareInterstitial(host::SpriteRef picture, std::function<void()> ready);
+  /// Whether a fitted picture of `picture` for the current screen is kept (prepared or shown).
+  bool InterstitialPrepared(const host::SpriteRef& picture) const;
+
   void ShowInterstitial(host::SpriteRef picture, std::function<void()> onTap,
                         std::function<void()> onClose);
   void HideInterstitial();
@@ -66,6 +76,17 @@ class HouseAdsView : public host::Component {
     glm::ivec2 size{0};
     host::SpriteRef drawn;
   };
+
+  /// The sizes Fit gives a creative inside `room`: its box, and the drawn picture's size (the
+  /// room's with `fill`); false when it is drawn as it is (a picture of a sheet, or none).
+  struct Plan {
+    glm::vec2 box{0.0f};
+    glm::ivec2 size{0};
+    glm::ivec2 drawnSize{0};
+  };
+  static bool PlanFit(const host::Sprite* source, glm::vec2 room, bool fill, Plan& plan);
+  /// The interstitial's room on the canvas, UI units.
+  glm::vec2 InterstitialRoom() const;
 
   void Build();
   void Layout();
@@ -92,6 +113,8 @@ class HouseAdsView : public host::Component {
   float interstitialShownAt_ = 0.0f;
   Fitted bannerFitted_;
   Fitted interstitialFitted_;
+  /// Interstitial creatives fitted ahead, newest last (a couple are kept: one per ad unit).
+  std::vector<Fitted> prepared_;
 };
 
 }  // namespace mochi

@@ -1,5 +1,8 @@
 #include "app/AppScenes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "analytics/AnalyticsManager.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
@@ -15,6 +18,16 @@ const char* FirstAppScene(host::Engine& engine) {
   return "";
 }
 
+void UseScreenDrawScales(host::Engine& engine) {
+  const host::ScreenInfo screen = engine.Os().Screen();
+  if (screen.width <= 0 || screen.height <= 0) return;
+  const float w = static_cast<float>(screen.width) / 1080.0f;
+  const float h = static_cast<float>(screen.height) / 1920.0f;
+  // Canvases match the width and height halfway (a few the height); the world camera keeps
+  // the reference frame covering the screen.
+  engine.Service<host::SpriteLibrary>().SetDrawScales({std::sqrt(w * h), h, std::max(w, h)});
+}
+
 bool LoadFirstScene(host::Engine& engine, const std::string& scene) {
   const std::string first = scene.empty() ? std::string(FirstAppScene(engine)) : scene;
   if (first.empty()) {
@@ -28,6 +41,7 @@ bool LoadFirstScene(host::Engine& engine, const std::string& scene) {
   // The app's own start: the splash's pictures are decoded on the file worker while the first
   // frames show the clear colour, so no start-up frame decodes a sheet on the main thread; then
   // every other sheet follows in the background while the splash's bar fills.
+  UseScreenDrawScales(engine);
   auto& sprites = engine.Service<host::SpriteLibrary>();
   sprites.Preload(mochi::SplashSheets(), [&engine, &sprites] {
     engine.Scenes().LoadScene("Splash");

@@ -15,6 +15,11 @@ void RegisterAppScenes(host::SceneManager& scenes);
 /// The scene the app opens with: the first of the start-up order that is registered, or empty.
 const char* FirstAppScene(host::Engine& engine);
 
+/// Tells the sprite library the draw scales of the current screen (the canvases' and the
+/// fitted world camera's against the 1080 x 1920 reference), so sheets read ahead are resampled
+/// for them on the worker. The app's start calls it; so do benchmarks that read sheets ahead.
+void UseScreenDrawScales(host::Engine& engine);
+
 /// Loads `scene` (empty: the first scene) as the run's first scene, with the analytics SDK
 /// initialised once for the process whichever scene it is. False when there is no such scene.
 bool LoadFirstScene(host::Engine& engine, const std::string& scene);

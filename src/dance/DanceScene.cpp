@@ -319,7 +319,7 @@ void RegisterDanceScene(host::SceneManager& scenes) {
 void BuildDanceScene(host::Engine& engine) {
   BuildCamera(engine);
   engine.CreateObject("Room").AddComponent<host::SpriteRenderer>().sprite =
-      Sprite(engine, "Sprite/room", "room_dance");
+      Sprite(engine, "Sprite/room_dance", "room_dance");
   MochiOptions options;
   options.position = {0.0f, (960.0f - kFeetY) / host::kPixelsPerUnit, -1.0f};
   const MochiCharacter mochi = BuildMochi(engine, nullptr, options);

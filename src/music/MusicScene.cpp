@@ -87,7 +87,7 @@ void BuildCamera(host::Engine& engine) {
 void BuildRoom(host::Engine& engine) {
   host::GameObject& room = engine.CreateObject("Room");
   room.AddComponent<host::SpriteRenderer>().sprite =
-      engine.Service<host::SpriteLibrary>().Load("Sprite/room", "room_music");
+      engine.Service<host::SpriteLibrary>().Load("Sprite/room_music", "room_music");
 }
 
 /// The note emitters under Mochi's root and Activa_Notas on the object of Mochi's state machine,

@@ -227,3 +227,56 @@ TEST_F(AdsTest, ShownAgainWithTheSameCreativeTheBannerKeepsItsFittedPicture) {
 
 }  // namespace
 }  // namespace mochi::test
+
+namespace mochi::test {
+namespace {
+
+TEST_F(AdsTest, AnInterstitialIsFittedWhenItLoadsSoItsShowOnlySwapsPictures) {
+  AdsLoader& loader = Loader();
+  HouseAdsView& view = HouseAdsView::Of(app.engine);
+  host::Image& picture =
+      *app.engine.Find("HouseAds/Interstitial/Picture")->GetComponent<host::Image>();
+  const float scale = view.GetComponent<host::Canvas>()->ScaleFactor();
+  ASSERT_FLOAT_EQ(scale, 0.5f);
+
+  // Loaded means fitted: the 90 x 160 creative at the largest box of its shape in nine tenths
+  // of the width and eight of the height (UI units), with the renderer's copy for the canvas's
+  // scale made beside it on the worker.
+  loader.CacheInterstitial("interstitial", false);
+  ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
+  ASSERT_TRUE(loader.ShowInterstitial());
+  ASSERT_TRUE(picture.sprite && picture.sprite->texture);
+  const auto fitted = picture.sprite->texture;
+  EXPECT_EQ(glm::ivec2(fitted->Width(), fitted->Height()), glm::ivec2(864, 1536));
+  const auto copy = fitted->ScaledCopy(scale);
+  ASSERT_TRUE(copy) << "fitted when shown, not when it loaded";
+  EXPECT_EQ(glm::ivec2(copy->Width(), copy->Height()), glm::ivec2(432, 768));
+  app.RunFrames(2);
+  EXPECT_EQ(picture.sprite->texture, fitted);
+  const auto screen = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+  EXPECT_EQ(screen->At(270, 480), (glm::u8vec4{140, 210, 200, 255}));
+  CloseInterstitial();
+
+  // Loaded on one screen and shown on another (the window was resized meanwhile): fitted again
+  // for the screen it shows on.
+  loader.isLoadedInterstitial = false;
+  loader.CacheInterstitial("interstitial", false);
+  ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
+  app.platform.os.screen = {720, 960, 160.0f, 960};
+  app.RunFrames(1);
+  loader.canShowInterstitial = true;  // the pacing between ads is not what is looked at here
+  ASSERT_TRUE(loader.ShowInterstitial());
+  app.RunFrames(1);
+  const auto refitted = picture.sprite->texture;
+  const glm::vec2 room = view.GetComponent<host::Canvas>()->Size() * glm::vec2(0.9f, 0.8f);
+  const float aspect = 90.0f / 160.0f;
+  const glm::vec2 box = room.x / room.y > aspect ? glm::vec2(room.y * aspect, room.y)
+                                                 : glm::vec2(room.x, room.x / aspect);
+  EXPECT_EQ(glm::ivec2(refitted->Width(), refitted->Height()), glm::ivec2(glm::round(box)));
+  EXPECT_NE(refitted, fitted);
+  const auto wide = app.platform.Renderer()->ReadScreen(host::PixelFormat::RGB8);
+  EXPECT_EQ(wide->At(360, 480), (glm::u8vec4{140, 210, 200, 255}));
+}
+
+}  // namespace
+}  // namespace mochi::test

@@ -1,5 +1,6 @@
 #include "host/image/Sprite.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +8,7 @@
 
 #include "host/core/Engine.h"
 #include "host/image/ImageCodec.h"
+#include "host/image/TextureScale.h"
 #include "host/os/Log.h"
 #include "host/os/ResourceFile.h"
 #include "host/thread/FileWorker.h"
@@ -44,8 +46,8 @@ namespace {
 
 /// Reads a sheet's description and decodes its pages. Touches nothing but its arguments and
 /// logs nothing (it runs on the file worker too): a failure is left in `error`.
-bool ParseSheet(const fs::path& file, const std::string& path, std::vector<SpriteRef>& out,
-                std::string& error) {
+bool ParseSheet(const fs::path& file, const std::string& path, const std::vector<float>& scales,
+                std::vector<SpriteRef>& out, std::string& error) {
   std::ifstream in(file);
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("pages") ||
@@ -69,9 +71,13 @@ bool ParseSheet(const fs::path& file, const std::string& path, std::vector<Sprit
               (why.empty() ? " (not readable)" : " (" + why + ")");
       return false;
     }
-    pages.push_back(texture->Format() == PixelFormat::RGBA8
-                        ? texture
-                        : std::shared_ptr<const Texture>(texture->Converted(PixelFormat::RGBA8)));
+    std::shared_ptr<Texture> rgba =
+        texture->Format() == PixelFormat::RGBA8 ? texture : texture->Converted(PixelFormat::RGBA8);
+    // Still this job's own texture: its copies for the screen's scales are made here too.
+    for (float scale : scales) {
+      if (auto copy = ScaledCopy(*rgba, scale)) rgba->KeepScaledCopy(scale, std::move(copy));
+    }
+    pages.push_back(std::move(rgba));
   }
   try {
     for (const auto& s : doc["sprites"]) {
@@ -111,12 +117,12 @@ bool ParseSheet(const fs::path& file, const std::string& path, std::vector<Sprit
 
 /// A sheet's sprites read from its file; none (with `error` set) when it is missing or broken.
 std::vector<SpriteRef> ReadSheet(const fs::path& file, const std::string& path,
-                                 std::string& error) {
+                                 const std::vector<float>& scales, std::string& error) {
   std::vector<SpriteRef> sprites;
   if (file.empty()) {
     error = "Sprite sheet " + path + " not found";
   } else {
-    ParseSheet(file, path, sprites, error);
+    ParseSheet(file, path, scales, sprites, error);
   }
   return sprites;
 }
@@ -129,7 +135,8 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& p
   std::string error;
   auto sheet = std::make_shared<SpriteSheet>();
   sheet->path_ = path;
-  sheet->sprites_ = ReadSheet(ResourceFile(engine_.Platform(), path + ".json"), path, error);
+  // Read on the main thread: the renderer resamples what it draws of it when it draws it.
+  sheet->sprites_ = ReadSheet(ResourceFile(engine_.Platform(), path + ".json"), path, {}, error);
   if (!error.empty()) LogError(error);
   sheets_[path] = sheet;
   return sheet;
@@ -142,9 +149,9 @@ void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function
     auto arrived = std::make_shared<std::pair<std::vector<SpriteRef>, std::string>>();
     const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
     engine_.FileWorker().Post(
-        [arrived, file, path] {
+        [arrived, file, path, scales = drawScales_] {
           // File worker: reads only its own sheet's files into its own objects.
-          arrived->first = ReadSheet(file, path, arrived->second);
+          arrived->first = ReadSheet(file, path, scales, arrived->second);
           return true;
         },
         [this, alive = std::weak_ptr<int>(alive_), arrived, path](bool) {
@@ -158,6 +165,18 @@ void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function
     return;
   }
   waiters_.push_back({paths, std::move(onReady)});
+}
+
+void SpriteLibrary::SetDrawScales(std::vector<float> scales) {
+  std::vector<float> distinct;
+  for (float scale : scales) {
+    const int key = ScaleKey(scale);
+    if (key == 1000) continue;
+    if (std::none_of(distinct.begin(), distinct.end(), [key](float s) { return ScaleKey(s) == key; })) {
+      distinct.push_back(scale);
+    }
+  }
+  drawScales_ = std::move(distinct);
 }
 
 void SpriteLibrary::Arrived(const std::string& path, std::vector<SpriteRef> sprites,

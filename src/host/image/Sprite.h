@@ -94,6 +94,11 @@ class SpriteLibrary {
   std::vector<std::string> SheetsIn(const std::string& folder) const;
   /// Sheets on their way from the worker.
   std::size_t Preloading() const { return preloading_.size(); }
+  /// The draw scales of this screen (world and canvas pictures' `baseScale`): every page a
+  /// Preload decodes is also resampled for each on the worker (`Texture::KeepScaledCopy`), so a
+  /// renderer's first draw of it at that scale only uploads. A scale of 1 needs no copy.
+  void SetDrawScales(std::vector<float> scales);
+  const std::vector<float>& DrawScales() const { return drawScales_; }
 
  private:
   struct Waiter {
@@ -108,6 +113,7 @@ class SpriteLibrary {
   std::map<std::string, std::shared_ptr<const Texture>> textures_;
   std::set<std::string> preloading_;
   std::vector<Waiter> waiters_;
+  std::vector<float> drawScales_;
   /// Lets a decode that comes back after the library went know it.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

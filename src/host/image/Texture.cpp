@@ -1,6 +1,8 @@
 #include "host/image/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <string>
 
 #include "host/os/Log.h"
@@ -56,6 +58,40 @@ std::shared_ptr<Texture> Texture::Converted(PixelFormat format) const {
     if (to == 4) out->pixels_[i * to + 3] = 255;
   }
   return out;
+}
+
+int ScaleKey(float scale) {
+  return static_cast<int>(std::lround(std::clamp(scale, 0.01f, 4.0f) * 1000.0f));
+}
+
+glm::ivec2 Texture::ScaledSize(float scale) const {
+  const float s = static_cast<float>(ScaleKey(scale)) / 1000.0f;
+  return {std::max(1, static_cast<int>(std::lround(width_ * s))),
+          std::max(1, static_cast<int>(std::lround(height_ * s)))};
+}
+
+void Texture::KeepScaledCopy(float scale, std::shared_ptr<const Texture> copy) {
+  if (!copy || glm::ivec2(copy->Width(), copy->Height()) != ScaledSize(scale)) {
+    LogError("A scaled copy of a texture of another size was refused");
+    return;
+  }
+  const int key = ScaleKey(scale);
+  std::erase_if(scaled_, [key](const auto& entry) { return entry.first == key; });
+  scaled_.emplace_back(key, std::move(copy));
+}
+
+std::shared_ptr<const Texture> Texture::ScaledCopy(float scale) const {
+  const int key = ScaleKey(scale);
+  for (const auto& [k, copy] : scaled_) {
+    if (k == key) return copy;
+  }
+  return nullptr;
+}
+
+std::size_t Texture::ScaledCopyBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& entry : scaled_) bytes += entry.second->Pixels().size();
+  return bytes;
 }
 
 }  // namespace host

@@ -16,4 +16,9 @@ namespace host {
 std::shared_ptr<Texture> ScaleTexture(const Texture& source, glm::ivec2 size,
                                       glm::vec4 background = glm::vec4(0.0f));
 
+/// `source` resampled by `scale` to `source.ScaledSize(scale)` (RGBA8, transparent pixels
+/// black), pixel for pixel what the renderer's own pre-scaling makes, so it can be made on a
+/// worker and kept with `Texture::KeepScaledCopy`. Null for a scale of 1 (nothing to resample).
+std::shared_ptr<Texture> ScaledCopy(const Texture& source, float scale);
+
 }  // namespace host

@@ -102,25 +102,25 @@ void AppendClipped(const Corner (&t)[3], glm::vec2 lo, glm::vec2 hi, std::vector
 
 // ARGB8888 words (the surface's own format, so blits need no conversion) from RGB or RGBA bytes,
 // scaled by `scale` with an area filter on premultiplied colour (no dark fringes at edges).
-std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec2& outSize) {
+// `out` holds rows of `pitch` words; the size is `t.ScaledSize(scale)` (the texture's own at 1).
+void ConvertScaled(const host::Texture& t, float scale, Uint32* out, std::size_t pitch) {
   const int w = t.Width(), h = t.Height();
   const bool alpha = t.Format() == host::PixelFormat::RGBA8;
   const int ch = t.Channels();
   const auto* p = t.Pixels().data();
   if (std::abs(scale - 1.0f) < 1e-4f) {
-    outSize = {w, h};
-    std::vector<Uint32> out(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      const auto* s = p + i * ch;
-      const Uint32 a = alpha ? s[3] : 255;
-      out[i] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
+    for (int y = 0; y < h; ++y) {
+      const auto* s = p + static_cast<std::size_t>(y) * w * ch;
+      Uint32* row = out + static_cast<std::size_t>(y) * pitch;
+      for (int x = 0; x < w; ++x, s += ch) {
+        const Uint32 a = alpha ? s[3] : 255;
+        row[x] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
+      }
     }
-    return out;
+    return;
   }
-  const int ow = std::max(1, static_cast<int>(std::lround(w * scale)));
-  const int oh = std::max(1, static_cast<int>(std::lround(h * scale)));
-  outSize = {ow, oh};
-  std::vector<Uint32> out(static_cast<std::size_t>(ow) * oh);
+  const glm::ivec2 scaled = t.ScaledSize(scale);
+  const int ow = scaled.x, oh = scaled.y;
   const float sx = static_cast<float>(w) / ow, sy = static_cast<float>(h) / oh;
   for (int oy = 0; oy < oh; ++oy) {
     const float fy0 = oy * sy, fy1 = fy0 + sy;
@@ -151,10 +151,9 @@ std::vector<Uint32> ConvertScaled(const host::Texture& t, float scale, glm::ivec
         px = (static_cast<Uint32>(a * 255.0f + 0.5f) << 24) | (c(acc[0]) << 16) | (c(acc[1]) << 8) |
              c(acc[2]);
       }
-      out[static_cast<std::size_t>(oy) * ow + ox] = px;
+      out[static_cast<std::size_t>(oy) * pitch + ox] = px;
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -220,6 +219,7 @@ void SdlRenderer::DropCaches() {
   bands_ = nullptr;
   for (auto& [key, up] : textures_) SDL_DestroyTexture(up.texture);
   textures_.clear();
+  uploadedBytes_ = 0;
   for (auto& [key, entry] : texts_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   }
@@ -619,38 +619,57 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
 SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Texture>& texture,
                                            float scale) {
   if (!texture) return nullptr;
-  scale = std::clamp(scale, 0.01f, 4.0f);
-  const int scaleKey = static_cast<int>(std::lround(scale * 1000.0f));
+  const int scaleKey = host::ScaleKey(scale);
   auto key = std::make_pair(texture->Id(), scaleKey);
   auto it = textures_.find(key);
   if (it != textures_.end() && it->second.version == texture->Version() &&
       !it->second.source.expired()) {
+    it->second.lastUse = drawCount_;
     return &it->second;
   }
-  glm::ivec2 size;
-  std::vector<Uint32> pixels;
-  try {
-    pixels = ConvertScaled(*texture, scaleKey / 1000.0f, size);
-  } catch (const std::bad_alloc&) {
-    // A picture too large for the memory left is not drawn; the frame goes on without it.
-    host::LogError("Texture upload failed: no memory for a copy of a " +
-                   std::to_string(texture->Width()) + " x " + std::to_string(texture->Height()) +
-                   " picture at scale " + std::to_string(scaleKey / 1000.0f));
-    return nullptr;
-  }
+  const float scaleOf = static_cast<float>(scaleKey) / 1000.0f;
+  // A copy resampled ahead for this scale (off the main thread) is only converted here.
+  const std::shared_ptr<const host::Texture> ahead = texture->ScaledCopy(scaleOf);
+  const host::Texture& from = ahead ? *ahead : *texture;
+  const float by = ahead ? 1.0f : scaleOf;
+  const glm::ivec2 size = ahead ? glm::ivec2(ahead->Width(), ahead->Height()) : texture->ScaledSize(scaleOf);
   if (it != textures_.end()) {
+    uploadedBytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
   }
-  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  // A software renderer's streaming texture is its surface: converted straight into it, with no
+  // buffer between. A GPU renderer gets the converted words through an update.
+  SDL_Texture* tex = SDL_CreateTexture(
+      renderer_, SDL_PIXELFORMAT_ARGB8888,
+      keepPictures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (!tex) {
     host::LogError(std::string("Texture upload failed: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(tex, nullptr, pixels.data(), size.x * 4);
+  void* into = nullptr;
+  int pitch = 0;
+  if (keepPictures_ && SDL_LockTexture(tex, nullptr, &into, &pitch) == 0) {
+    ConvertScaled(from, by, static_cast<Uint32*>(into), static_cast<std::size_t>(pitch) / 4);
+    SDL_UnlockTexture(tex);
+  } else {
+    std::vector<Uint32> pixels;
+    try {
+      pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    } catch (const std::bad_alloc&) {
+      // A picture too large for the memory left is not drawn; the frame goes on without it.
+      host::LogError("Texture upload failed: no memory for a copy of a " +
+                     std::to_string(size.x) + " x " + std::to_string(size.y) + " picture");
+      SDL_DestroyTexture(tex);
+      return nullptr;
+    }
+    ConvertScaled(from, by, pixels.data(), static_cast<std::size_t>(size.x));
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), size.x * 4);
+  }
   Uploaded& up = textures_[key];
-  up = {texture, texture->Version(), tex, size};
+  const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
+  up = {texture, texture->Version(), tex, size, bytes, drawCount_};
+  uploadedBytes_ += bytes;
   return &up;
 }
 
@@ -726,11 +745,27 @@ void SdlRenderer::Prune() {
   std::erase_if(lastSeen_, [&](const auto& entry) { return drawCount_ - entry.second > 2; });
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.expired()) {
+      uploadedBytes_ -= it->second.bytes;
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
     }
+  }
+  // Over the budget: the uploads drawn least recently go (never one this draw used), to be
+  // uploaded again if they are drawn again.
+  while (uploadedBytes_ > uploadBudget_) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+      if (it->second.lastUse < drawCount_ &&
+          (oldest == textures_.end() || it->second.lastUse < oldest->second.lastUse)) {
+        oldest = it;
+      }
+    }
+    if (oldest == textures_.end()) break;
+    uploadedBytes_ -= oldest->second.bytes;
+    SDL_DestroyTexture(oldest->second.texture);
+    textures_.erase(oldest);
   }
   // The pictures of texts not drawn in the last two draws are dropped (each is at most a target's
   // size, so what is kept is bounded by what was drawn), their layouts after a second or so (a

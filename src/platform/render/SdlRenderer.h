@@ -60,6 +60,12 @@ class SdlRenderer : public host::RenderDevice {
   std::shared_ptr<host::Texture> ReadScreen(host::PixelFormat format) override;
   glm::vec2 MeasureText(const host::TextStyle& style, const std::string& text) override;
 
+  /// Bytes of the uploaded (and pre-scaled) textures held. Above `SetUploadBudget` the uploads
+  /// drawn least recently are dropped after a frame, never one that frame drew.
+  std::size_t UploadedBytes() const { return uploadedBytes_; }
+  void SetUploadBudget(std::size_t bytes) { uploadBudget_ = bytes; }
+  static constexpr std::size_t kDefaultUploadBudget = 256u << 20;
+
   /// How many pictures of items drawn the same frame after frame it keeps (software only).
   std::size_t KeptPictures() const { return kept_.size(); }
   /// Pixels of the pictures of texts it keeps: each is at most the size of what it was drawn on.
@@ -74,6 +80,8 @@ class SdlRenderer : public host::RenderDevice {
     std::uint64_t version = 0;
     SDL_Texture* texture = nullptr;
     glm::ivec2 size{0};
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;  // the draw that last used it
   };
   /// A text laid out once, and the piece of it last drawn (at most the target's size: what shows
   /// of the text and a margin around it), made again when a view of it leaves the piece.
@@ -134,6 +142,8 @@ class SdlRenderer : public host::RenderDevice {
   std::uint64_t drawCount_ = 0;
   glm::ivec2 target_{1, 1};  // the size of what the current Draw draws into
   std::map<std::pair<std::uint64_t, int>, Uploaded> textures_;
+  std::size_t uploadedBytes_ = 0;
+  std::size_t uploadBudget_ = kDefaultUploadBudget;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::string, std::string> fontFiles_;
   std::map<TextKey, TextEntry> texts_;

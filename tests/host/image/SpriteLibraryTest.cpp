@@ -84,3 +84,31 @@ TEST(SpriteLibrary, TheSheetsOfAFolderAreEveryOneTheBuildMade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteLibrary, PagesReadAheadCarryTheirCopiesForTheScreensDrawScales) {
+  HeadlessApp app;
+  auto& sprites = app.engine.Service<host::SpriteLibrary>();
+  // Repeats and 1 (drawn as it is) are left out.
+  sprites.SetDrawScales({0.5f, 1.0f, 0.5002f, 0.75f});
+  ASSERT_EQ(sprites.DrawScales().size(), 2u);
+  sprites.Preload({"Sprite/particles"});
+  app.engine.FileWorker().WaitIdle();
+  app.RunFrames(1);
+  const auto sheet = sprites.LoadSheet("Sprite/particles");
+  ASSERT_FALSE(sheet->Sprites().empty());
+  const auto& page = *sheet->Sprites().front()->texture;
+  for (float scale : {0.5f, 0.75f}) {
+    const auto copy = page.ScaledCopy(scale);
+    ASSERT_TRUE(copy) << scale;
+    EXPECT_EQ(glm::ivec2(copy->Width(), copy->Height()), page.ScaledSize(scale));
+  }
+  EXPECT_FALSE(page.ScaledCopy(1.0f));
+  // A sheet read on the main thread is left to the renderer, which resamples what it draws.
+  const auto plain = sprites.LoadSheet("Sprite/mochi");
+  ASSERT_FALSE(plain->Sprites().empty());
+  EXPECT_FALSE(plain->Sprites().front()->texture->ScaledCopy(0.5f));
+}
+
+}  // namespace

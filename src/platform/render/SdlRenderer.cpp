@@ -644,7 +644,9 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
       renderer_, SDL_PIXELFORMAT_ARGB8888,
       keepPictures_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (!tex) {
-    host::LogError(std::string("Texture upload failed: ") + SDL_GetError());
+    // Most often no memory for a picture this large; the frame goes on without it.
+    host::LogError("Texture upload failed: no texture for a " + std::to_string(size.x) + " x " +
+                   std::to_string(size.y) + " picture (" + SDL_GetError() + ")");
     return nullptr;
   }
   void* into = nullptr;

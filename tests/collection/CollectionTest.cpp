@@ -185,9 +185,13 @@ TEST(CollectionLanguages, TheScreensWordsFollowTheDeviceLanguage) {
     DataManager::Manager().collection = ModelCollection{{free, paid}};
     runner.StartSequence(ShowCollection(panel.verticalLayout, CollectionCellPrefab()));
     app.RunFrames(5);
-    ASSERT_EQ(panel.verticalLayout->ChildCount(), 2u);
-    host::GameObject* first = panel.verticalLayout->Child(0);
-    host::GameObject* second = panel.verticalLayout->Child(1);
+    std::vector<host::GameObject*> cells;
+    for (const auto& child : panel.verticalLayout->Children()) {
+      if (child->GetComponent<TalkingCollectionCell>()) cells.push_back(child.get());
+    }
+    ASSERT_EQ(cells.size(), 2u);
+    host::GameObject* first = cells[0];
+    host::GameObject* second = cells[1];
     EXPECT_EQ(label(panel.panel.Get(), "Cabecera/Title"), c.title);
     EXPECT_EQ(label(first, "Frame/YoutubeButton/Text"), c.video);
     EXPECT_EQ(label(first, "Frame/StoreButton/Text"), c.free);

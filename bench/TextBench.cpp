@@ -1,5 +1,6 @@
 // Long texts and typing: the memory a 10,000-character song title costs the dance room, and the
-// longest frame while 10,000 characters are typed into a text field.
+// longest frame while 10,000 characters are typed into a text field (the postcard's, and one
+// without a limit whose text comes to cover the screen).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "host/ui/Text.h"
+#include "photo/PhotoScene.h"
 #include "support/SceneFixture.h"
 #include "support/TestFolder.h"
 #include "support/TestServer.h"
@@ -135,5 +137,42 @@ void BM_TypingLongestFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypingLongestFrame)->Arg(1)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The postcard room's message field (its character limit as the room sets it) takes 10,000
+/// characters: one a frame (argument 1) or all in one frame (argument 10000).
+void BM_PostcardTypingLongestFrame(benchmark::State& state) {
+  const int perFrame = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    mochi::test::SceneFixture scene(1080, 1920);
+    mochi::RegisterPhotoScene(scene.app.engine.Scenes());
+    scene.Load("Mochi_Postcards");
+    scene.app.RunSeconds(1.0);  // the curtain has opened
+    auto* field = scene.app.engine.FindComponent<host::InputField>();
+    if (!field) {
+      state.SkipWithError("no text field in the postcard room");
+      return;
+    }
+    field->Focus();
+    double longest = 0.0, total = 0.0;
+    int frames = 0;
+    for (int typed = 0; typed < 10'000; typed += perFrame) {
+      std::string chunk;
+      for (int i = 0; i < perFrame; ++i) chunk += "mochi baila "[(typed + i) % 12];
+      scene.app.platform.Type(chunk);
+      const double ms = TimedStep(scene);
+      longest = std::max(longest, ms);
+      total += ms;
+      ++frames;
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["mean_frame_ms"] = total / frames;
+    state.counters["characters"] = static_cast<double>(field->GetText().size());
+  }
+}
+BENCHMARK(BM_PostcardTypingLongestFrame)
+    ->Arg(1)
+    ->Arg(10'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 /// Characters (code points) of a shown text.
 constexpr std::size_t kSongTitle = 80;
-constexpr std::size_t kAppName = 60;
+constexpr std::size_t kAppName = 24;  // two lines of a cell
 constexpr std::size_t kDialogText = 400;
 constexpr std::size_t kButtonText = 40;
 constexpr std::size_t kSentence = 400;

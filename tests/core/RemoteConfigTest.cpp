@@ -317,7 +317,7 @@ TEST(RemoteConfig, EveryTextIsBoundedToItsFieldAsItIsRead) {
   auto collection = host::ParseRecord<mochi::ModelCollection>(cells.dump());
   ASSERT_TRUE(collection);
   const mochi::ModelCell& cell = collection->collection.at(0);
-  EXPECT_EQ(Characters(cell.name), 60u);
+  EXPECT_EQ(Characters(cell.name), 24u);
   EXPECT_EQ(cell.url, "");
   EXPECT_EQ(cell.icon, "i.png");
   EXPECT_TRUE(log.ContainsError("collection.name is 200000 characters long"));

@@ -15,6 +15,8 @@
 #include "host/ui/Image.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Text.h"
+#include "platform/headless/SceneQuery.h"
+#include "host/ui/PointerRouter.h"
 
 namespace mochi::test {
 namespace {
@@ -339,6 +341,50 @@ TEST_F(DanceSongs, ALongCatalogueMakesRowsForTheViewOnlyAndARowKeepsItsSongsStat
   EXPECT_TRUE(Row("s0")->downloading) << "the download still runs";
   EXPECT_FALSE(Row("s0")->downloadBadge->ActiveSelf());
   EXPECT_FALSE(Row("s1")->downloading);
+}
+
+TEST_F(DanceSongs, RowsOfTheClosedListCatchNoTouches) {
+  // Fifty songs to download: the closed list's rows reach down over the room's buttons, hidden
+  // by the list's viewport.
+  std::vector<CatalogueSong> songs;
+  for (int i = 0; i < 50; ++i) {
+    songs.push_back({"s" + std::to_string(i), "s" + std::to_string(i) + ".mp3", false});
+  }
+  ServeCatalogue(songs);
+  Open();
+  ASSERT_EQ(loader->RowCount(), 50u);
+  const auto centre = [&](const char* path) {
+    const auto shown = platform::headless::InspectElement(app().engine, *app().engine.Find(path));
+    const float height = static_cast<float>(app().engine.Os().Screen().height);
+    return glm::vec2(shown.rect.x + shown.rect.z / 2, height - (shown.rect.y + shown.rect.w / 2));
+  };
+  // What a finger there reaches first.
+  const auto reached = [&](const char* path) {
+    host::Component* hit = app().engine.Service<host::PointerRouter>().RaycastUi(centre(path));
+    return hit ? hit->Object().Path() : std::string("nothing");
+  };
+  const auto downloads = [&] {
+    int n = 0;
+    for (const CatalogueSong& s : songs) n += server.Requests("/files/songs/" + s.file);
+    return n;
+  };
+  Scene().app.RunFrames(120);  // the curtain opens
+  EXPECT_EQ(reached("Canvas/BottomUi/PlayPause"), "Canvas/BottomUi/PlayPause");
+  EXPECT_EQ(reached("Canvas/TopUi/SongMenuButton"), "Canvas/TopUi/SongMenuButton");
+  Scene().Tap(centre("Canvas/BottomUi/PlayPause"));
+  Scene().app.RunFrames(10);
+  EXPECT_EQ(downloads(), 0);
+  EXPECT_FALSE(drop->showMenu);
+  Scene().Tap(centre("Canvas/TopUi/SongMenuButton"));
+  Scene().app.RunFrames(10);
+  EXPECT_TRUE(drop->showMenu) << "the button under the hidden rows opens the list";
+  EXPECT_EQ(downloads(), 0);
+  // Open, the rows below the viewport still lie over play/pause.
+  Scene().app.RunFrames(30);
+  EXPECT_EQ(reached("Canvas/BottomUi/PlayPause"), "Canvas/BottomUi/PlayPause");
+  Scene().Tap(centre("Canvas/BottomUi/PlayPause"));
+  Scene().app.RunFrames(10);
+  EXPECT_EQ(downloads(), 0);
 }
 
 }  // namespace

@@ -882,15 +882,18 @@ void SdlRenderer::DrawText(const host::DrawItem& item) {
   }
   if (view.z <= view.x || view.w <= view.y) return;
   const glm::ivec4& piece = entry->piece;
-  const bool inside = entry->texture && view.x >= piece.x && view.y >= piece.y &&
-                      view.z <= piece.x + piece.z && view.w <= piece.y + piece.w;
+  const std::uint32_t rgb = (std::uint32_t{ToByte(item.color.r)} << 16) |
+                            (std::uint32_t{ToByte(item.color.g)} << 8) | ToByte(item.color.b);
+  const bool inside = entry->texture && entry->rgb == rgb && view.x >= piece.x &&
+                      view.y >= piece.y && view.z <= piece.x + piece.z &&
+                      view.w <= piece.y + piece.w;
   if (!inside) {
     // A new piece: the view and, as far as the target's size allows, a margin around it, so a
     // text scrolling by is made again only once it has moved that far.
     const int mx = item.angle == 0.0f ? (target_.x - (view.z - view.x)) / 2 : 0;
     const int my = item.angle == 0.0f ? (target_.y - (view.w - view.y)) / 2 : 0;
     TextPiece made = RenderTextPiece(Font(item.style), entry->layout,
-                                     {view.x - mx, view.y - my, view.z + mx, view.w + my});
+                                     {view.x - mx, view.y - my, view.z + mx, view.w + my}, rgb);
     if (entry->texture) SDL_DestroyTexture(entry->texture);
     entry->texture = nullptr;
     if (!made.surface) return;
@@ -901,10 +904,10 @@ void SdlRenderer::DrawText(const host::DrawItem& item) {
       return;
     }
     entry->piece = made.rect;
+    entry->rgb = rgb;
   }
   SDL_Texture* texture = entry->texture;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(item.color.a));
   SDL_Rect dst{x + piece.x, y + piece.y, piece.z, piece.w};
   if (item.angle != 0.0f) {

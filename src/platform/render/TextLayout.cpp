@@ -72,8 +72,9 @@ std::string Cut(TTF_Font* font, const std::string& text, std::size_t limit) {
   return text.substr(0, keep) + ellipsis;
 }
 
-/// Puts a line's glyphs onto the piece at `at`, keeping the stronger alpha where lines meet.
-void Stamp(const SDL_Surface& glyphs, SDL_Surface& onto, glm::ivec2 at) {
+/// Puts a line's glyphs onto the piece at `at` in colour `rgb`, keeping the stronger alpha where
+/// lines meet.
+void Stamp(const SDL_Surface& glyphs, SDL_Surface& onto, glm::ivec2 at, Uint32 rgb) {
   const int x0 = std::max(0, -at.x), x1 = std::min(glyphs.w, onto.w - at.x);
   const int y0 = std::max(0, -at.y), y1 = std::min(glyphs.h, onto.h - at.y);
   for (int y = y0; y < y1; ++y) {
@@ -83,7 +84,7 @@ void Stamp(const SDL_Surface& glyphs, SDL_Surface& onto, glm::ivec2 at) {
                                          static_cast<std::ptrdiff_t>(y + at.y) * onto.pitch);
     for (int x = x0; x < x1; ++x) {
       const Uint32 alpha = std::max(from[x] >> 24, to[x + at.x] >> 24);
-      to[x + at.x] = (alpha << 24) | 0x00FFFFFFu;
+      to[x + at.x] = (alpha << 24) | rgb;
     }
   }
 }
@@ -164,15 +165,16 @@ TextLayout LayOutText(TTF_Font* font, int fontSize, const std::string& text, int
   return out;
 }
 
-TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 region) {
+TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 region,
+                          std::uint32_t rgb) {
+  rgb &= 0x00FFFFFFu;
   TextPiece piece;
   const int x0 = std::clamp(region.x, 0, layout.size.x), x1 = std::clamp(region.z, 0, layout.size.x);
   const int y0 = std::clamp(region.y, 0, layout.size.y), y1 = std::clamp(region.w, 0, layout.size.y);
   if (x1 <= x0 || y1 <= y0 || layout.lines.empty()) return piece;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return piece;
-  // Clear white: white glyphs blended onto it keep their colour and take their own alpha.
-  SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
+  SDL_FillRect(surface, nullptr, rgb);  // clear, in the glyphs' colour
   const int skip = layout.lineSkip;
   // Line i spans rows i × skip to i × skip + rowHeight.
   const std::size_t first =
@@ -207,7 +209,7 @@ TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 r
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) continue;
     if (glyphs->format->format == SDL_PIXELFORMAT_ARGB8888) {
-      Stamp(*glyphs, *surface, {x - x0, static_cast<int>(i) * skip - y0});
+      Stamp(*glyphs, *surface, {x - x0, static_cast<int>(i) * skip - y0}, rgb);
     }
     SDL_FreeSurface(glyphs);
   }

@@ -10,6 +10,7 @@
 // characters that reach it alone, so the picture is never larger than the piece asked for.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,14 +49,16 @@ TextLayout LayOutText(TTF_Font* font, int fontSize, const std::string& text, int
 
 /// A rendered part of a laid-out text.
 struct TextPiece {
-  SDL_Surface* surface = nullptr;  // white glyphs on clear white; the caller frees it
+  SDL_Surface* surface = nullptr;  // glyphs of one colour on clear of that colour; caller frees
   glm::ivec4 rect{0};              // x, y, width, height in the block
   /// x0, y0, x1, y1 of the block the piece shows whole: a view inside it needs no new piece.
   glm::ivec4 cover{0};
 };
 
-/// Renders the part `region` (x0, y0, x1, y1 of the block, clamped to it) of `layout`. No surface
-/// when nothing of the text lies there.
-TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 region);
+/// Renders the part `region` (x0, y0, x1, y1 of the block, clamped to it) of `layout` in the
+/// colour `rgb` (0xRRGGBB; in the picture, so drawing it needs no tint). No surface when nothing
+/// of the text lies there.
+TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 region,
+                          std::uint32_t rgb = 0xFFFFFF);
 
 }  // namespace platform::render

@@ -79,9 +79,11 @@ double PeakMegabytes() {
 }
 
 // Opening the collection with `range(0)` cells that all show one 4096 × 4096 icon, then one frame
-// per iteration while the list is scrolled from its top to its end and back.
+// per iteration while the list is scrolled from its top to its end and back (`range(1)` 1), or
+// stands still (0).
 void BM_CollectionSharedLargeIcon(benchmark::State& state) {
   const auto cells = static_cast<int>(state.range(0));
+  const bool scrolling = state.range(1) != 0;
   mochi::test::TestServer server;
   server.Serve("icon.png", UniformPng(4096));
   mochi::test::SceneFixture scene(1080, 1920);
@@ -118,7 +120,7 @@ void BM_CollectionSharedLargeIcon(benchmark::State& state) {
     const std::int64_t step = frame++ % (2 * sweep);
     const double at = step < sweep ? static_cast<double>(step) / (sweep - 1)
                                    : static_cast<double>(2 * sweep - 1 - step) / (sweep - 1);
-    scroll->SetVerticalNormalizedPosition(static_cast<float>(1.0 - std::min(1.0, at)));
+    if (scrolling) scroll->SetVerticalNormalizedPosition(static_cast<float>(1.0 - std::min(1.0, at)));
     const auto start = std::chrono::steady_clock::now();
     app.Step(1.0 / 60.0);
     longest = std::max(
@@ -133,6 +135,10 @@ void BM_CollectionSharedLargeIcon(benchmark::State& state) {
   state.counters["pictures_held_KB"] = static_cast<double>(pictures.HeldBytes()) / 1e3;
   state.counters["icon_downloads"] = static_cast<double>(server.Requests("/files/icon.png"));
 }
-BENCHMARK(BM_CollectionSharedLargeIcon)->Arg(12)->Arg(600)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectionSharedLargeIcon)
+    ->Args({12, 1})
+    ->Args({600, 1})
+    ->Args({600, 0})
+    ->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -454,9 +454,10 @@ void HouseAdsSdk::Advance(Load& load) {
     load.picturePart = true;
     load.request = host::WebRequest::Create(picture, host::WebKind::Image);
     load.request->AllowFiles(StartsWith(picture, "file://"));
-    // Kept no larger than the screen it fills (either way up).
+    // Kept no larger than twice the screen either way up: the view fits what it shows to its
+    // frame itself, and a picture of the usual sizes is left as it is (no resampling at start).
     const host::ScreenInfo screen = engine_.Os().Screen();
-    const int side = std::max(screen.width, screen.height);
+    const int side = 2 * std::max(screen.width, screen.height);
     load.request->FitWithin({side, side});
     load.request->Send();
     return;

@@ -1,5 +1,8 @@
 #include "host/net/RemotePictures.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/net/WebRequest.h"
 #include "host/os/Log.h"
 
@@ -49,6 +52,7 @@ std::shared_ptr<const RemotePicture> RemotePictures::Load(const std::string& url
   auto picture = std::make_shared<RemotePicture>();
   picture->url_ = url;
   if (auto held = entry.held.lock()) {
+    entry.lastUse = ++uses_;
     picture->picture_ = std::move(held);
     picture->done_ = true;
     return picture;
@@ -79,8 +83,13 @@ void RemotePictures::Complete(RemotePicture& picture) {
     if (it != entries_.end()) entries_.erase(it);
     return;
   }
-  Prune();
   const std::size_t bytes = BytesOf(*image);
+  // Kept pictures make room first, the longest unused first.
+  Prune();
+  for (std::size_t keep = keepBytes; keep > 0 && HeldBytes() + bytes > budgetBytes;) {
+    keep /= 2;
+    Prune(keep);
+  }
   const std::size_t held = HeldBytes();
   if (held + bytes > budgetBytes) {
     picture.error_ = "the pictures held take " + std::to_string(held >> 10) + " KiB of the " +
@@ -94,13 +103,32 @@ void RemotePictures::Complete(RemotePicture& picture) {
   if (it != entries_.end()) {
     it->second.held = picture.picture_;
     it->second.bytes = bytes;
+    it->second.lastUse = ++uses_;
     it->second.loading.reset();
+    kept_[it->first] = picture.picture_;  // kept from the start: let go, it stays a while
   }
 }
 
-void RemotePictures::Prune() {
+void RemotePictures::Prune(std::size_t keep) {
+  // Of the pictures nobody else holds, the most recently used stay while `keep` lasts.
+  std::vector<std::pair<std::uint64_t, Key>> unused;
+  for (const auto& [key, picture] : kept_) {
+    if (picture.use_count() == 1) unused.emplace_back(entries_[key].lastUse, key);
+  }
+  std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::size_t kept = 0;
+  for (const auto& [use, key] : unused) {
+    const std::size_t bytes = entries_[key].bytes;
+    if (kept + bytes <= keep) {
+      kept += bytes;
+    } else {
+      kept_.erase(key);
+    }
+  }
   std::erase_if(entries_, [](const auto& e) { return !e.second.loading && e.second.held.expired(); });
 }
+
+void RemotePictures::DropKept() { Prune(0); }
 
 std::size_t RemotePictures::HeldBytes() {
   Prune();

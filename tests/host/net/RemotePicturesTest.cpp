@@ -61,14 +61,38 @@ TEST_F(RemotePicturesTest, ManyAskingForOneLargePictureShareOneDownloadScaledToT
   EXPECT_EQ(glm::ivec2(wide->Picture()->Width(), wide->Picture()->Height()), glm::ivec2(400, 100));
   EXPECT_EQ(server.Requests("/files/big.png"), 1);
 
-  // Once nobody holds it, it is gone, and the next one asking downloads it again.
+  // Let go by everyone, it is kept a while: asked for again, it comes at once.
+  const host::Texture* first = picture.get();
   asked.clear();
   again.reset();
-  EXPECT_EQ(Pictures().Held(), 1u);  // the wide one
+  auto back = Pictures().Load(server.FileUrl("big.png"), {250, 250});
+  EXPECT_TRUE(back->IsDone());
+  EXPECT_EQ(back->Picture().get(), first);
+  back.reset();
+  // Once it is no longer kept, the next one asking downloads it again.
+  Pictures().DropKept();
+  EXPECT_EQ(Pictures().Held(), 1u);  // the wide one, still held
   auto later = Pictures().Load(server.FileUrl("big.png"), {250, 250});
   Wait(later);
   EXPECT_TRUE(later->Picture());
   EXPECT_EQ(server.Requests("/files/big.png"), 2);
+}
+
+TEST_F(RemotePicturesTest, PicturesLetGoAreKeptMostRecentFirstWithinTheirShare) {
+  Pictures().keepBytes = 2u * 100u * 100u * 4u;  // two of them
+  for (const char* name : {"a.png", "b.png", "c.png"}) server.Serve(name, Png(100, 100, {9, 9, 9, 255}));
+  for (const char* name : {"a.png", "b.png", "c.png"}) {
+    auto picture = Pictures().Load(server.FileUrl(name), {100, 100});
+    Wait(picture);
+    ASSERT_TRUE(picture->Picture()) << name;
+  }  // each let go at once: a first, c last
+  EXPECT_EQ(Pictures().Held(), 2u);
+  for (const char* name : {"b.png", "c.png"}) {
+    EXPECT_TRUE(Pictures().Load(server.FileUrl(name), {100, 100})->IsDone()) << name;
+  }
+  Wait(Pictures().Load(server.FileUrl("a.png"), {100, 100}));
+  EXPECT_EQ(server.Requests("/files/a.png"), 2);
+  EXPECT_EQ(server.Requests("/files/c.png"), 1);
 }
 
 TEST_F(RemotePicturesTest, APictureBeyondTheBudgetIsRefusedUntilRoomIsMade) {

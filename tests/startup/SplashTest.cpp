@@ -114,7 +114,7 @@ TEST(SplashTimer, TheQuestionsAnsweredAroundThe25sMarkWithEveryLoadInGoOnHome) {
     const double answerAt = start + c.answeredAt;
     ASSERT_LT(s.app.engine.Clock().Time(), answerAt) << c.answeredAt;
     while (s.app.engine.Clock().Time() < answerAt - 1e-4) {
-      s.app.Step(std::min(0.05, answerAt - s.app.engine.Clock().Time()));
+      s.app.Step(std::min(0.25, answerAt - s.app.engine.Clock().Time()));
     }
     s.app.engine.FindByName("PopUpAnalytics")
         ->Find("Accept")
@@ -294,7 +294,9 @@ TEST(Splash, ASplashAdWhosePictureTricklesInDoesNotHoldTheStartUp) {
   ASSERT_TRUE(s.RunUntil(
       [&] { return s.Scene() != "Splash" || s.Shown("PopUpVersionAndNoConnection"); }, 20.0));
   EXPECT_EQ(s.Scene(), "TalkingScene");
-  EXPECT_LT(s.app.engine.Clock().Time() - start, 15.0f);
+  // The ad had its 8 s; the start-up went on well before the 15 s and 25 s marks.
+  EXPECT_GT(s.app.engine.Clock().Time() - start, 8.0f);
+  EXPECT_LT(s.app.engine.Clock().Time() - start, 12.0f);
   EXPECT_TRUE(s.app.engine.Console().Contains("the start-up goes on without it"));
   EXPECT_FALSE(s.app.engine.Console().Contains("no connection"));
 }

@@ -54,7 +54,7 @@ std::vector<std::string> ScenesOpened(const std::string& log) {
 TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
   const mochi::test::TestFolder folder("app_road", /*keep=*/true);
   std::stringstream text;
-  text << std::ifstream(fs::path(__FILE__).parent_path() / "scripts" / "app_road.txt").rdbuf();
+  text << std::ifstream(fs::path(MOCHI_APP_SCRIPTS) / "app_road.txt").rdbuf();
   const mochi::test::AppRun run = mochi::test::RunAppScript(
       MOCHI_APP, folder / "app_road.txt", text.str(),
       // As a child sees the app: without the developer's aids (over the home's banner).

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 TEST(MusicRoomRun, ThreeKeysTwoSongsAStopAndBackHome) {
   const mochi::test::TestFolder folder("music_run");
   const fs::path script = folder / "music_room.txt";
-  fs::copy_file(fs::path(__FILE__).parent_path() / "scripts" / "music_room.txt", script);
+  fs::copy_file(fs::path(MOCHI_APP_SCRIPTS) / "music_room.txt", script);
   const fs::path log = folder / "log.txt";
   const std::string command = std::string(MOCHI_APP) + " --headless --scene TalkingScene --data '" +
                               (folder / "data").string() + "' --script '" + script.string() +

@@ -95,9 +95,9 @@ host::Task Splash::SplashTimer() {
 
 void Splash::Update() {
   // The advertising item waits for the splash interstitial's answer, which a slow ad network (or
-  // a picture trickling in) can hold back for minutes. Once every other item has answered and
-  // the bar has caught up with them, the ad is not waited for: the transition scene shows it
-  // only if it has loaded by then.
+  // a picture trickling in) can hold back for minutes. Once every other item has answered, the
+  // bar has caught up with them and the ad has had its time, it is not waited for: the
+  // transition scene shows it only if it has loaded by then.
   LoadingWindow* bar = loadingWindow.Get();
   if (adNotWaitedFor_ || !isLoadedAds || !bar || !bar->isActive) return;
   if (bar->control[static_cast<int>(Item::ADS)]) return;
@@ -105,6 +105,7 @@ void Splash::Update() {
     if (!bar->control[static_cast<int>(other)]) return;
   }
   if (bar->currentPosition < bar->nextPosition) return;
+  if (GetEngine().Clock().Time() < adRequestedAt_ + splashAdWaitSeconds) return;
   adNotWaitedFor_ = true;
   host::Log("Splash: the splash ad has not loaded yet; the start-up goes on without it");
   Report(Item::ADS, isLoadedAds);
@@ -163,6 +164,7 @@ void Splash::CheckForAds(bool isLoaded) {
     Report(Item::ADS, false);
     return;
   }
+  adRequestedAt_ = GetEngine().Clock().Time();
   host::Ref<Splash> self = RefAs<Splash>();
   CacheSplashInterstitial(
       [self] {

@@ -53,6 +53,9 @@ class Splash : public host::Component {
   // turns them into host times.
   float firstPassToScene = 15.0f;   // the song catalogue is taken as done
   float secondPassToScene = 25.0f;  // a later start with a load unanswered shows no-connection
+  /// Seconds the splash ad may take to load, from its request, before the start-up goes on
+  /// without it (once it is all the bar waits for).
+  float splashAdWaitSeconds = 8.0f;
   bool isShowingPopUp = false;
   /// Set by the blocking version message: it ends the splash timer.
   bool isShowedNoConnection = false;
@@ -60,7 +63,8 @@ class Splash : public host::Component {
   bool isLoadedAds = false;
 
   void Start() override;
-  /// Lets the start-up go on without the splash ad once it is all the bar waits for.
+  /// Lets the start-up go on without the splash ad once it is all the bar waits for and it has
+  /// had splashAdWaitSeconds to load.
   void Update() override;
 
   void LoadLanguajes(bool loaded);
@@ -113,6 +117,8 @@ class Splash : public host::Component {
   bool leaving_ = false;
   /// The interstitial's answer was not waited for (the ad still loads for the transition scene).
   bool adNotWaitedFor_ = false;
+  /// Host time of the splash ad's request.
+  float adRequestedAt_ = 0.0f;
 };
 
 }  // namespace mochi

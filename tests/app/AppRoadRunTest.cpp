@@ -57,7 +57,8 @@ TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
   text << std::ifstream(fs::path(MOCHI_APP_SCRIPTS) / "app_road.txt").rdbuf();
   const mochi::test::AppRun run = mochi::test::RunAppScript(
       MOCHI_APP, folder / "app_road.txt", text.str(),
-      "--data '" + (folder / "data").string() + "' < /dev/null");
+      // As a child sees the app: without the developer's aids (over the home's banner).
+      "--data '" + (folder / "data").string() + "' --no-dev < /dev/null");
   const std::string& log = run.log;
   const int status = run.status;
   ASSERT_EQ(status, 0) << log;

@@ -20,12 +20,14 @@ TEST(HeadlessRun, DevOffHidesTheDevelopersAidsWhichShowOtherwise) {
   };
   for (const Case c : {Case{"", true}, Case{"--dev off", false}, Case{"--no-dev", false}}) {
     SCOPED_TRACE(c.options);
-    const mochi::test::AppRun run = mochi::test::RunAppScript(
-        MOCHI_APP, folder / "dev.txt", script,
-        std::string("--scene TalkingScene --data '") + (folder / "data").string() + "' " + c.options);
+    const mochi::test::AppRun run =
+        mochi::test::RunAppScript(MOCHI_APP, folder / "dev.txt", script,
+                                  std::string("--scene TalkingScene --data '") +
+                                      (folder / "data").string() + "' " + c.options);
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_EQ(run.Has("MuteSwitch  path=DebugCanvas/MuteSwitch  rect=20,1820 240x80  touches=yes\n"),
-              c.shown)
+    EXPECT_EQ(
+        run.Has("MuteSwitch  path=DebugCanvas/MuteSwitch  rect=20,1820 240x80  touches=yes\n"),
+        c.shown)
         << run.log;
     for (const char* aid : {"FPS  path=DebugCanvas/FPS  rect=none  touches=no  inactive\n",
                             "TuneSwitch  path=DebugCanvas/TuneSwitch  rect=280,1820 240x80  "
@@ -38,17 +40,17 @@ TEST(HeadlessRun, DevOffHidesTheDevelopersAidsWhichShowOtherwise) {
 TEST(HeadlessRun, PicturesTakesThePhotoTheBoothSaves) {
   const mochi::test::TestFolder folder("headless_pictures");
   const fs::path pictures = folder / "pictures";
-  const mochi::test::AppRun run = mochi::test::RunAppScript(
-      MOCHI_APP, folder / "photo.txt",
-      "wait 1\n"
-      "press Canvas/BottomButtons/Shutter\n"
-      "wait 0.8\n"
-      "press Canvas/BottomButtons/Save\n"
-      "expect log saved in the gallery\n"
-      "press Canvas/BottomButtons/Share\n"
-      "wait 0.5\n",
-      "--scene Mochi_Photo --data '" + (folder / "data").string() + "' --pictures '" +
-          pictures.string() + "'");
+  const mochi::test::AppRun run =
+      mochi::test::RunAppScript(MOCHI_APP, folder / "photo.txt",
+                                "wait 1\n"
+                                "press Canvas/BottomButtons/Shutter\n"
+                                "wait 0.8\n"
+                                "press Canvas/BottomButtons/Save\n"
+                                "expect log saved in the gallery\n"
+                                "press Canvas/BottomButtons/Share\n"
+                                "wait 0.5\n",
+                                "--scene Mochi_Photo --data '" + (folder / "data").string() +
+                                    "' --pictures '" + pictures.string() + "'");
   ASSERT_EQ(run.status, 0) << run.log;
   int photos = 0;
   for (const auto& entry : fs::directory_iterator(pictures / "TalkingGallery")) {

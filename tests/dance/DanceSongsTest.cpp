@@ -261,7 +261,8 @@ TEST_F(DanceSongs, AMissingBuiltInSongLeavesWhatPlaysTheTitleAndTheOpenListAsThe
   Scene().app.RunFrames(20);
   Row("ghost")->OnClick();
   Scene().app.RunFrames(20);
-  EXPECT_TRUE(Logged("DC built-in song 'MochiDance/Audio/no_such_song' is not among the resources"));
+  EXPECT_TRUE(
+      Logged("DC built-in song 'MochiDance/Audio/no_such_song' is not among the resources"));
   EXPECT_TRUE(Playing("mochi_bounce.mp3"));
   EXPECT_EQ(Title(*music), "  Title bounce  ");
   EXPECT_TRUE(drop->showMenu);
@@ -280,7 +281,8 @@ TEST_F(DanceSongs, ABuiltInSongIsThePlatformsOwnVariantWhenThereIsOneElseThePlai
   auto write = [](const fs::path& file, double seconds) {
     const std::vector<std::uint8_t> bytes = MakeWav(seconds);
     std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   };
   write(resources / "MochiDance/Audio/tune.wav", 1.0);
   write(resources / "MochiDance/Audio/Android/tune.wav", 2.0);
@@ -292,7 +294,8 @@ TEST_F(DanceSongs, ABuiltInSongIsThePlatformsOwnVariantWhenThereIsOneElseThePlai
     const char* folder;
     float seconds;
   };
-  const Case cases[] = {{"android", "Android/", 2.0f}, {"ios", "iOS/", 1.0f}, {"headless", "", 1.0f}};
+  const Case cases[] = {
+      {"android", "Android/", 2.0f}, {"ios", "iOS/", 1.0f}, {"headless", "", 1.0f}};
   for (const Case& c : cases) {
     EXPECT_EQ(DanceController::BuiltInSongFolder(c.platform), c.folder);
     app().platform.name = c.platform;

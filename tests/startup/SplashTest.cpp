@@ -83,7 +83,7 @@ TEST(SplashTimer, TheQuestionsAnsweredAroundThe25sMarkWithEveryLoadInGoOnHome) {
     bool noConnection;
   };
   const Case cases[] = {
-      {24.0, true, false}, {24.5, true, false},  {24.8, true, false},
+      {24.0, true, false},  {24.5, true, false}, {24.8, true, false},
       {24.95, true, false}, {25.1, true, false}, {24.0, false, true},
   };
   for (const Case& c : cases) {
@@ -98,7 +98,10 @@ TEST(SplashTimer, TheQuestionsAnsweredAroundThe25sMarkWithEveryLoadInGoOnHome) {
     const double start = s.SplashOf().secondPassToScene - 25.0;
     ASSERT_TRUE(
         s.RunUntil([&] { return s.Shown("PopUpAgeGate") && !s.PanelOf("PopUpAgeGate").isMoving; }));
-    s.app.engine.FindByName("PopUpAgeGate")->Find("Accept")->GetComponent<host::Button>()->onClick.Invoke();
+    s.app.engine.FindByName("PopUpAgeGate")
+        ->Find("Accept")
+        ->GetComponent<host::Button>()
+        ->onClick.Invoke();
     s.app.RunFrames(40);
     ASSERT_TRUE(s.Shown("PopUpAnalytics"));
     const auto& control = s.Bar().control;
@@ -111,9 +114,12 @@ TEST(SplashTimer, TheQuestionsAnsweredAroundThe25sMarkWithEveryLoadInGoOnHome) {
     const double answerAt = start + c.answeredAt;
     ASSERT_LT(s.app.engine.Clock().Time(), answerAt) << c.answeredAt;
     while (s.app.engine.Clock().Time() < answerAt - 1e-4) {
-      s.app.Step(std::min(0.05, answerAt - s.app.engine.Clock().Time()));
+      s.app.Step(std::min(0.25, answerAt - s.app.engine.Clock().Time()));
     }
-    s.app.engine.FindByName("PopUpAnalytics")->Find("Accept")->GetComponent<host::Button>()->onClick.Invoke();
+    s.app.engine.FindByName("PopUpAnalytics")
+        ->Find("Accept")
+        ->GetComponent<host::Button>()
+        ->onClick.Invoke();
     s.Run(4.0);
     ASSERT_EQ(s.Scene(), c.noConnection ? "Splash" : "TalkingScene") << c.answeredAt;
     if (c.noConnection) {
@@ -285,10 +291,12 @@ TEST(Splash, ASplashAdWhosePictureTricklesInDoesNotHoldTheStartUp) {
   s.Data().SetBool(DataField::NOT_FIRST_TIME, true);
   s.Open();
   const float start = s.app.engine.Clock().Time();
-  ASSERT_TRUE(s.RunUntil([&] { return s.Scene() != "Splash" || s.Shown("PopUpVersionAndNoConnection"); },
-                         20.0));
+  ASSERT_TRUE(s.RunUntil(
+      [&] { return s.Scene() != "Splash" || s.Shown("PopUpVersionAndNoConnection"); }, 20.0));
   EXPECT_EQ(s.Scene(), "TalkingScene");
-  EXPECT_LT(s.app.engine.Clock().Time() - start, 15.0f);
+  // The ad had its 8 s; the start-up went on well before the 15 s and 25 s marks.
+  EXPECT_GT(s.app.engine.Clock().Time() - start, 8.0f);
+  EXPECT_LT(s.app.engine.Clock().Time() - start, 12.0f);
   EXPECT_TRUE(s.app.engine.Console().Contains("the start-up goes on without it"));
   EXPECT_FALSE(s.app.engine.Console().Contains("no connection"));
 }

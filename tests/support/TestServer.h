@@ -44,7 +44,8 @@ class TestServer {
       if (file.bytesPerSecond > 0) {
         // A tenth of the rate every 100 ms, until the body is out or the server stops.
         auto body = std::make_shared<std::string>(std::move(file.body));
-        const std::size_t chunk = std::max<std::size_t>(1, static_cast<std::size_t>(file.bytesPerSecond) / 10);
+        const std::size_t chunk =
+            std::max<std::size_t>(1, static_cast<std::size_t>(file.bytesPerSecond) / 10);
         res.set_content_provider(
             body->size(), "application/octet-stream",
             [this, body, chunk](size_t offset, size_t, httplib::DataSink& sink) {

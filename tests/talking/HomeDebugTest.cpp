@@ -43,7 +43,8 @@ TEST(HomeDebug, TheSwitchesStayClearOfTheCollectionsTitleOnAPhoneAndATablet) {
       }
       return out;
     };
-    ASSERT_EQ(script.Run("wait 1.5\npress Canvas/HomeButtons/CollectionButton\nwait 2\n"), 0) << failures();
+    ASSERT_EQ(script.Run("wait 1.5\npress Canvas/HomeButtons/CollectionButton\nwait 2\n"), 0)
+        << failures();
     auto rect = [&](const char* path) {
       host::GameObject* o = scene.app.engine.Find(path);
       EXPECT_TRUE(o) << path;

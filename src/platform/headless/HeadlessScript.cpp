@@ -391,9 +391,9 @@ bool HeadlessScript::Expect(std::istringstream& in) {
     ForgetWatched();
     if (found) return true;
     return Fail("no log line since the last expect contains '" + text + "'" +
-                (dropped ? " (the oldest " + std::to_string(dropped) +
-                               " lines were too many to keep)"
-                         : ""));
+                (dropped
+                     ? " (the oldest " + std::to_string(dropped) + " lines were too many to keep)"
+                     : ""));
   }
   host::SceneManager& scenes = app_.engine.Scenes();
   if (!scenes.Has(text)) {
@@ -417,7 +417,8 @@ bool HeadlessScript::Dump(const std::string& path) {
   const host::GameObject* root = nullptr;
   if (!path.empty()) {
     root = FindObject(app_.engine, path);
-    if (!root) return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
+    if (!root)
+      return Fail("no object at " + path + " in " + app_.engine.Scenes().ActiveSceneName());
   }
   const std::vector<std::string> lines = DumpScene(app_.engine, root);
   const std::string& scene = app_.engine.Scenes().ActiveSceneName();

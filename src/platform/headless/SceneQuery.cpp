@@ -349,7 +349,8 @@ std::vector<std::string> DumpScene(host::Engine& engine, const host::GameObject*
                                   : PathPart(engine.Roots(), *o));
     }
     std::string path;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+      path += (path.empty() ? "" : "/") + *it;
     visit(*root, path, 0);
     return lines;
   }

@@ -517,7 +517,8 @@ TEST_F(ScriptScene, PathsTakeAnIndexAmongSiblingsOfOneNameAndQuotesAroundBlanks)
     host::GameObject& canvas = *app.engine.Find("Canvas");
     host::GameObject& row = host::CreateUiElement(app.engine, "Row", canvas);
     row.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0, -800}, {900, 100});
-    for (float x : {-300.0f, 0.0f, 300.0f}) cells.push_back(&AddButton(row, "Cell", {x, 0}, {100, 100}));
+    for (float x : {-300.0f, 0.0f, 300.0f})
+      cells.push_back(&AddButton(row, "Cell", {x, 0}, {100, 100}));
     AddImage(canvas, "Drop Zone", {0, 900}, {200, 100});
   });
   app.Step();
@@ -533,11 +534,13 @@ TEST_F(ScriptScene, PathsTakeAnIndexAmongSiblingsOfOneNameAndQuotesAroundBlanks)
   EXPECT_EQ(*cells[2], 1);
   const host::Console& log = app.engine.Console();
   EXPECT_TRUE(log.Contains("Pressed Canvas/Row/Cell[2] at 840 1760"));
-  EXPECT_TRUE(log.Contains("Dragged Canvas/Row/Cell[1] from 540 1760 to Canvas/Drop Zone at 540 60"));
+  EXPECT_TRUE(
+      log.Contains("Dragged Canvas/Row/Cell[1] from 540 1760 to Canvas/Drop Zone at 540 60"));
   EXPECT_TRUE(log.Contains("Dump of Canvas/Row in (no scene loaded): 4 objects"));
-  for (const char* line : {"  Row  path=Canvas/Row  rect=90,1710 900x100  touches=no",
-                           "    Cell  path=Canvas/Row/Cell[0]  rect=190,1710 100x100  touches=yes",
-                           "    Cell  path=Canvas/Row/Cell[2]  rect=790,1710 100x100  touches=yes"}) {
+  for (const char* line :
+       {"  Row  path=Canvas/Row  rect=90,1710 900x100  touches=no",
+        "    Cell  path=Canvas/Row/Cell[0]  rect=190,1710 100x100  touches=yes",
+        "    Cell  path=Canvas/Row/Cell[2]  rect=790,1710 100x100  touches=yes"}) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }
   struct Case {

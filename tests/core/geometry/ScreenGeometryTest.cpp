@@ -3,12 +3,15 @@
 // navigation strip, at phone and tablet shapes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/geometry/BannerManager.h"
+#include "core/geometry/CanvasWidthFit.h"
+#include "core/geometry/PerspectiveWidthFit.h"
 #include "core/geometry/TalkingUtils.h"
 #include "core/geometry/UIScreenResizer.h"
 #include "host/ui/Canvas.h"
@@ -252,6 +255,45 @@ TEST_F(Resize, BannerManagerShowsAndHidesTheBannerOnTheBus) {
   EXPECT_EQ(banner.toggles, (std::vector<bool>{true, false}));
   EXPECT_TRUE(Log().Contains(">ADS show banner"));
   EXPECT_TRUE(Log().Contains(">ADS hide banner"));
+}
+
+TEST(ScreenShapes, CanvasesAndPerspectiveViewsKeepTheReferenceWidthOnTallScreens) {
+  // A canvas keeps at least the reference's 1080 units across; a perspective camera at least
+  // the reference's horizontal view. Screens as wide as the reference's shape or wider keep the
+  // scene's own match and field of view.
+  const struct {
+    Screen screen;
+    float canvasWidth;  // UI units
+    float fieldOfView;  // degrees
+  } cases[] = {
+      {{1080, 1920, 420.0f, 1920}, 1080.0f, 60.0f},
+      {{540, 960, 160.0f, 960}, 1080.0f, 60.0f},
+      {{1080, 2400, 420.0f, 2520}, 1080.0f, 71.6f},  // 2 atan(tan 30° × 1.25)
+      {{1536, 2048, 320.0f, 2048}, 1246.9f, 60.0f},  // match 0.5: wider than the reference
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+    platform::headless::HeadlessApp fresh;
+    fresh.platform.os.screen = {c.screen.width, c.screen.height, c.screen.dpi,
+                                c.screen.fullDisplayHeight};
+    host::Canvas* ui = nullptr;
+    host::Camera* view = nullptr;
+    fresh.engine.Build([&] {
+      host::GameObject& cam = fresh.engine.CreateObject("Main Camera");
+      cam.tag = "MainCamera";
+      view = &cam.AddComponent<host::Camera>();
+      view->orthographic = false;
+      cam.AddComponent<mochi::PerspectiveWidthFit>().referenceFieldOfView = 60.0f;
+      host::GameObject& root = host::CreateCanvas(fresh.engine, "Canvas");
+      root.AddComponent<mochi::CanvasWidthFit>();
+      ui = root.GetComponent<host::Canvas>();
+    });
+    fresh.RunFrames(1);
+    EXPECT_NEAR(ui->Size().x, c.canvasWidth, 0.5f);
+    EXPECT_NEAR(view->fieldOfView, c.fieldOfView, 0.05f);
+    const float across = std::tan(view->fieldOfView * 3.14159265f / 360.0f) * view->Aspect();
+    EXPECT_GE(across, std::tan(30.0f * 3.14159265f / 180.0f) * 1080.0f / 1920.0f - 1e-4f);
+  }
 }
 
 }  // namespace

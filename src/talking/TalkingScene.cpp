@@ -76,7 +76,8 @@ void BuildRoom(host::Engine& engine) {
   auto& sprites = engine.Service<host::SpriteLibrary>();
   room.AddComponent<host::SpriteRenderer>().sprite = sprites.Load("Sprite/room", "room_home");
   const float edge = 960.0f / host::kPixelsPerUnit;  // the frame's top and bottom edges
-  for (const auto& [name, y] : {std::pair{"room_home_above", edge}, std::pair{"room_home_below", -edge}}) {
+  for (const auto& [name, y] :
+       {std::pair{"room_home_above", edge}, std::pair{"room_home_below", -edge}}) {
     host::GameObject& part = engine.CreateObject(name, &room);
     part.transform.localPosition = {0.0f, y, 0.0f};
     part.AddComponent<host::SpriteRenderer>().sprite = sprites.Load("Sprite/room", name);

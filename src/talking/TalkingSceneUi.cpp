@@ -45,7 +45,8 @@ class SelectorFit : public host::Component {
   void Start() override {
     host::Canvas* c = canvas.Get();
     if (!c) return;
-    // The corner buttons hang kCornerInset.y below the top edge (their top) and are kCornerButton tall.
+    // The corner buttons hang kCornerInset.y below the top edge (their top) and are kCornerButton
+    // tall.
     const float cornerRows = 2.0f * (kCornerInset.y + kCornerButton + kSelectorMargin);
     const float panel = kPanelSize.y + 2.0f * kCloseOut;
     const float scale = std::clamp((c->Size().y - cornerRows) / panel, 0.5f, 1.0f);
@@ -149,7 +150,8 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
   controller.selectorText = titleText.RefAs<host::Text>();
 
   selector.AddComponent<SelectorFit>().canvas = canvas.RefAs<host::Canvas>();
-  RoundButton(engine, "Close", selector, {1.0f, 1.0f}, {kCloseOut, kCloseOut}, 130.0f, "ui_icon_close")
+  RoundButton(engine, "Close", selector, {1.0f, 1.0f}, {kCloseOut, kCloseOut}, 130.0f,
+              "ui_icon_close")
       .onClick.Add([home] {
         if (home) home->CloseGameSelector();
       });

@@ -53,8 +53,8 @@ std::map<std::string, std::vector<Box>> Dumps(const std::string& log) {
     }
     std::smatch m;
     if (current && std::regex_match(text, m, line)) {
-      current->push_back({m[1], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]),
-                          std::stof(m[5]), m[6] == "yes"});
+      current->push_back({m[1], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5]),
+                          m[6] == "yes"});
     } else if (current && text.rfind("  ", 0) != 0) {
       current = nullptr;
     }
@@ -68,7 +68,8 @@ bool Under(const std::string& path, const std::string& root) {
 }
 
 bool UnderAny(const std::string& path, std::initializer_list<const char*> roots) {
-  return std::any_of(roots.begin(), roots.end(), [&](const char* r) { return path == r || Under(path, r); });
+  return std::any_of(roots.begin(), roots.end(),
+                     [&](const char* r) { return path == r || Under(path, r); });
 }
 
 /// The developer's aids (shown in headless runs) and Mochi's own hit volumes, which overlap one
@@ -145,7 +146,8 @@ std::vector<std::string> Faults(const std::vector<Box>& boxes, const Shape& shap
                         b.Right() <= a.Right() + kSlack && b.Bottom() <= a.Bottom() + kSlack;
       const bool aBanner = UnderAny(a.path, {"HouseAds/Banner"});
       const bool bBanner = UnderAny(b.path, {"HouseAds/Banner"});
-      if ((aBanner && ScrollsClearOfTheBanner(b)) || (bBanner && ScrollsClearOfTheBanner(a))) continue;
+      if ((aBanner && ScrollsClearOfTheBanner(b)) || (bBanner && ScrollsClearOfTheBanner(a)))
+        continue;
       if ((aInB || bInA) && !aBanner && !bBanner) continue;
       faults.push_back("over one another: " + Describe(a) + " and " + Describe(b));
     }
@@ -170,7 +172,8 @@ std::string RoadScript() {
     first = false;
     s += std::string("press Canvas/GameSelector/Rooms/") + room + "\nexpect scene " + room +
          "\nwait 1.5\nlog DUMP " + room + "\ndump\n";
-    if (std::string(room) == "Game_Puzzle") s += "press Canvas/MainUi/Hard\nwait 0.5\nlog DUMP Game_Puzzle hard\ndump\n";
+    if (std::string(room) == "Game_Puzzle")
+      s += "press Canvas/MainUi/Hard\nwait 0.5\nlog DUMP Game_Puzzle hard\ndump\n";
     s += "key back\nexpect scene TalkingScene\nwait 1\n";
   }
   s += "press Canvas/HomeButtons/CollectionButton\nwait 2\nlog DUMP collection\ndump\n";
@@ -183,8 +186,8 @@ TEST_P(RoomsLayout, NothingCutNothingOverAnotherAndClearOfTheBanner) {
   const Shape shape = GetParam();
   const mochi::test::TestFolder folder(std::string("rooms_layout_") + shape.name);
   std::string arguments = "--size " + std::to_string(shape.width) + "x" +
-                          std::to_string(shape.height) + " --data '" +
-                          (folder / "data").string() + "' < /dev/null";
+                          std::to_string(shape.height) + " --data '" + (folder / "data").string() +
+                          "' < /dev/null";
   if (shape.strip) arguments += " --nav-strip " + std::to_string(shape.strip);
   const mochi::test::AppRun run =
       mochi::test::RunAppScript(MOCHI_APP, folder / "road.txt", RoadScript(), arguments);
@@ -192,9 +195,9 @@ TEST_P(RoomsLayout, NothingCutNothingOverAnotherAndClearOfTheBanner) {
   ASSERT_TRUE(run.Has(" 0 failed lines")) << run.log;
 
   const auto dumps = Dumps(run.log);
-  for (const char* name : {"home", "selector", "Mochi_Music", "Mochi_Dance", "Mochi_Photo",
-                           "Mochi_Postcards", "Game_Drop", "Game_Hearts", "Game_Puzzle",
-                           "Game_Puzzle hard", "collection"}) {
+  for (const char* name :
+       {"home", "selector", "Mochi_Music", "Mochi_Dance", "Mochi_Photo", "Mochi_Postcards",
+        "Game_Drop", "Game_Hearts", "Game_Puzzle", "Game_Puzzle hard", "collection"}) {
     SCOPED_TRACE(name);
     const auto found = dumps.find(name);
     ASSERT_NE(found, dumps.end()) << "no dump";

@@ -92,18 +92,18 @@ TEST_F(Geometry, BannerHeightsInPixelsRoundHalvesToEven) {
     int smart;     // SmartBannerSizeToPixels
   };
   const Case cases[] = {
-      {400.0f, 1920, 50.0f, 100, 225},   // factor 2.5 rounds to 2; 768 points: 90 × 2.5
-      {420.0f, 1920, 50.0f, 150, 236},   // factor 2.625 rounds to 3; 90 × 2.625 = 236.25
-      {480.0f, 1920, 50.0f, 150, 150},   // 640 points: 50 points, factor 3
-      {160.0f, 800, 50.0f, 50, 90},      // 800 points: 90
-      {320.0f, 800, 50.0f, 100, 64},     // exactly 400 points: 32
-      {560.0f, 2560, 50.0f, 200, 315},   // factor 3.5 rounds to 4; 731 points: 90 × 3.5
-      {172.5f, 400, 32.0f, 32, 34},      // 371 points: 32 × 1.078125 = 34.5 rounds to 34
-      {187.5f, 400, 32.0f, 32, 38},      // 341 points: 32 × 1.171875 = 37.5 rounds to 38
-      {168.0f, 1000, 32.0f, 32, 94},     // 952 points: 90 × 1.05 = 94.5 rounds to 94
-      {168.0f, 756, 50.0f, 50, 52},      // exactly 720 points: 50 × 1.05 = 52.5 rounds to 52
-      {168.0f, 757, 50.0f, 50, 94},      // a pixel more: 90 points
-      {168.0f, 420, 50.0f, 50, 34},      // exactly 400 points: 32 × 1.05 = 33.6
+      {400.0f, 1920, 50.0f, 100, 225},  // factor 2.5 rounds to 2; 768 points: 90 × 2.5
+      {420.0f, 1920, 50.0f, 150, 236},  // factor 2.625 rounds to 3; 90 × 2.625 = 236.25
+      {480.0f, 1920, 50.0f, 150, 150},  // 640 points: 50 points, factor 3
+      {160.0f, 800, 50.0f, 50, 90},     // 800 points: 90
+      {320.0f, 800, 50.0f, 100, 64},    // exactly 400 points: 32
+      {560.0f, 2560, 50.0f, 200, 315},  // factor 3.5 rounds to 4; 731 points: 90 × 3.5
+      {172.5f, 400, 32.0f, 32, 34},     // 371 points: 32 × 1.078125 = 34.5 rounds to 34
+      {187.5f, 400, 32.0f, 32, 38},     // 341 points: 32 × 1.171875 = 37.5 rounds to 38
+      {168.0f, 1000, 32.0f, 32, 94},    // 952 points: 90 × 1.05 = 94.5 rounds to 94
+      {168.0f, 756, 50.0f, 50, 52},     // exactly 720 points: 50 × 1.05 = 52.5 rounds to 52
+      {168.0f, 757, 50.0f, 50, 94},     // a pixel more: 90 points
+      {168.0f, 420, 50.0f, 50, 34},     // exactly 400 points: 32 × 1.05 = 33.6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("dpi " + std::to_string(c.dpi) + ", height " + std::to_string(c.screenHeight));

@@ -3,6 +3,7 @@
 #include "character/MochiCharacter.h"
 #include "core/DataManager.h"
 #include "core/Evento.h"
+#include "core/geometry/CanvasWidthFit.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MessageWindow.h"
 #include "core/ui/MoveUIelement.h"
@@ -332,6 +333,7 @@ void BuildDanceScene(host::Engine& engine) {
   auto& music = musicObject.AddComponent<DanceController>();
 
   host::GameObject& canvasObject = host::CreateCanvas(engine, "Canvas");
+  canvasObject.AddComponent<CanvasWidthFit>();  // the dance strip spans the 1080-unit width
   host::GameObject& controllerObject = engine.CreateObject("DanceButtonController");
   auto& room = controllerObject.AddComponent<DanceButtonController>();
   room.canvas = canvasObject.GetComponent<host::Canvas>()->RefAs<host::Canvas>();

@@ -58,7 +58,11 @@ constexpr std::array<PianoKeyArt, MusicSongs::kKeyCount> kKeys = {{
     {"music_key_sol", "particle_note_sol", {39.0f, -560.0f}, -69.0f, &Activa_Notas::Particle_SOL},
     {"music_key_la", "particle_note_la", {116.0f, -560.0f}, -74.0f, &Activa_Notas::Particle_LA},
     {"music_key_si", "particle_note_si", {193.0f, -560.0f}, -79.0f, &Activa_Notas::Particle_SI},
-    {"music_key_do2", "particle_note_do2", {270.0f, -560.0f}, -84.0f, &Activa_Notas::Particle_DO_02},
+    {"music_key_do2",
+     "particle_note_do2",
+     {270.0f, -560.0f},
+     -84.0f,
+     &Activa_Notas::Particle_DO_02},
 }};
 
 // The piano picture's key bed (music/piano.svg): keys 112 wide, 10 apart, from (37, 150).

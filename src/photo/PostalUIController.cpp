@@ -1,6 +1,8 @@
 #include "core/ui/Transition.h"
 #include "photo/PostalUIController.h"
 
+#include <algorithm>
+#include <cmath>
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/SceneNames.h"
@@ -10,8 +12,6 @@
 #include "host/media/Gallery.h"
 #include "host/os/Input.h"
 #include "host/os/Log.h"
-#include <algorithm>
-#include <cmath>
 
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"

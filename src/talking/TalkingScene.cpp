@@ -1,6 +1,7 @@
 #include "talking/TalkingScene.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "character/MochiCharacter.h"
@@ -30,6 +31,9 @@ namespace mochi {
 
 namespace {
 
+/// Reference pixels of wall above and of floor below the room's 1080 x 1920 frame.
+constexpr float kRoomBeyond = 240.0f;
+
 using Zone = AnimationConfig::TouchZone;
 
 /// One body zone's reactions: trigger names with the sound of each (same index; null ends the
@@ -56,17 +60,28 @@ struct TalkingChannels {
   host::AudioSource* voice = nullptr;
 };
 
-/// The main camera: 192 reference pixels to a world unit, the 1080 x 1920 room filling the
-/// screen at any aspect (cut at the sides of tall phones, at top and bottom of tablets).
+/// The main camera: 192 reference pixels to a world unit. The room's whole width stays on the
+/// screen up to 20:9 phones, which show the wall and the floor going on above and below the
+/// 1080 x 1920 frame (so the wall art at its sides is never cut); tablets cut its top and bottom.
 void BuildCamera(host::Engine& engine) {
-  BuildMainCamera(engine, kWallColour);
+  host::Camera& camera = BuildMainCamera(engine, kWallColour);
+  if (auto* fit = camera.GetComponent<host::CameraFit>()) {
+    fit->frame = glm::vec2(1080.0f, 1920.0f + 2.0f * kRoomBeyond) / host::kPixelsPerUnit;
+  }
 }
 
-/// The room's background, behind everything.
+/// The room's background, behind everything, with the wall above it and the floor below it.
 void BuildRoom(host::Engine& engine) {
   host::GameObject& room = engine.CreateObject("Room");
-  room.AddComponent<host::SpriteRenderer>().sprite =
-      engine.Service<host::SpriteLibrary>().Load("Sprite/room", "room_home");
+  auto& sprites = engine.Service<host::SpriteLibrary>();
+  room.AddComponent<host::SpriteRenderer>().sprite = sprites.Load("Sprite/room", "room_home");
+  const float edge = 960.0f / host::kPixelsPerUnit;  // the frame's top and bottom edges
+  for (const auto& [name, y] :
+       {std::pair{"room_home_above", edge}, std::pair{"room_home_below", -edge}}) {
+    host::GameObject& part = engine.CreateObject(name, &room);
+    part.transform.localPosition = {0.0f, y, 0.0f};
+    part.AddComponent<host::SpriteRenderer>().sprite = sprites.Load("Sprite/room", name);
+  }
 }
 
 /// The talking mixer: pitch shift (tempo kept), then the "TalkVolume" gain. An asset of the

@@ -1,10 +1,12 @@
 #include "talking/TalkingSceneUi.h"
 
+#include <algorithm>
 #include <string>
 
 #include "collection/ShowCollection.h"
 #include "collection/TalkingCollectionCell.h"
 #include "core/Evento.h"
+#include "core/geometry/CanvasWidthFit.h"
 #include "core/ui/Buttons.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
@@ -30,8 +32,27 @@ constexpr float kSelectorHidden = -1920.0f;       // the panel's resting place, 
 constexpr float kTile = 260.0f;                   // a room button
 constexpr float kTileStep = 290.0f;               // centre to centre, both ways
 constexpr float kFirstRowY = 290.0f;              // the first row's centre from the rooms'
+constexpr float kCloseOut = 24.0f;                // the close button's reach past the corner
+constexpr float kSelectorMargin = 12.0f;          // between the open selector and the corners
 /// The dimmed background: Mochi's dark plum, half covering the room.
 constexpr glm::vec4 kDim{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
+
+/// Scales the game selector so that, open in the middle of the canvas, it stays between the rows
+/// of the corner buttons at the top and as far from the bottom edge (short tablet canvases).
+class SelectorFit : public host::Component {
+ public:
+  host::Ref<host::Canvas> canvas;
+  void Start() override {
+    host::Canvas* c = canvas.Get();
+    if (!c) return;
+    // The corner buttons hang kCornerInset.y below the top edge (their top) and are kCornerButton
+    // tall.
+    const float cornerRows = 2.0f * (kCornerInset.y + kCornerButton + kSelectorMargin);
+    const float panel = kPanelSize.y + 2.0f * kCloseOut;
+    const float scale = std::clamp((c->Size().y - cornerRows) / panel, 0.5f, 1.0f);
+    Object().transform.localScale = {scale, scale, 1.0f};
+  }
+};
 
 host::SpriteRef Ui(host::Engine& engine, const char* name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
@@ -68,6 +89,7 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
   auto& controller = controllerObject.AddComponent<TalkingUiController>();
   host::Ref<TalkingUiController> home = controller.RefAs<TalkingUiController>();
   host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
+  canvasObject.AddComponent<CanvasWidthFit>();  // the selector keeps its width on 20:9 phones
   controller.canvas = canvas.RefAs<host::Canvas>();
   controller.mochi = mochi.GetRef();
 
@@ -127,7 +149,9 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
   titleText.wrap = false;
   controller.selectorText = titleText.RefAs<host::Text>();
 
-  RoundButton(engine, "Close", selector, {1.0f, 1.0f}, {24.0f, 24.0f}, 130.0f, "ui_icon_close")
+  selector.AddComponent<SelectorFit>().canvas = canvas.RefAs<host::Canvas>();
+  RoundButton(engine, "Close", selector, {1.0f, 1.0f}, {kCloseOut, kCloseOut}, 130.0f,
+              "ui_icon_close")
       .onClick.Add([home] {
         if (home) home->CloseGameSelector();
       });

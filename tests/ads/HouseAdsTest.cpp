@@ -97,8 +97,8 @@ TEST_F(AdsTest, TheSdksBannerIsAsTallAsTheSmartBannerRuleAtAndAroundItsThreshold
     float dpi;
     int banner;
   } cases[] = {
-      {756, 168.0f, 52},  {757, 168.0f, 94},  // 720 points at factor 1.05: 50 × 1.05 = 52.5
-      {420, 168.0f, 34},  {421, 168.0f, 52},  // 400 points: 32 × 1.05 = 33.6
+      {756, 168.0f, 52},   {757, 168.0f, 94},  // 720 points at factor 1.05: 50 × 1.05 = 52.5
+      {420, 168.0f, 34},   {421, 168.0f, 52},  // 400 points: 32 × 1.05 = 33.6
       {1440, 320.0f, 100}, {1441, 320.0f, 180}, {800, 320.0f, 64}, {960, 160.0f, 90},
   };
   for (const auto& c : cases) {

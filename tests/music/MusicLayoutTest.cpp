@@ -121,7 +121,8 @@ TEST(MusicLayout, NoteParticlesStayBelowTheSongButtons) {
       }
     }
     EXPECT_EQ(worst, 0) << "pixels of the song buttons' row changed by flying notes";
-    room.scene.Dump("music_notes_" + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    room.scene.Dump("music_notes_" + std::to_string(shape.width) + "x" +
+                    std::to_string(shape.height));
   }
 }
 

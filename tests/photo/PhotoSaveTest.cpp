@@ -216,8 +216,10 @@ TEST(PhotoCameras, WithoutACameraTheBoothSaysSoHidesTheCameraButtonsAndBackGoesH
   EXPECT_GE(picture.y, sign.y);
   EXPECT_LE(line.y + line.w, sign.y + sign.w);
   auto& text = *booth.Object("Canvas/NoCamera/Text").GetComponent<host::Text>();
-  const float lines = std::ceil(text.PreferredWidth() / text.GetComponent<host::RectTransform>()->Size().x);
-  EXPECT_LE(std::max(lines, 2.0f) * text.fontSize * 1.3f, text.GetComponent<host::RectTransform>()->Size().y);
+  const float lines =
+      std::ceil(text.PreferredWidth() / text.GetComponent<host::RectTransform>()->Size().x);
+  EXPECT_LE(std::max(lines, 2.0f) * text.fontSize * 1.3f,
+            text.GetComponent<host::RectTransform>()->Size().y);
   booth.Booth().TakePhoto();  // nothing to take
   EXPECT_FALSE(booth.Booth().isBlinking);
   booth.Dump("booth_no_camera");

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/geometry/TalkingUtils.h"
 #include "host/image/ImageCodec.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/InputField.h"
 #include "photo/ImagePager.h"
-#include "core/geometry/TalkingUtils.h"
 #include "photo/PhotoFixture.h"
 #include "support/FixedBanner.h"
 
@@ -286,7 +286,8 @@ TEST(PostcardRoom, WithTheBannerShownTheCardAndItsFieldLieClearOfEveryButtonAtEv
     }
     // A tap on the message reaches the field and focuses it; it does not send the card.
     room.Press("CardCanvas/Postcard/InputText");
-    EXPECT_TRUE(room.Object("CardCanvas/Postcard/InputText").GetComponent<host::InputField>()->IsFocused());
+    EXPECT_TRUE(
+        room.Object("CardCanvas/Postcard/InputText").GetComponent<host::InputField>()->IsFocused());
     EXPECT_FALSE(room.Object("PostalController").GetComponent<PostalUIController>()->IsSharing());
     EXPECT_GT(field.w, 0.0f);
   }

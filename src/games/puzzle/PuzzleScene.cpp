@@ -61,9 +61,21 @@ enum Order : int { kBackground = 0, kTray = 1, kBoard = 2, kGhost = 3, kSlots = 
                    kPieces = 10, kSmile = 20, kConfetti = 30 };
 
 constexpr PuzzleLevel kLevels[] = {
-    {"Easy", 2, 2, 3, {{"puzzle_pic_garden", 11}, {"puzzle_pic_piano", 12}, {"puzzle_pic_picnic", 13}}},
-    {"Medium", 3, 3, 4, {{"puzzle_pic_home", 21}, {"puzzle_pic_dance", 22}, {"puzzle_pic_bedtime", 23}}},
-    {"Hard", 4, 3, 6, {{"puzzle_pic_bedtime", 31}, {"puzzle_pic_piano", 32}, {"puzzle_pic_garden", 33}}},
+    {"Easy",
+     2,
+     2,
+     3,
+     {{"puzzle_pic_garden", 11}, {"puzzle_pic_piano", 12}, {"puzzle_pic_picnic", 13}}},
+    {"Medium",
+     3,
+     3,
+     4,
+     {{"puzzle_pic_home", 21}, {"puzzle_pic_dance", 22}, {"puzzle_pic_bedtime", 23}}},
+    {"Hard",
+     4,
+     3,
+     6,
+     {{"puzzle_pic_bedtime", 31}, {"puzzle_pic_piano", 32}, {"puzzle_pic_garden", 33}}},
 };
 
 /// A point of the reference screen in the container's space (world units, y up): the container
@@ -164,10 +176,10 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
   const float extent = static_cast<float>(PieceTextureSize(cell));
   const float columns = static_cast<float>(level.pointColumns);
   const float rows = static_cast<float>(level.pointRows);
-  shuffle.baseScale = std::min(
-      {shuffle.baseScale,
-       (kTrayInside.z - kTrayInside.x - (columns - 1.0f) * kTrayGap) / (columns * extent),
-       (kTrayInside.w - kTrayInside.y - (rows - 1.0f) * kTrayGap) / (rows * extent)});
+  shuffle.baseScale =
+      std::min({shuffle.baseScale,
+                (kTrayInside.z - kTrayInside.x - (columns - 1.0f) * kTrayGap) / (columns * extent),
+                (kTrayInside.w - kTrayInside.y - (rows - 1.0f) * kTrayGap) / (rows * extent)});
   std::vector<host::GameObject*> slots;
   for (int r = 0; r < level.cells; ++r) {
     for (int c = 0; c < level.cells; ++c) {
@@ -198,11 +210,13 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
     shuffle.piezas.push_back(d.RefAs<drag>());
   }
   const float step = extent * shuffle.baseScale + kTrayGap;
-  const glm::vec2 trayMiddle{(kTrayInside.x + kTrayInside.z) * 0.5f, (kTrayInside.y + kTrayInside.w) * 0.5f};
+  const glm::vec2 trayMiddle{(kTrayInside.x + kTrayInside.z) * 0.5f,
+                             (kTrayInside.y + kTrayInside.w) * 0.5f};
   for (int r = 0; r < level.pointRows; ++r) {
     for (int c = 0; c < level.pointColumns; ++c) {
-      const glm::vec2 at = trayMiddle + step * glm::vec2(static_cast<float>(c) - (columns - 1.0f) * 0.5f,
-                                                         static_cast<float>(r) - (rows - 1.0f) * 0.5f);
+      const glm::vec2 at =
+          trayMiddle + step * glm::vec2(static_cast<float>(c) - (columns - 1.0f) * 0.5f,
+                                        static_cast<float>(r) - (rows - 1.0f) * 0.5f);
       host::GameObject& point = engine.CreateObject(
           "Point" + std::to_string(r * level.pointColumns + c + 1), &root);
       point.transform.localPosition = InContainer(at);
@@ -341,7 +355,8 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
     void (PuzzleGame::*activate)();
   } levels[] = {
       {"Easy", "ui_puzzle_easy", -400.0f, &PuzzleGame::button_easy, &PuzzleGame::ActivateEasy},
-      {"Medium", "ui_puzzle_medium", -225.0f, &PuzzleGame::button_medium, &PuzzleGame::ActivateMedium},
+      {"Medium", "ui_puzzle_medium", -225.0f, &PuzzleGame::button_medium,
+       &PuzzleGame::ActivateMedium},
       {"Hard", "ui_puzzle_hard", -50.0f, &PuzzleGame::button_hard, &PuzzleGame::ActivateHard},
   };
   for (const auto& level : levels) {

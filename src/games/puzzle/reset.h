@@ -30,7 +30,6 @@ class reset : public host::Component {
   void Start() override;
   void OnMouseUp();
   void ResetPuzzle();
-
 };
 
 }  // namespace mochi

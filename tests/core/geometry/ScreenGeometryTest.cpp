@@ -3,12 +3,15 @@
 // navigation strip, at phone and tablet shapes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/geometry/BannerManager.h"
+#include "core/geometry/CanvasWidthFit.h"
+#include "core/geometry/PerspectiveWidthFit.h"
 #include "core/geometry/TalkingUtils.h"
 #include "core/geometry/UIScreenResizer.h"
 #include "host/ui/Canvas.h"
@@ -89,18 +92,18 @@ TEST_F(Geometry, BannerHeightsInPixelsRoundHalvesToEven) {
     int smart;     // SmartBannerSizeToPixels
   };
   const Case cases[] = {
-      {400.0f, 1920, 50.0f, 100, 225},   // factor 2.5 rounds to 2; 768 points: 90 × 2.5
-      {420.0f, 1920, 50.0f, 150, 236},   // factor 2.625 rounds to 3; 90 × 2.625 = 236.25
-      {480.0f, 1920, 50.0f, 150, 150},   // 640 points: 50 points, factor 3
-      {160.0f, 800, 50.0f, 50, 90},      // 800 points: 90
-      {320.0f, 800, 50.0f, 100, 64},     // exactly 400 points: 32
-      {560.0f, 2560, 50.0f, 200, 315},   // factor 3.5 rounds to 4; 731 points: 90 × 3.5
-      {172.5f, 400, 32.0f, 32, 34},      // 371 points: 32 × 1.078125 = 34.5 rounds to 34
-      {187.5f, 400, 32.0f, 32, 38},      // 341 points: 32 × 1.171875 = 37.5 rounds to 38
-      {168.0f, 1000, 32.0f, 32, 94},     // 952 points: 90 × 1.05 = 94.5 rounds to 94
-      {168.0f, 756, 50.0f, 50, 52},      // exactly 720 points: 50 × 1.05 = 52.5 rounds to 52
-      {168.0f, 757, 50.0f, 50, 94},      // a pixel more: 90 points
-      {168.0f, 420, 50.0f, 50, 34},      // exactly 400 points: 32 × 1.05 = 33.6
+      {400.0f, 1920, 50.0f, 100, 225},  // factor 2.5 rounds to 2; 768 points: 90 × 2.5
+      {420.0f, 1920, 50.0f, 150, 236},  // factor 2.625 rounds to 3; 90 × 2.625 = 236.25
+      {480.0f, 1920, 50.0f, 150, 150},  // 640 points: 50 points, factor 3
+      {160.0f, 800, 50.0f, 50, 90},     // 800 points: 90
+      {320.0f, 800, 50.0f, 100, 64},    // exactly 400 points: 32
+      {560.0f, 2560, 50.0f, 200, 315},  // factor 3.5 rounds to 4; 731 points: 90 × 3.5
+      {172.5f, 400, 32.0f, 32, 34},     // 371 points: 32 × 1.078125 = 34.5 rounds to 34
+      {187.5f, 400, 32.0f, 32, 38},     // 341 points: 32 × 1.171875 = 37.5 rounds to 38
+      {168.0f, 1000, 32.0f, 32, 94},    // 952 points: 90 × 1.05 = 94.5 rounds to 94
+      {168.0f, 756, 50.0f, 50, 52},     // exactly 720 points: 50 × 1.05 = 52.5 rounds to 52
+      {168.0f, 757, 50.0f, 50, 94},     // a pixel more: 90 points
+      {168.0f, 420, 50.0f, 50, 34},     // exactly 400 points: 32 × 1.05 = 33.6
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("dpi " + std::to_string(c.dpi) + ", height " + std::to_string(c.screenHeight));
@@ -252,6 +255,45 @@ TEST_F(Resize, BannerManagerShowsAndHidesTheBannerOnTheBus) {
   EXPECT_EQ(banner.toggles, (std::vector<bool>{true, false}));
   EXPECT_TRUE(Log().Contains(">ADS show banner"));
   EXPECT_TRUE(Log().Contains(">ADS hide banner"));
+}
+
+TEST(ScreenShapes, CanvasesAndPerspectiveViewsKeepTheReferenceWidthOnTallScreens) {
+  // A canvas keeps at least the reference's 1080 units across; a perspective camera at least
+  // the reference's horizontal view. Screens as wide as the reference's shape or wider keep the
+  // scene's own match and field of view.
+  const struct {
+    Screen screen;
+    float canvasWidth;  // UI units
+    float fieldOfView;  // degrees
+  } cases[] = {
+      {{1080, 1920, 420.0f, 1920}, 1080.0f, 60.0f},
+      {{540, 960, 160.0f, 960}, 1080.0f, 60.0f},
+      {{1080, 2400, 420.0f, 2520}, 1080.0f, 71.6f},  // 2 atan(tan 30° × 1.25)
+      {{1536, 2048, 320.0f, 2048}, 1246.9f, 60.0f},  // match 0.5: wider than the reference
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+    platform::headless::HeadlessApp fresh;
+    fresh.platform.os.screen = {c.screen.width, c.screen.height, c.screen.dpi,
+                                c.screen.fullDisplayHeight};
+    host::Canvas* ui = nullptr;
+    host::Camera* view = nullptr;
+    fresh.engine.Build([&] {
+      host::GameObject& cam = fresh.engine.CreateObject("Main Camera");
+      cam.tag = "MainCamera";
+      view = &cam.AddComponent<host::Camera>();
+      view->orthographic = false;
+      cam.AddComponent<mochi::PerspectiveWidthFit>().referenceFieldOfView = 60.0f;
+      host::GameObject& root = host::CreateCanvas(fresh.engine, "Canvas");
+      root.AddComponent<mochi::CanvasWidthFit>();
+      ui = root.GetComponent<host::Canvas>();
+    });
+    fresh.RunFrames(1);
+    EXPECT_NEAR(ui->Size().x, c.canvasWidth, 0.5f);
+    EXPECT_NEAR(view->fieldOfView, c.fieldOfView, 0.05f);
+    const float across = std::tan(view->fieldOfView * 3.14159265f / 360.0f) * view->Aspect();
+    EXPECT_GE(across, std::tan(30.0f * 3.14159265f / 180.0f) * 1080.0f / 1920.0f - 1e-4f);
+  }
 }
 
 }  // namespace

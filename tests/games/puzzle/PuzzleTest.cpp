@@ -26,8 +26,8 @@
 #include "host/audio/AudioSource.h"
 #include "host/core/SceneManager.h"
 #include "host/ui/Image.h"
-#include "host/world/SpriteRenderer.h"
 #include "host/world/ParticleSystem.h"
+#include "host/world/SpriteRenderer.h"
 #include "platform/headless/SceneQuery.h"
 #include "support/AppRun.h"
 #include "support/AudioAnalysis.h"
@@ -305,7 +305,8 @@ TEST(PuzzleRoomTest, ShuffledPiecesLieSideBySideInTheTrayNoPictureOverAnother) {
     for (int p = 1; p <= 3; ++p) {
       const std::string puzzle = std::string("Contenedor/") + group + "/Puzzle" + std::to_string(p);
       room.Get(puzzle).SetActive(true);
-      ASSERT_TRUE(room.RunUntil([&] { return room.Get(puzzle).GetComponent<PuzzleCutter>()->IsCut(); }, 2.0));
+      ASSERT_TRUE(room.RunUntil(
+          [&] { return room.Get(puzzle).GetComponent<PuzzleCutter>()->IsCut(); }, 2.0));
       auto& shuffle = *room.Get(puzzle + "/Reset").GetComponent<reset>();
       EXPECT_LE(shuffle.baseScale, 0.7f);
       float size = 0.0f;
@@ -318,8 +319,8 @@ TEST(PuzzleRoomTest, ShuffledPiecesLieSideBySideInTheTrayNoPictureOverAnother) {
           const host::GameObject& piece = ref.Get()->Object();
           const host::SpriteRenderer& picture = *piece.GetComponent<host::SpriteRenderer>();
           ASSERT_TRUE(picture.sprite);
-          const glm::vec2 half =
-              picture.sprite->Size() / picture.sprite->pixelsPerUnit * piece.transform.localScale.x * 0.5f;
+          const glm::vec2 half = picture.sprite->Size() / picture.sprite->pixelsPerUnit *
+                                 piece.transform.localScale.x * 0.5f;
           const glm::vec2 at(piece.transform.localPosition);
           boxes.push_back({at - half, at + half});
           size = half.x;

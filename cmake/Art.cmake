@@ -27,20 +27,35 @@ add_custom_target(mochi_art ALL DEPENDS "${_stamp}")
 
 # The embedded configuration host's pictures (assets/art/ads: the house ads' creatives), each
 # rasterised at its own size into ${MOCHI_RESOURCES_DIR}/config/ads/, the twin of
-# assets/config/ads/ where the house ads look first for a picture on the file:// host.
+# assets/config/ads/ where the house ads look first for a picture on the file:// host. Their
+# words ("{{KEY}}" in the SVG) come from the language file: <name>.png in English, and
+# <name>.es.png and <name>.pt.png, which the ad units list as the creatives' "pictures".
 file(GLOB _config_ad_svgs CONFIGURE_DEPENDS "${_art_dir}/ads/*.svg")
+set(_languages "${CMAKE_SOURCE_DIR}/assets/languages.json")
+set(_ad_svg_dir "${CMAKE_BINARY_DIR}/ads_svg")
 set(_config_ad_pngs "")
 foreach(_svg IN LISTS _config_ad_svgs)
   get_filename_component(_name "${_svg}" NAME_WE)
-  set(_png "${MOCHI_RESOURCES_DIR}/config/ads/${_name}.png")
-  add_custom_command(
-    OUTPUT "${_png}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${MOCHI_RESOURCES_DIR}/config/ads"
-    COMMAND "${MOCHI_RSVG_CONVERT}" --format png --output "${_png}" "${_svg}"
-    DEPENDS "${_svg}"
-    COMMENT "Rasterising the house ad ${_name}"
-    VERBATIM)
-  list(APPEND _config_ad_pngs "${_png}")
+  foreach(_language en es pt)
+    if(_language STREQUAL "en")
+      set(_png "${MOCHI_RESOURCES_DIR}/config/ads/${_name}.png")
+    else()
+      set(_png "${MOCHI_RESOURCES_DIR}/config/ads/${_name}.${_language}.png")
+    endif()
+    set(_worded "${_ad_svg_dir}/${_name}.${_language}.svg")
+    add_custom_command(
+      OUTPUT "${_png}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${MOCHI_RESOURCES_DIR}/config/ads"
+              "${_ad_svg_dir}"
+      COMMAND "${CMAKE_COMMAND}" -DSVG=${_svg} -DLANGUAGES=${_languages}
+              -DLANGUAGE=${_language} -DOUT=${_worded}
+              -P "${CMAKE_SOURCE_DIR}/cmake/LocalizeSvg.cmake"
+      COMMAND "${MOCHI_RSVG_CONVERT}" --format png --output "${_png}" "${_worded}"
+      DEPENDS "${_svg}" "${_languages}" "${CMAKE_SOURCE_DIR}/cmake/LocalizeSvg.cmake"
+      COMMENT "Rasterising the house ad ${_name} (${_language})"
+      VERBATIM)
+    list(APPEND _config_ad_pngs "${_png}")
+  endforeach()
 endforeach()
 add_custom_target(mochi_config_art ALL DEPENDS ${_config_ad_pngs})
 add_dependencies(mochi_art mochi_config_art)

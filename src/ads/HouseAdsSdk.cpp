@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/HouseAdsView.h"
+#include "core/LanguageTexts.h"
 #include "core/ProductSettings.h"
 #include "core/geometry/TalkingUtils.h"
 #include "core/ui/ParentalGate.h"
@@ -399,6 +400,33 @@ void HouseAdsSdk::Poll() {
   if (engine_.Platform().SimulatedTime()) events_.WaitIdle();
 }
 
+namespace {
+
+const char* LanguageCode(TextLanguage language) {
+  switch (language) {
+    case TextLanguage::Es:
+      return "es";
+    case TextLanguage::Pt:
+      return "pt";
+    case TextLanguage::En:
+      break;
+  }
+  return "en";
+}
+
+/// The creative's picture worded in `language` ("pictures" by language code), else its
+/// "picture".
+std::string PictureInLanguage(const nlohmann::json& creative, const char* language) {
+  const auto localized = creative.find("pictures");
+  if (localized != creative.end() && localized->is_object()) {
+    const auto picture = localized->find(language);
+    if (picture != localized->end() && picture->is_string()) return picture->get<std::string>();
+  }
+  return creative["picture"].get<std::string>();
+}
+
+}  // namespace
+
 void HouseAdsSdk::Advance(Load& load) {
   if (!load.done) return;
   auto finish = [&load](Creative creative, std::string error) {
@@ -421,6 +449,7 @@ void HouseAdsSdk::Advance(Load& load) {
       return;
     }
     std::vector<std::pair<std::string, std::string>> creatives;
+    const char* language = LanguageCode(ChooseTextLanguage(engine_.Os().Language()));
     const auto json = nlohmann::json::parse(request.Text(), nullptr, false);
     const bool valid = json.is_object() && json.contains("creatives") &&
                        json["creatives"].is_array();
@@ -428,7 +457,7 @@ void HouseAdsSdk::Advance(Load& load) {
       for (const auto& c : json["creatives"]) {
         if (c.is_object() && c.contains("picture") && c["picture"].is_string()) {
           const auto link = c.value("link", nlohmann::json(""));
-          creatives.emplace_back(c["picture"].get<std::string>(),
+          creatives.emplace_back(PictureInLanguage(c, language),
                                  link.is_string() ? link.get<std::string>() : "");
         }
       }

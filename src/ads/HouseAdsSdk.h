@@ -2,8 +2,12 @@
 // House ads: the maker's own cross-promotion, served from the configuration host like every other
 // remote file. An ad unit id names the file "<host>/ads/<unit id>.json":
 //
-//   {"creatives": [{"picture": "ads/pictures/banner_piano.png", "link": "https://..."}]}
+//   {"creatives": [{"picture": "ads/pictures/banner_piano.png", "link": "https://...",
+//                   "pictures": {"es": "ads/pictures/banner_piano.es.png", "pt": "..."}}]}
 //
+// "pictures" (optional) holds the creative worded in other languages, by language code; the
+// device's text language picks one (Spanish, Portuguese, else English: "picture"). Nothing of
+// the choice is sent: the file names it.
 // A load fetches that file and one creative's picture (taken in turn, per unit) with the host's
 // web client (its caps for pictures apply); a relative picture address is resolved against the
 // host. An empty list is "no fill". The banner and the interstitial are drawn by HouseAdsView.

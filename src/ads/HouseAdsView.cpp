@@ -214,7 +214,7 @@ void HouseAdsView::ShowInterstitial(host::SpriteRef picture, std::function<void(
 void HouseAdsView::MarkInLanguage() {
   // The view outlives scenes and may be made before the language file is read: worded at each
   // show, so the words follow the file once it has been read.
-  const std::string& words = TextOr(DataManager::Manager().GetText().AD_MARK, "Ad");
+  const std::string words = TextOr(DataManager::Manager().GetText().AD_MARK, "Ad");
   for (const host::Ref<host::Text>& ref : {bannerMark_, interstitialMark_}) {
     host::Text* label = ref.Get();
     if (!label || label->text == words) continue;

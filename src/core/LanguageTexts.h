@@ -74,8 +74,8 @@ struct LanguageTexts {
 
 /// `text`, or the built-in English `english` while it is empty (no language file read yet, or a
 /// file without that key).
-inline const std::string& TextOr(const std::string& text, const std::string& english) {
-  return text.empty() ? english : text;
+inline std::string TextOr(const std::string& text, std::string_view english) {
+  return text.empty() ? std::string(english) : text;
 }
 
 /// The language file "languages.json": one record per language.

@@ -38,6 +38,7 @@ void TalkingUiController::Start() {
   DataManager& data = DataManager::Manager();
   host::GameObject* curtain = cortinilla.Get();
   if (curtain) curtain->SetActive(true);
+  const bool resumed = data.fromPause;
   if (data.fromPause) {
     // Back from a pause: the scene shows at once, without the curtain.
     if (curtain) {
@@ -50,6 +51,13 @@ void TalkingUiController::Start() {
   }
   if (data.fromCollection) OpenCollection();
   banner.LoadBanner();
+  if (resumed) {
+    // No curtain opens to show the banner, and the banner outlives the scene in whatever state
+    // the old one left it (hidden under an open selector): it follows this selector, which
+    // starts closed.
+    const MoveUIelement* selector = gameSelector.Get();
+    banner.ToggleBanner(!selector || selector->IsStartPosition());
+  }
   AnalyticsManager::Manager().SendEnterSceneEvent(Scene::Talking);
 }
 

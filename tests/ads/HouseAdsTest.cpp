@@ -1,9 +1,13 @@
 // House ads: what the server serves decides what the loader hears; the banner across the screen
 // at its edge; links opened only when http or https.
 
+#include <optional>
+
 #include "ads/AdsFixture.h"
 #include "core/geometry/TalkingUtils.h"
 #include "host/os/RenderDevice.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 
 namespace mochi::test {
 namespace {
@@ -107,6 +111,48 @@ TEST_F(AdsTest, TheSdksBannerIsAsTallAsTheSmartBannerRuleAtAndAroundItsThreshold
     const auto banner = Sdk().CreateBanner("unit-banner", AdPosition::Bottom);
     EXPECT_EQ(banner->GetHeightInPixels(), static_cast<float>(c.banner));
     EXPECT_EQ(TalkingUtils::Manager().SmartBannerSizeToPixels(), c.banner);
+  }
+}
+
+TEST_F(AdsTest, ACreativeAndItsAdMarkAreWordedInTheDeviceLanguage) {
+  server.Serve("ads/unit-inter.json",
+               R"({"creatives": [{"picture": "ads/inter.png", "link": "https://example.com/a",)"
+               R"( "pictures": {"es": "ads/inter.es.png", "pt": "ads/inter.pt.png"}}]})");
+  server.Serve("ads/inter.es.png", PngBytes(90, 160, {129, 199, 132, 255}));
+  server.Serve("ads/inter.pt.png", PngBytes(90, 160, {100, 181, 246, 255}));
+  struct Case {
+    host::SystemLanguage language;
+    glm::u8vec4 colour;  // which picture came
+    const char* mark;
+  };
+  const Case cases[] = {{host::SystemLanguage::English, {140, 210, 200, 255}, "Ad"},
+                        {host::SystemLanguage::Spanish, {129, 199, 132, 255}, "Anuncio"},
+                        {host::SystemLanguage::Portuguese, {100, 181, 246, 255}, "Anúncio"},
+                        {host::SystemLanguage::French, {140, 210, 200, 255}, "Ad"}};
+  auto& runner = app.engine.CreateObject("Runner").AddComponent<host::Component>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.language));
+    app.platform.os.language = c.language;
+    bool read = false;
+    runner.StartSequence(DataManager::Manager().ReadLanguages([&](bool ok) { read = ok; }));
+    ASSERT_TRUE(Until([&] { return read; }));
+    std::optional<HouseAdsSdk::Creative> got;
+    auto load = Sdk().StartLoad("unit-inter", [&](HouseAdsSdk::Creative creative, std::string) {
+      got = std::move(creative);
+    });
+    ASSERT_TRUE(Until([&] { return got.has_value(); }));
+    ASSERT_TRUE(got->picture && got->picture->texture);
+    EXPECT_EQ(got->picture->texture->At(45, 80), c.colour);
+    HouseAdsView& view = HouseAdsView::Of(app.engine);
+    view.ShowInterstitial(got->picture, {}, {});
+    host::GameObject* mark = app.engine.Find("HouseAds/Interstitial/AdMark/Text");
+    ASSERT_TRUE(mark);
+    auto* label = mark->GetComponent<host::Text>();
+    EXPECT_EQ(label->text, c.mark);
+    // The mark's tab holds its words.
+    const float tab = mark->Parent()->GetComponent<host::RectTransform>()->sizeDelta.x;
+    EXPECT_GE(tab, label->PreferredWidth());
+    view.HideInterstitial();
   }
 }
 

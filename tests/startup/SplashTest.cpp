@@ -207,7 +207,7 @@ TEST(UpdateMessage, TheStoreLinkWaitsBehindTheParentalGateAndTheStartUpGoesOnOnc
   CancelGate(app);
   f.Press("Accept");
   AnswerGate(app, false);
-  app.RunSeconds(1.0);
+  app.RunSeconds(2.5);  // a wrong answer says so before the gate closes
   EXPECT_TRUE(app.platform.os.openedUrls.empty());
   EXPECT_FALSE(configReported());
   EXPECT_TRUE(f.s->Shown("PopUpVersionAndNoConnection"));

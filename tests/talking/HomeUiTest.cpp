@@ -235,6 +235,44 @@ TEST_F(HomeUi, PauseAndResumeReloadTheHomeSceneWithoutTheCurtain) {
   EXPECT_EQ(Log().Count("cambio de scena"), entered);  // directly, not through AdsScene
 }
 
+/// A banner that remembers whether it is shown.
+class ShownBanner final : public mochi::AdsBanner {
+ public:
+  bool IsBannerTop() override { return top; }
+  void SetBannerTop(bool t) override { top = t; }
+  int GetBannerHeightInPixels() override { return 150; }
+  void ToggleBanner(bool show) override { shown = show; }
+  void LoadBanner() override {}
+  bool top = false;
+  bool shown = true;
+};
+
+TEST_F(HomeUi, PausedWithTheSelectorOpenTheResumedHomeShowsItsBannerAgain) {
+  Open();
+  ShownBanner banner;
+  mochi::AdsBanner::Use(app.engine, [&]() -> mochi::AdsBanner& { return banner; });
+  app.RunSeconds(1.0);
+  Press("Canvas/HomeButtons/GamesButton");
+  app.RunSeconds(0.6);
+  ASSERT_FALSE(banner.shown);  // the selector's last row would be under it
+  const host::Ref<mochi::TalkingUiController> before = home->RefAs<mochi::TalkingUiController>();
+  app.engine.SetPaused(true);
+  app.engine.SetPaused(false);
+  app.RunFrames(3);
+  auto* reloaded = app.engine.FindComponent<mochi::TalkingUiController>();
+  ASSERT_TRUE(reloaded && before.IsDestroyed());
+  EXPECT_FALSE(reloaded->gameSelector->Object().ActiveSelf());  // the selector starts closed
+  EXPECT_TRUE(banner.shown);                                      // and so the banner shows
+  // Opening and closing the selector hides and shows it as before.
+  Press("Canvas/HomeButtons/GamesButton");
+  app.RunSeconds(0.6);
+  EXPECT_FALSE(banner.shown);
+  Press("Canvas/GameSelector/Close");
+  app.RunSeconds(0.6);
+  EXPECT_TRUE(banner.shown);
+  mochi::AdsBanner::Use(app.engine, {});
+}
+
 TEST_F(HomeUi, TheCollectionButtonSlidesUpTheListBuiltOnceAndItsExitBringsMochiBack) {
   HoldCollection();
   Open();

@@ -62,7 +62,9 @@ void UIcontrol::SizeAdsSpace() {
   host::Engine& engine = GetEngine();
   const host::ScreenInfo screen = engine.Os().Screen();
   TalkingUtils& utils = TalkingUtils::Manager();
-  glm::vec2 size = space->sizeDelta;
+  // Sized afresh at every menu: without a banner the height starts from nothing, so the strip
+  // is not added again on each visit of the menu.
+  glm::vec2 size{space->sizeDelta.x, 0.0f};
   if (DataManager::Manager().ShowBanner()) {
     size.y = utils.DistanceFromPixelsToUi(
         *root, static_cast<float>(AdsBanner::Of(engine).GetBannerHeightInPixels()));

@@ -51,7 +51,8 @@ class UIcontrol : public host::Component {
   void StartCountDown();
   void Dead(int puntos);
 
-  /// Sizes `adsSpace` for the banner and the reserved strip (every InitGame).
+  /// Sizes `adsSpace` for the banner and the reserved strip (every InitGame): their height in
+  /// UI units, the same at every visit of the menu.
   void SizeAdsSpace();
 };
 

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "character/MochiRig.h"
+#include "core/geometry/AdsBanner.h"
 #include "games/drop/BackgroundObject.h"
 #include "games/drop/DropFixture.h"
 #include "games/drop/Paralax.h"
 #include "host/audio/AudioClip.h"
 #include "host/world/ParticleSystem.h"
 #include "support/AudioAnalysis.h"
+#include "support/FixedBanner.h"
 #include "support/TestFolder.h"
 
 namespace mochi::test {
@@ -99,6 +101,69 @@ TEST_P(DropShapes, TheLimitsComeFromTheCameraAndTheScreensShape) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DropShapes,
                          ::testing::Values(Shape{1080, 1920, 2.8125f}, Shape{1536, 2048, 3.75f}));
+
+struct BannerCase {
+  int width, height;
+  int banner;  // pixels at the bottom edge; 0: no banner configured
+  int strip;   // pixels the system keeps below the screen
+};
+
+class DropBannerLayout : public DropFixture, public ::testing::WithParamInterface<BannerCase> {
+ protected:
+  DropBannerLayout() : DropFixture(GetParam().width, GetParam().height) {
+    const BannerCase c = GetParam();
+    app.platform.os.screen.fullDisplayHeight = c.height + c.strip;
+    banner_ = std::make_shared<FixedBanner>(false, c.banner);
+    AdsBanner::Use(app.engine, [this]() -> AdsBanner& { return *banner_; });
+    if (c.banner > 0) {
+      ModelAdsConfig ads;
+      ads.hasBanner = true;
+      DataManager::Manager().adsConfig = ads;
+    }
+  }
+  ~DropBannerLayout() override { AdsBanner::Use(app.engine, {}); }
+  std::shared_ptr<FixedBanner> banner_;
+};
+
+TEST_P(DropBannerLayout, TheFieldMochiAndTheMenusStandClearOfTheBannerAndTheStrip) {
+  Open();
+  const BannerCase c = GetParam();
+  const float kept = static_cast<float>(c.banner + c.strip);  // pixels lost at the bottom
+  // The field's root (its bottom row of bushes) and Mochi rise by exactly the pixels lost, so
+  // Mochi's feet stand as far above the banner as above the screen's edge without one.
+  host::GameObject& field = *game->paralax.Get();
+  const float origin = TouchPoint({0.0f, 0.0f, 0.0f}).y;
+  EXPECT_NEAR(TouchPoint(field.WorldPosition()).y - origin, kept, 0.5f);
+  const float feet = TouchPoint(player->Object().WorldPosition()).y;
+  const float feetWithout = feet - kept;
+  EXPECT_GT(feetWithout, 0.0f);
+  EXPECT_GT(feet, kept + 0.5f * feetWithout);
+  // The UI keeps the same room at its bottom for the banner and the strip, every menu start.
+  auto space = [&] {
+    glm::vec2 corners[4];
+    control->adsSpace->CanvasCorners(corners);
+    return (corners[2].y - corners[0].y) * control->adsSpace->GetCanvas()->ScaleFactor();
+  };
+  EXPECT_NEAR(space(), kept, 0.5f);
+  StartGame();
+  Press(*Bar().back.Get());  // back to the menu: INITGAME sizes the room again
+  ASSERT_TRUE(RunUntil([&] { return MenuShown(); }, 3.0));
+  EXPECT_NEAR(space(), kept, 0.5f);
+  // Nothing the child presses lies in the room kept at the bottom.
+  for (host::Button* button : {Menu().startButton.Get(), Menu().exitButton.Get()}) {
+    glm::vec2 corners[4];
+    auto* rect = button->GetComponent<host::RectTransform>();
+    rect->CanvasCorners(corners);
+    EXPECT_GT(corners[0].y * rect->GetCanvas()->ScaleFactor(), kept) << button->Object().Name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BannerAndStrip, DropBannerLayout,
+                         ::testing::Values(BannerCase{1080, 1920, 0, 0},
+                                           BannerCase{1080, 1920, 150, 0},
+                                           BannerCase{1080, 1920, 0, 120},
+                                           BannerCase{1080, 2280, 150, 120},
+                                           BannerCase{1536, 2048, 200, 0}));
 
 TEST_F(DropField, ACaughtTreatScoresAtOnceKeepsFallingAndGoesAfterSixTenths) {
   Open();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +16,9 @@
 #include "core/EventManager.h"
 #include "core/ui/MoveUIelement.h"
 #include "games/common/CountDown.h"
+#include "core/geometry/AdsBanner.h"
 #include "games/hearts/HeartsScene.h"
+#include "games/hearts/Hearts_Altavoz.h"
 #include "games/hearts/Hearts_AudioManager.h"
 #include "games/hearts/Hearts_Cono.h"
 #include "games/hearts/Hearts_FinalScore.h"
@@ -33,6 +38,7 @@
 #include "host/world/BlobShadow.h"
 #include "host/world/Camera.h"
 #include "platform/render/SdlRenderer.h"
+#include "support/FixedBanner.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
 #include "support/StandInScenes.h"
@@ -365,6 +371,140 @@ TEST(HeartsLayout, TheCameraTiltsDownByTheBannersShareOfTheScreen) {
 // The software renderer copies the stage's floor and lanes from pictures it keeps while they do
 // not change: a frame of play drawn that way must show what drawing everything anew shows (a
 // picture that covered one pixel more than its mesh showed the sheet's dark neighbours as dots).
+TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) {
+  struct Case {
+    int banner;  // pixels; 0: no banner configured
+    int strip;   // pixels the system keeps below the screen
+    float degrees;  // expected downward turn; 0: the camera as the scene placed it
+  };
+  // On a 960-pixel screen: 150 / 960 × 33 = 5.156 and 100 / 960 × 33 = 3.4375, plus 2.8.
+  const Case cases[] = {{0, 0, 0.0f}, {150, 0, 7.95625f}, {0, 100, 6.2375f},
+                        {150, 100, 11.39375f}};
+  glm::quat placed{1.0f, 0.0f, 0.0f, 0.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.banner) + " " + std::to_string(c.strip));
+    SceneFixture scene(540, 960);
+    scene.app.platform.os.screen.fullDisplayHeight = 960 + c.strip;
+    auto banner = std::make_shared<FixedBanner>(false, c.banner);
+    AdsBanner::Use(scene.app.engine, [banner]() -> AdsBanner& { return *banner; });
+    if (c.banner > 0) {
+      ModelAdsConfig ads;
+      ads.hasBanner = true;
+      DataManager::Manager().adsConfig = ads;
+    }
+    scene.app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
+    scene.app.engine.Scenes().Register("Game_Hearts", [](host::Engine& e) {
+      BuildHeartsScene(e, HeartsSceneOptions{5});
+    });
+    scene.Load("Game_Hearts", 2);
+    auto* control = scene.app.engine.FindComponent<Hearts_UiControl>();
+    ASSERT_TRUE(control && control->camera.Get());
+    const glm::quat turned = control->camera.Get()->GetTransform().localRotation;
+    if (c.degrees == 0.0f) {
+      placed = turned;
+      EXPECT_FALSE(scene.Log().Contains("the camera looks"));
+      continue;
+    }
+    const glm::quat expected = glm::angleAxis(glm::radians(c.degrees), glm::vec3(1, 0, 0));
+    EXPECT_NEAR(std::abs(glm::dot(turned, expected)), 1.0f, 1e-6f);
+    EXPECT_LT(std::abs(glm::dot(turned, placed)), 1.0f - 1e-6f) << "turned from where it was";
+  }
+}
+
+TEST_F(HeartsGame, DuringTheSongTheSpeakersStartLateTheDancerDancesEveryThreeSecondsAndBeamsFlicker) {
+  Open();
+  std::vector<Hearts_Altavoz*> speakers;
+  for (const char* name : {"Show/AltavozLeft", "Show/AltavozRight"}) {
+    host::GameObject* o = app.engine.Find(name);
+    ASSERT_TRUE(o) << name;
+    speakers.push_back(o->GetComponent<Hearts_Altavoz>());
+    ASSERT_TRUE(speakers.back() && speakers.back()->animator.Get());
+  }
+  std::vector<Hearts_Light*> lights;
+  for (int i = 1; i <= 4; ++i) {
+    host::GameObject* lamp = app.engine.Find("Show/Light" + std::to_string(i));
+    ASSERT_TRUE(lamp);
+    lights.push_back(lamp->GetComponent<Hearts_Light>());
+  }
+  auto* dancer = app.engine.FindComponent<Hearts_Player>();
+  ASSERT_TRUE(dancer);
+  const float frame = 1.0f / 60.0f;
+
+  Play(2);
+  const float started = app.engine.Clock().Time();  // START_PLAYING came this frame
+  std::vector<float> startedWorking(speakers.size(), -1.0f);
+  std::vector<float> dances{started};
+  float lastPlanned = dancer->nextAnimation;
+  EXPECT_FALSE(dancer->lastDance.empty());
+  std::vector<std::vector<float>> onTimes(lights.size()), offTimes(lights.size());
+  std::vector<bool> was(lights.size(), true);
+  std::vector<float> since(lights.size(), started);
+  while (app.engine.Clock().Time() - started < 12.0f) {
+    app.Step();
+    const float now = app.engine.Clock().Time();
+    for (std::size_t i = 0; i < speakers.size(); ++i) {
+      if (startedWorking[i] < 0.0f && speakers[i]->animator.Get()->GetBool("isWorking")) {
+        startedWorking[i] = now;
+      }
+    }
+    if (dancer->nextAnimation != lastPlanned) {
+      lastPlanned = dancer->nextAnimation;
+      dances.push_back(now);
+      const auto& list = dancer->listaAnimaciones;
+      EXPECT_NE(std::find(list.begin(), list.end(), dancer->lastDance), list.end());
+    }
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+      const bool on = lights[i]->isOn;
+      EXPECT_EQ(lights[i]->conoLuz->ActiveSelf(), on);
+      if (on == was[i]) continue;
+      (was[i] ? onTimes : offTimes)[i].push_back(now - since[i]);
+      was[i] = on;
+      since[i] = now;
+    }
+  }
+  // The speakers: each after its own delay from the song's start, within a frame.
+  for (std::size_t i = 0; i < speakers.size(); ++i) {
+    EXPECT_NEAR(startedWorking[i] - started, speakers[i]->startAfter, frame + 1e-4f) << i;
+  }
+  EXPECT_NE(speakers[0]->startAfter, speakers[1]->startAfter);
+  // The dancer: at once, then every three seconds (the frame after each is due).
+  ASSERT_GE(dances.size(), 4u);
+  for (std::size_t i = 1; i < dances.size(); ++i) {
+    EXPECT_NEAR(dances[i] - dances[i - 1], 3.0f, frame + 1e-4f) << i;
+  }
+  // The beams: on for 0.1 to 1 s, off for 0.1 to 0.5 s at a time (each ends in the first frame
+  // after it is due), the first stretch on counted from the song's start.
+  std::size_t ons = 0, offs = 0;
+  float longestOn = 0.0f, longestOff = 0.0f;
+  for (std::size_t i = 0; i < lights.size(); ++i) {
+    for (float d : onTimes[i]) {
+      EXPECT_GE(d, 0.1f);
+      EXPECT_LE(d, 1.0f + frame + 1e-4f);
+      longestOn = std::max(longestOn, d);
+    }
+    for (float d : offTimes[i]) {
+      EXPECT_GE(d, 0.1f);
+      EXPECT_LE(d, 0.5f + frame + 1e-4f);
+      longestOff = std::max(longestOff, d);
+    }
+    ons += onTimes[i].size();
+    offs += offTimes[i].size();
+  }
+  EXPECT_GT(ons, 20u);
+  EXPECT_GT(offs, 20u);
+  EXPECT_GT(longestOn, 0.6f);  // the on stretches reach past the longest off ones
+  EXPECT_GT(longestOff, 0.3f);
+
+  // At the end of the game the speakers rest, the beams stay on and the dancer stops.
+  EventManager::Manager().Send(Evento::ENDGAME);
+  app.RunSeconds(2.0);
+  for (Hearts_Altavoz* speaker : speakers) {
+    EXPECT_FALSE(speaker->animator.Get()->GetBool("isWorking"));
+  }
+  for (Hearts_Light* light : lights) EXPECT_TRUE(light->isOn);
+  EXPECT_FALSE(dancer->isPlaying);
+}
+
 TEST_F(HeartsGame, TheStageDrawnFromKeptPicturesLooksAsDrawnAnew) {
   Open();
   Play(2);

@@ -4,11 +4,14 @@
 // what the start costs the machine; the app-time counters are how long a user watches each phase.
 // A later start shows the splash's interstitial on the way home: it is closed the frame its close
 // button shows, as a child would, and its frames are counted apart ("ad").
+// MOCHI_START_TRACE=1 lists every frame over 8 ms with the scene it was in.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "BenchSupport.h"
@@ -60,7 +63,12 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
       const double cpu = mochi::bench::ThreadSeconds();
       app.Step();
       const auto after = Clock::now();
-      longestMain = std::max(longestMain, (mochi::bench::ThreadSeconds() - cpu) * 1e3);
+      const double mainMs = (mochi::bench::ThreadSeconds() - cpu) * 1e3;
+      longestMain = std::max(longestMain, mainMs);
+      if (std::getenv("MOCHI_START_TRACE") && Ms(after - before) > 8.0) {
+        std::fprintf(stderr, "long frame %d: %.1f ms (main %.1f ms), scene %s\n", n + 1,
+                     Ms(after - before), mainMs, app.engine.Scenes().ActiveSceneName().c_str());
+      }
       ++n;
       if (n == 1) firstFrame += Ms(after - before);
       if (Ms(after - before) > longest) longestAt = n;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "core/DataManager.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/image/TextureScale.h"
 #include "host/thread/FileWorker.h"
+#include "host/thread/MainThreadQueue.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -156,30 +158,41 @@ void HouseAdsView::PrepareInterstitial(host::SpriteRef picture, std::function<vo
   };
   auto job = std::make_shared<Job>(Job{picture->texture, plan.size, canvas->ScaleFactor(), nullptr});
   host::Ref<HouseAdsView> self = RefAs<HouseAdsView>();
-  GetEngine().FileWorker().Post(
-      [job] {
-        job->fitted = host::ScaleTexture(*job->source, job->size, kBackdrop);
-        if (!job->fitted) return false;
+  auto handOver = [self, job, picture = std::move(picture), ready = std::move(ready)] {
+    if (HouseAdsView* view = self.Get(); view && job->fitted) {
+      std::shared_ptr<host::Sprite> drawn = host::Sprite::FromTexture(job->fitted, picture->name);
+      drawn->opaque = true;
+      auto& kept = view->prepared_;
+      std::erase_if(kept, [&](const Fitted& f) { return f.source == picture; });
+      kept.push_back({picture, job->size, std::move(drawn)});
+      if (kept.size() > 2) kept.erase(kept.begin());
+    }
+    if (ready) ready();
+  };
+  // The job posts its own hand-over to the main thread, then says it is done: a wait for it
+  // below sees the hand-over queued for the next frame.
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> finished = done->get_future();
+  host::MainThreadQueue& mainThread = GetEngine().MainThread();
+  GetEngine().FileWorker().Post([job, done, &mainThread, handOver = std::move(handOver)]() mutable {
+    try {
+      job->fitted = host::ScaleTexture(*job->source, job->size, kBackdrop);
+      if (job->fitted) {
         if (auto copy = host::ScaledCopy(*job->fitted, job->scale)) {
           job->fitted->KeepScaledCopy(job->scale, std::move(copy));
         }
-        return true;
-      },
-      [self, job, picture = std::move(picture), ready = std::move(ready)](bool ok) {
-        if (HouseAdsView* view = self.Get(); view && ok) {
-          std::shared_ptr<host::Sprite> drawn = host::Sprite::FromTexture(job->fitted, picture->name);
-          drawn->opaque = true;
-          auto& kept = view->prepared_;
-          std::erase_if(kept, [&](const Fitted& f) { return f.source == picture; });
-          kept.push_back({picture, job->size, std::move(drawn)});
-          if (kept.size() > 2) kept.erase(kept.begin());
-        }
-        if (ready) ready();
-      });
-  // On simulated time the fit is waited for here, so the hand-over comes in the next frame
-  // whatever the machine's speed (a headless run stays the same run); the main thread's own
-  // time is not spent on it either way.
-  if (GetEngine().Platform().SimulatedTime()) GetEngine().FileWorker().WaitIdle();
+      }
+    } catch (...) {
+      job->fitted = nullptr;
+    }
+    mainThread.Post(std::move(handOver));
+    done->set_value();
+    return job->fitted != nullptr;
+  });
+  // On simulated time this fit is waited for here (not the sheets the worker reads meanwhile),
+  // so the hand-over comes in the next frame whatever the machine's speed and a headless run
+  // stays the same run; the main thread's own time is not spent on it either way.
+  if (GetEngine().Platform().SimulatedTime()) finished.wait();
 }
 
 bool HouseAdsView::InterstitialPrepared(const host::SpriteRef& picture) const {

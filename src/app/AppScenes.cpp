@@ -45,6 +45,9 @@ bool LoadFirstScene(host::Engine& engine, const std::string& scene) {
   auto& sprites = engine.Service<host::SpriteLibrary>();
   sprites.Preload(mochi::SplashSheets(), [&engine, &sprites] {
     engine.Scenes().LoadScene("Splash");
+    // The home scene opens next: its room first (the rest of what it draws is the splash's
+    // too), then every other sheet.
+    sprites.Preload({"Sprite/room"});
     sprites.Preload(sprites.SheetsIn("Sprite"));
   });
   // A simulated clock must not see the worker's wall-clock time: there the splash opens in the

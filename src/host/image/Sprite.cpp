@@ -148,7 +148,7 @@ void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function
     preloading_.insert(path);
     auto arrived = std::make_shared<std::pair<std::vector<SpriteRef>, std::string>>();
     const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
-    engine_.FileWorker().Post(
+    engine_.FileWorker().PostBackground(
         [arrived, file, path, scales = drawScales_] {
           // File worker: reads only its own sheet's files into its own objects.
           arrived->first = ReadSheet(file, path, scales, arrived->second);

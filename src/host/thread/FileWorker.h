@@ -23,7 +23,11 @@ class FileWorker {
   /// `job` runs on the worker; `onDone(ok)` afterwards on the main thread (next frame's drain).
   /// `job` returns whether it succeeded; an exception counts as failure.
   void Post(std::function<bool()> job, std::function<void(bool)> onDone = {});
-  /// Blocks until the queue is empty and no job is running.
+  /// As Post, for work nobody waits on yet (sheets read ahead): such a job starts only when no
+  /// job of Post is queued, so a file the app asks for now never waits behind it (only behind
+  /// one already running). Background jobs keep their own order.
+  void PostBackground(std::function<bool()> job, std::function<void(bool)> onDone = {});
+  /// Blocks until both queues are empty and no job is running.
   void WaitIdle();
 
  private:
@@ -34,6 +38,7 @@ class FileWorker {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<std::pair<std::function<bool()>, std::function<void(bool)>>> jobs_;
+  std::deque<std::pair<std::function<bool()>, std::function<void(bool)>>> background_;
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <new>
 #include <cmath>
@@ -487,6 +491,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
     case Kind::Clear:
       return;
     case Kind::Rect: {
+      if (item.blend != host::BlendMode::None && BlendRectOnSurface(item)) return;
       SDL_SetRenderDrawBlendMode(renderer_, item.blend == host::BlendMode::None
                                                 ? SDL_BLENDMODE_NONE
                                                 : SDL_BLENDMODE_BLEND);
@@ -614,6 +619,62 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       return;
     }
   }
+}
+
+bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
+  if (!surface_ || SDL_GetRenderTarget(renderer_) || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  SDL_Rect r = ToRect(item.dst);
+  const SDL_Rect all{0, 0, surface_->w, surface_->h};
+  if (!SDL_IntersectRect(&r, &all, &r)) return true;
+  if (item.clip) {
+    const SDL_Rect clip{item.clipRect.x, item.clipRect.y, item.clipRect.z, item.clipRect.w};
+    if (!SDL_IntersectRect(&r, &clip, &r)) return true;
+  }
+  // What SDL's own blended fill does, in the same integer steps (the colour premultiplied and
+  // the target scaled by 255 - alpha, each divided by 255 and truncated), so the screen is the
+  // same to the bit; written so that the compiler blends several pixels at once. Drawn commands
+  // SDL still holds go first.
+  SDL_RenderFlush(renderer_);
+  const Uint32 a = ToByte(item.color.a), keep = 255 - a;
+  const Uint32 cr = ToByte(item.color.r) * a / 255, cg = ToByte(item.color.g) * a / 255,
+               cb = ToByte(item.color.b) * a / 255;
+  auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };  // exact for x <= 255 * 255
+#if defined(__SSE2__)
+  // Four pixels at a time, each channel a 16-bit lane: (x + 1 + (x >> 8)) >> 8 stays in 16 bits.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+  const __m128i keepv = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i add = _mm_set_epi16(static_cast<short>(a), static_cast<short>(cr), static_cast<short>(cg),
+                                    static_cast<short>(cb), static_cast<short>(a), static_cast<short>(cr),
+                                    static_cast<short>(cg), static_cast<short>(cb));
+  auto blend8 = [&](__m128i v) {
+    const __m128i m = _mm_mullo_epi16(v, keepv);
+    const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+    return _mm_add_epi16(q, add);
+  };
+#endif
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface_->pitch) + r.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= r.w; x += 4) {
+      const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const __m128i lo = blend8(_mm_unpacklo_epi8(px, zero)), hi = blend8(_mm_unpackhi_epi8(px, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < r.w; ++x) {
+      const Uint32 d = row[x];
+      const Uint32 da = div255((d >> 24) * keep) + a;
+      const Uint32 dr = div255(((d >> 16) & 255) * keep) + cr;
+      const Uint32 dg = div255(((d >> 8) & 255) * keep) + cg;
+      const Uint32 db = div255((d & 255) * keep) + cb;
+      row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+  }
+  return true;
 }
 
 SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Texture>& texture,

@@ -99,6 +99,9 @@ class SdlRenderer : public host::RenderDevice {
   void Draw(const host::DrawList& list, glm::ivec2 targetSize);
   void DrawItem(const host::DrawItem& item);
   void DrawText(const host::DrawItem& item);
+  /// Headless: a translucent rectangle blended straight into the surface, as SDL's fill would
+  /// blend it but several pixels at a time. False when SDL is to draw it (another target).
+  bool BlendRectOnSurface(const host::DrawItem& item);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* LayOut(const host::TextStyle& style, const std::string& text);

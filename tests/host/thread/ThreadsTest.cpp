@@ -4,6 +4,10 @@
 
 #include <atomic>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "host/thread/FileWorker.h"
@@ -99,4 +103,36 @@ TEST(Threads, FileWriterFinishesQueuedJobsWhenItStops) {
     }
   }
   EXPECT_EQ(ran, 50);
+}
+
+TEST(Threads, BackgroundJobsWaitForEveryJobAskedForNowAndStillAllRun) {
+  host::MainThreadQueue queue;
+  std::mutex order;
+  std::vector<std::string> ran;
+  auto note = [&](std::string what) {
+    return [&, what] {
+      std::lock_guard lock(order);
+      ran.push_back(what);
+      return true;
+    };
+  };
+  {
+    host::FileWorker worker(queue);
+    // Held busy until everything is queued, so the order is the queues', not the timing's.
+    std::promise<void> go;
+    std::shared_future<void> started = go.get_future().share();
+    worker.Post([started] {
+      started.wait();
+      return true;
+    });
+    worker.PostBackground(note("sheet 1"));
+    worker.PostBackground(note("sheet 2"));
+    worker.Post(note("config"));
+    worker.Post(note("ads"));
+    go.set_value();
+    worker.WaitIdle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"config", "ads", "sheet 1", "sheet 2"}));
+    worker.PostBackground(note("sheet 3"));
+  }  // stopping runs what is left in the background queue too
+  EXPECT_EQ(ran.back(), "sheet 3");
 }

@@ -49,6 +49,9 @@ bool LoadFirstScene(host::Engine& engine, const std::string& scene) {
     // too), then every other sheet.
     sprites.Preload({"Sprite/room"});
     sprites.Preload(sprites.SheetsIn("Sprite"));
+    // On a simulated clock the read-ahead is waited for too: a sheet being read must never
+    // hold back, for simulated seconds, a picture the app asks for (a banner, an icon).
+    if (engine.Platform().SimulatedTime()) engine.FileWorker().WaitIdle();
   });
   // A simulated clock must not see the worker's wall-clock time: there the splash opens in the
   // first frame on every machine, and the decode is waited for before it.

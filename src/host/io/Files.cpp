@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -115,7 +116,18 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::
     return false;
   }
   SyncFolder(folder);
+  NoteWrite();
   return true;
+}
+
+namespace {
+std::atomic<Files::WriteListener> writeListener{nullptr};
+}  // namespace
+
+void Files::SetWriteListener(WriteListener listener) { writeListener.store(listener); }
+
+void Files::NoteWrite() {
+  if (WriteListener listener = writeListener.load()) listener();
 }
 
 bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -128,6 +140,7 @@ bool Files::Move(const std::filesystem::path& from, const std::filesystem::path&
   if (!to.parent_path().empty()) std::filesystem::create_directories(to.parent_path(), ec);
   if (std::rename(from.c_str(), to.c_str()) == 0) {
     SyncFolder(to.parent_path());
+    NoteWrite();
     return true;
   }
   if (errno != EXDEV) {

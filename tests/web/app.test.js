@@ -196,7 +196,9 @@ test('the piano\'s notes and a dance song are heard', { skip: kSkip }, async () 
     }
     assert.ok(notes.Key_DO.pitch < notes.Key_MI.pitch && notes.Key_MI.pitch < notes.Key_SOL.pitch,
               `the notes do not rise: ${JSON.stringify(notes)}`);
-    await run(app, 'key back\nexpect scene AdsScene\nexpect scene TalkingScene\nwait 1\n' +
+    // Out of the room by the browser's Back, the device's back key.
+    await app.browser.back();
+    await run(app, 'expect scene AdsScene\nexpect scene TalkingScene\nwait 1\n' +
               'press Canvas/HomeButtons/GamesButton\nwait 1\n' +
               'press Canvas/GameSelector/Rooms/Mochi_Dance\nexpect scene Mochi_Dance\nwait 1.5\n' +
               'press Canvas/TopUi/SongMenuButton\nwait 0.5\n' +

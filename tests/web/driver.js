@@ -81,7 +81,11 @@ async function launchChromium({ micWav = null, userDataDir = null, size = [540, 
   if (micWav) args.push(`--use-file-for-fake-audio-capture=${micWav}`);
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   args.push('about:blank');
-  const child = spawn(kChromium, args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // Its own process group: chromium's helpers (zygote, renderer, GPU) end with it.
+  const child = spawn(kChromium, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const killGroup = (signal) => {
+    try { process.kill(-child.pid, signal); } catch { /* already gone */ }
+  };
   let stderr = '';
   const endpoint = await within(
     new Promise((resolve, reject) => {
@@ -95,7 +99,7 @@ async function launchChromium({ micWav = null, userDataDir = null, size = [540, 
     kLaunchTimeoutMs,
     'chromium start');
   const port = Number(new URL(endpoint).port);
-  const killer = setTimeout(() => child.kill('SIGKILL'), seconds * 1000);
+  const killer = setTimeout(() => killGroup('SIGKILL'), seconds * 1000);
   killer.unref();
   const targets = await CDP.List({ host: '127.0.0.1', port });
   const page = targets.find((t) => t.type === 'page');
@@ -173,6 +177,12 @@ async function launchChromium({ micWav = null, userDataDir = null, size = [540, 
       await sleep(30);
       await client.Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
     },
+    /// The browser's Back, as its button does it.
+    async back() {
+      const { currentIndex, entries } = await Page.getNavigationHistory();
+      if (currentIndex < 1) throw new Error('no history entry to go back to');
+      await Page.navigateToHistoryEntry({ entryId: entries[currentIndex - 1].id });
+    },
     /// A PNG of the page's viewport, written to `file`.
     async screenshot(file) {
       const { data } = await Page.captureScreenshot({ format: 'png' });
@@ -182,10 +192,12 @@ async function launchChromium({ micWav = null, userDataDir = null, size = [540, 
     async close() {
       clearTimeout(killer);
       try { await client.close(); } catch { /* already gone */ }
-      child.kill('SIGTERM');
-      await within(new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r))),
-                   10000, 'chromium exit').catch(() => child.kill('SIGKILL'));
-      if (!userDataDir) fs.rmSync(profile, { recursive: true, force: true });
+      const exited = new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
+      killGroup('SIGTERM');
+      await within(exited, 10000, 'chromium exit').catch(() => {});
+      killGroup('SIGKILL');
+      child.stderr.destroy();
+      if (!userDataDir) fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
     },
   };
   return browser;

@@ -356,7 +356,17 @@ void WebPlatform::Frame(double seconds) {
     if (seconds > 0.25 || seconds <= 0.0) seconds = 1.0 / 60.0;
   }
   engine_->Frame(seconds);
+  frameMsSum_ += emscripten_get_now() - now;
+  ++framesTimed_;
   if (engine_->QuitRequested()) StopFrames();
+}
+
+double WebPlatform::TakeFrameMs(int& frames) {
+  frames = framesTimed_;
+  const double mean = framesTimed_ > 0 ? frameMsSum_ / framesTimed_ : 0.0;
+  frameMsSum_ = 0.0;
+  framesTimed_ = 0;
+  return mean;
 }
 
 void WebPlatform::StopFrames() {
@@ -398,6 +408,20 @@ EMSCRIPTEN_KEEPALIVE int mochi_web_is_synced() {
   auto* platform = platform::web::WebPlatform::Current();
   return platform && platform->Synced() ? 1 : 0;
 }
+
+namespace {
+int gFramesTimed = 0;
+}  // namespace
+
+/// The mean frame time since the last call, milliseconds; mochi_web_frames_timed says of how
+/// many frames.
+EMSCRIPTEN_KEEPALIVE double mochi_web_frame_ms() {
+  auto* platform = platform::web::WebPlatform::Current();
+  gFramesTimed = 0;
+  return platform ? platform->TakeFrameMs(gFramesTimed) : 0.0;
+}
+
+EMSCRIPTEN_KEEPALIVE int mochi_web_frames_timed() { return gFramesTimed; }
 
 /// The browser's Back (the page's history) is the device's back key.
 EMSCRIPTEN_KEEPALIVE void mochi_web_back() {

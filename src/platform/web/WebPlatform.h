@@ -125,6 +125,9 @@ class WebPlatform : public host::Platform {
   void OnSynced(bool ok);
   /// Whether the data folder holds no write the page has not yet copied to IndexedDB.
   bool Synced() const;
+  /// The mean time of the engine's frames (input to present, drawing included) since the last
+  /// call, milliseconds, and how many there were.
+  double TakeFrameMs(int& frames);
 
  private:
   void Tick();
@@ -163,6 +166,8 @@ class WebPlatform : public host::Platform {
   bool syncing_ = false;
   bool stopped_ = false;
   std::uint64_t drawsAtPresent_ = 0;
+  double frameMsSum_ = 0.0;
+  int framesTimed_ = 0;
 };
 
 }  // namespace platform::web

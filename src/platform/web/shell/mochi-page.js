@@ -125,6 +125,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   mochi.activeScene = function () { return UTF8ToString(Module['_mochi_active_scene']()); };
   mochi.logCount = function () { return Module['_mochi_log_count'](); };
   mochi.logFrom = function (from) { return UTF8ToString(Module['_mochi_log_from'](from)); };
+  // The engine's mean frame time since the last call: { ms, frames }.
+  mochi.frameTimes = function () {
+    var ms = Module['_mochi_web_frame_ms']();
+    return { ms: ms, frames: Module['_mochi_web_frames_timed']() };
+  };
   mochi.synced = function () { return Module['_mochi_web_is_synced']() === 1; };
   // Where to touch the object at a scene path, in CSS pixels: [x, y], or null.
   mochi.pressPoint = function (path) {

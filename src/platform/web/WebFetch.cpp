@@ -1,5 +1,6 @@
 #include "platform/web/WebFetch.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cstring>
@@ -7,6 +8,17 @@
 #include <system_error>
 
 #include "host/io/Files.h"
+
+// Stops the page's request of a fetch in flight, its handlers first: Emscripten 3.1.6's
+// emscripten_fetch_close frees the fetch but lets the request run on, and its handlers would then
+// write into the freed memory.
+EM_JS(void, mochi_web_abort_fetch, (unsigned id), {
+  if (typeof Fetch === "undefined" || !Fetch.xhrs) return;
+  var xhr = Fetch.xhrs[id - 1];
+  if (!xhr) return;
+  xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
+  xhr.abort();
+});
 
 namespace platform::web {
 
@@ -24,6 +36,14 @@ int HexValue(char c) {
 
 bool StartsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
+}
+
+/// Ends a fetch that has not finished: nothing of it runs afterwards.
+void CloseInFlight(emscripten_fetch_t* fetch) {
+  if (!fetch) return;
+  fetch->userData = nullptr;  // the error handler that closing calls finds no transfer
+  mochi_web_abort_fetch(fetch->id);
+  emscripten_fetch_close(fetch);
 }
 
 }  // namespace
@@ -52,12 +72,8 @@ std::string FilePathOfUrl(const std::string& url) {
 
 WebFetch::~WebFetch() {
   for (auto& [id, transfer] : transfers_) {
-    emscripten_fetch_t* fetch = transfer.fetch;
+    CloseInFlight(transfer.fetch);
     transfer.fetch = nullptr;
-    if (fetch) {
-      fetch->userData = nullptr;
-      emscripten_fetch_close(fetch);
-    }
   }
   if (gDevice == this) gDevice = nullptr;
 }
@@ -139,8 +155,8 @@ void WebFetch::Cancel(std::uint64_t transfer) {
   auto it = transfers_.find(transfer);
   if (it != transfers_.end()) {
     emscripten_fetch_t* fetch = it->second.fetch;
-    transfers_.erase(it);  // first: the close below calls the error handler, which finds nothing
-    if (fetch) emscripten_fetch_close(fetch);
+    transfers_.erase(it);
+    CloseInFlight(fetch);
   }
   std::erase_if(ended_, [&](const auto& entry) { return entry.first == transfer; });
 }
@@ -220,8 +236,7 @@ void WebFetch::OnProgress(emscripten_fetch_t* fetch) {
     Find(fetch, &id);
     gDevice->transfers_.erase(id);
     gDevice->End(id, {.networkError = true, .overLimit = true});
-    fetch->userData = nullptr;
-    emscripten_fetch_close(fetch);
+    CloseInFlight(fetch);
   }
 }
 
@@ -255,10 +270,7 @@ void WebFetch::CheckTimes() {
     emscripten_fetch_t* fetch = it->second.fetch;
     it = transfers_.erase(it);
     End(id, {.networkError = true, .error = std::move(reason)});
-    if (fetch) {
-      fetch->userData = nullptr;
-      emscripten_fetch_close(fetch);
-    }
+    CloseInFlight(fetch);
   }
 }
 

@@ -52,8 +52,9 @@ mark_done() { touch "$work/.done-$1"; }
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$prefix/share/pkgconfig"
 unset PKG_CONFIG_PATH
-flags="-O2 -pthread -fexceptions"
-export CFLAGS="$flags" CXXFLAGS="$flags" LDFLAGS="-pthread"
+# -sUSE_SDL=0: Emscripten's default, its built-in SDL 1, would put SDL 1's headers before SDL2's.
+flags="-O2 -pthread -fexceptions -sUSE_SDL=0"
+export CFLAGS="$flags" CXXFLAGS="$flags" LDFLAGS="-pthread -sUSE_SDL=0"
 
 # --- the sources -------------------------------------------------------------------------------
 apt_dir="$work/apt"
@@ -136,13 +137,29 @@ cmake_build libpng1.6 . -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_E
 cmake_build libjpeg-turbo . -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
   -DWITH_TURBOJPEG=ON -DWITH_JAVA=OFF -DREQUIRE_SIMD=OFF
 
-cmake_build freetype . -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# With the zlib above: freetype's own copy of zlib would clash with it at link.
+cmake_build freetype . -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 cmake_build libsdl2 . -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=ON \
   -DSDL_PTHREADS=ON
 
 cmake_build libsdl2-ttf . -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# SDL2_ttf's CMake writes its pkg-config file for a shared library only.
+sdl2_ttf_pc() {
+  cat > "$prefix/lib/pkgconfig/SDL2_ttf.pc" <<EOF
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: SDL2_ttf
+Description: TrueType fonts for SDL2
+Version: $(sed 's/+.*//' "$work/libsdl2-ttf/.debian-version")
+Requires: sdl2 freetype2
+Libs: -L\${libdir} -lSDL2_ttf
+Cflags: -I\${includedir}/SDL2
+EOF
+}
+step sdl2-ttf-pc sdl2_ttf_pc
 
 # SQLite: its amalgamation (sqlite3.c) is generated from the source tree by native tools (tclsh,
 # lemon), then compiled for WebAssembly.
@@ -221,6 +238,25 @@ set(glm_FOUND TRUE)
 EOF
 }
 step glm install_glm
+
+# The prefix holds static libraries only: each pkg-config file gets in Libs and Requires what a
+# link needs (CMake's pkg_check_modules reads those, not the .private lines).
+static_pc() {
+  local pc
+  for pc in "$prefix"/lib/pkgconfig/*.pc "$prefix"/share/pkgconfig/*.pc; do
+    awk '/^Libs.private:/ { lp = lp " " substr($0, 15); next }
+         /^Requires.private:/ { rp = rp " " substr($0, 19); next }
+         { line[++n] = $0 }
+         END { for (i = 1; i <= n; i++) {
+                 l = line[i]
+                 if (l ~ /^Libs:/) l = l lp
+                 if (l ~ /^Requires:/) { l = l rp; req = 1 }
+                 print l }
+               if (!req && rp != "") print "Requires:" rp }' "$pc" > "$pc.new"
+    mv "$pc.new" "$pc"
+  done
+}
+step static-pc static_pc
 
 # --- done --------------------------------------------------------------------------------------
 sort -u "$work/SOURCES" > "$prefix/SOURCES"

@@ -122,7 +122,6 @@ WebPlatform::WebPlatform(WebOptions options) : options_(std::move(options)), os_
   // Touches stay touches: SDL makes no mouse of them, nor touches of the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#window");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
     return;
@@ -329,6 +328,7 @@ void WebPlatform::Present(host::Engine&) {
 
 void WebPlatform::Run(std::function<void(host::Engine&)> start) {
   start_ = std::move(start);
+  LinkScriptSteps();
   host::Files::SetWriteListener(NoteUnsaved);
   mochi_web_mount(options_.data.c_str());
   lastFrame_ = emscripten_get_now();

@@ -48,6 +48,10 @@ struct WebOptions {
 
 class WebPlatform;
 
+/// The page's script steps (WebScript.cpp). Run calls it, so that the linker keeps the functions
+/// the page calls, which nothing else in the program names.
+void LinkScriptSteps();
+
 class WebOs : public host::OsDevice {
  public:
   explicit WebOs(WebPlatform& platform) : platform_(platform) {}

@@ -102,6 +102,8 @@ std::string gAnswer;  // the text the last call below hands to the page
 
 }  // namespace
 
+void LinkScriptSteps() {}
+
 }  // namespace platform::web
 
 extern "C" {

@@ -9,9 +9,8 @@
 // resolves to { failures, log, files } where files holds, base64, what the script's
 // `screenshot` and `speakers` steps wrote.
 
-var Module = typeof Module !== 'undefined' ? Module : {};
-
-(function () {
+// The threads' workers load the same script: the page's part runs in the page only.
+if (typeof window === 'object' && typeof document === 'object') (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
   Module['arguments'] = params.getAll('arg');

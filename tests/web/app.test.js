@@ -76,9 +76,17 @@ async function scene(app, name, ms = 15000) {
   await app.browser.waitFor(`mochi.activeScene() === ${JSON.stringify(name)}`, ms);
 }
 
-/// A touch on the object at a scene path, where the app says it can be pressed.
+/// A touch on the object at a scene path, where the app says it can be pressed once it stands
+/// still (panels slide in).
 async function touch(app, scenePath, ms = 10000) {
-  const at = await app.browser.waitFor(`mochi.pressPoint(${JSON.stringify(scenePath)})`, ms);
+  const where = `mochi.pressPoint(${JSON.stringify(scenePath)})`;
+  let at = await app.browser.waitFor(where, ms);
+  for (const until = Date.now() + 5000; Date.now() < until;) {
+    await sleep(150);
+    const now = await app.browser.eval(where);
+    if (now && now[0] === at[0] && now[1] === at[1]) break;
+    at = now || at;
+  }
   await app.browser.tap(at[0], at[1]);
   return at;
 }
@@ -113,6 +121,7 @@ test('a first start by touches reaches home and looks as the native build does',
     await run(app, 'screenshot web_home.png');
     await app.browser.screenshot(path.join(kOut, 'page_home.png'));
     const log = await logOf(app);
+    fs.writeFileSync(path.join(kOut, 'first_start.log'), log);
     assert.match(log, /the age gate asks for a year of birth/);
     assert.match(log, /Scene 'TalkingScene' opened/);
     assert.doesNotMatch(app.browser.console.join('\n'), /exception:/);

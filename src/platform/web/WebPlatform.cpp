@@ -52,6 +52,7 @@ EM_JS(void, mochi_web_leave, (), {
 });
 
 EM_JS(int, mochi_web_inner_width, (), { return window.innerWidth | 0; });
+extern "C" void mochi_web_keep_sdl_audio();  // shell/mochi-library.js
 EM_JS(int, mochi_web_inner_height, (), { return window.innerHeight | 0; });
 
 namespace platform::web {
@@ -162,6 +163,7 @@ host::RenderDevice* WebPlatform::Renderer() { return ui_.get(); }
 void WebPlatform::StartSound() {
   if (soundStarted_) return;
   soundStarted_ = true;
+  mochi_web_keep_sdl_audio();
   // The page's audio context starts suspended until the first touch (the page's script resumes
   // it); until then the speakers pull nothing and the app runs on.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

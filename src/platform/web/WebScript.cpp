@@ -143,22 +143,17 @@ EMSCRIPTEN_KEEPALIVE int mochi_log_count() {
   return static_cast<int>(platform->Engine()->Console().Lines().size());
 }
 
-/// Where to touch the object at scene path `path`, in CSS pixels of the page: "x y", or "" with
-/// the reason logged when it can't be pressed.
+/// Where to touch the object at scene path `path`, in CSS pixels of the page: "x y", or "" when
+/// it can't be pressed now (a test asks until it can, so nothing is logged).
 EMSCRIPTEN_KEEPALIVE const char* mochi_press_point(const char* path) {
   auto* platform = platform::web::WebPlatform::Current();
   platform::web::gAnswer.clear();
   if (!platform || !platform->Engine()) return "";
   host::GameObject* object = platform->Engine()->Find(path);
-  if (!object || object->DestroyRequested()) {
-    host::LogError(std::string("No object at ") + path);
-    return "";
-  }
-  const platform::headless::PressPoint at = platform::headless::FindPressPoint(*platform->Engine(), *object);
-  if (!at.found) {
-    host::LogError(std::string(path) + ": " + at.reason);
-    return "";
-  }
+  if (!object || object->DestroyRequested()) return "";
+  const platform::headless::PressPoint at =
+      platform::headless::FindPressPoint(*platform->Engine(), *object);
+  if (!at.found) return "";
   double left = 0, top = 0, scale = 1;
   platform->PictureInPage(left, top, scale);
   const int height = platform->Os().Screen().height;

@@ -21,6 +21,8 @@ const kRepo = path.resolve(__dirname, '../..');
 const kDist = process.env.MOCHI_WEB_DIST || path.join(kRepo, 'build/web/dist');
 const kNative = process.env.MOCHI_NATIVE_APP || path.join(kRepo, 'build/debug/src/app/mochi');
 const kOut = process.env.MOCHI_WEB_OUT || path.join(kRepo, 'build/web/test-output');
+// The resources the web build's native sub-build made (the house ads' pictures among them).
+const kResources = process.env.MOCHI_WEB_RESOURCES || path.join(kDist, '../native/resources');
 const kHasBundle = fs.existsSync(path.join(kDist, 'index.html'));
 const kSkip = kHasBundle ? false : `no web bundle in ${kDist} (cmake --build --preset web)`;
 // The page at 540 x 960 CSS pixels and a pixel ratio of 2: the app's 1080 x 1920 screen.
@@ -68,7 +70,10 @@ async function run(app, script, { allowFailures = false } = {}) {
   for (const [name, data] of Object.entries(result.files)) {
     fs.writeFileSync(path.join(kOut, path.basename(name)), Buffer.from(data, 'base64'));
   }
-  if (!allowFailures) assert.strictEqual(result.failures, 0, result.log);
+  if (!allowFailures && result.failures) {
+    const failed = result.log.split('\n').filter((l) => l.includes('Script line')).join('\n');
+    assert.fail(`${result.failures} script lines failed:\n${failed}\n--- log ---\n${result.log}`);
+  }
   return result;
 }
 
@@ -146,6 +151,33 @@ test('a first start by touches reaches home and looks as the native build does',
   fs.rmSync(folder, { recursive: true, force: true });
 });
 
+/// The fake microphone as a page hears it without the browser's voice processing (as the app's
+/// page asks for it).
+async function heardByAPage(micWav, seconds) {
+  const server = await startServer({ root: path.join(__dirname, 'probe'), seconds: 120 });
+  const browser = await launchChromium({ micWav, seconds: 120 });
+  try {
+    await browser.goto(server.url);
+    const heard = await browser.eval(`(async () => {
+      const stream = await navigator.mediaDevices.getUserMedia({ audio: {
+        echoCancellation: false, noiseSuppression: false, autoGainControl: false } });
+      const ctx = new AudioContext();
+      const node = ctx.createScriptProcessor(4096, 1, 1);
+      const out = [];
+      node.onaudioprocess = (e) => { out.push(...e.inputBuffer.getChannelData(0)); };
+      ctx.createMediaStreamSource(stream).connect(node);
+      node.connect(ctx.destination);
+      await new Promise((r) => setTimeout(r, ${seconds * 1000}));
+      await ctx.close();
+      return { rate: ctx.sampleRate, samples: out };
+    })()`, (seconds + 30) * 1000);
+    return { rate: heard.rate, samples: Float32Array.from(heard.samples) };
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
 test('a spoken sentence comes back from the speakers higher', { skip: kSkip }, async () => {
   // The fake microphone plays its file over and over: the sentence, then a quiet while for
   // Mochi to answer.
@@ -177,9 +209,13 @@ test('a spoken sentence comes back from the speakers higher', { skip: kSkip }, a
   assert.ok(span, 'the speakers stayed silent');
   const answer = out.subarray(Math.floor(span[0] * heard.rate), Math.floor(span[1] * heard.rate));
   assert.ok(span[1] - span[0] > 0.9 * (voice.length / speech.rate) * 0.8, 'the answer is short');
-  const inPitch = audio.medianPitch(voice, speech.rate);
+  // Compared with the sentence as the page's microphone delivers it.
+  const micHeard = await heardByAPage(mic, 4);
+  const inPitch = audio.medianPitch(micHeard.samples, micHeard.rate);
   const outPitch = audio.medianPitch(answer, heard.rate);
   assert.ok(inPitch > 60, `no pitch in the spoken sentence (${inPitch})`);
+  assert.ok(Math.abs(inPitch / audio.medianPitch(voice, speech.rate) - 1) < 0.03,
+            'the page\'s microphone changed the voice');
   assert.ok(Math.abs(outPitch / inPitch - kPitchRatio) < 0.08,
             `pitch ratio ${(outPitch / inPitch).toFixed(3)}, not ${kPitchRatio.toFixed(3)}`);
   fs.rmSync(folder, { recursive: true, force: true });
@@ -223,8 +259,12 @@ test('the piano\'s notes and a dance song are heard', { skip: kSkip }, async () 
 
 test('answers and a downloaded song survive a reload, and the song then plays offline',
      { skip: kSkip }, async () => {
-  // The configuration host and its song catalogue served over HTTP by the test.
-  const host = await startServer({ root: path.join(kRepo, 'assets/config'), seconds: 600 });
+  // The configuration host served over HTTP by the test: the shipped files and the pictures the
+  // build rasterises for them (the house ads').
+  const hostRoot = fs.mkdtempSync(path.join(os.tmpdir(), 'mochi-host-'));
+  fs.cpSync(path.join(kRepo, 'assets/config'), hostRoot, { recursive: true });
+  fs.cpSync(path.join(kResources, 'config'), hostRoot, { recursive: true });
+  const host = await startServer({ root: hostRoot, seconds: 600 });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mochi-profile-'));
   const online = ['--set', `configHost=http://127.0.0.1:${host.port}`];
   const app = await openApp({ args: online, profile });
@@ -237,18 +277,22 @@ test('answers and a downloaded song survive a reload, and the song then plays of
               'wait 4\nexpect log DC downloaded song\n');
     // Saved to the browser's storage before the page goes.
     await app.browser.waitFor('mochi.synced()', 10000);
+    // A reload: the answers are kept, so the splash asks nothing and goes home past the ad of a
+    // later start.
+    await app.load(online);
+    await run(app, 'expect scene AdsScene\nwait 2\npress HouseAds/Interstitial/CloseButton\n' +
+              'expect scene TalkingScene\n');
+    assert.doesNotMatch(await logOf(app), /the age gate asks for a year of birth/,
+                        'the answers were lost');
+    // The host gone: the dance room plays the kept song from the device.
     await host.close();
-    // The host is gone: the next start reaches home by what the page kept.
-    await app.load(['--set', 'configHost=http://127.0.0.1:9/']);
-    await scene(app, 'TalkingScene', 40000);
-    const log = await logOf(app);
-    assert.doesNotMatch(log, /the age gate asks for a year of birth/, 'the answers were lost');
-    await run(app, 'wait 1\npress Canvas/HomeButtons/GamesButton\nwait 1\n' +
-              'press Canvas/GameSelector/Rooms/Mochi_Dance\nexpect scene Mochi_Dance\nwait 1.5\n' +
+    await app.load(['--scene', 'Mochi_Dance', '--set', 'configHost=http://127.0.0.1:9']);
+    await run(app, 'expect scene Mochi_Dance\nwait 1.5\n' +
               'press Canvas/TopUi/SongMenuButton\nwait 0.5\n' +
               'press Canvas/SongMenu/SongList/Viewport/Content/Song song_sunny_day\n' +
               'wait 2.5\nspeakers offline_song.wav\n');
     const after = await logOf(app);
+    assert.match(after, /failed getting jukebox/);
     assert.match(after, /got audiofile, length is/);
     assert.strictEqual(after.split('DC downloaded song').length - 1, 0, 'downloaded again');
     const wav = audio.readWav(path.join(kOut, 'offline_song.wav'));
@@ -256,6 +300,7 @@ test('answers and a downloaded song survive a reload, and the song then plays of
   } finally {
     await app.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(hostRoot, { recursive: true, force: true });
   }
 });
 

@@ -43,6 +43,22 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
     window.addEventListener(type, unlock, { capture: true, passive: true });
   });
 
+  // The microphone as the desktop hears it: without the browser's call processing (echo
+  // cancellation, noise suppression, automatic gain), which would reshape the child's voice before
+  // Mochi repeats it and move the levels the voice loop listens for.
+  var media = navigator.mediaDevices;
+  if (media && media.getUserMedia) {
+    var ask = media.getUserMedia.bind(media);
+    media.getUserMedia = function (constraints) {
+      if (constraints && constraints.audio === true) {
+        constraints = Object.assign({}, constraints, {
+          audio: { echoCancellation: false, noiseSuppression: false, autoGainControl: false },
+        });
+      }
+      return ask(constraints);
+    };
+  }
+
   // Touches are the app's alone: no scrolling, zooming, text selection or mouse made of them.
   var canvas = Module['canvas'];
   ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // The web bundle's figures on the loopback: its size (raw and gzipped), the bytes transferred
 // before the first frame, the time from the page's load to the app's start, its first frame and
-// the first screen (the age gate), to the home scene on a second load (answers kept), and the
-// home scene's mean frame time in the browser.
+// the first screen (the age gate), to the splash's end on a second load (answers kept), and the
+// home scene's mean frame time in the browser (every frame, drawn or found unchanged).
 //
 //   node tests/web/bench.js [--dist build/web/dist] [--seconds 5]
 'use strict';
@@ -61,11 +61,15 @@ async function main() {
     const first = await browser.eval(`mochi.run(${JSON.stringify(road)})`, 120000);
     if (first.failures) throw new Error(first.log);
     await browser.waitFor('mochi.synced()', 10000);
+    // A later start: the splash ends (answers kept) in the advertising scene before home.
     const t1 = Date.now();
-    await Page.reload({ ignoreCache: false });
-    await browser.waitFor("window.mochi && mochi.started && mochi.activeScene() === 'TalkingScene'",
+    await browser.reload(120000);
+    await browser.waitFor("window.mochi && mochi.started && mochi.activeScene() === 'AdsScene'",
                           120000, 20);
-    figures.msToHomeOnSecondLoad = Date.now() - t1;
+    figures.msToSplashEndOnSecondLoad = Date.now() - t1;
+    const home = 'wait 2\npress HouseAds/Interstitial/CloseButton\nexpect scene TalkingScene\n';
+    const second = await browser.eval(`mochi.run(${JSON.stringify(home)})`, 120000);
+    if (second.failures) throw new Error(second.log);
     await sleep(2000);
     await browser.eval('mochi.frameTimes()');
     await sleep(seconds * 1000);

@@ -11,6 +11,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/EnumNames.h"
+#include "host/io/Files.h"
 #include "host/os/Log.h"
 #include "host/thread/FileWorker.h"
 
@@ -132,7 +133,9 @@ void FileAnalyticsSdk::Append(const std::string& id, std::string line) {
         std::ofstream out(file, std::ios::binary | std::ios::app);
         out << line;
         out.flush();
-        return static_cast<bool>(out);
+        if (!out) return false;
+        host::Files::NoteWrite();
+        return true;
       },
       [id, file = file_](bool ok) {
         if (!ok)

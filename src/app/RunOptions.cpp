@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/core/NumberText.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace mochi {
@@ -15,10 +16,8 @@ using platform::headless::HeadlessApp;
 
 /// The whole of `text` as a finite number; nothing for "", "12abc", "inf" or "nan".
 std::optional<double> Number(std::string_view text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  auto [at, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = host::ParseNumber(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

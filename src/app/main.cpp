@@ -11,9 +11,13 @@
 #include "app/RunOptions.h"
 #include "core/ProductSettings.h"
 #include "host/os/Log.h"
-#include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessScript.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPlatform.h"
+#else
+#include "platform/desktop/DesktopPlatform.h"
+#endif
 
 namespace {
 
@@ -56,6 +60,22 @@ void Start(host::Engine& engine, const RunOptions& o) {
   LoadFirstScene(engine, o.scene);
 }
 
+#ifdef __EMSCRIPTEN__
+/// The browser page: the options come from the page's address (shell/mochi-page.js).
+int RunWeb(const RunOptions& o) {
+  platform::web::WebOptions options;
+  options.language = o.lang;
+  options.developmentBuild = o.dev;
+  // The page outlives main: its frames run after main has returned to the browser.
+  static platform::web::WebPlatform platform(options);
+  if (!platform.Ok()) {
+    std::fprintf(stderr, "The page has no canvas to draw in (%s)\n", platform.Error().c_str());
+    return 1;
+  }
+  platform.Run([o](host::Engine& engine) { Start(engine, o); });
+  return 0;
+}
+#else
 int RunDesktop(const RunOptions& o) {
   platform::desktop::DesktopOptions options;
   if (o.width > 0) {
@@ -81,6 +101,7 @@ int RunDesktop(const RunOptions& o) {
   platform.Run(engine);
   return 0;
 }
+#endif
 
 int RunHeadless(const RunOptions& o) {
   platform::headless::HeadlessApp app(o.data);
@@ -121,5 +142,9 @@ int main(int argc, char** argv) {
     case RunOptions::Action::Run: break;
   }
   if (!CheckNames(options)) return 2;
+#ifdef __EMSCRIPTEN__
+  return options.headless ? RunHeadless(options) : RunWeb(options);
+#else
   return options.headless ? RunHeadless(options) : RunDesktop(options);
+#endif
 }

@@ -1,7 +1,6 @@
 #include "talking/Talking.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "host/audio/AudioSource.h"
 #include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
+#include "host/core/NumberText.h"
 #include "host/os/Log.h"
 
 namespace mochi {
@@ -22,9 +22,7 @@ const char* const kListeningStates[] = {"Sweet Dancing 0", "Listen_B", "Listen_S
 
 /// The shortest text that reads back as the same float ("12.5", "3.0166667").
 std::string FloatText(float v) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, result.ptr);
+  return host::ShortestText(v);
 }
 
 /// Overwrites the samples before the memory goes back to the allocator.

@@ -41,7 +41,6 @@ namespace {
 constexpr float kTopBlock = 300.0f;
 constexpr float kReferenceHeight = 1920.0f;
 constexpr glm::vec2 kBoardCentre{540.0f, 700.0f};
-constexpr float kBoardSize = 780.0f;
 constexpr float kPictureSize = 720.0f;
 constexpr glm::vec2 kTrayCentre{540.0f, 1545.0f};
 // Where the shuffled pieces' pictures lie: inside the tray's rim (x0, y0, x1, y1), kTrayGap apart.
@@ -54,7 +53,6 @@ constexpr float kResetSize = 104.0f;
 constexpr float kButton = 160.0f;
 /// Share of a cell that a slot's trigger area covers: a piece snaps when its box reaches it.
 constexpr float kSlotCatch = 0.3f;
-constexpr float kSmileSize = 380.0f;
 
 // Drawing order of the world pictures.
 enum Order : int { kBackground = 0, kTray = 1, kBoard = 2, kGhost = 3, kSlots = 4, kButtons = 5,

@@ -232,7 +232,7 @@ PoseSample Animator::SamplePose(int layer) const {
     if (key.t > p) break;
     for (const auto& [slot, sprite] : key.slots) {
       auto it = std::find_if(out.sprites.begin(), out.sprites.end(),
-                             [&](const auto& e) { return e.first == slot; });
+                             [&s = slot](const auto& e) { return e.first == s; });
       if (it == out.sprites.end()) {
         out.sprites.emplace_back(slot, sprite);
       } else {

@@ -82,14 +82,14 @@ void AudioSource::SetOutput(AudioMixerGroup* group) {
 }
 
 void AudioSource::Play() {
-  Start(std::nullopt);
+  StartAt(std::nullopt);
 }
 
 void AudioSource::PlayAt(double unscaledSeconds) {
-  Start(unscaledSeconds);
+  StartAt(unscaledSeconds);
 }
 
-void AudioSource::Start(std::optional<double> at) {
+void AudioSource::StartAt(std::optional<double> at) {
   if (!IsActiveAndEnabled()) {
     Log("Audio channel on '" + Object().Name() + "' is disabled: Play ignored");
     return;

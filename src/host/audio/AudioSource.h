@@ -59,7 +59,7 @@ class AudioSource : public Component {
 
  private:
   AudioSystem* System() const;
-  void Start(std::optional<double> at);
+  void StartAt(std::optional<double> at);
   void RefreshEnded() const;
 
   std::shared_ptr<AudioClip> clip_;

@@ -17,11 +17,12 @@
 // value; a lambda coroutine must not capture anything (its captures die with the lambda).
 
 #include <concepts>
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "host/core/Coroutine.h"
 
 namespace host {
 
@@ -56,7 +57,7 @@ struct WaitSecondsRealtime {
 class Task {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct Suspend {
     promise_type* promise;
@@ -72,8 +73,8 @@ class Task {
     std::exception_ptr error;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -116,6 +117,7 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::
     return false;
   }
   SyncFolder(folder);
+  NoteWrite();
   return true;
 }
 
@@ -132,6 +134,16 @@ std::string Files::InterruptedWriteTarget(std::string_view fileName) {
   return std::string(fileName.substr(1, mark - 1));
 }
 
+namespace {
+std::atomic<Files::WriteListener> writeListener{nullptr};
+}  // namespace
+
+void Files::SetWriteListener(WriteListener listener) { writeListener.store(listener); }
+
+void Files::NoteWrite() {
+  if (WriteListener listener = writeListener.load()) listener();
+}
+
 bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to,
                  std::string* error) {
   if (!Exists(from)) {
@@ -142,6 +154,7 @@ bool Files::Move(const std::filesystem::path& from, const std::filesystem::path&
   if (!to.parent_path().empty()) std::filesystem::create_directories(to.parent_path(), ec);
   if (std::rename(from.c_str(), to.c_str()) == 0) {
     SyncFolder(to.parent_path());
+    NoteWrite();
     return true;
   }
   if (errno != EXDEV) {

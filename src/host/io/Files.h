@@ -40,6 +40,15 @@ class Files {
   static bool Move(const std::filesystem::path& from, const std::filesystem::path& to,
                    std::string* error = nullptr);
 
+  /// Called after each write that completed in the app's folders, from whatever thread wrote: a
+  /// platform whose persistent folder lives in memory until it is saved (a browser page's) saves
+  /// it then. One listener for the process; null for none.
+  using WriteListener = void (*)();
+  static void SetWriteListener(WriteListener listener);
+  /// Tells the listener of a completed write. WriteAtomic and Move call it; so do the writers
+  /// that go around them (the preferences' database, the appended analytics file).
+  static void NoteWrite();
+
   /// A name that names a file in one folder: not empty, at most 128 bytes, no separator, no
   /// "..", no control character.
   static bool IsPlainFileName(std::string_view name);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "host/io/Files.h"
 #include "host/os/Log.h"
 
 namespace host {
@@ -231,7 +232,9 @@ void Preferences::Write(const std::string& key, Type type, int i, double f,
   }
   if (sqlite3_step(st.stmt) != SQLITE_DONE) {
     LogError("Preference " + key + " was not stored: " + sqlite3_errmsg(db_));
+    return;
   }
+  Files::NoteWrite();
 }
 
 void Preferences::Exec(const char* sql, const std::string* key) {
@@ -243,7 +246,9 @@ void Preferences::Exec(const char* sql, const std::string* key) {
   }
   if (sqlite3_step(st.stmt) != SQLITE_DONE) {
     LogError(std::string("Preference store update failed: ") + sqlite3_errmsg(db_));
+    return;
   }
+  Files::NoteWrite();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {

@@ -1,6 +1,8 @@
 #include "host/net/WebClient.h"
 
+#if MOCHI_HAVE_CURL
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cassert>
@@ -10,6 +12,8 @@
 #include "host/audio/AudioClip.h"
 #include "host/image/ImageCodec.h"
 #include "host/image/TextureScale.h"
+#include "host/os/HttpDevice.h"
+#include "host/os/Platform.h"
 #include "host/thread/FileWorker.h"
 
 namespace host {
@@ -50,10 +54,14 @@ std::size_t WebLimits::MaxBody(WebKind kind) const {
   return maxBytes;
 }
 
-WebClient::WebClient(Engine& engine) : engine_(&engine) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
+WebClient::WebClient(Engine& engine) : engine_(&engine), device_(engine.Platform().Http()) {
+#if MOCHI_HAVE_CURL
+  if (!device_) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+  }
+#endif
   hook_ = engine_->AddFrameHook(FramePhase::BeforeSequences, [this] { Poll(); });
 }
 
@@ -69,13 +77,27 @@ WebClient::~WebClient() {
   std::vector<WebRequest*> left;
   left.swap(active_);
   for (WebRequest* request : left) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request->easy_));
-    curl_easy_cleanup(static_cast<CURL*>(request->easy_));
-    request->easy_ = nullptr;
+    Release(*request);
     request->client_ = nullptr;
     request->Finish(WebResult::NetworkError, 0, "request abandoned: the engine shut down");
   }
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+#if MOCHI_HAVE_CURL
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+#endif
+}
+
+void WebClient::Release(WebRequest& request) {
+  if (request.transfer_ != 0) {
+    device_->Cancel(request.transfer_);
+    request.transfer_ = 0;
+  }
+#if MOCHI_HAVE_CURL
+  if (request.easy_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
+    curl_easy_cleanup(static_cast<CURL*>(request.easy_));
+    request.easy_ = nullptr;
+  }
+#endif
 }
 
 std::size_t WebClient::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -90,6 +112,20 @@ std::size_t WebClient::OnBody(char* data, std::size_t size, std::size_t count, v
 }
 
 void WebClient::Start(WebRequest& request) {
+  request.maxBody_ = limits.MaxBody(request.kind_);
+  if (device_) {
+    HttpTransferLimits bounds;
+    bounds.connectTimeoutMs = limits.connectTimeoutMs;
+    bounds.stallSeconds = limits.stallSeconds;
+    bounds.totalTimeoutMs = limits.totalTimeoutMs;
+    bounds.maxBody = request.maxBody_;
+    bounds.allowFiles = request.allowFiles_;
+    request.transfer_ = device_->Get(request.url_, bounds);
+    request.client_ = this;
+    active_.push_back(&request);
+    return;
+  }
+#if MOCHI_HAVE_CURL
   CURL* easy = curl_easy_init();
   if (!easy) {
     request.Finish(WebResult::NetworkError, 0, "no transfer could be created");
@@ -127,13 +163,14 @@ void WebClient::Start(WebRequest& request) {
   request.easy_ = easy;
   request.client_ = this;
   active_.push_back(&request);
+#else
+  request.Finish(WebResult::NetworkError, 0, "this build has no way to reach the network");
+#endif
 }
 
 void WebClient::Abort(WebRequest& request) {
-  if (request.easy_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
-    curl_easy_cleanup(static_cast<CURL*>(request.easy_));
-    request.easy_ = nullptr;
+  if (request.easy_ || request.transfer_ != 0) {
+    Release(request);
     std::erase(active_, &request);
   }
   if (request.decodeTicket_ != 0) {
@@ -145,6 +182,30 @@ void WebClient::Abort(WebRequest& request) {
 
 void WebClient::Poll() {
   if (active_.empty()) return;
+  if (device_) {
+    std::uint64_t transfer = 0;
+    HttpAnswer answer;
+    while (device_->TakeEnded(transfer, answer)) {
+      auto it = std::find_if(active_.begin(), active_.end(),
+                             [&](const WebRequest* r) { return r->transfer_ == transfer; });
+      if (it == active_.end()) continue;
+      WebRequest& request = **it;
+      active_.erase(it);
+      request.transfer_ = 0;
+      request.client_ = nullptr;
+      request.body_ = std::move(answer.body);
+      if (answer.networkError) {
+        request.Finish(WebResult::NetworkError, answer.status,
+                       answer.overLimit
+                           ? "response larger than " + std::to_string(request.maxBody_) + " bytes"
+                           : answer.error);
+        continue;
+      }
+      Conclude(request, answer.status);
+    }
+    return;
+  }
+#if MOCHI_HAVE_CURL
   int running = 0;
   curl_multi_perform(static_cast<CURLM*>(multi_), &running);
   int queued = 0;
@@ -155,7 +216,10 @@ void WebClient::Poll() {
     const CURLcode code = message->data.result;
     if (request) Complete(*request, code);
   }
+#endif
 }
+
+#if MOCHI_HAVE_CURL
 
 void WebClient::Complete(WebRequest& request, int curlCode) {
   auto* easy = static_cast<CURL*>(request.easy_);
@@ -175,6 +239,11 @@ void WebClient::Complete(WebRequest& request, int curlCode) {
     request.Finish(WebResult::NetworkError, status, std::move(error));
     return;
   }
+  Conclude(request, status);
+}
+#endif
+
+void WebClient::Conclude(WebRequest& request, long status) {
   // Only a 2xx answer carries the file asked for: a redirect that was not followed (no Location)
   // or "not modified" has a body that is not it. file:// reads have no status.
   if (status != 0 && (status < 200 || status > 299)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Drives every web request of the process with one libcurl multi handle, once per frame in the
-// BeforeSequences phase. An engine service: Engine::Service<WebClient>(), made by the first Send
+// Drives every web request of the process with one libcurl multi handle (or the platform's own
+// HTTP client where it has one: the browser's fetch), once per frame in the BeforeSequences phase. An engine service: Engine::Service<WebClient>(), made by the first Send
 // and gone with the engine (requests still in flight then end as network errors).
 //
 // Every transfer: http and https (certificates and host names verified) and, where a request
@@ -25,6 +25,8 @@
 #include "host/net/WebRequest.h"
 
 namespace host {
+
+class HttpDevice;
 
 struct WebLimits {
   long connectTimeoutMs = 15000;
@@ -74,12 +76,17 @@ class WebClient {
   void Start(WebRequest& request);
   void Abort(WebRequest& request);
   void Complete(WebRequest& request, int curlCode);
+  /// A transfer that got an answer: the status rule, then the decoding of pictures and sound.
+  void Conclude(WebRequest& request, long status);
+  /// Ends the request's transfer, wherever it runs; the request keeps its body.
+  void Release(WebRequest& request);
   /// Hands a received picture or sound to the worker; the request completes when it comes back.
   void DecodeOnWorker(WebRequest& request, long status);
 
   void* multi_ = nullptr;
   HookId hook_ = 0;
   Engine* engine_ = nullptr;
+  HttpDevice* device_ = nullptr;  // the platform's HTTP client, when it has one
   std::vector<WebRequest*> active_;
   /// Requests whose picture or sound is on the worker, by ticket; a request released meanwhile
   /// leaves.

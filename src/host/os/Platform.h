@@ -1,5 +1,5 @@
 #pragma once
-// The narrow interface between the engine and its backends (headless, desktop).
+// The narrow interface between the engine and its backends (headless, desktop, web).
 
 #include <filesystem>
 
@@ -13,6 +13,7 @@ class CameraDevices;
 class MicrophoneDevice;
 class RenderDevice;
 class GalleryDevice;
+class HttpDevice;
 
 class Platform {
  public:
@@ -41,6 +42,8 @@ class Platform {
   virtual GalleryDevice* Gallery() { return nullptr; }
   /// The cameras; null when the platform has none.
   virtual CameraDevices* Cameras() { return nullptr; }
+  /// The platform's own HTTP client; null where the engine makes its transfers itself.
+  virtual HttpDevice* Http() { return nullptr; }
 };
 
 }  // namespace host

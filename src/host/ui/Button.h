@@ -38,7 +38,6 @@ class Selectable : public Component, public PointerHandler {
   bool pressed_ = false;
   bool shown_ = false;
   SpriteRef normalSprite_;
-  glm::vec4 normalColor_{1.0f};
   glm::vec4 appliedTint_{1.0f};
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "host/audio/AudioSystem.h"
 #include "host/core/Engine.h"
+#include "host/core/NumberText.h"
 #include "host/core/SceneManager.h"
 #include "host/image/ImageCodec.h"
 #include "host/os/Log.h"
@@ -54,11 +54,12 @@ bool Word(std::istringstream& in, std::string& word) {
 
 /// A number token read whole (no "12abc"), finite and within `limit` of 0.
 bool Number(const std::string& token, double limit, double& value) {
-  const char* first = token.data();
-  const char* last = first + token.size();
-  if (first != last && *first == '+') ++first;
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc() && end == last && std::isfinite(value) && std::abs(value) <= limit;
+  std::string_view text = token;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const std::optional<double> read = host::ParseNumber(text);
+  if (!read || !std::isfinite(*read) || std::abs(*read) > limit) return false;
+  value = *read;
+  return true;
 }
 
 /// Nothing but blanks left on the line.
@@ -66,6 +67,24 @@ bool AtEnd(std::istringstream& in) {
   in >> std::ws;
   return in.peek() == std::char_traits<char>::eof();
 }
+
+/// The headless app as a script's target: frames in simulated time.
+class HeadlessTarget : public ScriptTarget {
+ public:
+  explicit HeadlessTarget(HeadlessApp& app) : ScriptTarget(app.engine), app_(app) {}
+  void Step(double seconds) override { app_.Step(seconds); }
+  void RunFrames(int frames, double fps) override { app_.RunFrames(frames, fps); }
+  void RunSeconds(double seconds, double fps) override { app_.RunSeconds(seconds, fps); }
+  bool Quit() const override { return app_.Quit(); }
+  host::TouchTracker& Touches() override { return app_.platform.touches; }
+  int ScreenHeight() const override { return app_.platform.os.screen.height; }
+  void PressBack() override { app_.platform.PressBack(); }
+  void PressLetter(char letter) override { app_.platform.PressLetter(letter); }
+  void Type(const std::string& text) override { app_.platform.Type(text); }
+
+ private:
+  HeadlessApp& app_;
+};
 }  // namespace
 
 ScriptDevices HeadlessDevices(HeadlessApp& app) {
@@ -105,7 +124,16 @@ ScriptDevices HeadlessDevices(HeadlessApp& app) {
 }
 
 HeadlessScript::HeadlessScript(HeadlessApp& app, ScriptDevices devices)
-    : app_(app), devices_(std::move(devices)) {
+    : owned_(std::make_unique<HeadlessTarget>(app)), app_(*owned_), devices_(std::move(devices)) {
+  WatchConsole();
+}
+
+HeadlessScript::HeadlessScript(ScriptTarget& target, ScriptDevices devices)
+    : app_(target), devices_(std::move(devices)) {
+  WatchConsole();
+}
+
+void HeadlessScript::WatchConsole() {
   host::Console& console = app_.engine.Console();
   for (const host::LogLine& line : console.Lines()) Watched(line.text);
   watch_ = console.Watch([this](const host::LogLine& line) { Watched(line.text); });
@@ -156,15 +184,19 @@ int HeadlessScript::Run(const std::string& text, const std::filesystem::path& ba
       host::Log("Script stopped before line " + std::to_string(number) + ": the app quit");
       break;
     }
-    reason_.clear();
-    if (!Step(line, baseFolder)) {
-      host::LogError("Script line " + std::to_string(number) + " failed: " + line +
-                     (reason_.empty() ? "" : " (" + reason_ + ")"));
-      ++failures;
-    }
+    if (!RunLine(line, number, baseFolder)) ++failures;
     if (keeps && i == lastSpeakers) devices_.keepSpeakers(false);
   }
   return failures;
+}
+
+bool HeadlessScript::RunLine(const std::string& line, std::size_t number,
+                             const std::filesystem::path& baseFolder) {
+  reason_.clear();
+  if (Step(line, baseFolder)) return true;
+  host::LogError("Script line " + std::to_string(number) + " failed: " + line +
+                 (reason_.empty() ? "" : " (" + reason_ + ")"));
+  return false;
 }
 
 bool HeadlessScript::RunFile(const std::filesystem::path& file, int* failures) {
@@ -207,9 +239,9 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     std::filesystem::path p(name);
     return p.is_absolute() || base.empty() ? p : base / p;
   };
-  const host::ScreenInfo screen = app_.platform.os.screen;
+  const int screenHeight = app_.ScreenHeight();
   auto pixel = [&](float x, float y) {
-    return glm::vec2(x, static_cast<float>(screen.height) - y);  // top-left to bottom-left origin
+    return glm::vec2(x, static_cast<float>(screenHeight) - y);  // top-left to bottom-left origin
   };
 
   if (verb == "fps") {
@@ -252,7 +284,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
       return Refuse("a finger from 0 to " + Whole(kMaxFinger) + " after X Y");
     }
     if (!AtEnd(in)) return Refuse("X Y and a finger, nothing more");
-    auto& touches = app_.platform.touches;
+    host::TouchTracker& touches = app_.Touches();
     const glm::vec2 p = pixel(static_cast<float>(x), static_cast<float>(y));
     const int id = static_cast<int>(finger);
     if (verb == "down") touches.Down(id, p);
@@ -270,9 +302,9 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     std::string key;
     if (!(in >> key)) return false;
     if (key == "back") {
-      app_.platform.PressBack();
+      app_.PressBack();
     } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
-      app_.platform.PressLetter(
+      app_.PressLetter(
           static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     } else {
       return Refuse("'back' or a letter");
@@ -282,7 +314,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
   if (verb == "type") {
     std::string rest;
     std::getline(in >> std::ws, rest);
-    app_.platform.Type(rest);
+    app_.Type(rest);
     return true;
   }
   if (verb == "log") {
@@ -332,10 +364,10 @@ bool HeadlessScript::Press(const std::string& path) {
   }
   const PressPoint at = FindPressPoint(app_.engine, *object);
   if (!at.found) return Fail(path + ": " + at.reason);
-  const int height = app_.platform.os.screen.height;
+  const int height = app_.ScreenHeight();
   host::Log("Pressed " + path + " at " + std::to_string(static_cast<int>(at.screen.x)) + " " +
             std::to_string(height - static_cast<int>(at.screen.y)));
-  auto& touches = app_.platform.touches;
+  host::TouchTracker& touches = app_.Touches();
   touches.Down(0, at.screen);
   app_.Step(1.0 / fps_);
   touches.Up(0, at.screen);
@@ -356,14 +388,14 @@ bool HeadlessScript::Drag(const std::string& from, const std::string& to) {
   if (!at.found) return Fail(from + ": " + at.reason);
   const ElementOnScreen onScreen = InspectElement(app_.engine, *target);
   if (!onScreen.hasRect) return Fail(to + ": not on the screen");
-  const int height = app_.platform.os.screen.height;
+  const int height = app_.ScreenHeight();
   // Rectangles have their origin at the top left; touches at the bottom left.
   const glm::vec2 end{onScreen.rect.x + onScreen.rect.z * 0.5f,
                       static_cast<float>(height) - (onScreen.rect.y + onScreen.rect.w * 0.5f)};
   host::Log("Dragged " + from + " from " + std::to_string(static_cast<int>(at.screen.x)) + " " +
             std::to_string(height - static_cast<int>(at.screen.y)) + " to " + to + " at " +
             std::to_string(static_cast<int>(end.x)) + " " + std::to_string(height - static_cast<int>(end.y)));
-  auto& touches = app_.platform.touches;
+  host::TouchTracker& touches = app_.Touches();
   touches.Down(0, at.screen);
   app_.Step(1.0 / fps_);
   constexpr int kMoves = 8;

@@ -34,11 +34,44 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
+
+namespace host {
+class Engine;
+class TouchTracker;
+}  // namespace host
 
 namespace platform::headless {
 
 class HeadlessApp;
+
+/// What a script drives: an engine, its fingers and keys, and a way to run its frames. The
+/// headless app is one; a platform whose frames the display paces (the browser page) is another,
+/// where the steps that wait run on its own frames and the others step the engine at once.
+class ScriptTarget {
+ public:
+  explicit ScriptTarget(host::Engine& target) : engine(target) {}
+  virtual ~ScriptTarget() = default;
+  ScriptTarget(const ScriptTarget&) = delete;
+  ScriptTarget& operator=(const ScriptTarget&) = delete;
+
+  host::Engine& engine;
+  /// One frame of `seconds`.
+  virtual void Step(double seconds) = 0;
+  /// As HeadlessApp's: frames at `fps`, refused (logged) out of its limits.
+  virtual void RunFrames(int frames, double fps) = 0;
+  virtual void RunSeconds(double seconds, double fps) = 0;
+  /// The app asked the system to end it.
+  virtual bool Quit() const = 0;
+  /// Fingers in screen pixels, origin bottom left; they reach the engine at the next frame.
+  virtual host::TouchTracker& Touches() = 0;
+  /// The screen's height in pixels (script positions count from the top).
+  virtual int ScreenHeight() const = 0;
+  virtual void PressBack() = 0;
+  virtual void PressLetter(char letter) = 0;
+  virtual void Type(const std::string& text) = 0;
+};
 
 /// What a script needs beyond the engine and fingers; each is set where the build has it.
 struct ScriptDevices {
@@ -73,6 +106,7 @@ class HeadlessScript {
   /// Watches the engine's console from now on (the lines it holds already count too), so that
   /// `expect log` sees every line written, however many the console itself drops.
   HeadlessScript(HeadlessApp& app, ScriptDevices devices);
+  HeadlessScript(ScriptTarget& target, ScriptDevices devices);
   ~HeadlessScript();
   HeadlessScript(const HeadlessScript&) = delete;
   HeadlessScript& operator=(const HeadlessScript&) = delete;
@@ -82,6 +116,10 @@ class HeadlessScript {
   /// Reads and runs a script file; false (logged) when it cannot be read, is not a plain file or
   /// is larger than kMaxScriptBytes.
   bool RunFile(const std::filesystem::path& file, int* failures = nullptr);
+  /// Runs one line (comments already cut), line `number` of its script; false when it failed
+  /// (logged with its number and the reason).
+  bool RunLine(const std::string& line, std::size_t number,
+               const std::filesystem::path& baseFolder = {});
 
  private:
   bool Step(const std::string& line, const std::filesystem::path& base);
@@ -98,12 +136,14 @@ class HeadlessScript {
     return false;
   }
 
-  HeadlessApp& app_;
+  std::unique_ptr<ScriptTarget> owned_;  // the headless app's target, when made from one
+  ScriptTarget& app_;
   ScriptDevices devices_;
   double fps_ = 60.0;
   std::string verb_;    // the step being run
   std::string reason_;  // why it failed, when Step said
   /// Every log line since the last expect, oldest first, and the text they hold.
+  void WatchConsole();
   void Watched(const std::string& line);
   void ForgetWatched();
   std::deque<std::string> watched_;

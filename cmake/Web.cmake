@@ -1,0 +1,76 @@
+# The web build (Emscripten; the `web` preset). Its libraries come from the prefix that
+# tools/web/build-deps.sh builds from Debian's source packages (seconds once it is in the cache;
+# MOCHI_WEB_PREFIX names another). Every object is built with threads and exceptions. The
+# tests of this build are the browser tests (tests/web), so GoogleTest and the benchmarks stay out.
+set(MOCHI_BUILD_TESTS OFF)
+set(MOCHI_BUILD_BENCH OFF)
+
+set(MOCHI_WEB_PREFIX "" CACHE PATH
+    "Prefix of the web build's libraries (empty: the one tools/web/build-deps.sh builds)")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             "${CMAKE_SOURCE_DIR}/tools/web/build-deps.sh"
+             "${CMAKE_SOURCE_DIR}/tools/web/node-emulator.sh")
+if(MOCHI_WEB_PREFIX)
+  set(_web_prefix "${MOCHI_WEB_PREFIX}")
+else()
+  message(STATUS "Web libraries: tools/web/build-deps.sh (the first run builds them, for minutes)")
+  execute_process(COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/build-deps.sh"
+                  OUTPUT_VARIABLE _web_out RESULT_VARIABLE _web_rc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT _web_rc EQUAL 0)
+    message(FATAL_ERROR "tools/web/build-deps.sh failed (${_web_rc})")
+  endif()
+  string(REGEX REPLACE ".*\n" "" _web_prefix "${_web_out}")
+endif()
+if(NOT EXISTS "${_web_prefix}/.complete")
+  message(FATAL_ERROR "No web libraries in ${_web_prefix}")
+endif()
+message(STATUS "Web libraries: ${_web_prefix}")
+
+# First: Emscripten's sysroot has an SDL2 package of its own that asks for its SDL2 port.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${_web_prefix}")
+list(APPEND CMAKE_PREFIX_PATH "${_web_prefix}")
+set(ENV{PKG_CONFIG_LIBDIR} "${_web_prefix}/lib/pkgconfig:${_web_prefix}/share/pkgconfig")
+unset(ENV{PKG_CONFIG_PATH})
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/web/node-emulator.sh")
+
+# -sUSE_SDL=0: Emscripten's default, its built-in SDL 1, would put SDL 1's headers before SDL2's
+# and its JavaScript SDL into the link.
+add_compile_options(-pthread -fexceptions -sUSE_SDL=0)
+# Clang 14 finds the coroutine types in std::experimental (libc++ 13 has no <coroutine>, see
+# host/core/Coroutine.h) and warns at every coroutine that a later clang will not.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_link_options(-pthread -fexceptions -sUSE_SDL=0)
+
+# The resources the app loads (sprite sheets, synthesised sounds and songs, the house ads'
+# pictures) are made by native tools: the asset generator and the atlas packer, built for this
+# machine in a sub-build of the same sources (native/) that writes native/resources.
+include(ExternalProject)
+set(MOCHI_RESOURCES_DIR "${CMAKE_BINARY_DIR}/native/resources")
+# Optimised like the release build, and like it with warnings shown, not errors (GCC's flow
+# warnings at -O3 fire inside the standard library on correct code).
+set(_native_args -DCMAKE_BUILD_TYPE=Release -DMOCHI_WERROR=OFF -DMOCHI_TOOLS_ONLY=ON
+                 -DMOCHI_BUILD_TESTS=OFF -DMOCHI_BUILD_BENCH=OFF)
+foreach(_launcher CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER)
+  if(DEFINED ENV{${_launcher}})
+    list(APPEND _native_args "-D${_launcher}=$ENV{${_launcher}}")
+  endif()
+endforeach()
+ExternalProject_Add(mochi_native_tools
+  SOURCE_DIR "${CMAKE_SOURCE_DIR}"
+  BINARY_DIR "${CMAKE_BINARY_DIR}/native"
+  CMAKE_GENERATOR "${CMAKE_GENERATOR}"
+  CMAKE_ARGS ${_native_args}
+  BUILD_COMMAND "${CMAKE_COMMAND}" --build . --target mochi_resources
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS "${MOCHI_RESOURCES_DIR}/Sprite/.sheets_built"
+                   "${MOCHI_RESOURCES_DIR}/Sounds/.sounds_built"
+                   "${MOCHI_RESOURCES_DIR}/MochiDance/Audio/mochi_bounce.mp3"
+                   "${MOCHI_RESOURCES_DIR}/MochiDance/Audio/happy_hop.mp3"
+  USES_TERMINAL_BUILD ON)
+# The names the rest of the build waits on.
+foreach(_target mochi_art mochi_sounds mochi_dance_songs)
+  add_custom_target(${_target})
+  add_dependencies(${_target} mochi_native_tools)
+endforeach()

@@ -73,3 +73,5 @@ function(mochi_app_scenes)
   target_include_directories(app_scenes PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(app_scenes PUBLIC host ${_libraries} PRIVATE mochi_warnings)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Pch.cmake)

@@ -24,7 +24,8 @@ class ProgressiveVisibility : public host::Component {
   /// Its own image, found at creation.
   host::Ref<host::Image> image;
 
-  /// Finds its image and makes it transparent (colour kept) and, until shown, not touchable.
+  /// Finds its image and makes it transparent (colour kept) and not touchable: it shields what
+  /// lies behind once fully shown, and no longer from the first frame of a hide.
   void Awake() override;
   void Update() override;
 
@@ -32,10 +33,8 @@ class ProgressiveVisibility : public host::Component {
     showing = true;
     animating = true;
   }
-  void Hide() {
-    showing = false;
-    animating = true;
-  }
+  /// Fades out; stops shielding at once.
+  void Hide();
 };
 
 /// The same fade on the colour of its object's world picture. A show ends on its first frame when

@@ -317,6 +317,15 @@ TEST_F(Widgets, AFadedInImageCatchesTouchesAndAFadedOutOneLetsThemThrough) {
   EXPECT_EQ(image.color.a, 0.0f);
   tap();
   EXPECT_EQ(clicks, 1);
+  // A picture fading out shields nothing any more, from the frame it is told to hide.
+  fade->Show();
+  Eighths(8);
+  tap();
+  EXPECT_EQ(clicks, 1);
+  fade->Hide();
+  tap();
+  EXPECT_GT(fade->alpha, 0.0f);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Widgets, AWorldPictureFadesShowsAtOnceAndSwitchesOffAtZero) {

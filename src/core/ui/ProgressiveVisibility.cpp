@@ -19,12 +19,6 @@ void ProgressiveVisibility::Awake() {
   own->raycastTarget = false;  // a transparent picture shields nothing
 }
 
-void ProgressiveVisibility::Hide() {
-  showing = false;
-  animating = true;
-  if (host::Image* own = image.Get()) own->raycastTarget = false;
-}
-
 void ProgressiveVisibility::Update() {
   if (!animating) return;
   host::Image* image = this->image.Get();
@@ -34,16 +28,14 @@ void ProgressiveVisibility::Update() {
     if (alpha >= maxAlpha) {
       alpha = maxAlpha;
       animating = false;
-      if (image) image->raycastTarget = true;  // shown: touches stop here
+      if (image) image->raycastTarget = shields;  // shown: touches stop here
     }
   } else {
-    // On its way out: touches reach what lies behind from the first frame of the fade (a game
-    // starting under a fading menu takes its first finger).
-    if (image) image->raycastTarget = false;
     alpha -= step;
     if (alpha <= 0.0f) {
       alpha = 0.0f;
       animating = false;
+      if (image) image->raycastTarget = false;  // hidden: touches reach what lies behind
     }
   }
   if (image) image->color.a = alpha;

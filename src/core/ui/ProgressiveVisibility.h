@@ -18,14 +18,16 @@ class ProgressiveVisibility : public host::Component {
  public:
   float velocity = 1.0f;
   float maxAlpha = 1.0f;
+  /// Once fully shown the image catches touches (shielding what lies behind) until it has faded
+  /// out again; false: it only dims, and touches pass through it at every moment.
+  bool shields = true;
   float alpha = 0.0f;
   bool showing = false;
   bool animating = false;
   /// Its own image, found at creation.
   host::Ref<host::Image> image;
 
-  /// Finds its image and makes it transparent (colour kept) and not touchable: it shields what
-  /// lies behind once fully shown, and no longer from the first frame of a hide.
+  /// Finds its image and makes it transparent (colour kept) and, until shown, not touchable.
   void Awake() override;
   void Update() override;
 
@@ -33,8 +35,10 @@ class ProgressiveVisibility : public host::Component {
     showing = true;
     animating = true;
   }
-  /// Fades out; stops shielding at once.
-  void Hide();
+  void Hide() {
+    showing = false;
+    animating = true;
+  }
 };
 
 /// The same fade on the colour of its object's world picture. A show ends on its first frame when

@@ -317,14 +317,12 @@ TEST_F(Widgets, AFadedInImageCatchesTouchesAndAFadedOutOneLetsThemThrough) {
   EXPECT_EQ(image.color.a, 0.0f);
   tap();
   EXPECT_EQ(clicks, 1);
-  // A picture fading out shields nothing any more, from the frame it is told to hide.
+  // One that only dims lets touches through even when fully shown.
+  fade->shields = false;
   fade->Show();
   Eighths(8);
+  EXPECT_EQ(fade->alpha, 0.6f);
   tap();
-  EXPECT_EQ(clicks, 1);
-  fade->Hide();
-  tap();
-  EXPECT_GT(fade->alpha, 0.0f);
   EXPECT_EQ(clicks, 2);
 }
 

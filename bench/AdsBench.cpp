@@ -28,7 +28,7 @@ struct BannerHome : mochi::test::SceneFixture {
       auto picture = host::LoadImageFile(app.platform.ResourcePath() / "config" / "ads" /
                                          "mochi_piano_banner.png");
       if (!picture) throw std::runtime_error("the banner's picture is not built");
-      mochi::HouseAdsView::Of(app.engine)
+      mochi::HouseAdsView::InScene(app.engine)
           .ShowBanner(host::Sprite::FromTexture(std::move(picture)), false,
                       static_cast<float>(mochi::TalkingUtils::Manager().SmartBannerSizeToPixels()),
                       [] {});

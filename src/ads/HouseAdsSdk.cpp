@@ -138,7 +138,7 @@ class HouseInterstitial : public InterstitialAd,
     shown_ = true;
     showing_ = true;
     std::weak_ptr<HouseInterstitial> weak = weak_from_this();
-    HouseAdsView::Of(sdk->GetEngine())
+    HouseAdsView::InScene(sdk->GetEngine())
         .ShowInterstitial(
             creative_.picture,
             [weak] {
@@ -153,7 +153,7 @@ class HouseInterstitial : public InterstitialAd,
 
   void Destroy() override {
     if (showing_) {
-      if (auto sdk = sdk_.lock()) HouseAdsView::Of(sdk->GetEngine()).HideInterstitial();
+      if (auto sdk = sdk_.lock()) HouseAdsView::InScene(sdk->GetEngine()).HideInterstitial();
       showing_ = false;
     }
     Kill();
@@ -170,7 +170,7 @@ class HouseInterstitial : public InterstitialAd,
     std::weak_ptr<HouseInterstitial> weak = weak_from_this();
     std::weak_ptr<HouseAdsSdk::Load> load = load_;
     host::SpriteRef picture = creative.picture;
-    HouseAdsView::Of(sdk->GetEngine())
+    HouseAdsView::InScene(sdk->GetEngine())
         .PrepareInterstitial(std::move(picture), [weak, load, creative = std::move(creative)]() mutable {
           auto me = weak.lock();
           if (!me || !*me->alive_ || me->load_ != load.lock() || !me->load_) return;
@@ -191,7 +191,7 @@ class HouseInterstitial : public InterstitialAd,
   void Closed() {
     if (!showing_) return;
     showing_ = false;
-    if (auto sdk = sdk_.lock()) HouseAdsView::Of(sdk->GetEngine()).HideInterstitial();
+    if (auto sdk = sdk_.lock()) HouseAdsView::InScene(sdk->GetEngine()).HideInterstitial();
     host::Log("HouseAds: interstitial '" + unitId_ + "' closed");
     RaiseEvent(*this, [](AdEvents& e) { e.closed.Raise(); });
   }
@@ -241,7 +241,7 @@ class HouseBanner : public BannerView,
  private:
   HouseAdsView* View() const {
     auto sdk = sdk_.lock();
-    return sdk ? &HouseAdsView::Of(sdk->GetEngine()) : nullptr;
+    return sdk ? &HouseAdsView::InScene(sdk->GetEngine()) : nullptr;
   }
   void Draw() {
     HouseAdsView* view = View();

@@ -48,7 +48,7 @@ glm::vec2 FitBox(glm::vec2 room, float aspect) {
 
 }  // namespace
 
-HouseAdsView& HouseAdsView::Of(host::Engine& engine) {
+HouseAdsView& HouseAdsView::InScene(host::Engine& engine) {
   if (auto* view = engine.FindComponent<HouseAdsView>()) return *view;
   host::GameObject& root = host::CreateCanvas(engine, "HouseAds");
   root.GetComponent<host::Canvas>()->sortingOrder = kSortingOrder;

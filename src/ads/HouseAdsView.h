@@ -37,8 +37,9 @@ class HouseAdsView : public host::Component {
   /// Sorting order of the ads' canvas: above every scene canvas.
   static constexpr int kSortingOrder = 30000;
 
-  /// The engine's view, made on first use on a root object "HouseAds" kept across scenes.
-  static HouseAdsView& Of(host::Engine& engine);
+  /// The view found among the scene's objects, or made there on first use, on a root object
+  /// "HouseAds" kept across scenes.
+  static HouseAdsView& InScene(host::Engine& engine);
 
   /// Seconds (unscaled) after an interstitial shows before its close button does.
   float closeButtonDelaySeconds = 1.5f;

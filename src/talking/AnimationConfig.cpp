@@ -8,8 +8,8 @@
 #include "host/core/Engine.h"
 #include "host/core/EnumNames.h"
 #include "host/os/Log.h"
-#include "host/physics/Physics.h"
-#include "host/world/Camera.h"
+#include "host/os/Input.h"
+#include "host/ui/Pick.h"
 #include "host/world/ParticleSystem.h"
 
 namespace mochi {
@@ -47,12 +47,16 @@ void AnimationConfig::Start() {
 void AnimationConfig::Update() {
   const host::Input& input = GetEngine().Input();
   host::Animator* a = animator.Get();
+  // Any finger on the screen, a button's too, keeps the character awake; only a touch that no
+  // button or handler took can poke it.
   if (input.TouchCount() == 0 || (a && a->GetBool("IsTalking"))) {
     SleepCountdown();
     return;
   }
   isWaiting = false;
-  const host::Touch& touch = input.Touches().front();
+  const std::vector<host::Touch> touches = input.UnclaimedTouches();
+  if (touches.empty()) return;
+  const host::Touch& touch = touches.front();
   if (touch.phase == host::TouchPhase::Began) {
     beginTouch = touch.position;
   } else if (touch.phase == host::TouchPhase::Ended) {
@@ -91,12 +95,8 @@ void AnimationConfig::ProcessSwipe(glm::vec2 begin, glm::vec2 end) {
 }
 
 AnimationConfig::TouchZone AnimationConfig::GetTouchZoneFromEvent(glm::vec2 touch) {
-  host::Camera* camera = host::Camera::Main(GetEngine());
-  if (!camera) return TouchZone::None;
-  host::RaycastHit hit;
-  if (!host::Physics::Raycast(GetEngine(), camera->ScreenPointToRay(touch), hit)) {
-    return TouchZone::None;
-  }
+  const host::Picked picked = host::Pick(GetEngine(), touch);
+  if (picked.kind != host::Picked::Kind::Box) return TouchZone::None;
   const std::pair<const host::Ref<host::BoxCollider>*, TouchZone> order[] = {
       {&colliderHead, TouchZone::Head},
       {&colliderBody, TouchZone::Body},
@@ -104,7 +104,7 @@ AnimationConfig::TouchZone AnimationConfig::GetTouchZoneFromEvent(glm::vec2 touc
       {&colliderRightArm, TouchZone::RightArm},
       {&colliderLegs, TouchZone::Legs}};
   for (const auto& [collider, zone] : order) {
-    if (collider->Get() && collider->Get() == hit.collider) return zone;
+    if (collider->Get() && collider->Get() == picked.box.collider) return zone;
   }
   return TouchZone::None;
 }

@@ -102,7 +102,7 @@ class AdsTest : public ::testing::Test {
   /// Waits for the close button and presses it.
   void CloseInterstitial() {
     app.RunSeconds(1.6);
-    ASSERT_TRUE(HouseAdsView::Of(app.engine).CloseButtonShown());
+    ASSERT_TRUE(HouseAdsView::InScene(app.engine).CloseButtonShown());
     TapUi("Interstitial/CloseButton");
     app.RunFrames(3);
   }

@@ -16,7 +16,7 @@ TEST_F(AdsTest, InterstitialsArePacedOverARunOfSceneChanges) {
 
   // Change 0: the splash's ad shows on the way home; the "Splash" placement starts no timer.
   Change("Home");
-  EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown());
+  EXPECT_TRUE(HouseAdsView::InScene(app.engine).InterstitialShown());
   EXPECT_EQ(Scene(), "AdsScene");
   EXPECT_EQ(app.engine.Timers().Pending(), 0u);
   EXPECT_FALSE(loader.canShowInterstitial);
@@ -49,7 +49,7 @@ TEST_F(AdsTest, InterstitialsArePacedOverARunOfSceneChanges) {
   ASSERT_TRUE(loader.canShowInterstitial);
   Change("Home");
   const double shownAt = app.engine.Clock().UnscaledTimeDouble();
-  EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown());
+  EXPECT_TRUE(HouseAdsView::InScene(app.engine).InterstitialShown());
   EXPECT_EQ(app.engine.Timers().Pending(), 1u);
   CloseInterstitial();
   EXPECT_EQ(Scene(), "Home");
@@ -69,7 +69,7 @@ TEST_F(AdsTest, InterstitialsArePacedOverARunOfSceneChanges) {
   // Sixty seconds after it: shown.
   Wait(31);
   Change("Room");
-  EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown());
+  EXPECT_TRUE(HouseAdsView::InScene(app.engine).InterstitialShown());
   CloseInterstitial();
   EXPECT_EQ(Scene(), "Room");
   EXPECT_EQ(loader.timesSceneChange, 8);

@@ -93,7 +93,7 @@ TEST(AdsScreens, TheBannerSitsAtTheBottomAndTheInterstitialCoversAllWithALateClo
     return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
   };
   // The banner: flush with the bottom edge, the shipped creative (Mochi Piano's pink) in it.
-  const glm::vec4 band = HouseAdsView::Of(engine).BannerPixels();
+  const glm::vec4 band = HouseAdsView::InScene(engine).BannerPixels();
   EXPECT_EQ(band.y + band.w, 1920.0f);
   EXPECT_EQ(band.w, 236.0f);  // 90 points at 420 dpi
   const glm::u8vec4 tint{0xFD, 0xE4, 0xEE, 255};

@@ -24,7 +24,7 @@ class HouseAdsGateTest : public AdsTest {
 TEST_F(HouseAdsGateTest, ABannerTapOpensItsLinkOnlyOnceTheGateIsPassed) {
   AdsLoader& loader = Loader();
   loader.LoadBanner();
-  ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+  ASSERT_TRUE(Until([&] { return HouseAdsView::InScene(app.engine).BannerShown(); }));
   const char* leaving = "--->ADS HandleAdLeavingApplicationBanner event received";
 
   // Cancelled, then answered wrong: nothing opens, the SDK says nothing.
@@ -63,7 +63,7 @@ TEST_F(HouseAdsGateTest, TheGateComesOverAShownInterstitialAndPassingItOpensTheA
   app.RunFrames(3);
   EXPECT_EQ(Opened(), std::vector<std::string>{"https://example.com/apps/mochi-piano"});
   EXPECT_EQ(Console().Count("--->ADS HandleAdLeavingApplication event received"), 1);
-  EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown()) << "the ad stays until closed";
+  EXPECT_TRUE(HouseAdsView::InScene(app.engine).InterstitialShown()) << "the ad stays until closed";
 }
 
 }  // namespace

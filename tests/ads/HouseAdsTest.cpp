@@ -58,7 +58,7 @@ TEST_F(AdsTest, ASlowAnswerNeverHoldsTheTransitionBack) {
   EXPECT_FALSE(loader.isLoadedInterstitial);
   ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
   Change("Home");  // the late ad is held and shown at the next change
-  EXPECT_TRUE(HouseAdsView::Of(app.engine).InterstitialShown());
+  EXPECT_TRUE(HouseAdsView::InScene(app.engine).InterstitialShown());
 }
 
 TEST_F(AdsTest, TheBannerSitsAtItsEdgeAcrossTheScreen) {
@@ -68,7 +68,7 @@ TEST_F(AdsTest, TheBannerSitsAtItsEdgeAcrossTheScreen) {
   loader.isBannerTop = false;
   loader.LoadBanner();
   EXPECT_EQ(loader.bannerViewHeight, 90.0f);  // 540 x 960 at 160 dpi: 960 points, 90 points
-  ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+  ASSERT_TRUE(Until([&] { return HouseAdsView::InScene(app.engine).BannerShown(); }));
   EXPECT_TRUE(Console().Contains("--->ADS HandleAdLoadedBanner event received"));
   EXPECT_EQ(loader.GetBannerHeightInPixels(), 90);
   EXPECT_TRUE(Console().Contains("bannerView: 90"));
@@ -89,7 +89,7 @@ TEST_F(AdsTest, TheBannerSitsAtItsEdgeAcrossTheScreen) {
 
   loader.ToggleBanner(false);
   EXPECT_TRUE(Console().Contains("--->ADS banner toggle, visible? False"));
-  EXPECT_FALSE(HouseAdsView::Of(app.engine).BannerShown());
+  EXPECT_FALSE(HouseAdsView::InScene(app.engine).BannerShown());
   loader.LoadBanner();  // one banner per process
   EXPECT_EQ(server.Requests("/files/ads/unit-banner.json"), 1);
 }
@@ -184,7 +184,7 @@ TEST_F(AdsTest, ATapOpensTheCreativesLinkOnlyWhenItIsHttpOrHttps) {
     loader.bannerView.reset();
     (*DataManager::Manager().adsConfigParameters)["banner"] = name;
     loader.LoadBanner();
-    ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+    ASSERT_TRUE(Until([&] { return HouseAdsView::InScene(app.engine).BannerShown(); }));
     app.platform.os.openedUrls.clear();
     Console().Clear();
     TapUi("Banner");
@@ -199,7 +199,7 @@ TEST_F(AdsTest, ATapOpensTheCreativesLinkOnlyWhenItIsHttpOrHttps) {
 TEST_F(AdsTest, BackFromABannersLinkTheBannerReportsClosed) {
   AdsLoader& loader = Loader();
   loader.LoadBanner();
-  ASSERT_TRUE(Until([&] { return HouseAdsView::Of(app.engine).BannerShown(); }));
+  ASSERT_TRUE(Until([&] { return HouseAdsView::InScene(app.engine).BannerShown(); }));
   TapUi("Banner");
   app.RunFrames(2);
   EXPECT_TRUE(Console().Contains("--->ADS HandleAdOpenedBanner event received"));
@@ -216,7 +216,7 @@ TEST_F(AdsTest, TheInterstitialsCloseButtonComesAfterAMomentAndItsPictureOpensTh
   ASSERT_TRUE(Until([&] { return loader.isLoadedInterstitial; }));
   ASSERT_TRUE(loader.ShowInterstitial());
   app.RunSeconds(1.0);
-  HouseAdsView& view = HouseAdsView::Of(app.engine);
+  HouseAdsView& view = HouseAdsView::InScene(app.engine);
   EXPECT_TRUE(view.InterstitialShown());
   EXPECT_FALSE(view.CloseButtonShown());
   TapUi("Interstitial/Picture");
@@ -254,7 +254,7 @@ TEST_F(AdsTest, ShownAgainWithTheSameCreativeTheBannerKeepsItsFittedPicture) {
     auto texture = host::Texture::Create(200, 50, host::PixelFormat::RGBA8);
     return host::Sprite::FromTexture(std::move(texture));
   };
-  HouseAdsView& view = HouseAdsView::Of(app.engine);
+  HouseAdsView& view = HouseAdsView::InScene(app.engine);
   const host::SpriteRef first = creative();
   view.ShowBanner(first, false, 150.0f, [] {});
   app.Step();
@@ -279,7 +279,7 @@ namespace {
 
 TEST_F(AdsTest, AnInterstitialIsFittedWhenItLoadsSoItsShowOnlySwapsPictures) {
   AdsLoader& loader = Loader();
-  HouseAdsView& view = HouseAdsView::Of(app.engine);
+  HouseAdsView& view = HouseAdsView::InScene(app.engine);
   host::Image& picture =
       *app.engine.Find("HouseAds/Interstitial/Picture")->GetComponent<host::Image>();
   const float scale = view.GetComponent<host::Canvas>()->ScaleFactor();

@@ -64,8 +64,15 @@ class Reactions : public mochi::test::TalkingFixture {
   glm::vec2 ScreenPointOf(const host::BoxCollider& box) {
     return TouchPoint(box.Object().WorldPosition());
   }
-  /// A finger down at `from`, moved to `to`, lifted there, a frame each.
+  /// Until the scene's curtain has slid open: while it covers Mochi it shields him from taps.
+  void WaitForCurtain() {
+    host::GameObject* curtain = app.engine.FindByName("Cortinilla");
+    ASSERT_TRUE(curtain);
+    ASSERT_TRUE(RunUntil([&] { return !curtain->ActiveInHierarchy(); }, 2.0));
+  }
+  /// A finger down at `from`, moved to `to`, lifted there, a frame each (once the curtain is open).
   void Swipe(glm::vec2 from, glm::vec2 to) {
+    WaitForCurtain();
     app.platform.touches.Down(0, from);
     app.Step();
     app.platform.touches.Move(0, to);
@@ -84,6 +91,9 @@ class Reactions : public mochi::test::TalkingFixture {
 
 TEST_F(Reactions, EachZoneFoundByRayCastPlaysOneOfItsReactionsWithItsSound) {
   const Zone zones[] = {Zone::Head, Zone::Body, Zone::LeftArm, Zone::RightArm, Zone::Legs};
+  // The closed curtain covers Mochi: no zone is found through it.
+  EXPECT_EQ(reactions->GetTouchZoneFromEvent(ScreenPointOf(Volume(Zone::Body))), Zone::None);
+  WaitForCurtain();
   for (Zone zone : zones) {
     const glm::vec2 at = ScreenPointOf(Volume(zone));
     EXPECT_EQ(reactions->GetTouchZoneFromEvent(at), zone) << mochi::AnimationConfig::ZoneName(zone);

@@ -28,7 +28,7 @@ void ProgressiveVisibility::Update() {
     if (alpha >= maxAlpha) {
       alpha = maxAlpha;
       animating = false;
-      if (image) image->raycastTarget = true;  // shown: touches stop here
+      if (image) image->raycastTarget = shields;  // shown: touches stop here
     }
   } else {
     alpha -= step;

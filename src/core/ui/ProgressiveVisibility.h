@@ -18,6 +18,9 @@ class ProgressiveVisibility : public host::Component {
  public:
   float velocity = 1.0f;
   float maxAlpha = 1.0f;
+  /// Once fully shown the image catches touches (shielding what lies behind) until it has faded
+  /// out again; false: it only dims, and touches pass through it at every moment.
+  bool shields = true;
   float alpha = 0.0f;
   bool showing = false;
   bool animating = false;

@@ -40,7 +40,7 @@ GameRandom& GameRandom::Make(host::Engine& engine, std::optional<std::uint64_t> 
   return random;
 }
 
-GameRandom& GameRandom::Of(host::Engine& engine) {
+GameRandom& GameRandom::InScene(host::Engine& engine) {
   if (GameRandom* random = engine.FindComponent<GameRandom>()) return *random;
   host::Log("This scene has no random source of its own: one seeded from the clock is made");
   auto& made = engine.CreateObject("GameRandom").AddComponent<GameRandom>();

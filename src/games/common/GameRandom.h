@@ -35,9 +35,10 @@ class GameRandom : public host::Component {
   /// seed is logged as "<game>: random seed N", so a run can be replayed.
   static GameRandom& Make(host::Engine& engine, std::optional<std::uint64_t> seed,
                           const std::string& game);
-  /// The scene's source: the first GameRandom of the scene. When the scene has none, one is made
-  /// on an object "GameRandom" (seeded from the clock) and the making is logged.
-  static GameRandom& Of(host::Engine& engine);
+  /// The scene's source, searched among the scene's objects: the first GameRandom. When the
+  /// scene has none, one is made on an object "GameRandom" (seeded from the clock) and the
+  /// making is logged.
+  static GameRandom& InScene(host::Engine& engine);
 
  private:
   std::mt19937_64 engine_{0};

@@ -108,6 +108,9 @@ ProgressiveVisibility& Backdrop(host::Engine& engine, host::GameObject& canvasOb
   auto& fade = backdrop.AddComponent<ProgressiveVisibility>();
   fade.velocity = 3.0f;
   fade.maxAlpha = maxAlpha;
+  // It dims the field; the menus' panels take their own touches, and a finger already resting
+  // on the field when the play begins is the game's.
+  fade.shields = false;
   backdrop.SetActive(false);
   return fade;
 }

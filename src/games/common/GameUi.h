@@ -75,7 +75,7 @@ host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject
 host::GameObject& Ribbon(host::Engine& engine, host::GameObject& panel);
 
 /// The backdrop behind the menus ("UiBackground", over the whole canvas): Mochi's plum, fading
-/// in to `maxAlpha`; switched off until a menu shows it.
+/// in to `maxAlpha`; switched off until a menu shows it. It only dims: touches pass through it.
 ProgressiveVisibility& Backdrop(host::Engine& engine, host::GameObject& canvasObject,
                                 float maxAlpha);
 

@@ -12,6 +12,7 @@
 #include "games/drop/Drop_AudioManager.h"
 #include "games/drop/Player.h"
 #include "host/core/Engine.h"
+#include "host/os/Input.h"
 #include "host/os/Log.h"
 #include "host/world/Camera.h"
 
@@ -57,10 +58,12 @@ void Drop_Game::ResizeScreen() {
 
 void Drop_Game::Update() {
   host::Engine& engine = GetEngine();
-  const std::vector<host::Touch>& touches = engine.Input().Touches();
+  const host::Input& input = engine.Input();
+  // Fingers on the field steer; a finger on a button (or one a handler took) never does.
+  const std::vector<host::Touch> touches = input.UnclaimedTouches();
   // The order fingers went down in: a finger that went down this frame goes last.
   std::erase_if(fingers_, [&](int id) {
-    const host::Touch* t = engine.Input().FindTouch(id);
+    const host::Touch* t = input.FindUnclaimedTouch(id);
     return !t || t->phase == host::TouchPhase::Ended || t->phase == host::TouchPhase::Canceled;
   });
   for (const host::Touch& t : touches) {
@@ -70,7 +73,7 @@ void Drop_Game::Update() {
     }
   }
   if (isPlaying && !fingers_.empty()) {
-    if (const host::Touch* last = engine.Input().FindTouch(fingers_.back())) MoveTo(last->position);
+    if (const host::Touch* last = input.FindUnclaimedTouch(fingers_.back())) MoveTo(last->position);
   }
   if (engine.Input().BackPressed()) {
     host::Log("Back key in the drop game: leaving");

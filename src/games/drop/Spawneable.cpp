@@ -14,7 +14,7 @@ constexpr float kDegreesToRadians = 0.017453292f;
 
 GameRandom& Spawneable::Random() {
   if (GameRandom* own = random.Get()) return *own;
-  GameRandom& scene = GameRandom::Of(GetEngine());
+  GameRandom& scene = GameRandom::InScene(GetEngine());
   random = scene.RefAs<GameRandom>();
   return scene;
 }

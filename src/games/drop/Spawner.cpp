@@ -20,7 +20,7 @@ void Spawner::Awake() {
 
 GameRandom& Spawner::Random() {
   if (GameRandom* own = random.Get()) return *own;
-  GameRandom& scene = GameRandom::Of(GetEngine());
+  GameRandom& scene = GameRandom::InScene(GetEngine());
   random = scene.RefAs<GameRandom>();
   return scene;
 }

@@ -12,7 +12,7 @@
 #include "host/core/Engine.h"
 #include "host/os/Input.h"
 #include "host/os/Log.h"
-#include "host/physics/Physics.h"
+#include "host/ui/Pick.h"
 #include "host/world/Camera.h"
 
 namespace mochi {
@@ -41,7 +41,8 @@ void Hearts_Game::Start() {
 void Hearts_Game::Update() {
   host::Engine& engine = GetEngine();
   if (isPlaying) {
-    const std::vector<host::Touch>& touches = engine.Input().Touches();
+    // Fingers on the plates, not the ones a button took.
+    const std::vector<host::Touch> touches = engine.Input().UnclaimedTouches();
     for (std::size_t i = 0; i < touches.size() && i <= 2; ++i) {
       HandleTouch(static_cast<int>(i), touches[i]);
     }
@@ -91,10 +92,10 @@ void Hearts_Game::HandleTouch(int index, const host::Touch& touch) {
   if (index < 0 || index > 2) return;
   const host::Camera* view = camara.Get();
   if (!view) return;
-  host::RaycastHit hit;
-  const bool hitSomething =
-      host::Physics::Raycast(GetEngine(), view->ScreenPointToRay(touch.position), hit);
-  const CollisioningOn plate = hitSomething ? PlateOf(hit.collider) : CollisioningOn::NONE;
+  // A finger slid over a UI picture meets no box: it keeps what it holds.
+  const host::Picked picked = host::Pick(GetEngine(), touch.position, view);
+  const bool hitSomething = picked.kind == host::Picked::Kind::Box;
+  const CollisioningOn plate = hitSomething ? PlateOf(picked.box.collider) : CollisioningOn::NONE;
   CollisioningOn& held = touchCollisioningOnList[static_cast<std::size_t>(index)];
   if (touch.phase == host::TouchPhase::Ended) {
     if (ProgressiveVisibility3D* fade = Visibility(plate)) fade->Hide();

@@ -16,7 +16,7 @@ void Hearts_Light::Start() {
 float Hearts_Light::Draw(float max) {
   GameRandom* source = random.Get();
   if (!source) {
-    source = &GameRandom::Of(GetEngine());
+    source = &GameRandom::InScene(GetEngine());
     random = source->RefAs<GameRandom>();
   }
   return source->Range(randomMin, max);

@@ -33,7 +33,7 @@ void Hearts_Player::Dance() {
   if (listaAnimaciones.empty()) return;
   GameRandom* source = random.Get();
   if (!source) {
-    source = &GameRandom::Of(GetEngine());
+    source = &GameRandom::InScene(GetEngine());
     random = source->RefAs<GameRandom>();
   }
   const int pick = source->Integer(0, static_cast<int>(listaAnimaciones.size()) - 1);

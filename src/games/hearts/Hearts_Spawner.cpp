@@ -45,7 +45,7 @@ void Hearts_Spawner::NextSpawn() {
   const HeartsDifficulty d = DifficultyOf(level);
   GameRandom* source = random.Get();
   if (!source) {
-    source = &GameRandom::Of(GetEngine());
+    source = &GameRandom::InScene(GetEngine());
     random = source->RefAs<GameRandom>();
   }
   nextSpawn = GetEngine().Clock().Time() + source->Range(d.minPause, d.maxPause);

@@ -20,7 +20,7 @@ void reset::OnMouseUp() {
 }
 
 void reset::ResetPuzzle() {
-  GameRandom& random = GameRandom::Of(GetEngine());
+  GameRandom& random = GameRandom::InScene(GetEngine());
   std::vector<host::GameObject*> points;
   for (const host::Ref<host::GameObject>& point : positionPoints) {
     if (host::GameObject* p = point.Get()) points.push_back(p);

@@ -11,6 +11,11 @@ const Touch* Input::FindTouch(int fingerId) const {
   return nullptr;
 }
 
+const Touch* Input::FindUnclaimedTouch(int fingerId) const {
+  const Touch* t = FindTouch(fingerId);
+  return t && !t->claimed ? t : nullptr;
+}
+
 bool Input::BackPressed() const {
   return std::any_of(keys_.begin(), keys_.end(), [](const KeyPress& k) { return k.key == Key::Back; });
 }

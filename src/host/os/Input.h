@@ -16,8 +16,8 @@ struct Touch {
   glm::vec2 position{0.0f};
   glm::vec2 deltaPosition{0.0f};
   TouchPhase phase = TouchPhase::Began;
-  /// Taken by a UI element or a world object under it (from the frame it went down until it
-  /// ends); the scene's own touch readers leave claimed touches alone.
+  /// Taken by pointer routing: by the UI element it went down on or the world object whose
+  /// pointer handler took it, from the frame it went down until the frame it ends.
   bool claimed = false;
 };
 
@@ -30,13 +30,21 @@ struct KeyPress {
 
 class Input {
  public:
-  /// Touches of this frame, in finger order. A finger that went down and up within one frame
-  /// reports Began in that frame and Ended in the next.
+  /// Every touch of this frame, in finger order, claimed or not: for a handler following the
+  /// finger it took, or for what counts any finger (a resting finger keeps the character
+  /// awake); a scene's reader of taps and drags reads UnclaimedTouches() instead.
+  /// A finger that went down and up within one frame reports Began in that frame and Ended in
+  /// the next.
   const std::vector<Touch>& Touches() const { return touches_; }
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch* FindTouch(int fingerId) const;
-  /// This frame's touches that no UI element or world object took.
+  /// This frame's touches that no UI element and no world object's pointer handler has claimed
+  /// this frame (pointer routing runs first in the Input phase), in finger order. The scene's
+  /// own touch readers (taps on the character, fingers steering a game) read these only, so a
+  /// tap on a button never also reaches the scene behind it; what a touch met is host::Pick's.
   std::vector<Touch> UnclaimedTouches() const;
+  /// The unclaimed touch of that finger this frame, or null (claimed or absent).
+  const Touch* FindUnclaimedTouch(int fingerId) const;
   /// Pointer routing: marks a finger's touch of this frame as taken.
   void Claim(int fingerId);
   /// Keys pressed this frame.

@@ -10,7 +10,7 @@
 // without such a handler hears nothing (and no missing-receiver error is written).
 //
 // Shapes (Collider2D.h) register while enabled and active; the engine makes Physics2D at start.
-// Shapes also make world objects touchable: see PointerRouter.
+// Shapes also make world objects touchable: see host::Pick (ui/Pick.h) and PointerRouter.
 
 #include <vector>
 

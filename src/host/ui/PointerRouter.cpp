@@ -4,16 +4,27 @@
 #include <functional>
 
 #include "host/os/Input.h"
-#include "host/physics/Physics2D.h"
-#include "host/render/RenderSystem.h"
-#include "host/render/RenderView.h"
 #include "host/render/ScreenLayer.h"
+#include "host/ui/Pick.h"
 
 namespace host {
 
 namespace {
 PointerHandler* AsHandler(Component* c) {
   return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
+
+constexpr const char* kWorldPointerCalls[] = {"OnMouseDown", "OnMouseDrag", "OnMouseUp",
+                                              "OnMouseUpAsButton"};
+
+/// Whether a component of the object answers one of the world pointer calls.
+bool TakesWorldPointer(const GameObject& object) {
+  for (const auto& c : object.Components()) {
+    for (const char* name : kWorldPointerCalls) {
+      if (c->Handlers().Find(name)) return true;
+    }
+  }
+  return false;
 }
 }  // namespace
 
@@ -26,28 +37,7 @@ PointerRouter::~PointerRouter() {
 }
 
 Component* PointerRouter::RaycastUi(glm::vec2 screen) const {
-  std::vector<ScreenLayer*> layers = engine_.Service<RenderSystem>().TopLayers();
-  std::stable_sort(layers.begin(), layers.end(), [](const ScreenLayer* a, const ScreenLayer* b) {
-    return a->sortingOrder > b->sortingOrder;
-  });
-  for (ScreenLayer* layer : layers) {
-    if (Component* hit = layer->Raycast(screen)) return hit;
-  }
-  return nullptr;
-}
-
-GameObject* PointerRouter::WorldObjectAt(glm::vec2 screen, bool onWorldPlane) const {
-  Physics2D& physics = engine_.Service<Physics2D>();
-  RenderView* view = engine_.Service<RenderSystem>().MainView();
-  if (!view) return nullptr;
-  const Ray ray = view->ScreenPointToRay(screen);
-  glm::vec3 point = ray.origin;
-  // Presses meet the world plane z = 0 under a perspective view; releases (and every pointer
-  // under an orthographic view) use the ray's origin.
-  if (onWorldPlane && !view->View().orthographic && std::abs(ray.direction.z) > 1e-6f) {
-    point = ray.At(-ray.origin.z / ray.direction.z);
-  }
-  return physics.ObjectAt(glm::vec2(point));
+  return PickUi(engine_, screen);
 }
 
 Component* PointerRouter::HandlerFor(Component* hit) const {
@@ -127,7 +117,8 @@ void PointerRouter::Began(const Touch& touch) {
   Press press;
   press.fingerId = touch.fingerId;
   press.pressPosition = touch.position;
-  Component* hit = RaycastUi(touch.position);
+  const Picked picked = Pick(engine_, touch.position);
+  Component* hit = picked.kind == Picked::Kind::Ui ? picked.ui : nullptr;
   Component* handler = hit ? HandlerFor(hit) : nullptr;
   // A press anywhere but the focused field ends its editing.
   if (Component* focused = focus_.Get(); focused && focused != handler) {
@@ -146,12 +137,13 @@ void PointerRouter::Began(const Touch& touch) {
     }
     return;
   }
-  // The world: the pointer is the first finger down.
+  // The world: the pointer is the first finger down on a shape whose object answers it. A
+  // shape nobody answers (a trigger area, a slot) leaves the finger to the scene's readers.
   const bool pointerFree = std::none_of(presses_.begin(), presses_.end(),
                                         [](const Press& p) { return p.world.Get() != nullptr; });
-  if (!pointerFree) return;
-  GameObject* object = WorldObjectAt(touch.position, true);
-  if (!object) return;
+  if (!pointerFree || picked.kind != Picked::Kind::Shape) return;
+  GameObject* object = picked.Object();
+  if (!TakesWorldPointer(*object)) return;
   press.world = object->GetRef();
   presses_.push_back(press);
   engine_.Input().Claim(touch.fingerId);
@@ -188,7 +180,7 @@ void PointerRouter::Ended(const Touch& touch, Press& press, bool canceled) {
   if (GameObject* world = press.world.Get()) {
     auto ref = world->GetRef();
     SendIfHandled(*world, "OnMouseUp", touch.fingerId);
-    if (!canceled && ref.Get() && WorldObjectAt(touch.position, false) == ref.Get()) {
+    if (!canceled && ref.Get() && Pick(engine_, touch.position).Object() == ref.Get()) {
       SendIfHandled(*ref.Get(), "OnMouseUpAsButton", touch.fingerId);
     }
     return;
@@ -199,7 +191,7 @@ void PointerRouter::Ended(const Touch& touch, Press& press, bool canceled) {
   auto ref = handler->GetRef();
   AsHandler(handler)->OnPointerUp(e);
   if (canceled || press.handedToDrag || !ref.Get()) return;
-  Component* hit = RaycastUi(touch.position);
+  Component* hit = PickUi(engine_, touch.position);
   if (hit && HandlerFor(hit) == ref.Get()) AsHandler(ref.Get())->OnPointerClick(e);
 }
 

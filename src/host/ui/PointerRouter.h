@@ -1,17 +1,21 @@
 #pragma once
-// Pointer routing, in the Input phase of every frame (right after the platform's input):
+// Pointer routing, in the Input phase of every frame (right after the platform's input). What a
+// finger touches is host::Pick's answer (Pick.h): UI first, then 2D shapes, then 3D boxes.
 //
-// A finger that goes down on the topmost UI picture that catches touches (overlay canvases by
-// decreasing sorting order, later siblings first) goes to the nearest PointerHandler at or
-// above that picture — or to nothing, when there is none: the picture still shields what lies
-// behind it. Otherwise the first finger (the pointer) goes to the world object under it with a
-// 2D shape, seen through the main camera: that object receives "OnMouseDown" when the pointer
-// goes down on it, "OnMouseDrag" every frame while it is held after that, and "OnMouseUp" when
-// it is released, wherever that is ("OnMouseUpAsButton" too when released over it) — by name,
-// to the components that answer them, with the finger's id as the int argument (a handler that
-// takes none is called all the same). While one finger holds a world object, other fingers
-// reach no world object: the one that took it keeps it until it is lifted. A finger taken either way is claimed on Input for as long
-// as it is down; the scene's own touch readers read the touches nobody claimed.
+// A finger that goes down on a touch-catching UI picture goes to the nearest PointerHandler at
+// or above that picture — or to nothing, when there is none: the picture still shields what lies
+// behind it. Otherwise the first finger (the pointer) goes to the world object of the 2D shape
+// under it, when a component of that object answers a world pointer call: the object receives
+// "OnMouseDown" when the pointer goes down on it, "OnMouseDrag" every frame while it is held after
+// that, and "OnMouseUp" when it is released, wherever that is ("OnMouseUpAsButton" too when
+// released over it) — by name, to the components that answer them, with the finger's id as the
+// int argument (a handler that takes none is called all the same). While one finger holds a
+// world object, other fingers reach no world object: the one that took it keeps it until it is
+// lifted.
+//
+// A finger taken either way is claimed on Input from the frame it goes down until the frame it
+// ends, both included; the scene's own touch readers read Input::UnclaimedTouches(). A finger on
+// a shape nobody answers (a trigger area), on a 3D box or on nothing is left unclaimed.
 
 #include <vector>
 
@@ -23,8 +27,8 @@
 
 namespace host {
 
-/// The engine makes it at start. It reads the screen layers and the main view from the render
-/// system and the 2D shapes from Physics2D; it walks no scene of its own.
+/// The engine makes it at start. It asks host::Pick what a finger touches; it walks no scene of
+/// its own.
 class PointerRouter {
  public:
   explicit PointerRouter(Engine& engine);
@@ -35,7 +39,7 @@ class PointerRouter {
   /// A press that moves further than this (pixels) inside a scroll view scrolls it instead.
   float dragThreshold = 12.0f;
 
-  /// The topmost touch-catching UI picture (a Graphic) at a screen point, or null.
+  /// The topmost touch-catching UI picture (a Graphic) at a screen point, or null (PickUi).
   Component* RaycastUi(glm::vec2 screen) const;
   /// Whether that finger went down on UI (and is still down).
   bool IsOverUi(int fingerId) const;
@@ -56,8 +60,6 @@ class PointerRouter {
     bool handedToDrag = false;
   };
   Component* HandlerFor(Component* hit) const;
-  /// The world object under a screen point (through the main view), with a 2D shape; or null.
-  GameObject* WorldObjectAt(glm::vec2 screen, bool onWorldPlane) const;
   Component* DragTakerAbove(Component* handler) const;
   void Began(const Touch& touch);
   void Held(const Touch& touch, Press& press);

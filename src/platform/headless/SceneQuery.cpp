@@ -12,10 +12,9 @@
 #include "host/core/GameObject.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics.h"
-#include "host/physics/Physics2D.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
-#include "host/ui/PointerRouter.h"
+#include "host/ui/Pick.h"
 #include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/world/Camera.h"
@@ -153,25 +152,10 @@ bool Within(const host::GameObject* o, const host::GameObject& root) {
   return false;
 }
 
-/// What a finger going down at `p` reaches first, as pointer routing and the scene's own ray
-/// casts would: the topmost UI picture, else the topmost 2D shape, else the nearest box.
+/// What a finger going down at `p` reaches first, as pointer routing and the scene's own touch
+/// readers see it.
 const host::GameObject* ReachedAt(host::Engine& engine, glm::vec2 p) {
-  if (auto* router = engine.TryService<host::PointerRouter>()) {
-    if (host::Component* hit = router->RaycastUi(p)) return &hit->Object();
-  }
-  host::Camera* camera = host::Camera::Main(engine);
-  if (!camera) return nullptr;
-  const host::Ray ray = camera->ScreenPointToRay(p);
-  glm::vec3 onPlane = ray.origin;
-  if (!camera->orthographic && std::abs(ray.direction.z) > 1e-6f) {
-    onPlane = ray.At(-ray.origin.z / ray.direction.z);
-  }
-  if (auto* shapes = engine.TryService<host::Physics2D>()) {
-    if (host::GameObject* o = shapes->ObjectAt(glm::vec2(onPlane))) return o;
-  }
-  host::RaycastHit hit;
-  if (host::Physics::Raycast(engine, ray, hit)) return &hit.collider->Object();
-  return nullptr;
+  return host::Pick(engine, p).Object();
 }
 
 std::string Whole(float v) { return std::to_string(static_cast<long>(std::lround(v))); }

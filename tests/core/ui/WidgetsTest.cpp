@@ -317,6 +317,13 @@ TEST_F(Widgets, AFadedInImageCatchesTouchesAndAFadedOutOneLetsThemThrough) {
   EXPECT_EQ(image.color.a, 0.0f);
   tap();
   EXPECT_EQ(clicks, 1);
+  // One that only dims lets touches through even when fully shown.
+  fade->shields = false;
+  fade->Show();
+  Eighths(8);
+  EXPECT_EQ(fade->alpha, 0.6f);
+  tap();
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Widgets, AWorldPictureFadesShowsAtOnceAndSwitchesOffAtZero) {

@@ -269,7 +269,7 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
   ASSERT_EQ(shuffle.positionPoints.size(), 18u);
   std::set<std::vector<float>> seen;
   for (int run = 0; run < 5; ++run) {
-    GameRandom::Of(room.app.engine).Seed(static_cast<std::uint64_t>(run));
+    GameRandom::InScene(room.app.engine).Seed(static_cast<std::uint64_t>(run));
     shuffle.ResetPuzzle();
     std::set<std::string> used;
     for (auto& ref : shuffle.piezas) {
@@ -312,7 +312,7 @@ TEST(PuzzleRoomTest, ShuffledPiecesLieSideBySideInTheTrayNoPictureOverAnother) {
       float size = 0.0f;
       for (int run = 0; run < 4; ++run) {
         SCOPED_TRACE(puzzle + " shuffle " + std::to_string(run));
-        GameRandom::Of(room.app.engine).Seed(static_cast<std::uint64_t>(run));
+        GameRandom::InScene(room.app.engine).Seed(static_cast<std::uint64_t>(run));
         shuffle.ResetPuzzle();
         std::vector<glm::vec4> boxes;  // min x, min y, max x, max y in the container
         for (auto& ref : shuffle.piezas) {

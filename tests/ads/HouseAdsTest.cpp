@@ -143,7 +143,7 @@ TEST_F(AdsTest, ACreativeAndItsAdMarkAreWordedInTheDeviceLanguage) {
     ASSERT_TRUE(Until([&] { return got.has_value(); }));
     ASSERT_TRUE(got->picture && got->picture->texture);
     EXPECT_EQ(got->picture->texture->At(45, 80), c.colour);
-    HouseAdsView& view = HouseAdsView::Of(app.engine);
+    HouseAdsView& view = HouseAdsView::InScene(app.engine);
     view.ShowInterstitial(got->picture, {}, {});
     host::GameObject* mark = app.engine.Find("HouseAds/Interstitial/AdMark/Text");
     ASSERT_TRUE(mark);

@@ -2,7 +2,8 @@
 # The whole test suite: installs what is missing, checks the include layers (tools/check-layers.py),
 # builds the debug and sanitizer builds, runs every test of both, builds the release app as the
 # run command does in an empty build folder and listens to it (tools/check-app-build.py), and
-# builds the benchmarks (what the figures use) so that they keep building.
+# builds the benchmarks (what the figures use) so that they keep building, then the web bundle
+# and its browser tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/build-app.sh
@@ -28,3 +29,9 @@ tools/check-app-build.py "$app_dir"
 [ "$app_dir" = build/release ] || rm -rf "$app_dir"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target mochi mochi_bench
+# The browser build (its libraries built once from Debian's source packages into a cache, see
+# tools/web/build-deps.sh) and the browser tests: Debian's headless chromium steered over the
+# DevTools protocol (tests/web; the native debug build above is their reference picture).
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+(cd tests/web && npm ci --no-audit --no-fund && node --test)

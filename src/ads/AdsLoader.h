@@ -18,10 +18,7 @@
 #include <string>
 
 #include "ads/AdsSdk.h"
-
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -6,10 +6,7 @@
 #include <string>
 
 #include "host/core/Component.h"
-
-namespace host {
-class SceneManager;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

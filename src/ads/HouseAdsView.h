@@ -11,15 +11,10 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
 #include "host/ui/Image.h"
 #include "host/ui/PointerHandler.h"
-
-namespace host {
-class Engine;
-class GameObject;
-class Text;
-}  // namespace host
 
 namespace mochi {
 

@@ -15,10 +15,7 @@
 #include <string_view>
 
 #include "analytics/AnalyticsSdk.h"
-
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -10,10 +10,7 @@
 #include <string>
 
 #include "analytics/AnalyticsSdk.h"
-
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -3,10 +3,7 @@
 
 #include <string>
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 /// Registers the builders of all the app's scenes, in the order of the scene list
 /// (src/app/CMakeLists.txt; the build makes this function from it).

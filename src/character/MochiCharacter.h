@@ -14,14 +14,8 @@
 #include <glm/glm.hpp>
 
 #include "character/MochiRig.h"
+#include "host/fwd.h"
 #include "host/world/ParticleSystem.h"
-
-namespace host {
-class Animator;
-class BoxCollider;
-class Engine;
-class GameObject;
-}  // namespace host
 
 namespace mochi {
 

@@ -24,10 +24,7 @@
 #include "core/RemoteModels.h"
 #include "host/audio/AudioDecoder.h"
 #include "host/core/Task.h"
-
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

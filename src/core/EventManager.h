@@ -20,10 +20,7 @@
 #include "core/Evento.h"
 #include "host/core/Ref.h"
 #include "host/core/Value.h"
-
-namespace host {
-class Component;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -9,9 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

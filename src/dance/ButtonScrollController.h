@@ -5,11 +5,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class GameObject;
-class ScrollRect;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -24,14 +24,8 @@
 #include "core/RemoteModels.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class AudioClip;
-class AudioSource;
-class Image;
-class Platform;
-}  // namespace host
 
 namespace mochi {
 

@@ -14,10 +14,7 @@
 
 #include <string_view>
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

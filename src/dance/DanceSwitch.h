@@ -6,11 +6,8 @@
 #include <string>
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Image;
-}
 
 namespace mochi {
 

@@ -4,13 +4,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Animator;
-class Button;
-class Image;
-}  // namespace host
 
 namespace mochi {
 

@@ -7,12 +7,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class GameObject;
-class Image;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -15,11 +15,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Handlers.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class GameObject;
-class RectTransform;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

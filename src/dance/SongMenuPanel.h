@@ -7,11 +7,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Animator;
-class GameObject;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

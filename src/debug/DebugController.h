@@ -6,10 +6,7 @@
 #include "debug/VoiceLoopTuning.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Toggle;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

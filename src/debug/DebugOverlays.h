@@ -6,10 +6,7 @@
 // log under them), closed at start. The switches and the counter show in development builds
 // only (DebugController); the tuning switch goes with them.
 
-namespace host {
-class Engine;
-class GameObject;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

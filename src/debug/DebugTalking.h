@@ -6,11 +6,7 @@
 #include "debug/VoiceLoopTuning.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Slider;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

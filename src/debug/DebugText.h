@@ -6,10 +6,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Text;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -5,10 +5,7 @@
 #include "host/core/Component.h"
 #include "host/core/Handlers.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class ParticleSystem;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -4,11 +4,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/ui/PointerHandler.h"
-
-namespace host {
-class Animator;
-}
 
 namespace mochi {
 

@@ -5,10 +5,7 @@
 // (the piano), the four players (two for touched keys, two for song notes), the controller and
 // the curtain over it all.
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

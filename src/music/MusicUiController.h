@@ -24,16 +24,9 @@
 
 #include "core/geometry/BannerManager.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "music/MusicSongs.h"
 #include "music/PianoKey.h"
-
-namespace host {
-class Animator;
-class AudioClip;
-class AudioSource;
-class Button;
-class GameObject;
-}  // namespace host
 
 namespace mochi {
 

@@ -5,12 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Animator;
-class Image;
-class RectTransform;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

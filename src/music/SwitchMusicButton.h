@@ -11,12 +11,9 @@
 #include <string>
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
 #include "host/ui/PointerHandler.h"
-
-namespace host {
-class Image;
-}
 
 namespace mochi {
 

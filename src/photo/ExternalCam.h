@@ -23,21 +23,10 @@
 #include "core/geometry/BannerManager.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
 #include "host/os/OsDevice.h"
-
-namespace host {
-class AudioSource;
-class Button;
-class Camera;
-class CameraStream;
-class GameObject;
-class Image;
-class SpriteRenderer;
-class Text;
-struct Touch;
-}  // namespace host
 
 namespace mochi {
 

@@ -7,11 +7,8 @@
 
 #include "host/core/Listeners.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Image;
-}
 
 namespace mochi {
 

@@ -4,10 +4,7 @@
 
 #include <memory>
 
-namespace host {
-class Camera;
-class Texture;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi::ImageProcessing {
 

@@ -7,11 +7,8 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class SpriteRenderer;
-}
 
 namespace mochi {
 

@@ -2,10 +2,7 @@
 // The photos folder's scenes: the photo booth "Mochi_Photo" and the postcard room
 // "Mochi_Postcards", both opened from the home scene's game selector.
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -8,18 +8,9 @@
 
 #include "core/geometry/BannerManager.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
 #include "photo/ImagePager.h"
-
-namespace host {
-class Button;
-class Camera;
-class GameObject;
-class Image;
-class InputField;
-class RectTransform;
-class Text;
-}  // namespace host
 
 namespace mochi {
 

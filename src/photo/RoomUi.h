@@ -4,13 +4,7 @@
 
 #include <glm/glm.hpp>
 
-namespace host {
-class Button;
-class Canvas;
-class Engine;
-class GameObject;
-class Image;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi::RoomUi {
 

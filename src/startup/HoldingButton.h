@@ -8,11 +8,8 @@
 #include "host/core/Component.h"
 #include "host/core/Listeners.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/ui/PointerHandler.h"
-
-namespace host {
-class Image;
-}
 
 namespace mochi {
 

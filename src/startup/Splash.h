@@ -21,12 +21,8 @@
 #include "host/core/Listeners.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
+#include "host/fwd.h"
 #include "startup/LoadingWindow.h"
-
-namespace host {
-class Button;
-class Text;
-}  // namespace host
 
 namespace mochi {
 

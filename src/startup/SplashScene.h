@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -15,14 +15,7 @@
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
-
-namespace host {
-class Animator;
-class AudioClip;
-class AudioSource;
-class BoxCollider;
-class ParticleSystem;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -7,10 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace host {
-class AudioClip;
-class Engine;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi::ReactionSounds {
 

@@ -7,10 +7,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class GameObject;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -16,13 +16,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Animator;
-class AudioClip;
-class AudioMixer;
-class AudioSource;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

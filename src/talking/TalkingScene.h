@@ -5,10 +5,7 @@
 // reactions. BuildTalkingScene calls one builder per part; later parts of the home scene
 // (controller, UI) come as builders of their own.
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -3,10 +3,7 @@
 // and the game selector with one button per room, the collection screen, and the curtain over
 // everything; the home controller that links them.
 
-namespace host {
-class Engine;
-class GameObject;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

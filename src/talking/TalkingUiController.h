@@ -16,11 +16,7 @@
 #include "core/geometry/BannerManager.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class GameObject;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -8,9 +8,7 @@
 
 #include <functional>
 
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -6,10 +6,7 @@
 
 #include <glm/glm.hpp>
 
-namespace host {
-class Camera;
-class Engine;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

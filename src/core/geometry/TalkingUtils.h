@@ -9,11 +9,7 @@
 // Every ratio is computed first (single precision) and then multiplied by the distance. Rounding
 // to an integer is to the nearest value, halves to even.
 
-namespace host {
-class Canvas;
-class Engine;
-struct ScreenInfo;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -10,11 +10,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Canvas;
-class RectTransform;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -7,10 +7,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Image;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

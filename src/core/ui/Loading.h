@@ -3,10 +3,7 @@
 // Stop() leaves the fill where it is.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Image;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 
@@ -23,6 +20,5 @@ class Loading : public host::Component {
   void Play() { isPlaying = true; }
   void Stop() { isPlaying = false; }
 };
-
 
 }  // namespace mochi

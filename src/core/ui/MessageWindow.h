@@ -4,10 +4,7 @@
 // the accelerometer every frame. Off until Play(); Play() during a message restarts it from 0.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Graphic;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -10,10 +10,7 @@
 
 #include "core/Evento.h"
 #include "host/core/Component.h"
-
-namespace host {
-class RectTransform;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

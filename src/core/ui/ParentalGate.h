@@ -30,13 +30,7 @@
 #include "core/LanguageTexts.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Engine;
-class GameObject;
-class RectTransform;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -6,11 +6,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Image;
-class SpriteRenderer;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

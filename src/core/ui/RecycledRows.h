@@ -21,11 +21,7 @@
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class GameObject;
-class RectTransform;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -9,11 +9,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class RectTransform;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

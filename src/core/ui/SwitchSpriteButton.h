@@ -3,12 +3,8 @@
 // (PLAY_JUKEBOX_SONG) puts it back on the first.
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Button;
-class Image;
-}  // namespace host
 
 namespace mochi {
 

@@ -9,12 +9,7 @@
 #include "core/Evento.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class Canvas;
-class Engine;
-class GameObject;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

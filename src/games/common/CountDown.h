@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Image;
-}
 
 namespace mochi {
 

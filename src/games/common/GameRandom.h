@@ -11,10 +11,7 @@
 #include <string>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Engine;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -9,15 +9,8 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Button;
-class Engine;
-class GameObject;
-class Image;
-class Text;
-}  // namespace host
 
 namespace mochi {
 

@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "games/drop/Spawneable.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class SpriteRenderer;
-}
 
 namespace mochi {
 

@@ -9,11 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace host {
-class Engine;
-class GameObject;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

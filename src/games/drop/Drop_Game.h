@@ -15,10 +15,7 @@
 #include <vector>
 
 #include "core/geometry/BannerManager.h"
-
-namespace host {
-class Camera;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

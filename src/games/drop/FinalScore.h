@@ -3,11 +3,7 @@
 // best score ("AMAZING") or a good game ("GREAT_JOB"), with try again and exit.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Button;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

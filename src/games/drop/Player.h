@@ -19,12 +19,7 @@
 #include <vector>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Animator;
-class ParticleSystem;
-class SpriteRenderer;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -3,13 +3,8 @@
 // (back to the start menu). The third lost life ends the game: DEAD with the points.
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Button;
-class Image;
-class Text;
-}  // namespace host
 
 namespace mochi {
 

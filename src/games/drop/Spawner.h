@@ -17,10 +17,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
-
-namespace host {
-class Camera;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -3,11 +3,7 @@
 // play, the start button and the exit button.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Button;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -4,12 +4,7 @@
 // best score at the end of a game, and the room kept free for the banner at the bottom.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Canvas;
-class GameObject;
-class RectTransform;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

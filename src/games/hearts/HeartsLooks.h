@@ -6,11 +6,7 @@
 //   Hearts_SpeakerLook  the loudspeaker's cone: at rest while off, pumping to the beat while on
 
 #include "host/core/Component.h"
-
-namespace host {
-class Animator;
-class SpriteRenderer;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

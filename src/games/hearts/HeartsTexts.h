@@ -2,10 +2,7 @@
 // The three stored best scores of the hearts game into the labels of its menu and final panel.
 
 #include "host/core/Ref.h"
-
-namespace host {
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

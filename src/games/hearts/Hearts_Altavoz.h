@@ -3,10 +3,7 @@
 // seconds after the song starts, and rests outside a game.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Animator;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -14,11 +14,7 @@
 #include <memory>
 
 #include "host/core/Component.h"
-
-namespace host {
-class AudioClip;
-class AudioSource;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -9,10 +9,7 @@
 #include <string>
 
 #include "host/core/Component.h"
-
-namespace host {
-class ParticleSystem;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

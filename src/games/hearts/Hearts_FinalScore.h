@@ -6,11 +6,7 @@
 #include <string>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Button;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

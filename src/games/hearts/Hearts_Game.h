@@ -23,12 +23,7 @@
 #include <cstdint>
 
 #include "host/core/Component.h"
-
-namespace host {
-class BoxCollider;
-class Camera;
-struct Touch;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

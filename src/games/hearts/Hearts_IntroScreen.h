@@ -3,11 +3,7 @@
 // LEVEL 1, 2 or 3), the three stored best scores with their captions, and the exit button.
 
 #include "host/core/Component.h"
-
-namespace host {
-class Button;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Animator;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -11,12 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Button;
-class RectTransform;
-class Text;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -12,14 +12,8 @@
 #include <vector>
 
 #include "host/core/Component.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Animator;
-class BlobShadow;
-class BoxCollider;
-class SpriteRenderer;
-}  // namespace host
 
 namespace mochi {
 

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "host/core/Component.h"
-
-namespace host {
-class Animator;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

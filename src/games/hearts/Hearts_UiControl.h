@@ -5,11 +5,7 @@
 // banner and the strip the system keeps, so the plates stay above them.
 
 #include "core/geometry/BannerManager.h"
-
-namespace host {
-class Camera;
-class GameObject;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "host/core/Component.h"
-
-namespace host {
-class AudioClip;
-class AudioSource;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -16,11 +16,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class SpriteRenderer;
-}
 
 namespace mochi {
 

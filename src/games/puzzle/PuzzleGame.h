@@ -4,11 +4,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/fwd.h"
 #include "host/image/Sprite.h"
-
-namespace host {
-class Image;
-}
 
 namespace mochi {
 

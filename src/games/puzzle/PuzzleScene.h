@@ -6,10 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace host {
-class Engine;
-class SceneManager;
-}  // namespace host
+#include "host/fwd.h"
 
 namespace mochi {
 

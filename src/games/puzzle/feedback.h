@@ -8,10 +8,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-
-namespace host {
-class ParticleSystem;
-}
+#include "host/fwd.h"
 
 namespace mochi {
 

@@ -3,6 +3,7 @@
 #include "ads/AdsLoader.h"
 #include "ads/AdsLoaderBanner.h"
 #include "core/DataManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/MainCamera.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
@@ -42,17 +43,17 @@ void AdsTransition::GoToNextScene() {
 
   std::string next = DataManager::Manager().nextScene;
   host::Engine& engine = GetEngine();
-  if (next.empty() || next == "AdsScene" || !engine.Scenes().Has(next)) {
+  if (next.empty() || next == scenes::kAds || !engine.Scenes().Has(next)) {
     // Staying here would leave the child on an empty screen: go home instead.
     host::LogError("AdsScene: no scene '" + next + "' to go to; loading TalkingScene");
-    next = "TalkingScene";
+    next = scenes::kHome;
   }
   engine.Scenes().LoadScene(next);
 }
 
 void RegisterAdsScene(host::SceneManager& scenes) {
   UseAdsLoaderBanner(scenes.Owner());
-  scenes.Register("AdsScene", [](host::Engine& e) {
+  scenes.Register(scenes::kAds, [](host::Engine& e) {
     // Nothing of a world here: the screen is the curtain's colour while the ad or the load runs.
     BuildMainCamera(e, {0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f},
                     {.fitReferenceFrame = false});

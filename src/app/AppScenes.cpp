@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analytics/AnalyticsManager.h"
+#include "core/SceneNames.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/os/Log.h"
@@ -12,7 +13,7 @@
 #include "startup/SplashScene.h"
 
 const char* FirstAppScene(host::Engine& engine) {
-  for (const char* name : {"Splash", "TalkingScene"}) {
+  for (const char* name : {mochi::scenes::kSplash, mochi::scenes::kHome}) {
     if (engine.Scenes().Has(name)) return name;
   }
   return "";
@@ -36,15 +37,15 @@ bool LoadFirstScene(host::Engine& engine, const std::string& scene) {
   }
   // The splash holds the analytics initialiser; a run that starts anywhere else (a test's
   // --scene) initialises the SDK here, before any scene can send an event.
-  if (first != "Splash") mochi::AnalyticsManager::Manager().Initialize();
-  if (first != "Splash") return engine.Scenes().LoadScene(first);
+  if (first != mochi::scenes::kSplash) mochi::AnalyticsManager::Manager().Initialize();
+  if (first != mochi::scenes::kSplash) return engine.Scenes().LoadScene(first);
   // The app's own start: the splash's pictures are decoded on the file worker while the first
   // frames show the clear colour, so no start-up frame decodes a sheet on the main thread; then
   // every other sheet follows in the background while the splash's bar fills.
   UseScreenDrawScales(engine);
   auto& sprites = engine.Service<host::SpriteLibrary>();
   sprites.Preload(mochi::SplashSheets(), [&engine, &sprites] {
-    engine.Scenes().LoadScene("Splash");
+    engine.Scenes().LoadScene(mochi::scenes::kSplash);
     // The home scene opens next: its room first (the rest of what it draws is the splash's
     // too), then every other sheet.
     sprites.Preload({"Sprite/room"});

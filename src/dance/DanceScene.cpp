@@ -3,6 +3,7 @@
 #include "character/MochiCharacter.h"
 #include "core/DataManager.h"
 #include "core/Evento.h"
+#include "core/SceneNames.h"
 #include "core/geometry/CanvasWidthFit.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MessageWindow.h"
@@ -314,7 +315,7 @@ void BuildDownloadMessage(host::Engine& engine, host::GameObject& canvas, DanceC
 }  // namespace
 
 void RegisterDanceScene(host::SceneManager& scenes) {
-  scenes.Register("Mochi_Dance", [](host::Engine& e) { BuildDanceScene(e); });
+  scenes.Register(scenes::kDance, [](host::Engine& e) { BuildDanceScene(e); });
 }
 
 void BuildDanceScene(host::Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include "character/MochiCharacter.h"
 #include "core/Evento.h"
+#include "core/SceneNames.h"
 #include "core/geometry/CanvasWidthFit.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
@@ -190,7 +191,7 @@ host::GameObject& BuildPiano(host::Engine& engine, host::GameObject& canvas,
 }  // namespace
 
 void RegisterMusicScene(host::SceneManager& scenes) {
-  scenes.Register("Mochi_Music", [](host::Engine& e) { BuildMusicScene(e); });
+  scenes.Register(scenes::kMusic, [](host::Engine& e) { BuildMusicScene(e); });
 }
 
 void BuildMusicScene(host::Engine& engine) {

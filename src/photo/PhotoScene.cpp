@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MessageWindow.h"
 #include "core/ui/Transition.h"
@@ -62,8 +63,8 @@ host::Text& Label(host::GameObject& o, float size, glm::vec4 color) {
 }  // namespace
 
 void RegisterPhotoScene(host::SceneManager& scenes) {
-  scenes.Register("Mochi_Photo", [](host::Engine& e) { BuildPhotoScene(e); });
-  scenes.Register("Mochi_Postcards", [](host::Engine& e) { BuildPostcardsScene(e); });
+  scenes.Register(scenes::kPhoto, [](host::Engine& e) { BuildPhotoScene(e); });
+  scenes.Register(scenes::kPostcards, [](host::Engine& e) { BuildPostcardsScene(e); });
 }
 
 void BuildPhotoScene(host::Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsInitializer.h"
 #include "character/MochiRig.h"
+#include "core/SceneNames.h"
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
@@ -136,7 +137,7 @@ constexpr SlotLayout kSlots[] = {
 }  // namespace
 
 void RegisterStartupScene(host::SceneManager& scenes) {
-  scenes.Register("Splash", [](host::Engine& e) { BuildSplashScene(e); });
+  scenes.Register(scenes::kSplash, [](host::Engine& e) { BuildSplashScene(e); });
 }
 
 std::vector<std::string> SplashSheets() {

@@ -6,6 +6,7 @@
 
 #include "character/MochiCharacter.h"
 #include "character/MochiPose.h"
+#include "core/SceneNames.h"
 #include "core/geometry/MainCamera.h"
 #include "debug/DebugOverlays.h"
 #include "debug/VoiceLoopTuning.h"
@@ -166,7 +167,7 @@ void BuildDebug(host::Engine& engine, Talking& talking) {
 }  // namespace
 
 void RegisterTalkingScene(host::SceneManager& scenes) {
-  scenes.Register("TalkingScene", [](host::Engine& e) { BuildTalkingScene(e); });
+  scenes.Register(scenes::kHome, [](host::Engine& e) { BuildTalkingScene(e); });
 }
 
 void BuildTalkingScene(host::Engine& engine) {

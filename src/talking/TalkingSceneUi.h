@@ -3,6 +3,7 @@
 // and the game selector with one button per room, the collection screen, and the curtain over
 // everything; the home controller that links them.
 
+#include "core/SceneNames.h"
 #include "host/fwd.h"
 
 namespace mochi {
@@ -17,10 +18,10 @@ struct GameSelectorRoom {
 
 /// The rooms in the order the selector shows them, three to a row.
 inline constexpr GameSelectorRoom kGameSelectorRooms[] = {
-    {"Mochi_Music", "ui_room_music"},         {"Mochi_Dance", "ui_room_dance"},
-    {"Mochi_Photo", "ui_room_photo"},         {"Mochi_Postcards", "ui_room_postcards"},
-    {"Game_Drop", "ui_room_drop"},            {"Game_Hearts", "ui_room_hearts"},
-    {"Game_Puzzle", "ui_room_puzzle"},
+    {scenes::kMusic, "ui_room_music"},         {scenes::kDance, "ui_room_dance"},
+    {scenes::kPhoto, "ui_room_photo"},         {scenes::kPostcards, "ui_room_postcards"},
+    {scenes::kDrop, "ui_room_drop"},            {scenes::kHearts, "ui_room_hearts"},
+    {scenes::kPuzzle, "ui_room_puzzle"},
 };
 
 /// Builds the home UI under `canvas` (scene build time) and its controller on `controllerObject`.

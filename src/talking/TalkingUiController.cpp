@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/ui/Transition.h"
 #include "talking/TalkingUiController.h"
 
@@ -81,7 +82,7 @@ void TalkingUiController::OnApplicationPause(bool paused) {
     }
     return;
   }
-  GetEngine().Scenes().LoadScene("TalkingScene");
+  GetEngine().Scenes().LoadScene(scenes::kHome);
 }
 
 void TalkingUiController::OpenGameSelector() {
@@ -116,7 +117,7 @@ void TalkingUiController::SetOff() {
 }
 
 void TalkingUiController::OpenScene(const std::string& scene) {
-  if (scene == "Mochi_Music") AdsBanner::Of(GetEngine()).SetBannerTop(true);
+  if (scene == scenes::kMusic) AdsBanner::Of(GetEngine()).SetBannerTop(true);
   nextScene = scene;
   CloseCurtain(cortinilla);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::Talking, Interaction::ButtonPressed,

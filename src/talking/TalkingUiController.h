@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "core/geometry/BannerManager.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
@@ -43,7 +44,7 @@ class TalkingUiController : public BannerManager {
   /// The collection list has been requested in this load of the scene.
   bool collectionIsSetted = false;
   /// The room chosen by the child; "TalkingScene" until one is.
-  std::string nextScene = "TalkingScene";
+  std::string nextScene = scenes::kHome;
 
   void Start() override;
   void Update() override;

@@ -5,6 +5,7 @@
 
 #include "character/MochiCharacter.h"
 #include "core/ProductSettings.h"
+#include "core/SceneNames.h"
 #include "core/geometry/MainCamera.h"
 #include "games/common/GameRandom.h"
 #include "games/drop/BackgroundObject.h"
@@ -235,7 +236,7 @@ Drop_AudioManager& BuildAudio(host::Engine& engine) {
 }  // namespace
 
 void RegisterDropScene(host::SceneManager& scenes) {
-  scenes.Register("Game_Drop", [](host::Engine& e) {
+  scenes.Register(scenes::kDrop, [](host::Engine& e) {
     DropSceneOptions options;
     options.seed = GameSeed(e);
     BuildDropScene(e, options);

@@ -7,6 +7,7 @@
 
 #include "character/MochiCharacter.h"
 #include "core/ProductSettings.h"
+#include "core/SceneNames.h"
 #include "core/geometry/PerspectiveWidthFit.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "games/common/GameRandom.h"
@@ -363,7 +364,7 @@ void BuildAudio(host::Engine& engine) {
 }  // namespace
 
 void RegisterHeartsScene(host::SceneManager& scenes) {
-  scenes.Register("Game_Hearts", [](host::Engine& e) {
+  scenes.Register(scenes::kHearts, [](host::Engine& e) {
     HeartsSceneOptions options;
     options.seed = GameSeed(e);
     BuildHeartsScene(e, options);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "core/SceneNames.h"
 #include "host/fwd.h"
 
 namespace mochi {
@@ -31,7 +32,7 @@ struct PuzzleLevel {
 std::span<const PuzzleLevel> PuzzleLevels();
 
 /// The scene's name.
-inline constexpr const char* kPuzzleScene = "Game_Puzzle";
+inline constexpr const char* kPuzzleScene = scenes::kPuzzle;
 
 /// Builds the scene into the engine's current build; answers its controller. The shuffles draw
 /// from the scene's GameRandom, seeded from `seed` (the product setting gameSeed when the scene

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/image/TextureScale.h"
 #include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
 
@@ -108,54 +109,36 @@ void AppendClipped(const Corner (&t)[3], glm::vec2 lo, glm::vec2 hi, std::vector
 // scaled by `scale` with an area filter on premultiplied colour (no dark fringes at edges).
 // `out` holds rows of `pitch` words; the size is `t.ScaledSize(scale)` (the texture's own at 1).
 void ConvertScaled(const host::Texture& t, float scale, Uint32* out, std::size_t pitch) {
-  const int w = t.Width(), h = t.Height();
-  const bool alpha = t.Format() == host::PixelFormat::RGBA8;
-  const int ch = t.Channels();
-  const auto* p = t.Pixels().data();
-  if (std::abs(scale - 1.0f) < 1e-4f) {
-    for (int y = 0; y < h; ++y) {
-      const auto* s = p + static_cast<std::size_t>(y) * w * ch;
-      Uint32* row = out + static_cast<std::size_t>(y) * pitch;
-      for (int x = 0; x < w; ++x, s += ch) {
-        const Uint32 a = alpha ? s[3] : 255;
-        row[x] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
-      }
+  // Resampled by the one area filter the engine's own copies ahead use, so both draw alike.
+  std::shared_ptr<host::Texture> scaled;
+  if (std::abs(scale - 1.0f) >= 1e-4f) {
+    try {
+      scaled = host::ScaledCopy(t, scale);
+    } catch (const std::bad_alloc&) {
+      scaled = nullptr;
     }
-    return;
+    if (!scaled) {
+      // No memory for the copy: the picture shows clear rather than overrun its texture.
+      const glm::ivec2 size = t.ScaledSize(scale);
+      host::LogError("Texture upload: no memory to resample a " + std::to_string(t.Width()) +
+                     " x " + std::to_string(t.Height()) + " picture; drawn clear");
+      for (int y = 0; y < size.y; ++y) {
+        std::fill_n(out + static_cast<std::size_t>(y) * pitch, size.x, Uint32{0});
+      }
+      return;
+    }
   }
-  const glm::ivec2 scaled = t.ScaledSize(scale);
-  const int ow = scaled.x, oh = scaled.y;
-  const float sx = static_cast<float>(w) / ow, sy = static_cast<float>(h) / oh;
-  for (int oy = 0; oy < oh; ++oy) {
-    const float fy0 = oy * sy, fy1 = fy0 + sy;
-    for (int ox = 0; ox < ow; ++ox) {
-      const float fx0 = ox * sx, fx1 = fx0 + sx;
-      float acc[4] = {0, 0, 0, 0}, area = 0.0f;
-      for (int y = static_cast<int>(fy0); y < std::min(h, static_cast<int>(std::ceil(fy1))); ++y) {
-        const float wy = std::min(fy1, y + 1.0f) - std::max(fy0, static_cast<float>(y));
-        for (int x = static_cast<int>(fx0); x < std::min(w, static_cast<int>(std::ceil(fx1)));
-             ++x) {
-          const float wx = std::min(fx1, x + 1.0f) - std::max(fx0, static_cast<float>(x));
-          const float wgt = wx * wy;
-          const auto* s = p + (static_cast<std::size_t>(y) * w + x) * ch;
-          const float a = alpha ? s[3] / 255.0f : 1.0f;
-          acc[0] += s[0] * a * wgt;
-          acc[1] += s[1] * a * wgt;
-          acc[2] += s[2] * a * wgt;
-          acc[3] += a * wgt;
-          area += wgt;
-        }
-      }
-      Uint32 px = 0;
-      if (area > 0.0f && acc[3] > 0.0f) {
-        const float a = acc[3] / area;
-        auto c = [&](float v) {
-          return static_cast<Uint32>(std::clamp(v / acc[3], 0.0f, 255.0f) + 0.5f);
-        };
-        px = (static_cast<Uint32>(a * 255.0f + 0.5f) << 24) | (c(acc[0]) << 16) | (c(acc[1]) << 8) |
-             c(acc[2]);
-      }
-      out[static_cast<std::size_t>(oy) * pitch + ox] = px;
+  const host::Texture& from = scaled ? *scaled : t;
+  const int w = from.Width(), h = from.Height();
+  const bool alpha = from.Format() == host::PixelFormat::RGBA8;
+  const int ch = from.Channels();
+  const auto* p = from.Pixels().data();
+  for (int y = 0; y < h; ++y) {
+    const auto* s = p + static_cast<std::size_t>(y) * w * ch;
+    Uint32* row = out + static_cast<std::size_t>(y) * pitch;
+    for (int x = 0; x < w; ++x, s += ch) {
+      const Uint32 a = alpha ? s[3] : 255;
+      row[x] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
     }
   }
 }

@@ -46,8 +46,9 @@ void MusicUiController::KeepMochiUnderSongButtons() {
   const float rowBottomPx = ui->CanvasToScreen(corners[0]).y;  // from the screen's bottom
   const float screenPx = ui->CanvasToScreen(ui->GetComponent<host::RectTransform>()->Size()).y;
   if (!(screenPx > 0.0f)) return;
-  // The ears' tips stand this high over the feet (world units), and a child sees a gap.
-  constexpr float kEarsOverFeet = 3.8f;
+  // The head picture's top (the ears' tips and the picture's margin) stands this high over the
+  // feet (world units), and a child sees a gap.
+  constexpr float kEarsOverFeet = 3.95f;
   constexpr float kGap = 0.08f;
   // Mochi sinks no further than this behind the piano, so its hands stay over the keys.
   constexpr float kMostLowered = 0.6f;

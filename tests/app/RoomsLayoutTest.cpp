@@ -238,6 +238,12 @@ TEST_P(RoomsLayout, NothingCutNothingOverAnotherAndClearOfTheBanner) {
     ASSERT_TRUE(feet) << leg;
     EXPECT_LE(feet->Bottom(), strip->y + 1.0f) << Describe(*feet) << " " << Describe(*strip);
   }
+  // On a tablet the postcard takes the room beside the back button: most of the screen's height.
+  if (shape.width * 4 == shape.height * 3) {
+    const Box* postcard = Find(dumps.at("Mochi_Postcards"), "CardCanvas/Postcard");
+    ASSERT_TRUE(postcard);
+    EXPECT_GE(postcard->h, 0.6f * static_cast<float>(shape.height)) << Describe(*postcard);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomsLayout,

@@ -53,7 +53,8 @@ void MusicUiController::KeepMochiUnderSongButtons() {
   // Mochi sinks no further than this behind the piano, so its hands stay over the keys.
   constexpr float kMostLowered = 0.6f;
   const float viewBottom = camera->Object().transform.localPosition.y - camera->orthographicSize;
-  const float highestEars = viewBottom + rowBottomPx / screenPx * 2.0f * camera->orthographicSize - kGap;
+  const float highestEars =
+      viewBottom + rowBottomPx / screenPx * 2.0f * camera->orthographicSize - kGap;
   glm::vec3& at = mochi->transform.localPosition;
   const float lower = std::min(at.y + kEarsOverFeet - highestEars, kMostLowered);
   if (lower > 0.0f) {

@@ -1,6 +1,8 @@
 #include "core/ui/Transition.h"
 #include "dance/DanceButtonController.h"
 
+#include <string>
+
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -9,6 +11,8 @@
 #include "host/core/SceneManager.h"
 #include "host/os/Input.h"
 #include "host/os/Log.h"
+#include "host/ui/Canvas.h"
+#include "host/world/Camera.h"
 
 namespace mochi {
 
@@ -19,6 +23,7 @@ void DanceButtonController::Awake() {
 
 void DanceButtonController::Start() {
   BannerManager::Start();
+  KeepMochiAboveStrip();
   EventManager& bus = EventManager::Manager();
   bus.Listen(*this, Evento::EXIT);
   // The curtain's own start may come after ours; a second start of its move is ignored.
@@ -30,6 +35,28 @@ void DanceButtonController::Start() {
     }
   }
   AnalyticsManager::Manager().SendEnterSceneEvent(AnalyticsManager::Scene::Dance);
+}
+
+void DanceButtonController::KeepMochiAboveStrip() {
+  host::GameObject* mochi = character.Get();
+  host::RectTransform* strip = danceStrip.Get();
+  host::Canvas* ui = canvas.Get();
+  host::Camera* camera = host::Camera::Main(GetEngine());
+  if (!mochi || !strip || !ui || !camera || !camera->orthographic) return;
+  glm::vec2 corners[4];
+  strip->CanvasCorners(corners);
+  const float stripTopPx = ui->CanvasToScreen(corners[1]).y;  // from the screen's bottom
+  const float screenPx = ui->CanvasToScreen(ui->GetComponent<host::RectTransform>()->Size()).y;
+  if (!(screenPx > 0.0f)) return;
+  const float viewBottom = camera->Object().transform.localPosition.y - camera->orthographicSize;
+  constexpr float kGap = 0.1f;  // world units between the strip and the feet
+  const float lowest = viewBottom + stripTopPx / screenPx * 2.0f * camera->orthographicSize + kGap;
+  glm::vec3& at = mochi->transform.localPosition;
+  if (at.y < lowest) {
+    host::Log("Dance room: Mochi raised by " + std::to_string(lowest - at.y) +
+              " to stand above the dance strip");
+    at.y = lowest;
+  }
 }
 
 void DanceButtonController::Update() {

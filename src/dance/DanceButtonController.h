@@ -10,6 +10,7 @@
 #include "core/geometry/BannerManager.h"
 #include "host/animation/Animator.h"
 #include "host/core/Ref.h"
+#include "host/ui/RectTransform.h"
 
 namespace mochi {
 
@@ -25,6 +26,9 @@ class DanceButtonController : public BannerManager {
   host::Ref<host::GameObject> character;
   /// The shadow's own state machine; may be absent.
   host::Ref<host::Animator> shadowAnimator;
+  /// The strip of dance buttons: Mochi's feet are kept above its top edge (on screens wider
+  /// than 9:16 the camera shows less floor under Mochi). May be absent.
+  host::Ref<host::RectTransform> danceStrip;
   /// The dance that leaves the shadow's sitting look alone, and the shadow trigger every other
   /// dance sets.
   std::string animationCancelled = "Culete";
@@ -36,6 +40,8 @@ class DanceButtonController : public BannerManager {
   void Start() override;
   /// Polls the device back key.
   void Update() override;
+  /// Raises Mochi when its feet would stand below the dance strip's top edge.
+  void KeepMochiAboveStrip();
 
   /// A dance button: `dance` is a trigger of Mochi's state machine.
   void PlayDance(const std::string& dance);

@@ -206,6 +206,7 @@ void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonCo
 
   host::GameObject& strip = Element(engine, "DanceStrip", bottom, {0.5f, 0.0f}, {0.0f, kStripY},
                                     {1080.0f, kStripHeight});
+  room.danceStrip = strip.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   auto& band = strip.AddComponent<host::Image>();
   band.color = {kPlum.r, kPlum.g, kPlum.b, 0.35f};
   strip.AddComponent<host::RectMask>();

@@ -209,6 +209,7 @@ void BuildMusicScene(host::Engine& engine) {
   auto& controller = controllerObject.AddComponent<MusicUiController>();
   controller.canvas = canvas.GetComponent<host::Canvas>()->RefAs<host::Canvas>();
   controller.animator = mochi.animator->RefAs<host::Animator>();
+  controller.character = mochi.root->GetRef();
   controller.mainUi = BuildTopBlock(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   controller.bottomUi = BuildPiano(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   // The curtain stays on, off to the right, once open.

@@ -1,6 +1,7 @@
 #include "core/ui/Transition.h"
 #include "music/MusicUiController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analytics/AnalyticsManager.h"
@@ -13,6 +14,9 @@
 #include "host/core/GameObject.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/RectTransform.h"
+#include "host/world/Camera.h"
 #include "music/MusicPointerListener.h"
 #include "music/SwitchMusicButton.h"
 
@@ -29,8 +33,40 @@ void MusicUiController::Awake() {
   }
 }
 
+void MusicUiController::KeepMochiUnderSongButtons() {
+  host::GameObject* mochi = character.Get();
+  SwitchMusicButton* first = buttons[0].Get();
+  host::Canvas* ui = canvas.Get();
+  host::Camera* camera = host::Camera::Main(GetEngine());
+  if (!mochi || !first || !ui || !camera || !camera->orthographic) return;
+  auto* row = first->GetComponent<host::RectTransform>();
+  if (!row) return;
+  glm::vec2 corners[4];
+  row->CanvasCorners(corners);
+  const float rowBottomPx = ui->CanvasToScreen(corners[0]).y;  // from the screen's bottom
+  const float screenPx = ui->CanvasToScreen(ui->GetComponent<host::RectTransform>()->Size()).y;
+  if (!(screenPx > 0.0f)) return;
+  // The head picture's top (the ears' tips and the picture's margin) stands this high over the
+  // feet (world units), and a child sees a gap.
+  constexpr float kEarsOverFeet = 3.95f;
+  constexpr float kGap = 0.08f;
+  // Mochi sinks no further than this behind the piano, so its hands stay over the keys.
+  constexpr float kMostLowered = 0.6f;
+  const float viewBottom = camera->Object().transform.localPosition.y - camera->orthographicSize;
+  const float highestEars =
+      viewBottom + rowBottomPx / screenPx * 2.0f * camera->orthographicSize - kGap;
+  glm::vec3& at = mochi->transform.localPosition;
+  const float lower = std::min(at.y + kEarsOverFeet - highestEars, kMostLowered);
+  if (lower > 0.0f) {
+    host::Log("Music room: Mochi lowered by " + std::to_string(lower) +
+              " to stay under the song buttons");
+    at.y -= lower;
+  }
+}
+
 void MusicUiController::Start() {
   BannerManager::Start();
+  KeepMochiUnderSongButtons();
   allSongs = {song1, song2, song3, song4, song5};
   EventManager& bus = EventManager::Manager();
   bus.Listen(*this, Evento::PLAY_PIANO_KEY);

@@ -45,6 +45,9 @@ class MusicUiController : public BannerManager {
   host::Ref<host::GameObject> imagenTransicion;
   host::Ref<host::Button> backButton;
   host::Ref<host::Animator> animator;
+  /// Mochi's root object (its feet): lowered at the start when its ears would reach up behind
+  /// the song buttons (a top banner on a 4:3 tablet). May be absent.
+  host::Ref<host::GameObject> character;
   host::Ref<host::AudioSource> keyPlayer1;
   host::Ref<host::AudioSource> keyPlayer2;
   host::Ref<host::AudioSource> songPlayer1;
@@ -84,6 +87,8 @@ class MusicUiController : public BannerManager {
   void Start() override;
   /// The song player, and the device back key.
   void Update() override;
+  /// Lowers Mochi so that its ears stay under the song buttons' lower edge.
+  void KeepMochiUnderSongButtons();
 
   void PlayPianoKey(int key);
   void PlayPianoSong(int song);

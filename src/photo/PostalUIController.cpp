@@ -45,6 +45,15 @@ glm::vec2 VerticalExtent(const host::RectTransform& rect) {
   return extent;
 }
 
+/// The leftmost and rightmost x of an element's corners in its canvas (UI units).
+glm::vec2 HorizontalExtent(const host::RectTransform& rect) {
+  glm::vec2 corners[4];
+  rect.CanvasCorners(corners);
+  glm::vec2 extent{corners[0].x, corners[0].x};
+  for (const glm::vec2& c : corners) extent = {std::min(extent.x, c.x), std::max(extent.y, c.x)};
+  return extent;
+}
+
 /// Characters (UTF-8 code points) of `text`.
 int CountCharacters(const std::string& text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -123,24 +132,50 @@ void PostalUIController::FitCard() {
   const glm::vec2 size = buttonsCanvas->Size();
   float top = size.y;
   float bottom = 0.0f;
-  for (const host::Ref<host::Button>* b : {&buttonBack}) {
-    if (host::Button* button = b->Get()) {
-      top = std::min(top, VerticalExtent(*button->GetComponent<host::RectTransform>()).x);
-    }
+  float backRight = 0.0f;
+  if (host::Button* back = buttonBack.Get()) {
+    const auto& rect = *back->GetComponent<host::RectTransform>();
+    top = std::min(top, VerticalExtent(rect).x);
+    backRight = HorizontalExtent(rect).y;
   }
+  float rowLeft = size.x;
+  float rowRight = 0.0f;
   for (const host::Ref<host::Button>* b : {&buttonPrevious, &buttonSend, &buttonNext}) {
     if (host::Button* button = b->Get()) {
-      bottom = std::max(bottom, VerticalExtent(*button->GetComponent<host::RectTransform>()).y);
+      const auto& rect = *button->GetComponent<host::RectTransform>();
+      bottom = std::max(bottom, VerticalExtent(rect).y);
+      rowLeft = std::min(rowLeft, HorizontalExtent(rect).x);
+      rowRight = std::max(rowRight, HorizontalExtent(rect).y);
     }
   }
   const glm::vec2 cardSize = cardRect->Size();
-  const float band = top - bottom - 2.0f * kCardMargin;
-  const float scale = std::clamp(
-      std::min(band / cardSize.y, (size.x - 2.0f * kCardMargin) / cardSize.x), 0.1f, 1.0f);
+  auto fit = [&](float height, float width) {
+    return std::clamp(std::min(height / cardSize.y, width / cardSize.x), 0.1f, 1.0f);
+  };
+  // Under the back button, centred; or, where the screen is wide enough (tablets), beside it up
+  // to the top, centred in the room right of it with the buttons below following it.
+  float scale = fit(top - bottom - 2.0f * kCardMargin, size.x - 2.0f * kCardMargin);
+  float centreX = size.x * 0.5f;
+  const float besideWidth = size.x - backRight - 2.0f * kCardMargin;
+  const float beside = fit(size.y - bottom - 2.0f * kCardMargin, besideWidth);
+  if (beside > scale * 1.05f && rowRight > rowLeft) {
+    const float wanted = backRight + kCardMargin + besideWidth * 0.5f - centreX;
+    // The row of buttons moves with the card, as far as the screen's edge lets it.
+    const float shift = std::clamp(wanted, kCardMargin - rowLeft, size.x - kCardMargin - rowRight);
+    for (const host::Ref<host::Button>* b : {&buttonPrevious, &buttonSend, &buttonNext}) {
+      if (host::Button* button = b->Get()) {
+        button->GetComponent<host::RectTransform>()->anchoredPosition.x += shift;
+      }
+    }
+    scale = beside;
+    centreX += wanted;
+    top = size.y;
+  }
   // The card canvas shares the screen; its units may differ from the buttons' canvas.
   const float units = cardCanvas->Size().y / size.y;
   cardRect->anchorMin = cardRect->anchorMax = cardRect->pivot = {0.5f, 0.5f};
-  cardRect->anchoredPosition = {0.0f, ((top + bottom) * 0.5f - size.y * 0.5f) * units};
+  cardRect->anchoredPosition = {(centreX - size.x * 0.5f) * units,
+                                ((top + bottom) * 0.5f - size.y * 0.5f) * units};
   cardRect->Object().transform.localScale = {scale, scale, 1.0f};
   host::Log("Postcards: the card fits between the buttons at " + std::to_string(scale) +
             " of its size");

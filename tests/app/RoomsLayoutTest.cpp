@@ -94,6 +94,13 @@ bool ScrollsClearOfTheBanner(const Box& b) {
   return UnderAny(b.path, {"Canvas/Collection/CollectionList"});
 }
 
+/// The first box at `path` in a dump; null when there is none.
+const Box* Find(const std::vector<Box>& boxes, const std::string& path) {
+  const auto found =
+      std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.path == path; });
+  return found == boxes.end() ? nullptr : &*found;
+}
+
 std::string Describe(const Box& b) {
   std::ostringstream s;
   s << b.path << " at " << b.x << "," << b.y << " " << b.w << "x" << b.h;
@@ -215,6 +222,27 @@ TEST_P(RoomsLayout, NothingCutNothingOverAnotherAndClearOfTheBanner) {
     if (b.path != "Room") continue;
     EXPECT_GE(b.x, -1.0f) << Describe(b);
     EXPECT_LE(b.Right(), static_cast<float>(shape.width) + 1.0f) << Describe(b);
+  }
+  // Mochi keeps clear of the rooms' controls: its head (ears and all) under the music room's
+  // song buttons, its feet above the dance strip.
+  const std::vector<Box>& music = dumps.at("Mochi_Music");
+  const Box* head = Find(music, "Mochi/head");
+  const Box* songs = Find(music, "Canvas/MainUI/SongButton1");
+  ASSERT_TRUE(head && songs);
+  EXPECT_GE(head->y, songs->Bottom() - 1.0f) << Describe(*head) << " " << Describe(*songs);
+  const std::vector<Box>& dance = dumps.at("Mochi_Dance");
+  const Box* strip = Find(dance, "Canvas/BottomUi/DanceStrip");
+  ASSERT_TRUE(strip);
+  for (const char* leg : {"Mochi/leg_left", "Mochi/leg_right"}) {
+    const Box* feet = Find(dance, leg);
+    ASSERT_TRUE(feet) << leg;
+    EXPECT_LE(feet->Bottom(), strip->y + 1.0f) << Describe(*feet) << " " << Describe(*strip);
+  }
+  // On a tablet the postcard takes the room beside the back button: most of the screen's height.
+  if (shape.width * 4 == shape.height * 3) {
+    const Box* postcard = Find(dumps.at("Mochi_Postcards"), "CardCanvas/Postcard");
+    ASSERT_TRUE(postcard);
+    EXPECT_GE(postcard->h, 0.6f * static_cast<float>(shape.height)) << Describe(*postcard);
   }
 }
 

@@ -49,6 +49,7 @@ host::Text& Label(host::Engine& engine, const char* name, host::GameObject& pare
   text.color = color;
   text.fontStyle = bold ? host::FontStyle::Bold : host::FontStyle::Regular;
   text.wrap = wrap;
+  text.shrinkToFit = !wrap;
   return text;
 }
 

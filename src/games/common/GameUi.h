@@ -65,6 +65,9 @@ MoveUIelement& Slide(host::GameObject& o, glm::vec2 to, float seconds);
 host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
                         glm::vec2 size, float restY);
 /// The ribbon across the top edge of a panel, for its headline.
+/// A headline on the ribbon takes this width, the ribbon's yellow face less a margin: a longer
+/// one is drawn smaller to stay on the face.
+inline constexpr float kRibbonTextWidth = 520.0f;
 host::GameObject& Ribbon(host::Engine& engine, host::GameObject& panel);
 
 /// The backdrop behind the menus ("UiBackground", over the whole canvas): Mochi's plum, fading

@@ -59,7 +59,7 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
   auto& menu = panel.AddComponent<StartMenu>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
-                                         {0.0f, 16.0f}, {600.0f, 110.0f}, "Score", 70.0f,
+                                         {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Score", 70.0f,
                                          glm::vec4(1.0f));
   menu.bestScoreText = caption.text->RefAs<host::Text>();
   menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
@@ -108,7 +108,7 @@ FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
   auto& final = panel.AddComponent<FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
-                                          {0.0f, 16.0f}, {640.0f, 110.0f}, "Great job!", 70.0f,
+                                          {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Great job!", 70.0f,
                                           glm::vec4(1.0f));
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();

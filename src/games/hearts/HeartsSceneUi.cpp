@@ -94,7 +94,7 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
   auto& menu = panel.AddComponent<Hearts_IntroScreen>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
-                                         {0.0f, 16.0f}, {600.0f, 110.0f}, "Best score", 66.0f,
+                                         {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Best score", 66.0f,
                                          glm::vec4(1.0f));
   menu.bestScoreText = caption.text->RefAs<host::Text>();
   menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
@@ -142,7 +142,7 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   auto& final = panel.AddComponent<Hearts_FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
-                                          {0.0f, 16.0f}, {640.0f, 110.0f}, "Great job!", 66.0f,
+                                          {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Great job!", 66.0f,
                                           glm::vec4(1.0f));
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();

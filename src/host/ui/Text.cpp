@@ -34,7 +34,12 @@ void Text::Draw(const UiDrawContext& context) {
   item.color = color;
   item.style.font = font;
   item.style.fontStyle = fontStyle;
-  item.style.size = std::max(1, static_cast<int>(std::lround(fontSize * scale.y * context.scale)));
+  float size = fontSize;
+  if (shrinkToFit && !wrap && r.size.x > 0.0f) {
+    const float width = PreferredWidth();
+    if (width > r.size.x) size = fontSize * r.size.x / width;
+  }
+  item.style.size = std::max(1, static_cast<int>(std::lround(size * scale.y * context.scale)));
   item.style.alignment = alignment;
   const glm::vec2 sizePx = r.size * scale * context.scale;
   item.style.wrapWidth = wrap ? sizePx.x : 0.0f;

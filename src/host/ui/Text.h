@@ -20,6 +20,9 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   /// Wraps lines at the box's width; otherwise lines run past it.
   bool wrap = true;
+  /// A line that does not wrap is drawn smaller when it is wider than its box, so a long word
+  /// (in any language) stays inside the box; it is never drawn larger than `fontSize`.
+  bool shrinkToFit = false;
 
   /// Width and height of the text on one line per '\n', in UI units.
   glm::vec2 PreferredSize() const;

@@ -92,7 +92,8 @@ void BM_CollectionSharedLargeIcon(benchmark::State& state) {
   const double before = ResidentMegabytes();
   host::GameObject& canvas = host::CreateCanvas(app.engine, "Canvas");
   host::GameObject& mochi = app.engine.CreateObject("Mochi");
-  const mochi::CollectionPanel panel = mochi::BuildCollectionPanel(app.engine, canvas, mochi.GetRef());
+  const mochi::CollectionPanel panel =
+      mochi::BuildCollectionPanel(app.engine, canvas, mochi.GetRef());
   mochi::ModelCollection collection;
   for (int i = 0; i < cells; ++i) {
     mochi::ModelCell cell;
@@ -109,7 +110,8 @@ void BM_CollectionSharedLargeIcon(benchmark::State& state) {
   app.RunFrames(2);
   panel.panel->GetComponent<mochi::MoveUIelement>()->SetOnFinalPoint();
   auto& pictures = app.engine.Service<host::RemotePictures>();
-  mochi::test::WaitUntil(app, [&] { return pictures.Held() > 0; }, 60.0);
+  mochi::test::WaitUntil(
+      app, [&] { return pictures.Held() > 0; }, 60.0);
   app.RunFrames(2);
 
   auto* scroll = panel.verticalLayout->Parent()->GetComponent<host::ScrollRect>();
@@ -120,7 +122,8 @@ void BM_CollectionSharedLargeIcon(benchmark::State& state) {
     const std::int64_t step = frame++ % (2 * sweep);
     const double at = step < sweep ? static_cast<double>(step) / (sweep - 1)
                                    : static_cast<double>(2 * sweep - 1 - step) / (sweep - 1);
-    if (scrolling) scroll->SetVerticalNormalizedPosition(static_cast<float>(1.0 - std::min(1.0, at)));
+    if (scrolling)
+      scroll->SetVerticalNormalizedPosition(static_cast<float>(1.0 - std::min(1.0, at)));
     const auto start = std::chrono::steady_clock::now();
     app.Step(1.0 / 60.0);
     longest = std::max(
@@ -139,6 +142,7 @@ BENCHMARK(BM_CollectionSharedLargeIcon)
     ->Args({12, 1})
     ->Args({600, 1})
     ->Args({600, 0})
-    ->Iterations(1200)->Unit(benchmark::kMillisecond);
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,12 +39,13 @@ struct Room {
   Room(int w, int h) : scene(w, h, folder.path()) {
     scene.app.engine.Settings().Set(std::string(mochi::setting::kConfigHost),
                                     server.Base() + "/files");
-    server.Serve(std::string(mochi::DefaultRemoteFilePath(mochi::RemoteFile::SongCatalogue,
-                                                          mochi::RemotePlatform::Ios)),
-                 R"({"jukeBox": {"jukeboxDownloadUrl": ")" + server.Base() +
-                     R"(/files/songs/", "jukeBoxSongs": [)"
-                     R"({"file": "long.mp3", "fileOld": "", "title": "Long", "inAppID": "long", "free": false},)"
-                     R"({"file": "mochi_bounce.mp3", "fileOld": "", "title": "Bounce", "inAppID": "bounce", "free": true}]}})");
+    server.Serve(
+        std::string(mochi::DefaultRemoteFilePath(mochi::RemoteFile::SongCatalogue,
+                                                 mochi::RemotePlatform::Ios)),
+        R"({"jukeBox": {"jukeboxDownloadUrl": ")" + server.Base() +
+            R"(/files/songs/", "jukeBoxSongs": [)"
+            R"({"file": "long.mp3", "fileOld": "", "title": "Long", "inAppID": "long", "free": false},)"
+            R"({"file": "mochi_bounce.mp3", "fileOld": "", "title": "Bounce", "inAppID": "bounce", "free": true}]}})");
     server.Serve("songs/long.mp3", mochi::test::AsText(mochi::test::MakeMp3(180.0, 2)));
     mochi::RegisterDanceScene(scene.app.engine.Scenes());
     scene.Load("Mochi_Dance", 3);

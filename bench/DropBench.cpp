@@ -70,7 +70,8 @@ void BM_DropPlayFrame(benchmark::State& state) {
     state.ResumeTiming();
     const float t = static_cast<float>(i++ % 180) / 180.0f;
     const float sweep = t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t;  // there and back in three seconds
-    play.room.app.platform.touches.Move(0, from + glm::vec2(0.6f * static_cast<float>(w) * sweep, 0.0f));
+    play.room.app.platform.touches.Move(
+        0, from + glm::vec2(0.6f * static_cast<float>(w) * sweep, 0.0f));
     play.room.app.Step();
   }
   play.room.app.platform.touches.Up(0, from);

@@ -107,7 +107,8 @@ void BM_SongOnsets(benchmark::State& state) {
         host::AudioSource& player = room.Player(measured % 2 == 0 ? "SongPlayer1" : "SongPlayer2");
         if (player.Time() == 0.0f) break;
         const double onset = (static_cast<double>(room.audio.RenderedFrames()) -
-                              static_cast<double>(player.Time()) * 44100.0) / 44100.0;
+                              static_cast<double>(player.Time()) * 44100.0) /
+                             44100.0;
         const double error = std::abs(onset - (start + 0.0013 * song[measured].Time));
         worst = std::max(worst, error);
         sum += error;

@@ -32,6 +32,9 @@ void BM_PuzzleDragFrameHard(benchmark::State& state) {
   room.app.platform.touches.Up(0, from);
   room.app.Step();
 }
-BENCHMARK(BM_PuzzleDragFrameHard)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleDragFrameHard)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

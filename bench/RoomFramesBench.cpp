@@ -34,7 +34,8 @@ struct RoomScreen : mochi::test::SceneFixture {
     ads.appId = "mochi-android-app";
     ads.hasBanner = true;
     data.adsConfig = ads;
-    data.adsConfigParameters = std::map<std::string, std::string>{{"banner", "mochi-android-banner"}};
+    data.adsConfigParameters =
+        std::map<std::string, std::string>{{"banner", "mochi-android-banner"}};
     RegisterAppScenes(app.engine.Scenes());
     UseScreenDrawScales(app.engine);
     auto& sprites = app.engine.Service<host::SpriteLibrary>();
@@ -49,13 +50,16 @@ struct RoomCase {
   const char* scene;
   bool collection = false;
 };
-constexpr RoomCase kCases[] = {
-    {"splash", "Splash"},           {"home", "TalkingScene"},
-    {"collection", "TalkingScene", true},
-    {"music", "Mochi_Music"},       {"dance", "Mochi_Dance"},
-    {"puzzle", "Game_Puzzle"},      {"drop_menu", "Game_Drop"},
-    {"hearts_menu", "Game_Hearts"}, {"photo", "Mochi_Photo"},
-    {"postcards", "Mochi_Postcards"}};
+constexpr RoomCase kCases[] = {{"splash", "Splash"},
+                               {"home", "TalkingScene"},
+                               {"collection", "TalkingScene", true},
+                               {"music", "Mochi_Music"},
+                               {"dance", "Mochi_Dance"},
+                               {"puzzle", "Game_Puzzle"},
+                               {"drop_menu", "Game_Drop"},
+                               {"hearts_menu", "Game_Hearts"},
+                               {"photo", "Mochi_Photo"},
+                               {"postcards", "Mochi_Postcards"}};
 
 void BM_RoomFrames(benchmark::State& state, RoomCase room) {
   RoomScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -88,7 +92,8 @@ void BM_RoomFrames(benchmark::State& state, RoomCase room) {
 
 const bool kRegistered = [] {
   for (const RoomCase& room : kCases) {
-    benchmark::RegisterBenchmark((std::string("BM_RoomFrames/") + room.name).c_str(), BM_RoomFrames, room)
+    benchmark::RegisterBenchmark((std::string("BM_RoomFrames/") + room.name).c_str(), BM_RoomFrames,
+                                 room)
         ->Args({540, 960})
         ->Args({1080, 1920})
         ->Unit(benchmark::kMillisecond)

@@ -3,15 +3,16 @@
 // curtain; the back key closes it, "AdsScene" passes again and the home scene builds and opens.
 // Counted: the frames each way and the longest frame, as wall time and as the main thread's own
 // processor time (the headless frame also waits for the SDK's event thread on simulated time).
-// The sheets are read ahead first, as the app's start does. Two runs: without interstitials (the placement has no ad unit: nothing to wait for), and with
-// one shown whenever pacing lets it (1 s between ads), closed as soon as its close button shows.
-// MOCHI_ROAD_TRACE=1 lists every frame over 8 ms with the scene it was in.
+// The sheets are read ahead first, as the app's start does. Two runs: without interstitials (the
+// placement has no ad unit: nothing to wait for), and with one shown whenever pacing lets it (1 s
+// between ads), closed as soon as its close button shows. MOCHI_ROAD_TRACE=1 lists every frame over
+// 8 ms with the scene it was in.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -76,8 +77,8 @@ struct RoomRoad : mochi::test::SceneFixture {
               .count();
       ++frames;
       if (std::getenv("MOCHI_ROAD_TRACE") && wallMs > 8.0) {
-        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s\n", frames, scene.c_str(), wallMs,
-                     app.engine.Scenes().ActiveSceneName().c_str());
+        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s\n", frames,
+                     scene.c_str(), wallMs, app.engine.Scenes().ActiveSceneName().c_str());
       }
       if (wallMs > longestWallMs) {
         longestWallMs = wallMs;
@@ -94,7 +95,8 @@ struct RoomRoad : mochi::test::SceneFixture {
       if (app.engine.Scenes().ActiveSceneName() != scene) continue;
       if (!curtain) {
         auto* transition = app.engine.FindComponent<mochi::Transition>();
-        if (transition && transition->move) curtain = transition->move->RefAs<mochi::MoveUIelement>();
+        if (transition && transition->move)
+          curtain = transition->move->RefAs<mochi::MoveUIelement>();
         continue;
       }
       if (!curtain->isMoving && !curtain->IsStartPosition()) return;
@@ -114,7 +116,8 @@ struct RoomRoad : mochi::test::SceneFixture {
   /// A second at home: the banner loaded and shown, Mochi idle.
   void Settle() {
     app.RunSeconds(1.5);
-    if (auto* talking = app.engine.FindComponent<mochi::Talking>()) talking->_debugMuteListening = true;
+    if (auto* talking = app.engine.FindComponent<mochi::Talking>())
+      talking->_debugMuteListening = true;
   }
 
   int frames = 0;
@@ -168,15 +171,16 @@ struct Room {
   const char* name;
   const char* scene;
 };
-constexpr Room kRooms[] = {{"music", "Mochi_Music"},         {"dance", "Mochi_Dance"},
-                           {"puzzle", "Game_Puzzle"},        {"drop", "Game_Drop"},
-                           {"hearts", "Game_Hearts"},        {"photo", "Mochi_Photo"},
+constexpr Room kRooms[] = {{"music", "Mochi_Music"},        {"dance", "Mochi_Dance"},
+                           {"puzzle", "Game_Puzzle"},       {"drop", "Game_Drop"},
+                           {"hearts", "Game_Hearts"},       {"photo", "Mochi_Photo"},
                            {"postcards", "Mochi_Postcards"}};
 
 const bool kRegistered = [] {
   for (bool ads : {false, true}) {
     for (const Room& room : kRooms) {
-      const std::string name = std::string("BM_RoomVisitRoad/") + room.name + (ads ? "_with_ads" : "");
+      const std::string name =
+          std::string("BM_RoomVisitRoad/") + room.name + (ads ? "_with_ads" : "");
       benchmark::RegisterBenchmark(name.c_str(), BM_RoomVisitRoad, room.scene, ads)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(6);

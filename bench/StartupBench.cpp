@@ -40,9 +40,9 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   const std::filesystem::path folder = scratch.path();
   AnswerStartUpQuestions(folder);
   double process = 0, loads = 0, bar = 0, transition = 0, longest = 0, frames = 0;
-  double longestAt = 0, over16 = 0;         // the frame number of the longest; frames over 16 ms
+  double longestAt = 0, over16 = 0;  // the frame number of the longest; frames over 16 ms
   double firstFrame = 0, adFirstFrame = 0, ads = 0, adMs = 0;
-  double longestMain = 0;  // the most main-thread processor time a frame took
+  double longestMain = 0;                   // the most main-thread processor time a frame took
   double loadsSeconds = 0, barSeconds = 0;  // app time (60 frames a second)
   for (auto _ : state) {
     const auto t0 = Clock::now();

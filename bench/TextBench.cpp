@@ -49,7 +49,8 @@ std::string LongTitle(std::size_t characters) {
 double TimedStep(mochi::test::SceneFixture& scene) {
   const auto start = std::chrono::steady_clock::now();
   scene.app.Step(kFrameSeconds);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 /// The dance room with a catalogue of one built-in song whose title is 10,000 characters: the song
@@ -105,8 +106,8 @@ void BM_TypingLongestFrame(benchmark::State& state) {
     host::InputField* field = nullptr;
     scene.Build([&] {
       host::GameObject& canvas = host::CreateCanvas(scene.app.engine);
-      host::GameObject& box =
-          host::CreateUiElement(scene.app.engine, "Field", canvas, {0.5f, 0.5f}, {0, 0}, {800, 300});
+      host::GameObject& box = host::CreateUiElement(scene.app.engine, "Field", canvas, {0.5f, 0.5f},
+                                                    {0, 0}, {800, 300});
       box.AddComponent<host::Image>();
       field = &box.AddComponent<host::InputField>();
       host::GameObject& label =

@@ -12,7 +12,9 @@
 namespace mochi {
 
 namespace {
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+  return value ? "True" : "False";
+}
 
 /// A float as the log shows it: shortest form, no trailing zeros ("150.5", "150").
 std::string Number(float value) {
@@ -56,8 +58,7 @@ std::string AdsLoader::AdUnitId(const std::string& placementName) const {
     auto it = map->find(placementName);
     if (it != map->end() && !it->second.empty()) return it->second;
   }
-  host::LogError("--->ADS no ad unit id for placement '" + placementName +
-                 "': no request is made");
+  host::LogError("--->ADS no ad unit id for placement '" + placementName + "': no request is made");
   return {};
 }
 
@@ -119,9 +120,13 @@ void AdsLoader::HandleOnAdFailedToLoad(const std::string& message) {
   host::Log("--->ADS HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void AdsLoader::HandleOnAdOpened() { host::Log("--->ADS HandleAdOpened event received"); }
+void AdsLoader::HandleOnAdOpened() {
+  host::Log("--->ADS HandleAdOpened event received");
+}
 
-void AdsLoader::HandleOnAdClosed() { host::Log("--->ADS HandleAdClosed event received"); }
+void AdsLoader::HandleOnAdClosed() {
+  host::Log("--->ADS HandleAdClosed event received");
+}
 
 void AdsLoader::HandleOnAdLeavingApplication() {
   host::Log("--->ADS HandleAdLeavingApplication event received");
@@ -153,8 +158,7 @@ bool AdsLoader::ShowInterstitial(Handler closeAd, FailHandler failAd) {
 void AdsLoader::StartInterstitialTimer() {
   const auto& ads = DataManager::Manager().adsConfig;
   const int seconds = ads ? ads->timeBetweenAds : 0;
-  engine_.Timers().Start(static_cast<double>(seconds),
-                         [flag = pacing_] { flag->store(true); });
+  engine_.Timers().Start(static_cast<double>(seconds), [flag = pacing_] { flag->store(true); });
 }
 
 // [SECTION] Banner
@@ -163,16 +167,15 @@ void AdsLoader::LoadBanner() {
   if (bannerView) return;
   const std::string unit = AdUnitId("banner");
   if (unit.empty()) return;
-  bannerView = AdsSdk::Of(engine_).CreateBanner(
-      unit, isBannerTop ? AdPosition::Top : AdPosition::Bottom);
+  bannerView =
+      AdsSdk::Of(engine_).CreateBanner(unit, isBannerTop ? AdPosition::Top : AdPosition::Bottom);
   AdEvents& events = bannerView->events;
   events.loaded.Add(OnMain(Handler([this] { HandleOnAdLoadedBanner(); })));
   events.failedToLoad.Add(OnMain(
       FailHandler([this](const std::string& message) { HandleOnAdFailedToLoadBanner(message); })));
   events.opening.Add(OnMain(Handler([this] { HandleOnAdOpenedBanner(); })));
   events.closed.Add(OnMain(Handler([this] { HandleOnAdClosedBanner(); })));
-  events.leavingApplication.Add(
-      OnMain(Handler([this] { HandleOnAdLeavingApplicationBanner(); })));
+  events.leavingApplication.Add(OnMain(Handler([this] { HandleOnAdLeavingApplicationBanner(); })));
   bannerView->LoadAd(AdRequest{});
   bannerViewHeight = bannerView->GetHeightInPixels();
 }

@@ -171,11 +171,13 @@ class HouseInterstitial : public InterstitialAd,
     std::weak_ptr<HouseAdsSdk::Load> load = load_;
     host::SpriteRef picture = creative.picture;
     HouseAdsView::InScene(sdk->GetEngine())
-        .PrepareInterstitial(std::move(picture), [weak, load, creative = std::move(creative)]() mutable {
-          auto me = weak.lock();
-          if (!me || !*me->alive_ || me->load_ != load.lock() || !me->load_) return;
-          me->Finish(*me, std::move(creative), "");
-        });
+        .PrepareInterstitial(std::move(picture),
+                             [weak, load, creative = std::move(creative)]() mutable {
+                               auto me = weak.lock();
+                               if (!me || !*me->alive_ || me->load_ != load.lock() || !me->load_)
+                                 return;
+                               me->Finish(*me, std::move(creative), "");
+                             });
   }
 
  private:
@@ -204,8 +206,7 @@ class HouseBanner : public BannerView,
                     public HouseAd,
                     public std::enable_shared_from_this<HouseBanner> {
  public:
-  HouseBanner(std::weak_ptr<HouseAdsSdk> sdk, std::string unitId, AdPosition position,
-              float height)
+  HouseBanner(std::weak_ptr<HouseAdsSdk> sdk, std::string unitId, AdPosition position, float height)
       : HouseAd(std::move(sdk), std::move(unitId)), position_(position), height_(height) {}
 
   void LoadAd(const AdRequest& request) override { Request(*this, "banner", request); }
@@ -344,9 +345,8 @@ std::shared_ptr<HouseAdsSdk::Load> HouseAdsSdk::StartLoad(
 }
 
 void HouseAdsSdk::Raise(std::shared_ptr<std::atomic<bool>> alive, std::function<void()> event) {
-  pending_.push_back(
-      {engine_.Clock().UnscaledTimeDouble() + eventDelaySeconds, std::move(alive),
-       std::move(event)});
+  pending_.push_back({engine_.Clock().UnscaledTimeDouble() + eventDelaySeconds, std::move(alive),
+                      std::move(event)});
 }
 
 void HouseAdsSdk::OpenLink(const std::string& link, std::function<void()> opened) {
@@ -451,8 +451,8 @@ void HouseAdsSdk::Advance(Load& load) {
     std::vector<std::pair<std::string, std::string>> creatives;
     const char* language = LanguageCode(ChooseTextLanguage(engine_.Os().Language()));
     const auto json = nlohmann::json::parse(request.Text(), nullptr, false);
-    const bool valid = json.is_object() && json.contains("creatives") &&
-                       json["creatives"].is_array();
+    const bool valid =
+        json.is_object() && json.contains("creatives") && json["creatives"].is_array();
     if (valid) {
       for (const auto& c : json["creatives"]) {
         if (c.is_object() && c.contains("picture") && c["picture"].is_string()) {
@@ -493,9 +493,9 @@ void HouseAdsSdk::Advance(Load& load) {
   }
   if (request.Result() != host::WebResult::Success || !request.Image()) {
     host::LogError("HouseAds: ad picture " + request.Url() + " failed: " + Failure(request));
-    finish({}, request.Result() == host::WebResult::ContentError ? "Broken picture"
-                                                                  : "Network error: " +
-                                                                        Failure(request));
+    finish({}, request.Result() == host::WebResult::ContentError
+                   ? "Broken picture"
+                   : "Network error: " + Failure(request));
     return;
   }
   Creative creative{host::Sprite::FromTexture(request.Image(), "ad " + load.unitId), load.link};

@@ -25,7 +25,9 @@ constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
 constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
 constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
 
-host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
+host::RectTransform& Box(host::GameObject& o) {
+  return *o.GetComponent<host::RectTransform>();
+}
 
 host::Text& Label(host::Engine& engine, host::GameObject& parent, const char* name,
                   const char* text, float size, glm::vec4 colour) {
@@ -126,7 +128,9 @@ void HouseAdsView::HideBanner() {
   if (banner_) banner_->SetActive(false);
 }
 
-bool HouseAdsView::BannerShown() const { return banner_ && banner_->ActiveSelf(); }
+bool HouseAdsView::BannerShown() const {
+  return banner_ && banner_->ActiveSelf();
+}
 
 glm::vec4 HouseAdsView::BannerPixels() const {
   const host::ScreenInfo screen = GetEngine().Os().Screen();
@@ -156,7 +160,8 @@ void HouseAdsView::PrepareInterstitial(host::SpriteRef picture, std::function<vo
     float scale;
     std::shared_ptr<host::Texture> fitted;
   };
-  auto job = std::make_shared<Job>(Job{picture->texture, plan.size, canvas->ScaleFactor(), nullptr});
+  auto job =
+      std::make_shared<Job>(Job{picture->texture, plan.size, canvas->ScaleFactor(), nullptr});
   host::Ref<HouseAdsView> self = RefAs<HouseAdsView>();
   auto handOver = [self, job, picture = std::move(picture), ready = std::move(ready)] {
     if (HouseAdsView* view = self.Get(); view && job->fitted) {
@@ -290,9 +295,10 @@ bool HouseAdsView::PlanFit(const host::Sprite* source, glm::vec2 room, bool fill
   };
   plan.size = whole(plan.box);
   plan.drawnSize = fill ? whole(room) : plan.size;
-  const bool wholePicture = source && source->texture &&
-                     source->rect == glm::vec4(0.0f, 0.0f, static_cast<float>(source->texture->Width()),
-                                               static_cast<float>(source->texture->Height()));
+  const bool wholePicture =
+      source && source->texture &&
+      source->rect == glm::vec4(0.0f, 0.0f, static_cast<float>(source->texture->Width()),
+                                static_cast<float>(source->texture->Height()));
   return wholePicture && plan.size.x >= 1 && plan.size.y >= 1 && plan.drawnSize.x >= plan.size.x &&
          plan.drawnSize.y >= plan.size.y;
 }
@@ -321,14 +327,17 @@ bool HouseAdsView::Fit(host::Image& image, Fitted& fitted, glm::vec2 room, glm::
         for (int x = 0; x < drawnSize.x; ++x) {
           const glm::ivec2 p = glm::ivec2(x, y) - at;
           const bool inside = p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y;
-          room->Set(x, y, inside ? scaled->At(p.x, p.y) : glm::u8vec4(fillColour.r, fillColour.g, fillColour.b, 255));
+          room->Set(x, y,
+                    inside ? scaled->At(p.x, p.y)
+                           : glm::u8vec4(fillColour.r, fillColour.g, fillColour.b, 255));
         }
       }
       scaled = std::move(room);
     }
     fitted.size = drawnSize;
     if (scaled) {
-      std::shared_ptr<host::Sprite> drawn = host::Sprite::FromTexture(std::move(scaled), source->name);
+      std::shared_ptr<host::Sprite> drawn =
+          host::Sprite::FromTexture(std::move(scaled), source->name);
       drawn->opaque = true;
       fitted.drawn = std::move(drawn);
     } else {

@@ -59,8 +59,8 @@ std::vector<std::string> UnknownSettingWarnings(const RunOptions& o,
   std::vector<std::string> warnings;
   for (const auto& [key, value] : o.settings) {
     if (Contains(keys, key)) continue;
-    warnings.push_back("unknown setting '" + key + "' (nothing reads it); the settings are: " +
-                       Joined(keys));
+    warnings.push_back("unknown setting '" + key +
+                       "' (nothing reads it); the settings are: " + Joined(keys));
   }
   return warnings;
 }
@@ -109,8 +109,8 @@ RunOptions ParseRunOptions(const std::vector<std::string_view>& args) {
       continue;
     }
     static constexpr std::string_view kWithValue[] = {
-        "--seconds", "--fps",  "--script", "--scene", "--data", "--pictures",
-        "--lang",    "--size", "--dpi",    "--set",  "--nav-strip"};
+        "--seconds", "--fps",  "--script", "--scene", "--data",     "--pictures",
+        "--lang",    "--size", "--dpi",    "--set",   "--nav-strip"};
     bool known = false;
     for (std::string_view name : kWithValue) known = known || a == name;
     if (!known) return fail("unknown option: " + std::string(a));
@@ -150,7 +150,8 @@ RunOptions ParseRunOptions(const std::vector<std::string_view>& args) {
       const std::size_t x = v.find('x');
       const auto w = x == std::string_view::npos ? std::nullopt : Integer(v.substr(0, x));
       const auto h = x == std::string_view::npos ? std::nullopt : Integer(v.substr(x + 1));
-      if (!w || !h) return fail("--size wants WIDTHxHEIGHT in pixels, e.g. 1080x1920, not '" + value + "'");
+      if (!w || !h)
+        return fail("--size wants WIDTHxHEIGHT in pixels, e.g. 1080x1920, not '" + value + "'");
       if (*w < kMinScreenSide || *h < kMinScreenSide || *w > kMaxScreenSide ||
           *h > kMaxScreenSide) {
         return fail("--size " + value + " is out of range: each side from " +

@@ -132,14 +132,17 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const RunOptions options = mochi::ParseRunOptions(args);
   switch (options.action) {
-    case RunOptions::Action::Help: std::printf("%s", mochi::RunUsage().c_str()); return 0;
+    case RunOptions::Action::Help:
+      std::printf("%s", mochi::RunUsage().c_str());
+      return 0;
     case RunOptions::Action::Error:
       std::fprintf(stderr, "mochi: %s\n(mochi --help lists the options)\n", options.error.c_str());
       return 2;
     case RunOptions::Action::ListScenes:
       for (const std::string& name : RegisteredScenes()) std::printf("%s\n", name.c_str());
       return 0;
-    case RunOptions::Action::Run: break;
+    case RunOptions::Action::Run:
+      break;
   }
   if (!CheckNames(options)) return 2;
 #ifdef __EMSCRIPTEN__

@@ -10,7 +10,11 @@ std::optional<glm::vec4> ParseHtmlColor(const std::string& text) {
   for (char c : digits) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
   }
-  auto hex = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10); };
+  auto hex = [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c))
+               ? c - '0'
+               : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+  };
   glm::vec4 colour{1.0f};
   const std::size_t n = digits.size();
   if (n == 3 || n == 4) {

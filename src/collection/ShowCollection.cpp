@@ -10,8 +10,8 @@
 #include "core/DataManager.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/RecycledRows.h"
-#include "host/os/Log.h"
 #include "host/image/Sprite.h"
+#include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/LayoutGroup.h"
@@ -32,7 +32,9 @@ constexpr glm::vec4 kSunny{1.0f, 0xD2 / 255.0f, 0x5A / 255.0f, 1.0f};
 constexpr glm::vec4 kLavender{0x9B / 255.0f, 0x82 / 255.0f, 0xF5 / 255.0f, 1.0f};
 constexpr float kHeaderHeight = 220.0f;
 
-host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
+host::RectTransform& Box(host::GameObject& o) {
+  return *o.GetComponent<host::RectTransform>();
+}
 
 host::SpriteRef Ui(host::Engine& engine, const char* name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
@@ -118,13 +120,13 @@ host::Prefab CollectionCellPrefab() {
     c.newImage = badge.GetRef();
 
     c.youtubeButton =
-        PillButton(engine, frame, "YoutubeButton", {0.0f, 0.0f}, {320.0f, 40.0f},
-                   {250.0f, 100.0f}, kRaspberry, TextOr(texts.COLLECTION_VIDEO, "Video"), nullptr)
+        PillButton(engine, frame, "YoutubeButton", {0.0f, 0.0f}, {320.0f, 40.0f}, {250.0f, 100.0f},
+                   kRaspberry, TextOr(texts.COLLECTION_VIDEO, "Video"), nullptr)
             .RefAs<host::Button>();
     host::Text* storeLabel = nullptr;
     c.talkingButton =
-        PillButton(engine, frame, "StoreButton", {0.0f, 0.0f}, {600.0f, 40.0f},
-                   {300.0f, 100.0f}, kLavender, TextOr(texts.COLLECTION_FREE, "Free"), &storeLabel)
+        PillButton(engine, frame, "StoreButton", {0.0f, 0.0f}, {600.0f, 40.0f}, {300.0f, 100.0f},
+                   kLavender, TextOr(texts.COLLECTION_FREE, "Free"), &storeLabel)
             .RefAs<host::Button>();
     c.talkingButtonText = storeLabel->RefAs<host::Text>();
     return cell;

@@ -6,8 +6,8 @@
 // "AppInstalled_<name>" design event; an enabled one is listed; a disabled one is skipped. The
 // listed records are shown by cells from `cellTemplate` under `verticalLayout`, made only for
 // the part of the list in view and set up again (Bind, icon download) as records scroll into
-// view. Without a collection the list stays empty. The caller (the home scene's controller) starts it once per
-// load of the scene with its own StartSequence.
+// view. Without a collection the list stays empty. The caller (the home scene's controller) starts
+// it once per load of the scene with its own StartSequence.
 
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"

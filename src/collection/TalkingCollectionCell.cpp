@@ -8,8 +8,8 @@
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "core/ui/ParentalGate.h"
-#include "host/os/Log.h"
 #include "host/net/RemotePictures.h"
+#include "host/os/Log.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 
@@ -20,7 +20,9 @@ namespace {
 using Scene = AnalyticsManager::Scene;
 using Interaction = AnalyticsManager::InteractionType;
 
-host::RectTransform& Box(host::GameObject& o) { return *o.GetComponent<host::RectTransform>(); }
+host::RectTransform& Box(host::GameObject& o) {
+  return *o.GetComponent<host::RectTransform>();
+}
 
 }  // namespace
 

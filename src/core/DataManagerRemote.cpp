@@ -288,8 +288,9 @@ host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
   if (gateLanguages && gateLanguages->For(DeviceTextLanguage()).Complete()) {
     gateText = gateLanguages->For(DeviceTextLanguage());
   } else {
-    host::Log("languages.json has no complete parental gate texts for the device language; the "
-              "gate speaks English");
+    host::Log(
+        "languages.json has no complete parental gate texts for the device language; the "
+        "gate speaks English");
   }
   Call(onSuccess, true);
 }

@@ -89,8 +89,9 @@ struct Languages {
 
 /// The parental gate's texts, kept apart from the text table in the same language file, under
 /// the keys PARENTAL_GATE_TITLE, PARENTAL_GATE_QUESTION, PARENTAL_GATE_NUMBERS and
-/// PARENTAL_GATE_CANCEL and PARENTAL_GATE_WRONG of each language's record. `question` holds "{A}" and "{B}" where the two
-/// numbers go, written as words; `numbers` is the words for zero to nine, separated by commas.
+/// PARENTAL_GATE_CANCEL and PARENTAL_GATE_WRONG of each language's record. `question` holds "{A}"
+/// and "{B}" where the two numbers go, written as words; `numbers` is the words for zero to nine,
+/// separated by commas.
 struct ParentalGateTexts {
   std::string title;
   std::string question;

@@ -45,8 +45,8 @@ std::vector<std::string> ProductSettingKeys() {
       std::string(setting::kConfigHost), std::string(setting::kCopyrightText),
       std::string(setting::kGameSeed), std::string(setting::kParentalGate),
       std::string(setting::kParentalGateSeed)};
-  for (RemoteFile file : {RemoteFile::Main, RemoteFile::Ads, RemoteFile::SongCatalogue,
-                          RemoteFile::Collection}) {
+  for (RemoteFile file :
+       {RemoteFile::Main, RemoteFile::Ads, RemoteFile::SongCatalogue, RemoteFile::Collection}) {
     for (RemotePlatform platform : {RemotePlatform::Android, RemotePlatform::Ios}) {
       keys.push_back(RemoteFileSettingKey(file, platform));
     }

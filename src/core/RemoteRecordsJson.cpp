@@ -86,15 +86,35 @@ void BoundShown(ModelTextLanguages& texts, std::string_view field, std::size_t l
 
 /// Keys of the text table that are one word or a short label (buttons, titles, the loading
 /// bar); every other key is a sentence.
-constexpr std::array<std::string_view, 25> kLabelKeys{
-    "SCORE",  "EASY",          "NORMAL",       "HARD",   "POINTS", "BEST_SCORE", "SELECT_GAME",
-    "AMAZING", "GREAT_JOB",    "SAVING",       "SAVED",  "ACCEPT", "CANCEL",     "LOADING",
-    "YES",    "NO",            "RATING_TITLE", "RATING_RATE_BUTTON", "RATING_CANCEL_BUTTON",
-    "COLLECTION_TITLE", "COLLECTION_VIDEO", "COLLECTION_FREE", "COLLECTION_GET",
-    "COLLECTION_NEW", "AD_MARK"};
+constexpr std::array<std::string_view, 25> kLabelKeys{"SCORE",
+                                                      "EASY",
+                                                      "NORMAL",
+                                                      "HARD",
+                                                      "POINTS",
+                                                      "BEST_SCORE",
+                                                      "SELECT_GAME",
+                                                      "AMAZING",
+                                                      "GREAT_JOB",
+                                                      "SAVING",
+                                                      "SAVED",
+                                                      "ACCEPT",
+                                                      "CANCEL",
+                                                      "LOADING",
+                                                      "YES",
+                                                      "NO",
+                                                      "RATING_TITLE",
+                                                      "RATING_RATE_BUTTON",
+                                                      "RATING_CANCEL_BUTTON",
+                                                      "COLLECTION_TITLE",
+                                                      "COLLECTION_VIDEO",
+                                                      "COLLECTION_FREE",
+                                                      "COLLECTION_GET",
+                                                      "COLLECTION_NEW",
+                                                      "AD_MARK"};
 
 /// A list is what makes an answer a collection or a catalogue: one without it (an error object
-/// such as {"error":"maintenance"}) is no record, not an empty one, so it cannot replace a good one.
+/// such as {"error":"maintenance"}) is no record, not an empty one, so it cannot replace a good
+/// one.
 void RequireMember(const nlohmann::json& object, const char* name) {
   if (!object.is_object() || !object.contains(name) || object[name].is_null()) {
     throw std::invalid_argument(std::string("member '") + name + "' is missing");
@@ -189,8 +209,10 @@ void from_json(const nlohmann::json& j, ModelSongCatalogue& r) {
 
 void from_json(const nlohmann::json& j, LanguageTexts& r) {
   for (const LanguageTexts::Key& key : LanguageTexts::Keys) {
-    const bool label = std::find(kLabelKeys.begin(), kLabelKeys.end(), key.name) != kLabelKeys.end();
-    ReadShown(j, std::string(key.name).c_str(), r.*key.member, "languages", label ? kLabel : kSentence);
+    const bool label =
+        std::find(kLabelKeys.begin(), kLabelKeys.end(), key.name) != kLabelKeys.end();
+    ReadShown(j, std::string(key.name).c_str(), r.*key.member, "languages",
+              label ? kLabel : kSentence);
   }
 }
 

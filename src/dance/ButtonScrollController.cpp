@@ -8,7 +8,8 @@ namespace mochi {
 
 void ButtonScrollController::Awake() {
   scroll = GetComponent<host::ScrollRect>();
-  if (!scroll) host::LogError("ButtonScrollController on '" + Object().Name() + "' has no scroll view");
+  if (!scroll)
+    host::LogError("ButtonScrollController on '" + Object().Name() + "' has no scroll view");
 }
 
 void ButtonScrollController::Update() {

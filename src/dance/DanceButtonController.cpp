@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "dance/DanceButtonController.h"
+#include "core/ui/Transition.h"
 
 #include <string>
 

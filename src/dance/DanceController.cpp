@@ -40,8 +40,10 @@ std::string FindSoundResource(const host::Platform& platform, const std::string&
 void DanceController::Start() {
   musicPlayer = GetComponent<host::AudioSource>();
   songLoader = GetComponent<SongLoader>();
-  if (!musicPlayer) host::LogError("DanceController on '" + Object().Name() + "' has no music player");
-  if (!songLoader) host::LogError("DanceController on '" + Object().Name() + "' has no song loader");
+  if (!musicPlayer)
+    host::LogError("DanceController on '" + Object().Name() + "' has no music player");
+  if (!songLoader)
+    host::LogError("DanceController on '" + Object().Name() + "' has no song loader");
   EventManager::Manager().Listen(*this, Evento::SELECTED_SONG);
   host::Ref<DanceController> self = RefAs<DanceController>();
   StartSequence(DataManager::Manager().GetJukeBox([self](const std::optional<JukeBox>& jukeBox) {
@@ -120,8 +122,9 @@ void DanceController::SelectedSong(const std::string& songId) {
   if (auto kept = storing_.find(song.inAppID); kept != storing_.end()) {
     // Downloaded a moment ago and still being written: the clip received plays.
     Play(kept->second, &song.title);
-    AnalyticsManager::Manager().SendInteractionEvent(
-        AnalyticsManager::Scene::Dance, AnalyticsManager::InteractionType::SongPlayed, song.inAppID);
+    AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Dance,
+                                                     AnalyticsManager::InteractionType::SongPlayed,
+                                                     song.inAppID);
     return;
   }
   if (DataManager::Manager().IsSongDownloaded(song)) {
@@ -148,9 +151,9 @@ void DanceController::ReadLocalSong(const JukeBoxSong& song) {
         }
         if (choice != controller->choice_) return;  // another song was chosen meanwhile
         controller->Play(std::move(clip), &song.title);
-        AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Dance,
-                                                         AnalyticsManager::InteractionType::SongPlayed,
-                                                         song.inAppID);
+        AnalyticsManager::Manager().SendInteractionEvent(
+            AnalyticsManager::Scene::Dance, AnalyticsManager::InteractionType::SongPlayed,
+            song.inAppID);
       }));
 }
 

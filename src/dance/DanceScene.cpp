@@ -44,9 +44,9 @@ constexpr float kRoundButton = 170.0f;
 constexpr glm::vec2 kCornerInset{120.0f, 130.0f};  // the top buttons' centres from the corners
 constexpr glm::vec2 kTitleSize{600.0f, 124.0f};
 constexpr float kDanceButton = 180.0f;
-constexpr float kDanceStep = 200.0f;   // centre to centre along the strip
+constexpr float kDanceStep = 200.0f;  // centre to centre along the strip
 constexpr float kStripHeight = 230.0f;
-constexpr float kStripY = 150.0f;      // the strip's centre above the bottom edge
+constexpr float kStripY = 150.0f;  // the strip's centre above the bottom edge
 constexpr glm::vec2 kListSize{760.0f, 880.0f};
 constexpr float kRowHeight = 150.0f;
 constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
@@ -85,13 +85,13 @@ host::Text& Label(host::GameObject& o, float size, glm::vec4 colour) {
 
 /// A round button on the shared skin with an icon over it.
 host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, const char* sheet,
-                          const char* icon, host::Image** iconImage = nullptr) {
+                          glm::vec2 anchor, glm::vec2 position, const char* sheet, const char* icon,
+                          host::Image** iconImage = nullptr) {
   host::GameObject& o = Element(engine, name, parent, anchor, position, glm::vec2(kRoundButton));
   Picture(o, Sprite(engine, "Sprite/normal_sprite", "normal_off"));
   auto& button = o.AddComponent<host::Button>();
-  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f},
-                                   glm::vec2(kRoundButton * 0.62f));
+  host::GameObject& mark =
+      Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f}, glm::vec2(kRoundButton * 0.62f));
   host::Image& picture = Picture(mark, Sprite(engine, sheet, icon), false);
   if (iconImage) *iconImage = &picture;
   return button;
@@ -115,21 +115,22 @@ host::GameObject& SongRow(host::Engine& engine, host::GameObject* parent) {
     if (ListItemSong* i = self.Get()) i->OnClick();
   });
 
-  host::GameObject& play = Element(engine, "Play", row, {0.0f, 0.5f}, {80.0f, 4.0f}, {84.0f, 84.0f});
+  host::GameObject& play =
+      Element(engine, "Play", row, {0.0f, 0.5f}, {80.0f, 4.0f}, {84.0f, 84.0f});
   Picture(play, Sprite(engine, "Sprite/dance", "dance_icon_play"), false);
   item.playIcon = play.GetRef();
-  host::GameObject& title = Element(engine, "Title", row, {0.0f, 0.5f}, {370.0f, 4.0f},
-                                    {440.0f, 90.0f});
+  host::GameObject& title =
+      Element(engine, "Title", row, {0.0f, 0.5f}, {370.0f, 4.0f}, {440.0f, 90.0f});
   auto& text = Label(title, 50.0f, kPlum);
   text.alignment = host::TextAnchor::MiddleLeft;
   item.songName = text.RefAs<host::Text>();
-  host::GameObject& badge = Element(engine, "TapToDownload", row, {1.0f, 0.5f}, {-70.0f, 4.0f},
-                                    {92.0f, 92.0f});
+  host::GameObject& badge =
+      Element(engine, "TapToDownload", row, {1.0f, 0.5f}, {-70.0f, 4.0f}, {92.0f, 92.0f});
   Picture(badge, Sprite(engine, "Sprite/dance", "dance_icon_download"), false);
   badge.SetActive(false);
   item.downloadBadge = badge.GetRef();
-  host::GameObject& ring = Element(engine, "Downloading", row, {1.0f, 0.5f}, {-70.0f, 4.0f},
-                                   {88.0f, 88.0f});
+  host::GameObject& ring =
+      Element(engine, "Downloading", row, {1.0f, 0.5f}, {-70.0f, 4.0f}, {88.0f, 88.0f});
   auto& indicator = Picture(ring, Sprite(engine, "Sprite/dance", "dance_download_ring"), false);
   indicator.type = host::Image::Type::Filled;
   indicator.fillMethod = host::Image::FillMethod::Radial360;
@@ -148,21 +149,21 @@ void BuildTopUi(host::Engine& engine, host::GameObject& top, DanceButtonControll
         if (DanceButtonController* c = controller.Get()) c->GoBack();
       });
 
-  host::GameObject& strip = Element(engine, "TitleStrip", top, {0.5f, 1.0f},
-                                    {0.0f, -kCornerInset.y}, kTitleSize);
+  host::GameObject& strip =
+      Element(engine, "TitleStrip", top, {0.5f, 1.0f}, {0.0f, -kCornerInset.y}, kTitleSize);
   Picture(strip, Sprite(engine, "Sprite/dance", "dance_title_strip"), false).type =
       host::Image::Type::Sliced;
-  host::GameObject& window = Element(engine, "Window", strip, {0.5f, 0.5f}, {0.0f, 6.0f},
-                                     {kTitleSize.x - 80.0f, 80.0f});
+  host::GameObject& window =
+      Element(engine, "Window", strip, {0.5f, 0.5f}, {0.0f, 6.0f}, {kTitleSize.x - 80.0f, 80.0f});
   window.AddComponent<host::RectMask>();
-  host::GameObject& marquee = Element(engine, "Marquee", window, {0.0f, 0.5f}, {0.0f, 0.0f},
-                                      {kTitleSize.x - 80.0f, 80.0f});
+  host::GameObject& marquee =
+      Element(engine, "Marquee", window, {0.0f, 0.5f}, {0.0f, 0.0f}, {kTitleSize.x - 80.0f, 80.0f});
   marquee.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
   auto& scrolling = marquee.AddComponent<ScrollingTextManager>();
   scrolling.scrollSpeed = 4.0f;
   for (const char* name : {"TextStart", "TextEnd"}) {
-    host::GameObject& label = Element(engine, name, marquee, {0.0f, 0.5f}, {0.0f, 0.0f},
-                                      {10.0f, 80.0f});
+    host::GameObject& label =
+        Element(engine, name, marquee, {0.0f, 0.5f}, {0.0f, 0.0f}, {10.0f, 80.0f});
     label.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
     auto& text = Label(label, 52.0f, kCream);
     text.alignment = host::TextAnchor::MiddleLeft;
@@ -204,8 +205,8 @@ void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonCo
   music.playSprite = Sprite(engine, "Sprite/dance", "dance_icon_play");
   music.pauseSprite = Sprite(engine, "Sprite/dance", "dance_icon_pause");
 
-  host::GameObject& strip = Element(engine, "DanceStrip", bottom, {0.5f, 0.0f}, {0.0f, kStripY},
-                                    {1080.0f, kStripHeight});
+  host::GameObject& strip =
+      Element(engine, "DanceStrip", bottom, {0.5f, 0.0f}, {0.0f, kStripY}, {1080.0f, kStripHeight});
   room.danceStrip = strip.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   auto& band = strip.AddComponent<host::Image>();
   band.color = {kPlum.r, kPlum.g, kPlum.b, 0.35f};
@@ -213,15 +214,15 @@ void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonCo
   auto& scroll = strip.AddComponent<host::ScrollRect>();
   scroll.vertical = false;
   const float contentWidth = kDanceStep * static_cast<float>(std::size(kDanceMoves)) + 80.0f;
-  host::GameObject& content = Element(engine, "Content", strip, {0.0f, 0.5f}, {0.0f, 0.0f},
-                                      {contentWidth, kStripHeight});
+  host::GameObject& content =
+      Element(engine, "Content", strip, {0.0f, 0.5f}, {0.0f, 0.0f}, {contentWidth, kStripHeight});
   content.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
   scroll.content = content.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
   host::Ref<DanceButtonController> controller = room.RefAs<DanceButtonController>();
   float x = 40.0f + kDanceStep / 2.0f;
   for (const DanceMove& move : kDanceMoves) {
-    host::GameObject& o = Element(engine, move.trigger, content, {0.0f, 0.5f}, {x, 0.0f},
-                                  glm::vec2(kDanceButton));
+    host::GameObject& o =
+        Element(engine, move.trigger, content, {0.0f, 0.5f}, {x, 0.0f}, glm::vec2(kDanceButton));
     x += kDanceStep;
     o.AddComponent<host::Image>();
     auto& button = o.AddComponent<host::Button>();
@@ -230,16 +231,16 @@ void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonCo
     button.onClick.Add([controller, trigger] {
       if (DanceButtonController* c = controller.Get()) c->PlayDance(trigger);
     });
-    host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f},
-                                     glm::vec2(kDanceButton * 0.62f));
+    host::GameObject& mark =
+        Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f}, glm::vec2(kDanceButton * 0.62f));
     Picture(mark, Sprite(engine, "Sprite/dance", move.icon), false);
   }
   auto& arrows = strip.AddComponent<ButtonScrollController>();
-  host::GameObject& left = Element(engine, "ArrowLeft", bottom, {0.0f, 0.0f},
-                                   {40.0f, kStripY}, {70.0f, 94.0f});
+  host::GameObject& left =
+      Element(engine, "ArrowLeft", bottom, {0.0f, 0.0f}, {40.0f, kStripY}, {70.0f, 94.0f});
   Picture(left, Sprite(engine, "Sprite/dance", "dance_arrow_left"), false);
-  host::GameObject& right = Element(engine, "ArrowRight", bottom, {1.0f, 0.0f},
-                                    {-40.0f, kStripY}, {70.0f, 94.0f});
+  host::GameObject& right =
+      Element(engine, "ArrowRight", bottom, {1.0f, 0.0f}, {-40.0f, kStripY}, {70.0f, 94.0f});
   Picture(right, Sprite(engine, "Sprite/dance", "dance_arrow_right"), false);
   arrows.ArrowLeft = left.GetRef();
   arrows.ArrowRight = right.GetRef();
@@ -253,9 +254,9 @@ void BuildSongList(host::Engine& engine, host::GameObject& canvas, DropDown& dro
   auto& machine = menu.AddComponent<host::Animator>();
   machine.controllerPath = "animation/song_menu.json";
   drop.anim = machine.RefAs<host::Animator>();
-  host::GameObject& list = Element(engine, "SongList", menu, {1.0f, 1.0f},
-                                   {-40.0f - kListSize.x / 2.0f, -kCornerInset.y - kRoundButton / 2.0f - 10.0f},
-                                   kListSize);
+  host::GameObject& list = Element(
+      engine, "SongList", menu, {1.0f, 1.0f},
+      {-40.0f - kListSize.x / 2.0f, -kCornerInset.y - kRoundButton / 2.0f - 10.0f}, kListSize);
   auto* box = list.GetComponent<host::RectTransform>();
   box->pivot = {0.5f, 1.0f};  // unrolls downward from just under the button
   auto& panel = Picture(list, Sprite(engine, "Sprite/ui", "ui_panel"));
@@ -285,22 +286,22 @@ void BuildSongList(host::Engine& engine, host::GameObject& canvas, DropDown& dro
   host::GameObject& rowTemplate = engine.Instantiate(loader.rowPrefab, &content);
   rowTemplate.SetActive(false);
   loader.listItemTemplate = rowTemplate.GetRef();
-  host::GameObject& measure = Element(engine, "TextMeasure", list, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                      {10.0f, kRowHeight});
+  host::GameObject& measure =
+      Element(engine, "TextMeasure", list, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, kRowHeight});
   measure.SetActive(false);
   loader.textMeasure = measure.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
 }
 
 /// The message a failed download shows: a cream card with the connection text.
 void BuildDownloadMessage(host::Engine& engine, host::GameObject& canvas, DanceController& music) {
-  host::GameObject& card = Element(engine, "DownloadFailed", canvas, {0.5f, 0.5f},
-                                   {0.0f, 120.0f}, {820.0f, 380.0f});
+  host::GameObject& card =
+      Element(engine, "DownloadFailed", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {820.0f, 380.0f});
   Picture(card, Sprite(engine, "Sprite/ui", "ui_panel"), false).type = host::Image::Type::Sliced;
-  host::GameObject& cloud = Element(engine, "Cloud", card, {0.5f, 1.0f}, {0.0f, -90.0f},
-                                    {110.0f, 110.0f});
+  host::GameObject& cloud =
+      Element(engine, "Cloud", card, {0.5f, 1.0f}, {0.0f, -90.0f}, {110.0f, 110.0f});
   Picture(cloud, Sprite(engine, "Sprite/dance", "dance_icon_download"), false);
-  host::GameObject& words = Element(engine, "Text", card, {0.5f, 0.5f}, {0.0f, -50.0f},
-                                    {720.0f, 200.0f});
+  host::GameObject& words =
+      Element(engine, "Text", card, {0.5f, 0.5f}, {0.0f, -50.0f}, {720.0f, 200.0f});
   auto& text = Label(words, 46.0f, kPlum);
   text.wrap = true;
   const std::string& said = DataManager::Manager().GetText().NO_CONNECTION;

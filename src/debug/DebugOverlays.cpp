@@ -73,8 +73,8 @@ Row TuningRow(host::Engine& engine, host::GameObject& panel, int index, const st
               const std::string& caption, float minimum) {
   const float y = -30.0f - 100.0f * static_cast<float>(index);  // the row's top, from the panel's
   Label(engine, "Name" + name, panel, {0.0f, 1.0f}, {30.0f, y}, {300.0f, 80.0f}, caption);
-  host::GameObject& s = Element(engine, "Slider" + name, panel, {0.0f, 1.0f}, {340.0f, y - 10.0f},
-                                {460.0f, 60.0f});
+  host::GameObject& s =
+      Element(engine, "Slider" + name, panel, {0.0f, 1.0f}, {340.0f, y - 10.0f}, {460.0f, 60.0f});
   s.AddComponent<host::Image>().color = kTrack;
   auto& slider = s.AddComponent<host::Slider>();
   slider.minValue = minimum;
@@ -83,7 +83,8 @@ Row TuningRow(host::Engine& engine, host::GameObject& panel, int index, const st
   auto& fillImage = fill.AddComponent<host::Image>();
   fillImage.color = kPink;
   fillImage.raycastTarget = false;
-  host::GameObject& handle = Element(engine, "Handle", s, {0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 60.0f});
+  host::GameObject& handle =
+      Element(engine, "Handle", s, {0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 60.0f});
   handle.GetComponent<host::RectTransform>()->pivot = {0.5f, 0.5f};  // centred on the value
   auto& handleImage = handle.AddComponent<host::Image>();
   handleImage.color = kPlum;

@@ -18,7 +18,8 @@ void DebugTalking::Start() {
   };
   auto same = [](float v) { return v; };
   if (t.minimumAudioLevel) {
-    Link(SliderThresholdRec, TextThresholdRec, *t.minimumAudioLevel, writer(t.minimumAudioLevel, same));
+    Link(SliderThresholdRec, TextThresholdRec, *t.minimumAudioLevel,
+         writer(t.minimumAudioLevel, same));
   }
   if (t.volumeRetryTimeLongSecs) {
     Link(SliderRetrySecs, TextRetrySecs, *t.volumeRetryTimeLongSecs,

@@ -27,8 +27,8 @@ class DebugTalking : public host::Component {
 
  private:
   /// Sets up one slider for a value: range, position, text, and the writer of its changes.
-  void Link(const host::Ref<host::Slider>& slider, const host::Ref<host::Text>& text,
-            float current, std::function<void(float)> write);
+  void Link(const host::Ref<host::Slider>& slider, const host::Ref<host::Text>& text, float current,
+            std::function<void(float)> write);
   void Show(const host::Ref<host::Text>& text, float value);
 };
 

@@ -10,7 +10,8 @@ namespace mochi {
 
 void FPSDisplay::Start() {
   const host::ScreenInfo screen = GetEngine().Os().Screen();
-  rect = {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>((2 * screen.height) / 100)};
+  rect = {0.0f, 0.0f, static_cast<float>(screen.width),
+          static_cast<float>((2 * screen.height) / 100)};
   style = host::GuiStyle{};
   style.alignment = textAnchor;
   style.fontSize = (2 * screen.height) / 50;
@@ -37,6 +38,8 @@ host::Task FPSDisplay::Measure() {
   }
 }
 
-void FPSDisplay::OnGUI(host::GuiOverlay& gui) { gui.Label(rect, label, style); }
+void FPSDisplay::OnGUI(host::GuiOverlay& gui) {
+  gui.Label(rect, label, style);
+}
 
 }  // namespace mochi

@@ -18,7 +18,7 @@ struct VoiceLoopTuning {
   float* minimumAudioLevel = nullptr;        // level that starts a recording
   float* volumeRetryTimeLongSecs = nullptr;  // seconds before listening again
   std::int32_t* minimumRecordTimeMs = nullptr;
-  float* recordingAudioLevel = nullptr;      // level below which a recording ends
+  float* recordingAudioLevel = nullptr;  // level below which a recording ends
 
   /// The voice loop still exists (and so do the values).
   bool Alive() const { return owner.Get() != nullptr; }

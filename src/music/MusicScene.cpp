@@ -141,10 +141,12 @@ host::GameObject& BuildTopBlock(host::Engine& engine, host::GameObject& canvas,
   host::GameObject& top = host::CreateUiElement(engine, "MainUI", canvas);
   top.GetComponent<host::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 420.0f});
 
-  host::GameObject& back = UiImage(engine, "BackButton", top, sprites.Load("Sprite/ui", "ui_button_round_off"));
+  host::GameObject& back =
+      UiImage(engine, "BackButton", top, sprites.Load("Sprite/ui", "ui_button_round_off"));
   back.GetComponent<host::RectTransform>()->Place({0.0f, 1.0f}, {40.0f, -40.0f}, {150.0f, 150.0f});
   controller.backButton = back.AddComponent<host::Button>().RefAs<host::Button>();
-  host::GameObject& arrow = UiImage(engine, "Icon", back, sprites.Load("Sprite/ui", "ui_icon_back"));
+  host::GameObject& arrow =
+      UiImage(engine, "Icon", back, sprites.Load("Sprite/ui", "ui_icon_back"));
   arrow.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 4.0f}, {100.0f, 100.0f});
   arrow.GetComponent<host::Image>()->raycastTarget = false;
 
@@ -171,7 +173,8 @@ host::GameObject& BuildTopBlock(host::Engine& engine, host::GameObject& canvas,
 host::GameObject& BuildPiano(host::Engine& engine, host::GameObject& canvas,
                              MusicUiController& controller) {
   auto& sprites = engine.Service<host::SpriteLibrary>();
-  host::GameObject& piano = UiImage(engine, "BottomUI", canvas, sprites.Load("Sprite/music", "music_piano"));
+  host::GameObject& piano =
+      UiImage(engine, "BottomUI", canvas, sprites.Load("Sprite/music", "music_piano"));
   piano.GetComponent<host::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 40.0f}, kPianoSize);
   piano.GetComponent<host::Image>()->raycastTarget = false;
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
@@ -210,8 +213,12 @@ void BuildMusicScene(host::Engine& engine) {
   controller.canvas = canvas.GetComponent<host::Canvas>()->RefAs<host::Canvas>();
   controller.animator = mochi.animator->RefAs<host::Animator>();
   controller.character = mochi.root->GetRef();
-  controller.mainUi = BuildTopBlock(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  controller.bottomUi = BuildPiano(engine, canvas, controller).GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  controller.mainUi = BuildTopBlock(engine, canvas, controller)
+                          .GetComponent<host::RectTransform>()
+                          ->RefAs<host::RectTransform>();
+  controller.bottomUi = BuildPiano(engine, canvas, controller)
+                            .GetComponent<host::RectTransform>()
+                            ->RefAs<host::RectTransform>();
   // The curtain stays on, off to the right, once open.
   controller.imagenTransicion =
       BuildCurtain(engine, canvas, {.seconds = 0.5f, .switchOffWhenOpen = false}).GetRef();

@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "music/MusicUiController.h"
+#include "core/ui/Transition.h"
 
 #include <algorithm>
 #include <string>

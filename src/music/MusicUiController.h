@@ -35,8 +35,7 @@ class SwitchMusicButton;
 
 class MusicUiController : public BannerManager {
  public:
-  MOCHI_HANDLERS_EXTEND(BannerManager,
-                        host::On("PlayPianoKey", &MusicUiController::PlayPianoKey),
+  MOCHI_HANDLERS_EXTEND(BannerManager, host::On("PlayPianoKey", &MusicUiController::PlayPianoKey),
                         host::On("PlayPianoSong", &MusicUiController::PlayPianoSong),
                         host::On("StopPianoSong", &MusicUiController::StopPianoSong),
                         host::On("Exit", &MusicUiController::Exit))

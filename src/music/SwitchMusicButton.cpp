@@ -34,9 +34,9 @@ void SwitchMusicButton::SwitchButton() {
   Show(spriteOn);
   bus.Send(Evento::PLAY_PIANO_SONG, host::Value(songNumber));
   isOn = true;
-  AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Music,
-                                                   AnalyticsManager::InteractionType::TubeSongSelected,
-                                                   std::to_string(songNumber));
+  AnalyticsManager::Manager().SendInteractionEvent(
+      AnalyticsManager::Scene::Music, AnalyticsManager::InteractionType::TubeSongSelected,
+      std::to_string(songNumber));
 }
 
 void SwitchMusicButton::StopPianoSong() {

@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "photo/ExternalCam.h"
+#include "core/ui/Transition.h"
 
 // [SECTION] Entry and exit
 // [SECTION] Cameras

@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "photo/PostalUIController.h"
+#include "core/ui/Transition.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,13 @@ void TellAdNetworksOfConsent(bool consent) {
 
 void CacheSplashInterstitial(std::function<void()> onLoaded, std::function<void()> onFailed) {
   AdsLoader::Get().CacheInterstitial(
-      "Splash", false, [onLoaded = std::move(onLoaded)] { if (onLoaded) onLoaded(); },
-      [onFailed = std::move(onFailed)](const std::string&) { if (onFailed) onFailed(); });
+      "Splash", false,
+      [onLoaded = std::move(onLoaded)] {
+        if (onLoaded) onLoaded();
+      },
+      [onFailed = std::move(onFailed)](const std::string&) {
+        if (onFailed) onFailed();
+      });
 }
 
 }  // namespace mochi

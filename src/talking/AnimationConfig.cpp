@@ -7,8 +7,8 @@
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
 #include "host/core/EnumNames.h"
-#include "host/os/Log.h"
 #include "host/os/Input.h"
+#include "host/os/Log.h"
 #include "host/ui/Pick.h"
 #include "host/world/ParticleSystem.h"
 

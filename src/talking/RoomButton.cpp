@@ -33,13 +33,15 @@ bool RoomButton::IsOpen() const {
 
 void RoomButton::Start() {
   const bool open = IsOpen();
-  if (host::Image* image = GetComponent<host::Image>()) image->color = open ? glm::vec4(1.0f) : kGreyed;
+  if (host::Image* image = GetComponent<host::Image>())
+    image->color = open ? glm::vec4(1.0f) : kGreyed;
   if (host::GameObject* badge = locked.Get()) badge->SetActive(!open);
 }
 
 void RoomButton::Press() {
   if (!IsOpen()) {
-    host::Log("Game selector: the room " + scene + " is not in this build yet; its button stays greyed");
+    host::Log("Game selector: the room " + scene +
+              " is not in this build yet; its button stays greyed");
     return;
   }
   if (TalkingUiController* home = controller.Get()) home->OpenScene(scene);

@@ -120,7 +120,7 @@ TalkingChannels BuildAudio(host::Engine& engine, const TalkingVoiceSettings& voi
 /// The voice loop (its defaults are the home scene's) and the touch reactions, on
 /// "TalkingController"; answers the voice loop.
 Talking& BuildController(host::Engine& engine, const MochiCharacter& mochi,
-                     const TalkingChannels& channels) {
+                         const TalkingChannels& channels) {
   host::GameObject& controller = engine.CreateObject("TalkingController");
   auto& talking = controller.AddComponent<Talking>();
   talking.talkingAudioSource = channels.voice->RefAs<host::AudioSource>();

@@ -25,15 +25,15 @@ namespace mochi {
 namespace {
 
 // Layout in reference units of the 1080 x 1920 canvas (y up).
-constexpr float kCornerButton = 200.0f;           // the round games and collection buttons
-constexpr glm::vec2 kCornerInset{140.0f, 150.0f}; // their centres from the top corners
-constexpr glm::vec2 kPanelSize{920.0f, 1120.0f};  // the game selector panel
-constexpr float kSelectorHidden = -1920.0f;       // the panel's resting place, below any screen
-constexpr float kTile = 260.0f;                   // a room button
-constexpr float kTileStep = 290.0f;               // centre to centre, both ways
-constexpr float kFirstRowY = 290.0f;              // the first row's centre from the rooms'
-constexpr float kCloseOut = 24.0f;                // the close button's reach past the corner
-constexpr float kSelectorMargin = 12.0f;          // between the open selector and the corners
+constexpr float kCornerButton = 200.0f;            // the round games and collection buttons
+constexpr glm::vec2 kCornerInset{140.0f, 150.0f};  // their centres from the top corners
+constexpr glm::vec2 kPanelSize{920.0f, 1120.0f};   // the game selector panel
+constexpr float kSelectorHidden = -1920.0f;        // the panel's resting place, below any screen
+constexpr float kTile = 260.0f;                    // a room button
+constexpr float kTileStep = 290.0f;                // centre to centre, both ways
+constexpr float kFirstRowY = 290.0f;               // the first row's centre from the rooms'
+constexpr float kCloseOut = 24.0f;                 // the close button's reach past the corner
+constexpr float kSelectorMargin = 12.0f;           // between the open selector and the corners
 /// The dimmed background: Mochi's dark plum, half covering the room.
 constexpr glm::vec4 kDim{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
 
@@ -76,8 +76,8 @@ host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObje
   auto& background = o.AddComponent<host::Image>();
   auto& button = o.AddComponent<host::Button>();
   o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
-  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f},
-                                   glm::vec2(size * 0.6f));
+  host::GameObject& mark =
+      Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(size * 0.6f));
   Picture(engine, mark, icon).raycastTarget = false;
   return button;
 }
@@ -136,11 +136,11 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
   slide.finalEvent = Evento::SET_OFF;
   controller.gameSelector = slide.RefAs<MoveUIelement>();
 
-  host::GameObject& ribbon = Element(engine, "Ribbon", selector, {0.5f, 1.0f}, {0.0f, 24.0f},
-                                     {720.0f, 160.0f});
+  host::GameObject& ribbon =
+      Element(engine, "Ribbon", selector, {0.5f, 1.0f}, {0.0f, 24.0f}, {720.0f, 160.0f});
   Picture(engine, ribbon, "ui_ribbon").raycastTarget = false;
-  host::GameObject& title = Element(engine, "Title", ribbon, {0.5f, 0.5f}, {0.0f, 14.0f},
-                                    {520.0f, 100.0f});
+  host::GameObject& title =
+      Element(engine, "Title", ribbon, {0.5f, 0.5f}, {0.0f, 14.0f}, {520.0f, 100.0f});
   auto& titleText = title.AddComponent<host::Text>();
   titleText.text = "Let's play!";
   titleText.fontSize = 64.0f;
@@ -165,17 +165,18 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
     const int inRow = std::min(3, static_cast<int>(std::size(kGameSelectorRooms)) - row * 3);
     ++index;
     // Rows are centred: a last row of one room puts it in the middle.
-    const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) *
-                    kTileStep;
+    const float x =
+        (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kTileStep;
     const float y = kFirstRowY - static_cast<float>(row) * kTileStep;
-    host::GameObject& tile = Element(engine, room.scene, rooms, {0.5f, 0.5f}, {x, y}, glm::vec2(kTile));
+    host::GameObject& tile =
+        Element(engine, room.scene, rooms, {0.5f, 0.5f}, {x, y}, glm::vec2(kTile));
     Picture(engine, tile, room.sprite);
     tile.AddComponent<host::Button>();
     auto& roomButton = tile.AddComponent<RoomButton>();
     roomButton.scene = room.scene;
     roomButton.controller = home;
-    host::GameObject& badge = Element(engine, "Locked", tile, {1.0f, 0.0f}, {-34.0f, 34.0f},
-                                      {96.0f, 96.0f});
+    host::GameObject& badge =
+        Element(engine, "Locked", tile, {1.0f, 0.0f}, {-34.0f, 34.0f}, {96.0f, 96.0f});
     Picture(engine, badge, "ui_room_locked").raycastTarget = false;
     roomButton.locked = badge.GetRef();
   }

@@ -18,9 +18,9 @@ struct GameSelectorRoom {
 
 /// The rooms in the order the selector shows them, three to a row.
 inline constexpr GameSelectorRoom kGameSelectorRooms[] = {
-    {scenes::kMusic, "ui_room_music"},         {scenes::kDance, "ui_room_dance"},
-    {scenes::kPhoto, "ui_room_photo"},         {scenes::kPostcards, "ui_room_postcards"},
-    {scenes::kDrop, "ui_room_drop"},            {scenes::kHearts, "ui_room_hearts"},
+    {scenes::kMusic, "ui_room_music"},   {scenes::kDance, "ui_room_dance"},
+    {scenes::kPhoto, "ui_room_photo"},   {scenes::kPostcards, "ui_room_postcards"},
+    {scenes::kDrop, "ui_room_drop"},     {scenes::kHearts, "ui_room_hearts"},
     {scenes::kPuzzle, "ui_room_puzzle"},
 };
 

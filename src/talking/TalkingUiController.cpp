@@ -1,6 +1,6 @@
+#include "talking/TalkingUiController.h"
 #include "core/SceneNames.h"
 #include "core/ui/Transition.h"
-#include "talking/TalkingUiController.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "collection/ShowCollection.h"

@@ -34,13 +34,11 @@ TEST_F(AdsTest, WhatTheServerServesReachesTheFailedHandler) {
     c.serve(server);
     std::string failure;
     loader.isLoadedInterstitial = false;
-    loader.CacheInterstitial("interstitial", false, {},
-                             [&](const std::string& m) { failure = m; });
+    loader.CacheInterstitial("interstitial", false, {}, [&](const std::string& m) { failure = m; });
     ASSERT_TRUE(Until([&] { return !failure.empty(); }));
     EXPECT_EQ(failure, c.message);
     EXPECT_TRUE(Console().Contains(
-        std::string("--->ADS HandleFailedToReceiveAd event received with message: ") +
-        c.message));
+        std::string("--->ADS HandleFailedToReceiveAd event received with message: ") + c.message));
     EXPECT_FALSE(loader.isLoadedInterstitial);
     EXPECT_FALSE(loader.interstitial->IsLoaded());
     EXPECT_FALSE(loader.ShowInterstitial());

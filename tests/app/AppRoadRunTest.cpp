@@ -1,8 +1,9 @@
 // The app's road through the real run command (tests/app/scripts/app_road.txt), on a first start
 // with the embedded configuration: the splash, home, the game selector, each room of the build
-// there and back through "AdsScene" (music, puzzle, dance, drop, photo booth, postcards), a greyed room, the collection. Every line passes, the scenes
-// come in the road's order, each scene's curtain shows the banner once open, and the screenshots
-// show the banner at its edge and the collection's downloaded icons.
+// there and back through "AdsScene" (music, puzzle, dance, drop, photo booth, postcards), a greyed
+// room, the collection. Every line passes, the scenes come in the road's order, each scene's
+// curtain shows the banner once open, and the screenshots show the banner at its edge and the
+// collection's downloaded icons.
 
 #include <gtest/gtest.h>
 
@@ -65,21 +66,21 @@ TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
   EXPECT_NE(log.find("Script done:"), std::string::npos) << log;
   EXPECT_NE(log.find(" 0 failed lines"), std::string::npos) << log;
 
-  EXPECT_EQ(ScenesOpened(log),
-            (std::vector<std::string>{"Splash", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Mochi_Music", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Game_Puzzle", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Mochi_Dance", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Game_Drop", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Mochi_Photo", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Mochi_Postcards", "AdsScene", "TalkingScene", "AdsScene",
-                                      "Game_Hearts", "AdsScene", "TalkingScene"}));
+  EXPECT_EQ(
+      ScenesOpened(log),
+      (std::vector<std::string>{
+          "Splash",          "AdsScene", "TalkingScene", "AdsScene", "Mochi_Music",  "AdsScene",
+          "TalkingScene",    "AdsScene", "Game_Puzzle",  "AdsScene", "TalkingScene", "AdsScene",
+          "Mochi_Dance",     "AdsScene", "TalkingScene", "AdsScene", "Game_Drop",    "AdsScene",
+          "TalkingScene",    "AdsScene", "Mochi_Photo",  "AdsScene", "TalkingScene", "AdsScene",
+          "Mochi_Postcards", "AdsScene", "TalkingScene", "AdsScene", "Game_Hearts",  "AdsScene",
+          "TalkingScene"}));
   // Every scene after the splash opens its curtain and shows the banner again.
   std::size_t at = 0;
-  for (const char* scene : {"TalkingScene", "Mochi_Music", "TalkingScene", "Game_Puzzle",
-                            "TalkingScene", "Mochi_Dance", "TalkingScene", "Game_Drop",
-                            "TalkingScene", "Mochi_Photo", "TalkingScene", "Mochi_Postcards",
-                            "TalkingScene", "Game_Hearts", "TalkingScene"}) {
+  for (const char* scene :
+       {"TalkingScene", "Mochi_Music", "TalkingScene", "Game_Puzzle", "TalkingScene", "Mochi_Dance",
+        "TalkingScene", "Game_Drop", "TalkingScene", "Mochi_Photo", "TalkingScene",
+        "Mochi_Postcards", "TalkingScene", "Game_Hearts", "TalkingScene"}) {
     at = log.find(std::string("Scene '") + scene + "' opened", at);
     ASSERT_NE(at, std::string::npos) << scene;
     const std::size_t next = log.find("Scene '", at + 1);
@@ -90,12 +91,12 @@ TEST(AppRoadRun, HomeTheSelectorEachRoomAndBackAndTheCollection) {
   EXPECT_EQ(log.find("Collection: icon of"), std::string::npos) << log;
 
   const std::vector<std::string> shots = {
-      "01_splash_age_gate.png", "02_splash_house_ad.png", "03_home_curtain.png",
-      "04_home_banner.png",     "05_selector.png",        "06_curtain_closing.png",
-      "07_music_room.png",      "08_puzzle_room.png",     "08b_dance_room.png",
-      "08c_drop_game.png",      "08d_photo_booth.png",    "08e_postcards.png",       "08f_hearts_game.png",
-      "09_collection_sliding.png",
-      "10_collection.png",      "11_home_again.png"};
+      "01_splash_age_gate.png", "02_splash_house_ad.png",    "03_home_curtain.png",
+      "04_home_banner.png",     "05_selector.png",           "06_curtain_closing.png",
+      "07_music_room.png",      "08_puzzle_room.png",        "08b_dance_room.png",
+      "08c_drop_game.png",      "08d_photo_booth.png",       "08e_postcards.png",
+      "08f_hearts_game.png",    "09_collection_sliding.png", "10_collection.png",
+      "11_home_again.png"};
   for (const std::string& shot : shots) {
     ASSERT_TRUE(fs::exists(folder / shot)) << shot;
     EXPECT_GT(fs::file_size(folder / shot), 10000u) << shot;

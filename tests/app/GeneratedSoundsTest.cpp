@@ -46,8 +46,8 @@ TEST(GeneratedSounds, EveryOneStaysBelowFullScaleAndTheGamesLeaveRoomForMixing) 
     std::vector<const char*> sounds;
   };
   const Game games[] = {
-      {"drop/music.wav", {"drop/eating.wav", "drop/cataplof.wav", "drop/count.wav",
-                          "drop/ending.wav"}},
+      {"drop/music.wav",
+       {"drop/eating.wav", "drop/cataplof.wav", "drop/count.wav", "drop/ending.wav"}},
       {"hearts_song.wav", {"hearts_count.wav", "hearts_perfect.wav", "hearts_normal.wav"}},
   };
   for (const Game& game : games) {

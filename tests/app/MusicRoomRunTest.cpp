@@ -16,7 +16,6 @@
 
 namespace fs = std::filesystem;
 
-
 TEST(MusicRoomRun, ThreeKeysTwoSongsAStopAndBackHome) {
   const mochi::test::TestFolder folder("music_run");
   const fs::path script = folder / "music_room.txt";
@@ -34,8 +33,9 @@ TEST(MusicRoomRun, ThreeKeysTwoSongsAStopAndBackHome) {
   EXPECT_NE(out.find("Script done:"), std::string::npos) << out;
   EXPECT_NE(out.find(" 0 failed lines"), std::string::npos) << out;
   EXPECT_NE(out.find("in the room"), std::string::npos) << out;
-  for (const char* shot : {"home_selector.png", "music_room.png", "music_key_pressed.png", "music_note_particle.png",
-                           "music_song2_lit.png", "music_song3_lit.png"}) {
+  for (const char* shot :
+       {"home_selector.png", "music_room.png", "music_key_pressed.png", "music_note_particle.png",
+        "music_song2_lit.png", "music_song3_lit.png"}) {
     EXPECT_GT(fs::file_size(folder / shot), 10000u) << shot;
   }
   int rate = 0;
@@ -43,7 +43,8 @@ TEST(MusicRoomRun, ThreeKeysTwoSongsAStopAndBackHome) {
   ASSERT_EQ(rate, 44100);
   auto window = [&](double from, double to) {
     const auto a = static_cast<std::size_t>(from * rate), b = static_cast<std::size_t>(to * rate);
-    return std::vector<float>(heard.begin() + static_cast<long>(a), heard.begin() + static_cast<long>(b));
+    return std::vector<float>(heard.begin() + static_cast<long>(a),
+                              heard.begin() + static_cast<long>(b));
   };
   // Home makes no sound here: the first sound is DO. MI follows 32 frames later, SOL (held) 32
   // more; song 2 starts 62 frames after SOL and sounds 35 ms after that.

@@ -24,7 +24,9 @@ struct Shape {
   const char* name;
   int width, height, strip;
 };
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.name;
+}
 
 /// One object of a dump: its path, screen box (pixels, origin top left) and whether it catches
 /// touches; inactive objects and those without a box are left out.

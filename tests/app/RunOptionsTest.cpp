@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-RunOptions Parse(std::vector<std::string_view> args) { return ParseRunOptions(args); }
+RunOptions Parse(std::vector<std::string_view> args) {
+  return ParseRunOptions(args);
+}
 
 }  // namespace
 
@@ -30,8 +32,7 @@ TEST(RunOptions, GoodOptionsAreTakenAsGiven) {
   const RunOptions o =
       Parse({"--headless", "--seconds", "2.5", "--fps", "30", "--scene", "TalkingScene", "--size",
              "900x600", "--dpi", "160", "--nav-strip", "120", "--lang", "es", "--data", "/tmp/d",
-             "--set",
-             "configHost=http://127.0.0.1:8080/a=b"});
+             "--set", "configHost=http://127.0.0.1:8080/a=b"});
   ASSERT_EQ(o.action, RunOptions::Action::Run) << o.error;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.seconds, 2.5);
@@ -137,8 +138,8 @@ TEST(RunOptions, AnUnknownSceneOrSettingNamesWhatThereIs) {
 
   const std::vector<std::string> keys = {"configHost", "copyrightText"};
   EXPECT_TRUE(mochi::UnknownSettingWarnings(Parse({"--set", "configHost=x"}), keys).empty());
-  const auto warnings =
-      mochi::UnknownSettingWarnings(Parse({"--set", "confighost=x", "--set", "copyrightText=y"}), keys);
+  const auto warnings = mochi::UnknownSettingWarnings(
+      Parse({"--set", "confighost=x", "--set", "copyrightText=y"}), keys);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0],
             "unknown setting 'confighost' (nothing reads it); the settings are: configHost, "

@@ -113,7 +113,8 @@ const Reader kReaders[] = {
        auto* control = room.app.engine.FindComponent<mochi::Hearts_UiControl>();
        auto* game = room.app.engine.FindComponent<mochi::Hearts_Game>();
        ASSERT_TRUE(control && game);
-       ASSERT_TRUE(Waits(room, [&] { return control->introScreen.Get()->Object().ActiveInHierarchy(); }));
+       ASSERT_TRUE(
+           Waits(room, [&] { return control->introScreen.Get()->Object().ActiveInHierarchy(); }));
        room.app.RunSeconds(1.0);
        control->introScreen.Get()->ChooseLevel(1);
        ASSERT_TRUE(Waits(room, [&] { return game->isPlaying; }));

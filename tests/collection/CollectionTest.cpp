@@ -8,10 +8,10 @@
 #include "collection/ShowCollection.h"
 #include "collection/TalkingCollectionCell.h"
 #include "collection/TalkingCollectionControler.h"
-#include "core/geometry/AdsBanner.h"
-#include "core/ui/MoveUIelement.h"
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
+#include "core/geometry/AdsBanner.h"
+#include "core/ui/MoveUIelement.h"
 #include "host/image/ImageCodec.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/LayoutGroup.h"
@@ -74,7 +74,9 @@ class CollectionTest : public ::testing::Test {
     }
     return cells;
   }
-  int Count(const std::string& id) { return static_cast<int>(std::count(events.begin(), events.end(), id)); }
+  int Count(const std::string& id) {
+    return static_cast<int>(std::count(events.begin(), events.end(), id));
+  }
 
   TestServer server;
   platform::headless::HeadlessApp app;
@@ -251,10 +253,13 @@ TEST_F(CollectionTest, CellsSharingAnIconShareOneDownloadScaledToTheIconsSize) {
   auto cells = Cells();
   ASSERT_FALSE(cells.empty());
   const host::SpriteRef placeholder = cells[0]->icon->sprite;
-  ASSERT_TRUE(WaitUntil(app, [&] {
-    return std::all_of(cells.begin(), cells.end(),
-                       [&](auto* c) { return c->icon->sprite != placeholder; });
-  }, 20.0));
+  ASSERT_TRUE(WaitUntil(
+      app,
+      [&] {
+        return std::all_of(cells.begin(), cells.end(),
+                           [&](auto* c) { return c->icon->sprite != placeholder; });
+      },
+      20.0));
   EXPECT_EQ(server.Requests("/files/large.png"), 1);
   const auto texture = cells[0]->icon->sprite->texture;
   ASSERT_TRUE(texture);

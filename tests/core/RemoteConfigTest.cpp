@@ -91,8 +91,8 @@ TEST(RemoteConfig, ATimeBetweenAdsOutOfRangeFailsTheLoadWithALogLine) {
        {"4294967341", "18446744073709551615", "1e300", "-1e300", "-5", "45.9", "\"45\""}) {
     TestServer server;
     RemoteApp remote(server);
-    remote.ServeRemote(RemoteFile::Ads, std::string(R"({"hasBanner":true,"timeBetweenAds":)") +
-                                            value + "}");
+    remote.ServeRemote(RemoteFile::Ads,
+                       std::string(R"({"hasBanner":true,"timeBetweenAds":)") + value + "}");
     std::optional<bool> answer;
     remote.Start(remote.Data().LoadAdsConfig([&](bool ok) { answer = ok; }));
     ASSERT_TRUE(remote.RunUntil([&] { return answer.has_value(); }));
@@ -169,9 +169,11 @@ TEST_F(RemoteConfigTest, CollectionLoadsAndRelativeIconsLieOnTheConfigurationHos
 
 TEST_F(RemoteConfigTest, LongRemoteListsAreCutToWhatTheAppShowsWithALogLine) {
   std::string apps = R"({"collection":[)";
-  for (int i = 0; i < 250; ++i) apps += std::string(i ? "," : "") + R"({"enabled":true,"name":"A"})";
+  for (int i = 0; i < 250; ++i)
+    apps += std::string(i ? "," : "") + R"({"enabled":true,"name":"A"})";
   remote.ServeRemote(RemoteFile::Collection, apps + "]}");
-  std::string songs = R"({"jukeBox":{"jukeboxDownloadUrl":"https://songs.example/","jukeBoxSongs":[)";
+  std::string songs =
+      R"({"jukeBox":{"jukeboxDownloadUrl":"https://songs.example/","jukeBoxSongs":[)";
   for (int i = 0; i < 600; ++i) {
     songs += std::string(i ? "," : "") + R"({"file":"s)" + std::to_string(i) +
              R"(.mp3","title":"S","inAppID":"s)" + std::to_string(i) + R"("})";
@@ -312,8 +314,8 @@ TEST(RemoteConfig, EveryTextIsBoundedToItsFieldAsItIsRead) {
   EXPECT_EQ(log.Count("jukeBoxSongs.title"), 1);
 
   nlohmann::json cells;
-  cells["collection"] = {{{"name", Repeat("W", 200'000)}, {"url", "https://" + Repeat("u", 3000)},
-                          {"icon", "i.png"}}};
+  cells["collection"] = {
+      {{"name", Repeat("W", 200'000)}, {"url", "https://" + Repeat("u", 3000)}, {"icon", "i.png"}}};
   auto collection = host::ParseRecord<mochi::ModelCollection>(cells.dump());
   ASSERT_TRUE(collection);
   const mochi::ModelCell& cell = collection->collection.at(0);
@@ -332,8 +334,8 @@ TEST(RemoteConfig, EveryTextIsBoundedToItsFieldAsItIsRead) {
   EXPECT_TRUE(log.ContainsError("versionPopUp.textDialog.es is 80000 characters long"));
 
   nlohmann::json texts;
-  texts["en"] = {{"LOADING", Repeat("L", 1'000'000)}, {"POP_UP_ANALYTICS", Repeat("p", 1000)},
-                 {"YES", "Yes"}};
+  texts["en"] = {
+      {"LOADING", Repeat("L", 1'000'000)}, {"POP_UP_ANALYTICS", Repeat("p", 1000)}, {"YES", "Yes"}};
   auto languages = host::ParseRecord<mochi::Languages>(texts.dump());
   ASSERT_TRUE(languages);
   EXPECT_EQ(Characters(languages->en.LOADING), 60u);

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "core/RemoteFixture.h"
-#include "host/thread/FileWorker.h"
 #include "host/io/Files.h"
+#include "host/thread/FileWorker.h"
 #include "support/AudioFixtures.h"
 #include "support/TestFolder.h"
 
@@ -249,9 +249,8 @@ TEST(SongCache, ASongNamedLikeTheAppsOwnFilesNeverReplacesThem) {
     RemoteApp remote(server, mochi::test::Host::Server, folder);
     DataManager& data = remote.Data();
     data.SetInt(mochi::DataField::BEST_SCORE, 42);
-    for (const char* name :
-         {"preferences.sqlite", "preferences.sqlite-wal", "preferences.sqlite-shm",
-          "analytics_events.jsonl"}) {
+    for (const char* name : {"preferences.sqlite", "preferences.sqlite-wal",
+                             "preferences.sqlite-shm", "analytics_events.jsonl"}) {
       JukeBoxSong song;
       song.file = name;
       song.inAppID = name;
@@ -287,8 +286,7 @@ TEST(SongCache, TheAppsOwnFilesLoadFromADataFolderWithAnyCharactersInItsPath) {
   const fs::path folder = scratch / "my data #1? 100%";
   RemoteApp remote(unused, mochi::test::Host::Embedded);
   fs::create_directories(folder);
-  fs::copy(remote.app.platform.dataPath / "config", folder / "config",
-           fs::copy_options::recursive);
+  fs::copy(remote.app.platform.dataPath / "config", folder / "config", fs::copy_options::recursive);
   remote.app.platform.dataPath = folder;
   std::optional<bool> loaded;
   std::optional<std::optional<JukeBox>> answer;

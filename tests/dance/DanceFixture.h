@@ -24,9 +24,9 @@
 #include "support/AudioFixtures.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
+#include "support/StandInScenes.h"
 #include "support/TestFolder.h"
 #include "support/TestServer.h"
-#include "support/StandInScenes.h"
 
 namespace mochi::test {
 
@@ -59,9 +59,9 @@ class DanceFixture : public ::testing::Test {
     std::string list;
     for (const CatalogueSong& s : songs) {
       if (!list.empty()) list += ",";
-      list += R"({"file": ")" + s.file + R"(", "fileOld": "old_)" + s.file + R"(", "title": "Title )" +
-              s.id + R"(", "inAppID": ")" + s.id + R"(", "free": )" + (s.free ? "true" : "false") +
-              "}";
+      list += R"({"file": ")" + s.file + R"(", "fileOld": "old_)" + s.file +
+              R"(", "title": "Title )" + s.id + R"(", "inAppID": ")" + s.id + R"(", "free": )" +
+              (s.free ? "true" : "false") + "}";
     }
     server.Serve(std::string(DefaultRemoteFilePath(RemoteFile::SongCatalogue, RemotePlatform::Ios)),
                  R"({"jukeBox": {"jukeBoxName": "test", "jukeboxDownloadUrl": ")" + server.Base() +
@@ -83,9 +83,12 @@ class DanceFixture : public ::testing::Test {
     loader = app().engine.FindComponent<SongLoader>();
     drop = app().engine.FindComponent<DropDown>();
     ASSERT_TRUE(room && music && loader && drop);
-    RunUntil([&] { return !music->songs.empty() || Logged("DC no song catalogue:") ||
-                          Logged("catalogue rejected"); },
-             seconds);
+    RunUntil(
+        [&] {
+          return !music->songs.empty() || Logged("DC no song catalogue:") ||
+                 Logged("catalogue rejected");
+        },
+        seconds);
   }
 
   bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {

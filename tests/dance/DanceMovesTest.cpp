@@ -65,14 +65,15 @@ TEST_F(DanceMoves, EveryDanceIsADanceOfItsOwnForTheRigAndTheShadow) {
       hi = std::max(hi, traces[move.trigger][i]);
     }
     const float shadowX = rig.Part("shadow")->transform.localPosition.x;
-    EXPECT_TRUE(hi - lo > 3.0f || std::abs(shadowX) > 0.0f || move.trigger == std::string("MilitarRobot") ||
+    EXPECT_TRUE(hi - lo > 3.0f || std::abs(shadowX) > 0.0f ||
+                move.trigger == std::string("MilitarRobot") ||
                 move.trigger == std::string("FootMove_Salute"))
         << "the shadow moves with the dance";
   }
   for (auto a = traces.begin(); a != traces.end(); ++a) {
     for (auto b = std::next(a); b != traces.end(); ++b) {
-      EXPECT_GT(Distance(a->second, b->second), 8.0f) << a->first << " and " << b->first
-                                                      << " look alike";
+      EXPECT_GT(Distance(a->second, b->second), 8.0f)
+          << a->first << " and " << b->first << " look alike";
     }
   }
   // The transitions' own triggers lead to the same dances; "Transition_Culete" to the sitting
@@ -127,7 +128,8 @@ TEST_F(DanceMoves, WithoutMochisStateMachineTheDanceIsLoggedAndStillCounted) {
   app().engine.Console().Clear();
   room->PlayDance("Jumping");
   EXPECT_TRUE(app().engine.Console().ContainsError("animator is not found"));
-  EXPECT_EQ(std::count(analytics.begin(), analytics.end(), "Interaction:Dance:DanceSelected:Jumping"), 1);
+  EXPECT_EQ(
+      std::count(analytics.begin(), analytics.end(), "Interaction:Dance:DanceSelected:Jumping"), 1);
 }
 
 TEST_F(DanceMoves, TheStripsArrowsShowWhereThereIsMoreToScroll) {

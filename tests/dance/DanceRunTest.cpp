@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,28 +90,31 @@ TEST(DanceRun, FromHomeToTheRoomTwoDancesTwoSongsAndBackThenOfflineFromTheDevice
       "expect scene TalkingScene\nwait 2\n"
       "press Canvas/HomeButtons/GamesButton\nwait 1\n"
       "press Canvas/GameSelector/Rooms/Mochi_Dance\n"
-      "expect scene Mochi_Dance\nwait 1.5\n" + shot("1_room") +
-      "press " + kStrip + "Jumping_High\nwait 0.7\n" + shot("2_jumping_high") +
+      "expect scene Mochi_Dance\nwait 1.5\n" +
+      shot("1_room") + "press " + kStrip + "Jumping_High\nwait 0.7\n" + shot("2_jumping_high") +
       "press " + kStrip + "MilitarRobot\nwait 0.7\n" + shot("3_robot") +
       "press Canvas/TopUi/SongMenuButton\nwait 0.5\n" + shot("4_menu") +
       "log built-in song\n"
-      "press " + kRows + "Song song_mochi_bounce\n" + mark("built_in") + "wait 3\n" + shot("5_built_in") +
+      "press " +
+      kRows + "Song song_mochi_bounce\n" + mark("built_in") + "wait 3\n" + shot("5_built_in") +
       "press Canvas/TopUi/SongMenuButton\nwait 0.5\n"
       "log catalogue song\n"
-      "press " + kRows + "Song song_sunny_day\n" + mark("catalogue") + "wait 1 frames\n" +
-      shot("6_downloading") +
-      "wait 3\n" + shot("7_downloaded") +
+      "press " +
+      kRows + "Song song_sunny_day\n" + mark("catalogue") + "wait 1 frames\n" +
+      shot("6_downloading") + "wait 3\n" + shot("7_downloaded") +
       "expect log DC downloaded song\n"
-      "log pause\npress Canvas/BottomUi/PlayPause\n" + mark("pause") + "wait 1\n" + shot("8_paused") +
-      "log resume\npress Canvas/BottomUi/PlayPause\n" + mark("resume") + "wait 2\n"
+      "log pause\npress Canvas/BottomUi/PlayPause\n" +
+      mark("pause") + "wait 1\n" + shot("8_paused") +
+      "log resume\npress Canvas/BottomUi/PlayPause\n" + mark("resume") +
+      "wait 2\n"
       "log leaving\npress Canvas/TopUi/BackButton\n"
       "expect scene TalkingScene\nwait 1.5\n"
       "press Canvas/HomeButtons/GamesButton\nwait 1\n"
       "press Canvas/GameSelector/Rooms/Mochi_Dance\n"
       // The road passes the advertising scene; the splash's advertisement keeps its paced
       // interstitial away this soon.
-      "expect scene Mochi_Dance\nwait 1.5\n" + shot("10_back_again") +
-      "speakers " + (folder / "first.wav").string() + "\n";
+      "expect scene Mochi_Dance\nwait 1.5\n" +
+      shot("10_back_again") + "speakers " + (folder / "first.wav").string() + "\n";
   const AppRun run = RunApp(folder, first, "--size 540x960");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_FALSE(run.Has("failed:")) << run.log;
@@ -135,19 +137,21 @@ TEST(DanceRun, FromHomeToTheRoomTwoDancesTwoSongsAndBackThenOfflineFromTheDevice
   // The host switched off: the room opens from the catalogue kept, the song plays from the device.
   const std::string second =
       "wait 1.5\n"
-      "press Canvas/TopUi/SongMenuButton\nwait 0.5\n" + shot("11_offline_menu") +
-      "press " + kRows + "Song song_sunny_day\n" + mark("offline") + "wait 2\n" +
-      shot("12_offline_playing") +
-      "speakers " + (folder / "second.wav").string() + "\n";
-  const AppRun offline = RunApp(folder, second,
-                                "--scene Mochi_Dance --size 540x960 --set configHost=http://127.0.0.1:" +
-                                    std::to_string(ClosedPort()));
+      "press Canvas/TopUi/SongMenuButton\nwait 0.5\n" +
+      shot("11_offline_menu") + "press " + kRows + "Song song_sunny_day\n" + mark("offline") +
+      "wait 2\n" + shot("12_offline_playing") + "speakers " + (folder / "second.wav").string() +
+      "\n";
+  const AppRun offline =
+      RunApp(folder, second,
+             "--scene Mochi_Dance --size 540x960 --set configHost=http://127.0.0.1:" +
+                 std::to_string(ClosedPort()));
   EXPECT_EQ(offline.status, 0) << offline.log;
   EXPECT_TRUE(offline.Has("failed getting jukebox")) << offline.log;
   EXPECT_TRUE(offline.Has("got audiofile, length is")) << offline.log;
   EXPECT_FALSE(offline.Has("DC downloaded song")) << offline.log;
   const double chosen = Seconds(folder / "offline.wav");
-  EXPECT_GT(Loudness(folder / "second.wav", chosen + 0.5, chosen + 2.0), 0.05f) << "the stored song";
+  EXPECT_GT(Loudness(folder / "second.wav", chosen + 0.5, chosen + 2.0), 0.05f)
+      << "the stored song";
 }
 
 }  // namespace

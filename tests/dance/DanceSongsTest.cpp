@@ -13,10 +13,10 @@
 #include "host/io/Files.h"
 #include "host/thread/FileWorker.h"
 #include "host/ui/Image.h"
+#include "host/ui/PointerRouter.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/Text.h"
 #include "platform/headless/SceneQuery.h"
-#include "host/ui/PointerRouter.h"
 
 namespace mochi::test {
 namespace {
@@ -72,8 +72,10 @@ TEST_F(DanceSongs, ACatalogueSongDownloadsOnceThenPlaysFromTheDevice) {
   Open();
   ListItemSong* row = Row("sunny");
   ASSERT_TRUE(row);
-  EXPECT_TRUE(app().engine.Find("Canvas/SongMenu/SongList/Viewport/Content/Song sunny/TapToDownload")
-                  ->ActiveSelf());
+  EXPECT_TRUE(
+      app()
+          .engine.Find("Canvas/SongMenu/SongList/Viewport/Content/Song sunny/TapToDownload")
+          ->ActiveSelf());
   row->OnClick();
   EXPECT_TRUE(row->downloading);
   EXPECT_TRUE(music->shouldPlayDownloadedSong);
@@ -135,8 +137,10 @@ TEST_F(DanceSongs, FailedDownloadsEndTheRowsDownloadShowAMessageAndStoreNothing)
     EXPECT_TRUE(Logged("DC download failed for song sunny"));
     EXPECT_FALSE(Logged("LIS End song download"));
     EXPECT_TRUE(message.Object().ActiveSelf()) << "the child is told";
-    EXPECT_TRUE(app().engine.Find("Canvas/SongMenu/SongList/Viewport/Content/Song sunny/TapToDownload")
-                    ->ActiveSelf());
+    EXPECT_TRUE(
+        app()
+            .engine.Find("Canvas/SongMenu/SongList/Viewport/Content/Song sunny/TapToDownload")
+            ->ActiveSelf());
     EXPECT_FALSE(row->downloadImage.Get()->Object().ActiveSelf());
     EXPECT_FALSE(Player().IsPlaying());
     app().engine.FileWorker().WaitIdle();
@@ -147,7 +151,8 @@ TEST_F(DanceSongs, FailedDownloadsEndTheRowsDownloadShowAMessageAndStoreNothing)
   server.Serve("songs/sunny.mp3", AsText(mp3));
   row->OnClick();
   ASSERT_TRUE(RunUntil([&] { return Playing("sunny.mp3"); }));
-  ASSERT_TRUE(RunUntil([&] { return DataManager::Manager().IsSongDownloaded(*music->Song("sunny")); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return DataManager::Manager().IsSongDownloaded(*music->Song("sunny")); }));
 }
 
 TEST_F(DanceSongs, ACatalogueWithTwoSongsOfOneIdIsRejectedAndTheListStaysEmpty) {
@@ -244,11 +249,11 @@ TEST_F(DanceSongs, ABuiltInSongWithoutItsResourcePlaysNothing) {
   Row("ghost")->OnClick();
   music->PlayResourcesSong("noextension");
   Scene().app.RunFrames(10);
-  EXPECT_TRUE(Logged("DC built-in song 'MochiDance/Audio/no_such_song' is not among the resources"));
+  EXPECT_TRUE(
+      Logged("DC built-in song 'MochiDance/Audio/no_such_song' is not among the resources"));
   EXPECT_TRUE(Logged("has no extension: nothing plays"));
   EXPECT_FALSE(Player().IsPlaying());
 }
-
 
 TEST_F(DanceSongs, AMissingBuiltInSongLeavesWhatPlaysTheTitleAndTheOpenListAsTheyWere) {
   ServeCatalogue({{"bounce", "mochi_bounce.mp3", true},
@@ -328,7 +333,8 @@ TEST_F(DanceSongs, ALongCatalogueMakesRowsForTheViewOnlyAndARowKeepsItsSongsStat
   Row("s0")->OnClick();
   ASSERT_TRUE(Row("s0")->downloading);
 
-  auto* scroll = app().engine.Find("Canvas/SongMenu/SongList/Viewport")->GetComponent<host::ScrollRect>();
+  auto* scroll =
+      app().engine.Find("Canvas/SongMenu/SongList/Viewport")->GetComponent<host::ScrollRect>();
   scroll->SetVerticalNormalizedPosition(0.0f);  // the end of the list
   Scene().app.RunFrames(2);
   EXPECT_FALSE(Row("s0"));

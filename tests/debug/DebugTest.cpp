@@ -78,7 +78,7 @@ TEST_F(DebugAids, InADevelopmentBuildTheSwitchMutesTheVoiceLoopAndTheCounterRuns
   FPSDisplay& fps = Counter();
   EXPECT_EQ(fps.label, "FPS :60");
   EXPECT_EQ(fps.rect, glm::vec4(0, 0, 1080, 38));  // 2 × 1920 ÷ 100, whole
-  EXPECT_EQ(fps.style.fontSize, 76);                // 2 × 1920 ÷ 50, whole
+  EXPECT_EQ(fps.style.fontSize, 76);               // 2 × 1920 ÷ 50, whole
   EXPECT_EQ(fps.style.textColor, glm::vec4(0, 0, 0.5f, 1));
   EXPECT_EQ(fps.style.alignment, host::TextAnchor::UpperRight);
   EXPECT_EQ(fps.guiDepth, 2);

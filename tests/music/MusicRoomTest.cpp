@@ -10,6 +10,7 @@
 #include "analytics/FileAnalyticsSdk.h"
 #include "host/thread/FileWorker.h"
 
+#include "MusicFixture.h"
 #include "core/DataManager.h"
 #include "core/geometry/AdsBanner.h"
 #include "host/audio/AudioClip.h"
@@ -19,7 +20,6 @@
 #include "music/Activa_Notas.h"
 #include "music/PianoKeyLook.h"
 #include "support/AudioAnalysis.h"
-#include "MusicFixture.h"
 
 using namespace mochi;
 using mochi::test::MusicRoom;
@@ -116,8 +116,9 @@ TEST_F(MusicRoom, ANoteIsDueOnlyStrictlyAfterItsTimeAndLateFramesPlayOneNoteEach
     ASSERT_EQ(controller->keyIndex, before + 1);
     const std::size_t played = static_cast<std::size_t>(controller->keyIndex - 1);
     host::AudioSource& player = Player(played % 2 == 0 ? "SongPlayer1" : "SongPlayer2");
-    EXPECT_EQ(player.Clip(), controller->keyClips[static_cast<std::size_t>(
-                                 MusicSongs::ChordIndex(song[played].Key))])
+    EXPECT_EQ(
+        player.Clip(),
+        controller->keyClips[static_cast<std::size_t>(MusicSongs::ChordIndex(song[played].Key))])
         << played;
   }
   EXPECT_GE(caughtUpFrames, 6);
@@ -327,7 +328,7 @@ TEST_F(MusicRoomWithConsent, EnteringAndEachSongStartedAreReported) {
   TapButton(2);
   TapButton(2);  // stopping reports nothing
   TapKey(1);     // nor does a key
-  EXPECT_EQ(WrittenIds(), (std::vector<std::string>{"EnterScene:Music",
-                                                    "Interaction:Music:TubeSongSelected:4",
-                                                    "Interaction:Music:TubeSongSelected:2"}));
+  EXPECT_EQ(WrittenIds(),
+            (std::vector<std::string>{"EnterScene:Music", "Interaction:Music:TubeSongSelected:4",
+                                      "Interaction:Music:TubeSongSelected:2"}));
 }

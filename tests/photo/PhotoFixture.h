@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "host/core/GameObject.h"
@@ -22,7 +23,6 @@
 #include "photo/PhotoScene.h"
 #include "photo/PostalUIController.h"
 #include "platform/headless/SceneQuery.h"
-#include "analytics/AnalyticsManager.h"
 #include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
 #include "support/StandInScenes.h"

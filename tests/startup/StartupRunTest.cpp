@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -232,31 +231,41 @@ TEST(StartupRun, TheUpdatesStoreLinkAndAHouseAdWaitBehindTheParentalGateThatAScr
       "wait 1.5\n" + Tap(kMessageAccept) +
       "expect log Parental gate: asking before opening https://example.com/apps/talking-mochi\n"
       "wait 0.5\n"
-      "press " + gate + "Key2\npress " + gate + "Key1\n"
+      "press " +
+      gate + "Key2\npress " + gate +
+      "Key1\n"
       "expect log Parental gate failed: wrong answer\n"
-      "wait 2.5\n" + Tap(kMessageAccept) + "wait 0.5\n"
-      "press " + gate + "Key8\npress " + gate + "Key1\n"
+      "wait 2.5\n" +
+      Tap(kMessageAccept) +
+      "wait 0.5\n"
+      "press " +
+      gate + "Key8\npress " + gate +
+      "Key1\n"
       "expect log Opened https://example.com/apps/talking-mochi behind the parental gate\n"
       "expect scene TalkingScene\n"
       "wait 3\n"
       "press HouseAds/Banner\n"
       "wait 0.5\n"
-      "press " + gate + "Cancel\n"
+      "press " +
+      gate +
+      "Cancel\n"
       "expect log Parental gate cancelled\n"
       "wait 0.5\n"
       "press HouseAds/Banner\n"
       "wait 0.5\n"
-      "press " + gate + "Key1\npress " + gate + "Key8\n"
+      "press " +
+      gate + "Key1\npress " + gate +
+      "Key8\n"
       "expect log Opened https://example.com/apps/mochi-piano?platform=ios behind the parental "
       "gate\n"
       "wait 1\n";
-  const AppRun run = RunApp(folder, data, script, server.Base() + "/files", {},
-                            "--set parentalGate.seed=20");
+  const AppRun run =
+      RunApp(folder, data, script, server.Base() + "/files", {}, "--set parentalGate.seed=20");
   EXPECT_EQ(run.status, 0) << run.log;
   EXPECT_TRUE(run.Has("Script done")) << run.log;
   EXPECT_TRUE(run.Has("Script done: ") && run.Has(" 0 failed lines")) << run.log;
-  EXPECT_EQ(Count(run.log, "Opened https://example.com/apps/talking-mochi behind the parental gate"),
-            1)
+  EXPECT_EQ(
+      Count(run.log, "Opened https://example.com/apps/talking-mochi behind the parental gate"), 1)
       << run.log;
   EXPECT_TRUE(run.Before("Parental gate cancelled", "Opened https://example.com/apps/mochi-piano"))
       << run.log;

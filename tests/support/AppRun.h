@@ -30,8 +30,8 @@ inline AppRun RunAppScript(const std::filesystem::path& app,
                            const std::filesystem::path& scriptFile, const std::string& script,
                            const std::string& arguments = {}) {
   std::ofstream(scriptFile) << script;
-  const std::string command = "'" + app.string() + "' --headless --script '" +
-                              scriptFile.string() + "' " + arguments + " 2>&1";
+  const std::string command = "'" + app.string() + "' --headless --script '" + scriptFile.string() +
+                              "' " + arguments + " 2>&1";
   AppRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;

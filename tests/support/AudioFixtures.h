@@ -57,14 +57,15 @@ inline std::vector<std::uint8_t> MakeWav(double seconds, int channels = 1) {
 /// (up to 1,048,575 Hz) for `frames` frames: what a header can claim costs a file nothing.
 inline std::vector<std::uint8_t> MakeFlacHeader(int channels, std::uint32_t rate,
                                                 std::uint64_t frames) {
-  std::vector<std::uint8_t> b = {'f', 'L', 'a', 'C', 0x80, 0, 0, 34,  // last block: STREAMINFO
-                                 0x10, 0x00, 0x10, 0x00,              // block sizes 4096
-                                 0, 0, 0, 0, 0, 0};                   // frame sizes unknown
+  std::vector<std::uint8_t> b = {'f',  'L',  'a',  'C',  0x80, 0, 0, 34,  // last block: STREAMINFO
+                                 0x10, 0x00, 0x10, 0x00,                  // block sizes 4096
+                                 0,    0,    0,    0,    0,    0};        // frame sizes unknown
   // 20 bits of rate, 3 of channels - 1, 5 of bits per sample - 1 (16), 36 of total frames.
   const std::uint64_t packed = (static_cast<std::uint64_t>(rate & 0xFFFFF) << 44) |
                                (static_cast<std::uint64_t>(channels - 1) << 41) |
                                (static_cast<std::uint64_t>(15) << 36) | (frames & 0xFFFFFFFFFull);
-  for (int shift = 56; shift >= 0; shift -= 8) b.push_back(static_cast<std::uint8_t>(packed >> shift));
+  for (int shift = 56; shift >= 0; shift -= 8)
+    b.push_back(static_cast<std::uint8_t>(packed >> shift));
   b.insert(b.end(), 16, 0);  // no MD5 signature
   return b;
 }

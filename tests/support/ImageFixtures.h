@@ -43,7 +43,8 @@ inline std::vector<std::uint8_t> MakeProgressiveJpeg(int width, int height, bool
   std::vector<JSAMPLE> row(static_cast<std::size_t>(width));
   while (info.next_scanline < info.image_height) {
     for (int x = 0; x < width; ++x) {
-      row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>((x * 7 + info.next_scanline * 3) & 0xFF);
+      row[static_cast<std::size_t>(x)] =
+          static_cast<JSAMPLE>((x * 7 + info.next_scanline * 3) & 0xFF);
     }
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);

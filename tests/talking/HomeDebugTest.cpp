@@ -20,8 +20,8 @@ TEST(HomeDebug, TheMuteSwitchBesideMochiMutesTheVoiceLoopAndTheSliderTunesIt) {
                        "wait 2 frames\n"),
             0);
   EXPECT_TRUE(talking->_debugMuteListening);
-  auto* slider = scene.app.engine.Find("DebugCanvas/DebugTalking/SliderMinRec")
-                     ->GetComponent<host::Slider>();
+  auto* slider =
+      scene.app.engine.Find("DebugCanvas/DebugTalking/SliderMinRec")->GetComponent<host::Slider>();
   EXPECT_FLOAT_EQ(slider->maxValue, 2.0f * static_cast<float>(talking->minimumRecordTimeMs));
   slider->SetValue(412.9f);
   EXPECT_EQ(talking->minimumRecordTimeMs, 412);

@@ -60,8 +60,7 @@ class HomeUi : public mochi::test::TalkingFixture {
     auto* rect = o->GetComponent<host::RectTransform>();
     glm::vec2 corners[4];
     rect->CanvasCorners(corners);
-    const glm::vec2 screen =
-        rect->GetCanvas()->CanvasToScreen((corners[0] + corners[2]) * 0.5f);
+    const glm::vec2 screen = rect->GetCanvas()->CanvasToScreen((corners[0] + corners[2]) * 0.5f);
     app.platform.touches.Down(0, screen);
     app.Step();
     app.platform.touches.Up(0, screen);
@@ -96,7 +95,9 @@ class HomeUi : public mochi::test::TalkingFixture {
   int Count(const std::string& id) {
     return static_cast<int>(std::count(analytics.begin(), analytics.end(), id));
   }
-  mochi::MoveUIelement& Curtain() { return *home->cortinilla->GetComponent<mochi::MoveUIelement>(); }
+  mochi::MoveUIelement& Curtain() {
+    return *home->cortinilla->GetComponent<mochi::MoveUIelement>();
+  }
   std::string Scene() { return app.engine.Scenes().ActiveSceneName(); }
   bool Has(const std::string& id) {
     return std::find(analytics.begin(), analytics.end(), id) != analytics.end();
@@ -262,7 +263,7 @@ TEST_F(HomeUi, PausedWithTheSelectorOpenTheResumedHomeShowsItsBannerAgain) {
   auto* reloaded = app.engine.FindComponent<mochi::TalkingUiController>();
   ASSERT_TRUE(reloaded && before.IsDestroyed());
   EXPECT_FALSE(reloaded->gameSelector->Object().ActiveSelf());  // the selector starts closed
-  EXPECT_TRUE(banner.shown);                                      // and so the banner shows
+  EXPECT_TRUE(banner.shown);                                    // and so the banner shows
   // Opening and closing the selector hides and shows it as before.
   Press("Canvas/HomeButtons/GamesButton");
   app.RunSeconds(0.6);
@@ -343,7 +344,7 @@ TEST_F(HomeUi, PausedWithTheCollectionOpenTheHomeSceneComesBackWithItOpen) {
   EXPECT_EQ(PanelAt(*reloaded), glm::vec2(0.0f));    // open at once, without sliding
   EXPECT_FALSE(reloaded->collection->GetComponent<mochi::MoveUIelement>()->isMoving);
   EXPECT_FALSE(reloaded->mochi->ActiveSelf());
-  EXPECT_EQ(CellNames(*reloaded), std::vector<std::string>{"Zebra"});  // a new list
+  EXPECT_EQ(CellNames(*reloaded), std::vector<std::string>{"Zebra"});   // a new list
   EXPECT_EQ(Count("Interaction:Talking:ButtonPressed:Collection"), 1);  // no second press
   EXPECT_FALSE(mochi::DataManager::Manager().fromPause);
   EXPECT_FALSE(mochi::DataManager::Manager().fromCollection);

@@ -5,12 +5,12 @@
 #include <span>
 #include <vector>
 
-#include "host/world/Camera.h"
-#include "host/os/Input.h"
-#include "host/world/ParticleSystem.h"
-#include "host/physics/Physics.h"
 #include "character/Culete_Shadow_Fix.h"
 #include "character/Pacifier_Fix.h"
+#include "host/os/Input.h"
+#include "host/physics/Physics.h"
+#include "host/world/Camera.h"
+#include "host/world/ParticleSystem.h"
 #include "support/AudioAnalysis.h"
 #include "talking/ReactionSounds.h"
 #include "talking/TalkingFixture.h"

@@ -12,7 +12,6 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/AnalyticsSdk.h"
-#include "support/RecordingSdk.h"
 #include "core/DataManager.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioClip.h"
@@ -21,9 +20,9 @@
 #include "host/physics/Physics.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioAnalysis.h"
+#include "support/RecordingSdk.h"
 #include "support/SceneFixture.h"
 #include "support/Speech.h"
-#include "support/RecordingSdk.h"
 #include "talking/AnimationConfig.h"
 #include "talking/HomeSceneLoad.h"
 #include "talking/Talking.h"

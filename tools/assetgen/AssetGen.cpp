@@ -125,7 +125,8 @@ std::vector<float> Render(const Song& song) {
     const int root = song.bass[static_cast<std::size_t>(b) % song.bass.size()];
     const auto bar = static_cast<std::size_t>(b * 4 * beat);
     for (int interval : {0, 4, 7}) {
-      AddTone(out, bar, static_cast<std::size_t>(4 * beat), Frequency(root + interval), 0.07f, true);
+      AddTone(out, bar, static_cast<std::size_t>(4 * beat), Frequency(root + interval), 0.07f,
+              true);
     }
     for (int q = 0; q < 4; ++q) {
       const auto start = static_cast<std::size_t>((b * 4 + q) * beat);
@@ -246,7 +247,8 @@ bool WriteSounds(const fs::path& folder) {
   fs::create_directories(folder / "piano");
   bool ok = true;
   for (std::string_view name : assetgen::kReactionSounds) {
-    ok = WriteWav(folder / (std::string(name) + ".wav"), assetgen::ReactionSound(name, kSoundRate)) &&
+    ok = WriteWav(folder / (std::string(name) + ".wav"),
+                  assetgen::ReactionSound(name, kSoundRate)) &&
          ok;
   }
   for (const assetgen::PianoKeyNote& key : assetgen::kPianoNotes) {
@@ -265,8 +267,9 @@ bool WriteSounds(const fs::path& folder) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
   if (argc != 2 && !(argc == 3 && std::string(argv[1]) == "--dance-songs")) {
-    std::fprintf(stderr,
-                 "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>\n");
+    std::fprintf(
+        stderr,
+        "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>\n");
     return 2;
   }
   // The dance room's built-in songs: four times round, about half a minute each.

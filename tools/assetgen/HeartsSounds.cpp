@@ -30,8 +30,8 @@ void Tone(std::vector<float>& out, float at, float seconds, float midi, float ga
   const float f = Midi(midi);
   for (std::size_t i = 0; i < length; ++i) {
     const float t = static_cast<float>(i) / kRate;
-    const float envelope = std::min(1.0f, t / 0.005f) * std::min(1.0f, (seconds - t) / 0.02f) *
-                           std::exp(-decay * t);
+    const float envelope =
+        std::min(1.0f, t / 0.005f) * std::min(1.0f, (seconds - t) / 0.02f) * std::exp(-decay * t);
     const float w = std::sin(2 * kPi * f * t) + bright * 0.5f * std::sin(4 * kPi * f * t) +
                     bright * 0.25f * std::sin(6 * kPi * f * t);
     out[start + i] += gain * envelope * w;
@@ -76,11 +76,11 @@ std::vector<float> Song() {
   std::vector<float> out(static_cast<std::size_t>(kBars * 4 * kBeat * kRate), 0.0f);
   // Chords of the four-bar phrase (roots), and an eight-bar tune over them.
   const int roots[] = {60, 57, 53, 55};
-  const float tune[][2] = {  // midi (0 rest), beats; 32 beats
-      {72, 1}, {76, 1}, {79, 1.5f}, {76, 0.5f}, {77, 1}, {76, 1}, {74, 2},
-      {72, 1}, {74, 1}, {76, 1}, {72, 1}, {69, 2}, {0, 2},
-      {65, 1}, {69, 1}, {72, 1.5f}, {74, 0.5f}, {76, 1}, {74, 1}, {72, 2},
-      {71, 1}, {72, 1}, {74, 2}, {67, 2}, {0, 2}};
+  const float tune[][2] = {// midi (0 rest), beats; 32 beats
+                           {72, 1}, {76, 1},    {79, 1.5f}, {76, 0.5f}, {77, 1}, {76, 1}, {74, 2},
+                           {72, 1}, {74, 1},    {76, 1},    {72, 1},    {69, 2}, {0, 2},  {65, 1},
+                           {69, 1}, {72, 1.5f}, {74, 0.5f}, {76, 1},    {74, 1}, {72, 2}, {71, 1},
+                           {72, 1}, {74, 2},    {67, 2},    {0, 2}};
   for (int bar = 0; bar < kBars; ++bar) {
     const float barStart = static_cast<float>(bar) * 4 * kBeat;
     const int root = roots[bar % 4];
@@ -90,7 +90,9 @@ std::vector<float> Song() {
       Kick(out, at, 0.8f);
       Noise(out, at + kBeat / 2, 0.05f, 0.10f, 0.0f, 7u + static_cast<std::uint32_t>(q));
       if (q % 2 == 1 && !intro) Noise(out, at, 0.16f, 0.28f, 0.35f, 99u);
-      if (!outro) Tone(out, at, kBeat * 0.9f, static_cast<float>(root - 24 + (q % 2 ? 7 : 0)), 0.35f, 3.0f, 0.6f);
+      if (!outro)
+        Tone(out, at, kBeat * 0.9f, static_cast<float>(root - 24 + (q % 2 ? 7 : 0)), 0.35f, 3.0f,
+             0.6f);
     }
     if (!intro) {  // soft chord pad on the bar
       for (int step : {0, 4, 7}) {

@@ -34,12 +34,12 @@ constexpr double kFade = 0.25;     // a raised-cosine fall to silence at the end
 
 const std::array<PianoKeyNote, 8> kPianoNotes = {{
     {"c6", kC6},
-    {"d6", kC6 * std::pow(2.0, 2.0 / 12.0)},
-    {"e6", kC6 * std::pow(2.0, 4.0 / 12.0)},
-    {"f6", kC6 * std::pow(2.0, 5.0 / 12.0)},
-    {"g6", kC6 * std::pow(2.0, 7.0 / 12.0)},
-    {"a6", kC6 * std::pow(2.0, 9.0 / 12.0)},
-    {"b6", kC6 * std::pow(2.0, 11.0 / 12.0)},
+    {"d6", kC6* std::pow(2.0, 2.0 / 12.0)},
+    {"e6", kC6* std::pow(2.0, 4.0 / 12.0)},
+    {"f6", kC6* std::pow(2.0, 5.0 / 12.0)},
+    {"g6", kC6* std::pow(2.0, 7.0 / 12.0)},
+    {"a6", kC6* std::pow(2.0, 9.0 / 12.0)},
+    {"b6", kC6* std::pow(2.0, 11.0 / 12.0)},
     {"c7", kC6 * 2.0},
 }};
 

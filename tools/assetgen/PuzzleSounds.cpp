@@ -59,7 +59,8 @@ bool WritePuzzleSounds(const std::filesystem::path& folder) {
   // Finish: a rising major arpeggio and a held chord.
   std::vector<float> finish;
   const float notes[] = {72.0f, 76.0f, 79.0f, 84.0f};
-  for (int i = 0; i < 4; ++i) Tone(finish, 0.11f * static_cast<float>(i), 0.3f, notes[i], notes[i], 0.5f, 5.0f);
+  for (int i = 0; i < 4; ++i)
+    Tone(finish, 0.11f * static_cast<float>(i), 0.3f, notes[i], notes[i], 0.5f, 5.0f);
   for (float n : {72.0f, 76.0f, 79.0f, 84.0f}) Tone(finish, 0.46f, 0.9f, n, n, 0.3f, 3.0f);
   ok = WriteWav(folder / "puzzle_finish.wav", finish) && ok;
   return ok;

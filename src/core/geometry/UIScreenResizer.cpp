@@ -29,8 +29,8 @@ void UIScreenResizer::ResizeScreen() {
   host::Canvas* root = canvas.Get();
   if (!main || !root || !bottom) {
     auto set = [](const void* p) { return p ? "True" : "False"; };
-    host::LogError(std::string("Can't resize UI, null checks: mainUI ") + set(main) +
-                   "\ncanvas " + set(root) + "\nbottomUI " + set(bottom));
+    host::LogError(std::string("Can't resize UI, null checks: mainUI ") + set(main) + "\ncanvas " +
+                   set(root) + "\nbottomUI " + set(bottom));
     return;
   }
   host::Engine& engine = GetEngine();

@@ -1,8 +1,8 @@
 #include "core/ui/Buttons.h"
 
 #include "host/core/Engine.h"
-#include "host/os/Log.h"
 #include "host/image/Sprite.h"
+#include "host/os/Log.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 

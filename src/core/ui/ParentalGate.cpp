@@ -256,9 +256,8 @@ ParentalGate& ParentalGate::BuildPanel(host::Engine& engine, const ParentalGateT
   Label(Element(engine, "Title", panel, {0.0f, 505.0f}, {800.0f, 90.0f}), texts.title, 66.0f,
         kRaspberry, true)
       .wrap = false;
-  host::Text& question =
-      Label(Element(engine, "Question", panel, {0.0f, 345.0f}, {780.0f, 230.0f}),
-            QuestionText(texts, gate.question_), 50.0f, kInk, false);
+  host::Text& question = Label(Element(engine, "Question", panel, {0.0f, 345.0f}, {780.0f, 230.0f}),
+                               QuestionText(texts, gate.question_), 50.0f, kInk, false);
   gate.questionLabel_ = question.RefAs<host::Text>();
   // Takes the question's place after a wrong answer.
   host::GameObject& wrong = Element(engine, "Wrong", panel, {0.0f, 345.0f}, {780.0f, 230.0f});

@@ -45,8 +45,8 @@ void CountDown::Show(int index) {
 void CountDown::Update() {
   const float now = GetEngine().Clock().Time();
   // The pop: from popScale down to the picture's own size.
-  const float settled = popSeconds > 0.0f ? std::clamp((now - shownAt_) / popSeconds, 0.0f, 1.0f)
-                                          : 1.0f;
+  const float settled =
+      popSeconds > 0.0f ? std::clamp((now - shownAt_) / popSeconds, 0.0f, 1.0f) : 1.0f;
   const float ease = 1.0f - (1.0f - settled) * (1.0f - settled);
   const float scale = popScale + (1.0f - popScale) * ease;
   GetTransform().localScale = {scale, scale, 1.0f};

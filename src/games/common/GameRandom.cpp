@@ -28,8 +28,7 @@ int GameRandom::Integer(int min, int max) {
 }
 
 std::uint64_t GameRandom::ClockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 GameRandom& GameRandom::Make(host::Engine& engine, std::optional<std::uint64_t> seed,

@@ -57,9 +57,9 @@ ShadowedLabel Headline(host::Engine& engine, const char* name, host::GameObject&
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                        const std::string& words, float fontSize, glm::vec4 color) {
   const std::string shadowName = std::string(name) + "Shadow";
-  host::Text& shadow = Label(engine, shadowName.c_str(), parent, anchor,
-                             position + glm::vec2(0.0f, -6.0f), size, words, fontSize, kShadow,
-                             true, false);
+  host::Text& shadow =
+      Label(engine, shadowName.c_str(), parent, anchor, position + glm::vec2(0.0f, -6.0f), size,
+            words, fontSize, kShadow, true, false);
   host::Text& text =
       Label(engine, name, parent, anchor, position, size, words, fontSize, color, true, false);
   return {&text, &shadow};
@@ -71,8 +71,8 @@ host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObje
   auto& background = o.AddComponent<host::Image>();
   auto& button = o.AddComponent<host::Button>();
   o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
-  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f},
-                                   glm::vec2(size * 0.58f));
+  host::GameObject& mark =
+      Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(size * 0.58f));
   Picture(mark, std::move(icon));
   return button;
 }

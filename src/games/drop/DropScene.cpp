@@ -35,8 +35,8 @@ namespace {
 // [SECTION] Layout of the play field, world units (192 reference pixels to a unit; the camera
 // shows ±5 vertically, x as wide as the screen's shape gives).
 constexpr float kHalfHeight = 5.0f;
-constexpr float kPlayerY = -4.32f;      // Mochi's feet on the path of the near bushes
-constexpr float kMochiScale = 0.4f;     // Mochi 1.2 units wide: the player's half width is 0.6
+constexpr float kPlayerY = -4.32f;   // Mochi's feet on the path of the near bushes
+constexpr float kMochiScale = 0.4f;  // Mochi 1.2 units wide: the player's half width is 0.6
 constexpr float kFallStartY = kHalfHeight + 0.8f;  // treats appear just above the screen
 // Drawing order, back to front.
 constexpr int kSkyOrder = -30;
@@ -80,17 +80,18 @@ host::Prefab CandyTemplate() {
 
 /// An enemy; the rain cloud keeps upright while it falls (a turning cloud reads as a wheel).
 host::Prefab EnemyTemplate(const char* sprite, float radius, bool turns) {
-  return [sprite, radius, turns](host::Engine& engine, host::GameObject* parent) -> host::GameObject& {
-    host::GameObject& o = engine.CreateObject("Enemy", parent);
-    o.tag = "Enemy";
-    o.transform.localScale = glm::vec3(0.9f);
-    Picture(o, DropSprite(engine, sprite), kFallingOrder);
-    auto& area = o.AddComponent<host::CircleCollider2D>();
-    area.isTrigger = true;
-    area.radius = radius;
-    o.AddComponent<Enemy>().turns = turns;
-    return o;
-  };
+  return
+      [sprite, radius, turns](host::Engine& engine, host::GameObject* parent) -> host::GameObject& {
+        host::GameObject& o = engine.CreateObject("Enemy", parent);
+        o.tag = "Enemy";
+        o.transform.localScale = glm::vec3(0.9f);
+        Picture(o, DropSprite(engine, sprite), kFallingOrder);
+        auto& area = o.AddComponent<host::CircleCollider2D>();
+        area.isTrigger = true;
+        area.radius = radius;
+        o.AddComponent<Enemy>().turns = turns;
+        return o;
+      };
 }
 
 host::Prefab DecorationTemplate(std::vector<const char*> sprites, float minScale, float maxScale) {
@@ -134,9 +135,8 @@ Paralax& BuildParallax(host::Engine& engine) {
   return paralax;
 }
 
-Spawner& AddSpawner(host::Engine& engine, host::GameObject& parent, const char* name,
-                    glm::vec3 at, host::Camera& camera, GameRandom& random,
-                    host::GameObject& container) {
+Spawner& AddSpawner(host::Engine& engine, host::GameObject& parent, const char* name, glm::vec3 at,
+                    host::Camera& camera, GameRandom& random, host::GameObject& container) {
   host::GameObject& o = engine.CreateObject(name, &parent);
   o.transform.localPosition = at;
   auto& spawner = o.AddComponent<Spawner>();

@@ -58,9 +58,9 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
   host::GameObject& panel = Panel(engine, "StartMenu", parent, {880.0f, 1180.0f}, 30.0f);
   auto& menu = panel.AddComponent<StartMenu>();
   host::GameObject& ribbon = Ribbon(engine, panel);
-  const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
-                                         {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Score", 70.0f,
-                                         glm::vec4(1.0f));
+  const ShadowedLabel caption =
+      Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
+               {kRibbonTextWidth, 110.0f}, "Score", 70.0f, glm::vec4(1.0f));
   menu.bestScoreText = caption.text->RefAs<host::Text>();
   menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
   menu.bestScore = Label(engine, "BestScore", panel, {0.5f, 1.0f}, {0.0f, -190.0f},
@@ -93,11 +93,11 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
     text.alignment = host::TextAnchor::MiddleLeft;
     menu.*(row.field) = text.RefAs<host::Text>();
   }
-  menu.startButton = PillButton(engine, "StartButton", panel, {70.0f, 110.0f},
-                                Drop(engine, "drop_icon_play"))
-                         .RefAs<host::Button>();
-  menu.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {50.0f, 120.0f},
-                                150.0f, Ui(engine, "ui_icon_back"))
+  menu.startButton =
+      PillButton(engine, "StartButton", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_play"))
+          .RefAs<host::Button>();
+  menu.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {50.0f, 120.0f}, 150.0f,
+                                Ui(engine, "ui_icon_back"))
                         .RefAs<host::Button>();
   panel.SetActive(false);
   return menu;
@@ -107,9 +107,9 @@ FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
   host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 980.0f}, 30.0f);
   auto& final = panel.AddComponent<FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
-  const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
-                                          {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Great job!", 70.0f,
-                                          glm::vec4(1.0f));
+  const ShadowedLabel headline =
+      Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
+               {kRibbonTextWidth, 110.0f}, "Great job!", 70.0f, glm::vec4(1.0f));
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();
   final.finalScoreText = Label(engine, "FinalScoreText", panel, {0.5f, 1.0f}, {0.0f, -190.0f},
@@ -118,9 +118,9 @@ FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
   final.puntos = Label(engine, "Puntos", panel, {0.5f, 1.0f}, {0.0f, -300.0f}, {700.0f, 200.0f},
                        "0", 170.0f, kPlum)
                      .RefAs<host::Text>();
-  final.tryAgain = PillButton(engine, "TryAgain", panel, {70.0f, 110.0f},
-                              Drop(engine, "drop_icon_replay"))
-                       .RefAs<host::Button>();
+  final.tryAgain =
+      PillButton(engine, "TryAgain", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_replay"))
+          .RefAs<host::Button>();
   final.exit = RoundButton(engine, "Exit", panel, {0.0f, 0.0f}, {50.0f, 120.0f}, 150.0f,
                            Ui(engine, "ui_icon_back"))
                    .RefAs<host::Button>();
@@ -147,12 +147,12 @@ ScoreDrop& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   score.vidaOn = Drop(engine, "drop_life_on");
   score.vidaOff = Drop(engine, "drop_life_off");
   host::Ref<host::Image> ScoreDrop::*lives[] = {&ScoreDrop::life1, &ScoreDrop::life2,
-                                               &ScoreDrop::life3};
+                                                &ScoreDrop::life3};
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Life" + std::to_string(i + 1);
-    host::GameObject& life = Element(engine, name.c_str(), bar, {1.0f, 0.5f},
-                                     {-330.0f + 120.0f * static_cast<float>(i), 0.0f},
-                                     {110.0f, 100.0f});
+    host::GameObject& life =
+        Element(engine, name.c_str(), bar, {1.0f, 0.5f},
+                {-330.0f + 120.0f * static_cast<float>(i), 0.0f}, {110.0f, 100.0f});
     score.*lives[i] = Picture(life, score.vidaOn).RefAs<host::Image>();
   }
   bar.SetActive(false);

@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "games/drop/Drop_Game.h"
+#include "core/ui/Transition.h"
 
 #include <algorithm>
 

@@ -27,7 +27,8 @@ class Drop_Game : public BannerManager {
                         host::On("TransitionOut", &Drop_Game::TransitionOut),
                         host::On("Dead", &Drop_Game::Dead),
                         host::On("StartCountDown", &Drop_Game::StartCountDown),
-                        host::On("Restart", &Drop_Game::Restart), host::On("Exit", &Drop_Game::Exit),
+                        host::On("Restart", &Drop_Game::Restart),
+                        host::On("Exit", &Drop_Game::Exit),
                         host::On("InitGame", &Drop_Game::InitGame))
 
   host::Ref<host::Camera> gameCamera;

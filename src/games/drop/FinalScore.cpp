@@ -1,6 +1,6 @@
+#include "games/drop/FinalScore.h"
 #include "core/ui/Transition.h"
 #include "games/common/GameUi.h"
-#include "games/drop/FinalScore.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"

@@ -1,5 +1,5 @@
-#include "games/common/GameUi.h"
 #include "games/drop/ScoreDrop.h"
+#include "games/common/GameUi.h"
 
 #include <string>
 

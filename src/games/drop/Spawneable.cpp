@@ -40,9 +40,9 @@ void Spawneable::Update() {
   if (!isMoving) return;
   host::Transform& t = GetTransform();
   glm::vec3& p = t.localPosition;
-  const bool before = direction == Spawner::Direction::DOWN    ? p.y > endPosition
+  const bool before = direction == Spawner::Direction::DOWN   ? p.y > endPosition
                       : direction == Spawner::Direction::LEFT ? p.x > endPosition
-                                                               : p.x < endPosition;
+                                                              : p.x < endPosition;
   if (!before) {
     GetEngine().Destroy(Object());
     isMoving = false;

@@ -28,7 +28,8 @@ GameRandom& Spawner::Random() {
 void Spawner::Start() {
   host::Camera* camera = gameCamera.Get();
   if (!camera) {
-    host::LogError("Spawner '" + Object().Name() + "' has no game camera: the default view is used");
+    host::LogError("Spawner '" + Object().Name() +
+                   "' has no game camera: the default view is used");
   }
   const float h = camera ? camera->orthographicSize : 5.0f;
   const host::ScreenInfo screen = GetEngine().Os().Screen();

@@ -1,6 +1,6 @@
+#include "games/drop/StartMenu.h"
 #include "core/ui/Transition.h"
 #include "games/common/GameUi.h"
-#include "games/drop/StartMenu.h"
 
 #include <string>
 

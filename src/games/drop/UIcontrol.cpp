@@ -27,12 +27,14 @@ void UIcontrol::Awake() {
   bus.Listen(*this, Evento::START_COUNTDOWN);
   bus.Listen(*this, Evento::DEAD);
   if (host::GameObject* curtain = imagenTransicion.Get()) curtain->SetActive(true);
-  if (MoveUIelement* slide = MoveUIelement::Of(scoreDrop.Get())) scoreDropMoveUi = slide->RefAs<MoveUIelement>();
+  if (MoveUIelement* slide = MoveUIelement::Of(scoreDrop.Get()))
+    scoreDropMoveUi = slide->RefAs<MoveUIelement>();
 }
 
 void UIcontrol::Start() {
   if (!canvas.Get()) {
-    if (auto* own = Object().GetComponentInParent<host::Canvas>()) canvas = own->RefAs<host::Canvas>();
+    if (auto* own = Object().GetComponentInParent<host::Canvas>())
+      canvas = own->RefAs<host::Canvas>();
   }
 }
 

@@ -193,8 +193,8 @@ void BuildStage(host::Engine& engine) {
   const host::SpriteRef floor = sprites.Load("Sprite/hearts_stage", "stage_floor");
   const host::SpriteRef backdrop = sprites.Load("Sprite/hearts_stage", "stage_backdrop");
   // The room around the stage, then the stage boards from behind the camera to the backdrop.
-  FloorPiece(engine, "Surround", &stage, floor, {0.0f, -0.01f, -4.0f}, {9.0f, 5.0f}, kFloorOrder - 1,
-             {0.45f, 0.4f, 0.5f, 1.0f});
+  FloorPiece(engine, "Surround", &stage, floor, {0.0f, -0.01f, -4.0f}, {9.0f, 5.0f},
+             kFloorOrder - 1, {0.45f, 0.4f, 0.5f, 1.0f});
   FloorPiece(engine, "Floor", &stage, floor, {0.0f, 0.0f, -2.5f}, {1.75f, 4.2f}, kFloorOrder);
   Upright(engine, "Backdrop", &stage, backdrop, {0.0f, -0.2f, 19.5f}, 3.0f, kBackdropOrder);
   const host::SpriteRef lane = HeartsSprite(engine, "hearts_lane");
@@ -205,8 +205,9 @@ void BuildStage(host::Engine& engine) {
     FloorPiece(engine, name.c_str(), &stage, lane, {kLaneX[i], 0.003f, -1.2f}, {1.2f, 3.2f},
                kLaneOrder, c);
   }
-  host::SpriteRenderer& podium = Upright(engine, "Podium", &stage, HeartsSprite(engine, "hearts_podium"),
-                                         {0.0f, 1.08f, 16.8f}, 1.3f, kPodiumOrder);
+  host::SpriteRenderer& podium =
+      Upright(engine, "Podium", &stage, HeartsSprite(engine, "hearts_podium"), {0.0f, 1.08f, 16.8f},
+              1.3f, kPodiumOrder);
   podium.Object().transform.localScale = glm::vec3(1.3f);
 }
 
@@ -215,10 +216,10 @@ void BuildLanes(host::Engine& engine, Hearts_Game& game) {
   host::GameObject& lanes = engine.CreateObject("Lanes");
   const host::SpriteRef plate = HeartsSprite(engine, "hearts_plate");
   const host::SpriteRef cone = HeartsSprite(engine, "hearts_cone");
-  host::Ref<host::BoxCollider> Hearts_Game::*plates[] = {&Hearts_Game::colliderRojo, &Hearts_Game::colliderAzul,
-                                                         &Hearts_Game::colliderVerde};
-  host::Ref<host::GameObject> Hearts_Game::*cones[] = {&Hearts_Game::conoRojo, &Hearts_Game::conoAzul,
-                                                       &Hearts_Game::conoVerde};
+  host::Ref<host::BoxCollider> Hearts_Game::*plates[] = {
+      &Hearts_Game::colliderRojo, &Hearts_Game::colliderAzul, &Hearts_Game::colliderVerde};
+  host::Ref<host::GameObject> Hearts_Game::*cones[] = {
+      &Hearts_Game::conoRojo, &Hearts_Game::conoAzul, &Hearts_Game::conoVerde};
   for (int i = 0; i < 3; ++i) {
     const std::string colour = kLaneNames[i];
     host::GameObject& plateObject = engine.CreateObject("Plate" + colour, &lanes);
@@ -250,12 +251,14 @@ void BuildLanes(host::Engine& engine, Hearts_Game& game) {
       p.Seed(static_cast<std::uint32_t>(11 + i));
       return p.RefAs<host::ParticleSystem>();
     };
-    host::Ref<host::ParticleSystem> perfectBurst = burst("ParticlePerfect", "hearts_mini_heart", 16, 0.22f, 3.2f);
-    host::Ref<host::ParticleSystem> normalBurst = burst("ParticleNormal", "hearts_sparkle", 8, 0.16f, 2.2f);
+    host::Ref<host::ParticleSystem> perfectBurst =
+        burst("ParticlePerfect", "hearts_mini_heart", 16, 0.22f, 3.2f);
+    host::Ref<host::ParticleSystem> normalBurst =
+        burst("ParticleNormal", "hearts_sparkle", 8, 0.16f, 2.2f);
 
-    host::SpriteRenderer& look = Upright(engine, ("Cono" + colour).c_str(), &lanes, cone,
-                                         {kLaneX[i], 0.0f, kPlateZ}, WidthScale(cone, 0.8f),
-                                         kConeOrder, kLaneColours[i]);
+    host::SpriteRenderer& look =
+        Upright(engine, ("Cono" + colour).c_str(), &lanes, cone, {kLaneX[i], 0.0f, kPlateZ},
+                WidthScale(cone, 0.8f), kConeOrder, kLaneColours[i]);
     host::GameObject& coneObject = look.Object();
     coneObject.layer = kIgnoreRaycast;
     const float s = coneObject.transform.localScale.x;
@@ -317,9 +320,9 @@ void BuildShow(host::Engine& engine, GameRandom& random) {
     auto& speaker = box.Object().AddComponent<Hearts_Altavoz>();
     speaker.animator = animator.RefAs<host::Animator>();
     speaker.startAfter = i == 0 ? 0.6f : 0.9f;
-    host::SpriteRenderer& woofer = Upright(engine, "Woofer", &box.Object(),
-                                           HeartsSprite(engine, "hearts_woofer"),
-                                           {0.0f, 158.0f / 192.0f, -0.01f}, 1.0f, kSpeakerOrder + 1);
+    host::SpriteRenderer& woofer =
+        Upright(engine, "Woofer", &box.Object(), HeartsSprite(engine, "hearts_woofer"),
+                {0.0f, 158.0f / 192.0f, -0.01f}, 1.0f, kSpeakerOrder + 1);
     woofer.Object().AddComponent<Hearts_SpeakerLook>().animator = animator.RefAs<host::Animator>();
   }
 
@@ -333,11 +336,12 @@ void BuildShow(host::Engine& engine, GameRandom& random) {
   int index = 0;
   for (const auto& b : beams) {
     const std::string name = "Light" + std::to_string(++index);
-    host::SpriteRenderer& lamp = Upright(engine, name.c_str(), &show, HeartsSprite(engine, "hearts_lamp"),
-                                         {b.x, 11.2f, 17.5f}, 2.0f, kBeamOrder + 1);
-    host::SpriteRenderer& beam = Upright(engine, "ConoLuz", &lamp.Object(),
-                                         HeartsSprite(engine, "hearts_beam"), {0.0f, -0.05f, 0.0f},
-                                         1.0f, kBeamOrder, b.colour);
+    host::SpriteRenderer& lamp =
+        Upright(engine, name.c_str(), &show, HeartsSprite(engine, "hearts_lamp"),
+                {b.x, 11.2f, 17.5f}, 2.0f, kBeamOrder + 1);
+    host::SpriteRenderer& beam =
+        Upright(engine, "ConoLuz", &lamp.Object(), HeartsSprite(engine, "hearts_beam"),
+                {0.0f, -0.05f, 0.0f}, 1.0f, kBeamOrder, b.colour);
     beam.Object().transform.localScale = {1.1f, 2.3f, 1.0f};
     beam.Object().transform.SetLocalAngleZ(b.angle);
     auto& light = lamp.Object().AddComponent<Hearts_Light>();

@@ -72,7 +72,8 @@ Records BestScoreRows(host::Engine& engine, host::GameObject& panel, float top) 
   const char* names[] = {"Easy", "Normal", "Hard"};
   for (int i = 0; i < 3; ++i) {
     const float y = top - 92.0f * static_cast<float>(i);
-    host::GameObject& row = Element(engine, names[i], panel, {0.5f, 1.0f}, {0.0f, y}, {640.0f, 84.0f});
+    host::GameObject& row =
+        Element(engine, names[i], panel, {0.5f, 1.0f}, {0.0f, y}, {640.0f, 84.0f});
     auto& band = Picture(row, Ui(engine, "ui_button_pill"));
     band.type = host::Image::Type::Sliced;
     band.color = glm::mix(kLevelColours[i], glm::vec4(1.0f), 0.45f);
@@ -93,16 +94,18 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
   host::GameObject& panel = Panel(engine, "IntroScreen", parent, {880.0f, 1260.0f}, 40.0f);
   auto& menu = panel.AddComponent<Hearts_IntroScreen>();
   host::GameObject& ribbon = Ribbon(engine, panel);
-  const ShadowedLabel caption = Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f},
-                                         {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Best score", 66.0f,
-                                         glm::vec4(1.0f));
+  const ShadowedLabel caption =
+      Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
+               {kRibbonTextWidth, 110.0f}, "Best score", 66.0f, glm::vec4(1.0f));
   menu.bestScoreText = caption.text->RefAs<host::Text>();
   menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
   const Records records = BestScoreRows(engine, panel, -170.0f);
-  host::Ref<host::Text> Hearts_IntroScreen::*captions2[] = {
-      &Hearts_IntroScreen::easyText2, &Hearts_IntroScreen::normalText2, &Hearts_IntroScreen::hardText2};
-  host::Ref<host::Text> Hearts_IntroScreen::*numbers[] = {
-      &Hearts_IntroScreen::recordEasy, &Hearts_IntroScreen::recordNormal, &Hearts_IntroScreen::recordHard};
+  host::Ref<host::Text> Hearts_IntroScreen::*captions2[] = {&Hearts_IntroScreen::easyText2,
+                                                            &Hearts_IntroScreen::normalText2,
+                                                            &Hearts_IntroScreen::hardText2};
+  host::Ref<host::Text> Hearts_IntroScreen::*numbers[] = {&Hearts_IntroScreen::recordEasy,
+                                                          &Hearts_IntroScreen::recordNormal,
+                                                          &Hearts_IntroScreen::recordHard};
   for (int i = 0; i < 3; ++i) {
     menu.*captions2[i] = records.captions[i]->RefAs<host::Text>();
     menu.*numbers[i] = records.numbers[i]->RefAs<host::Text>();
@@ -122,10 +125,9 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
        &Hearts_IntroScreen::hardTextShadow},
   };
   for (int i = 0; i < 3; ++i) {
-    const PillParts pill =
-        PillButton(engine, buttons[i].name, panel, {0.5f, 1.0f},
-                   {0.0f, -540.0f - 150.0f * static_cast<float>(i)}, {560.0f, 130.0f},
-                   kLevelColours[i], buttons[i].words);
+    const PillParts pill = PillButton(engine, buttons[i].name, panel, {0.5f, 1.0f},
+                                      {0.0f, -540.0f - 150.0f * static_cast<float>(i)},
+                                      {560.0f, 130.0f}, kLevelColours[i], buttons[i].words);
     menu.*buttons[i].button = pill.button->RefAs<host::Button>();
     menu.*buttons[i].text = pill.caption.text->RefAs<host::Text>();
     menu.*buttons[i].shadow = pill.caption.shadow->RefAs<host::Text>();
@@ -141,9 +143,9 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 1260.0f}, 40.0f);
   auto& final = panel.AddComponent<Hearts_FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
-  const ShadowedLabel headline = Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f},
-                                          {0.0f, 16.0f}, {kRibbonTextWidth, 110.0f}, "Great job!", 66.0f,
-                                          glm::vec4(1.0f));
+  const ShadowedLabel headline =
+      Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
+               {kRibbonTextWidth, 110.0f}, "Great job!", 66.0f, glm::vec4(1.0f));
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();
   final.finalScoreText = Label(engine, "FinalScoreText", panel, {0.5f, 1.0f}, {0.0f, -170.0f},
@@ -167,7 +169,8 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
                                {440.0f, 150.0f}, kLevelColours[1], "")
                         .button->RefAs<host::Button>();
   host::GameObject& again = final.playAgain.Get()->Object();
-  host::GameObject& mark = Element(engine, "Icon", again, {0.5f, 0.5f}, {0.0f, 6.0f}, {100.0f, 100.0f});
+  host::GameObject& mark =
+      Element(engine, "Icon", again, {0.5f, 0.5f}, {0.0f, 6.0f}, {100.0f, 100.0f});
   Picture(mark, engine.Service<host::SpriteLibrary>().Load("Sprite/drop", "drop_icon_replay"));
   final.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f,
                                  Ui(engine, "ui_icon_back"))
@@ -196,7 +199,8 @@ Hearts_Score& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   host::GameObject& frame =
       Element(engine, "ProgressFrame", bar, {1.0f, 0.5f}, {-45.0f, 0.0f}, {440.0f, 64.0f});
   Picture(frame, Ui(engine, "ui_bar_frame"));
-  host::GameObject& track = Element(engine, "Track", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 36.0f});
+  host::GameObject& track =
+      Element(engine, "Track", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 36.0f});
   track.AddComponent<host::RectMask>();
   // Designed at its finish, slid out to the left of the track; the bar starts it at (0, 0).
   host::GameObject& fill = host::CreateUiElement(engine, "ProgressBar", track);

@@ -33,8 +33,10 @@ void Hearts_Cono::Catch(const std::string& shapeName, host::GameObject& shape) {
     audio->PlaySound(perfect ? Hearts_AudioManager::SoundsHearts::PERFECT
                              : Hearts_AudioManager::SoundsHearts::NORMAL);
   }
-  EventManager::Manager().Send(Evento::ADD_POINTS, host::Value(perfect ? perfectPoints : normalPoints));
-  if (host::ParticleSystem* burst = (perfect ? particlePerfect : particleNormal).Get()) burst->Play();
+  EventManager::Manager().Send(Evento::ADD_POINTS,
+                               host::Value(perfect ? perfectPoints : normalPoints));
+  if (host::ParticleSystem* burst = (perfect ? particlePerfect : particleNormal).Get())
+    burst->Play();
 }
 
 }  // namespace mochi

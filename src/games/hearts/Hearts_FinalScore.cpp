@@ -1,6 +1,6 @@
+#include "games/hearts/Hearts_FinalScore.h"
 #include "core/ui/Transition.h"
 #include "games/common/GameUi.h"
-#include "games/hearts/Hearts_FinalScore.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
@@ -47,7 +47,8 @@ void Hearts_FinalScore::ShowCaptions(const Words& caption, const Words& headline
 void Hearts_FinalScore::ShowAmazing() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
   host::Log("Hearts game final panel: a new best score");
-  ShowCaptions({texts.UPGRADE_BEST_SCORE, "You beat your best score!"}, {texts.AMAZING, "Amazing!"});
+  ShowCaptions({texts.UPGRADE_BEST_SCORE, "You beat your best score!"},
+               {texts.AMAZING, "Amazing!"});
 }
 
 void Hearts_FinalScore::ShowGreatJob() {

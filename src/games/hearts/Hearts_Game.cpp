@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "games/hearts/Hearts_Game.h"
+#include "core/ui/Transition.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
+#include "games/hearts/Hearts_IntroScreen.h"
 #include "core/ui/Transition.h"
 #include "games/common/GameUi.h"
-#include "games/hearts/Hearts_IntroScreen.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"

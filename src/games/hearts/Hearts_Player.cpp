@@ -16,11 +16,16 @@ void Hearts_Player::Awake() {
 
 void Hearts_Player::Start() {
   if (host::Animator* own = GetComponent<host::Animator>()) animator = own->RefAs<host::Animator>();
-  listaAnimaciones = {"Transition_Jumping_High",     "Transition_Dance_Pellorin",
-                      "Transition_Jumping",          "Transition_Dancing_Kestmund",
-                      "Transition_MilitarRobot",     "Transition_FootLateral",
-                      "Transition_FootLateral_Short_B", "Transition_FootMove_Salute",
-                      "Transition_BreakFinger",      "Transition_Culete"};
+  listaAnimaciones = {"Transition_Jumping_High",
+                      "Transition_Dance_Pellorin",
+                      "Transition_Jumping",
+                      "Transition_Dancing_Kestmund",
+                      "Transition_MilitarRobot",
+                      "Transition_FootLateral",
+                      "Transition_FootLateral_Short_B",
+                      "Transition_FootMove_Salute",
+                      "Transition_BreakFinger",
+                      "Transition_Culete"};
 }
 
 void Hearts_Player::StartPlaying() {

@@ -1,5 +1,5 @@
-#include "games/common/GameUi.h"
 #include "games/hearts/Hearts_Score.h"
+#include "games/common/GameUi.h"
 
 #include <string>
 

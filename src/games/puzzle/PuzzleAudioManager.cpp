@@ -8,9 +8,11 @@ namespace mochi {
 
 void PuzzleAudioManager::Start() {
   _audioSource = GetComponent<host::AudioSource>();
-  if (!_audioSource) host::LogError("PuzzleAudioManager on '" + Object().Name() + "' has no sound source");
+  if (!_audioSource)
+    host::LogError("PuzzleAudioManager on '" + Object().Name() + "' has no sound source");
   EventManager::Manager().Listen(*this, Evento::PUZZLE_SOUND);
-  for (const PuzzleEventSound& entry : puzzleSounds) puzzeESDict.try_emplace(entry.puzzleEvent, entry.sound);
+  for (const PuzzleEventSound& entry : puzzleSounds)
+    puzzeESDict.try_emplace(entry.puzzleEvent, entry.sound);
 }
 
 void PuzzleAudioManager::PuzzleSound(int eventIdentifier) {

@@ -104,7 +104,8 @@ CutPiece CutPuzzlePiece(const host::Sprite& picture, int rows, int columns, int 
   const int maxY = static_cast<int>(picture.rect.y + picture.rect.w) - 1;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const glm::vec2 p{static_cast<float>(x) + 0.5f - margin, static_cast<float>(y) + 0.5f - margin};
+      const glm::vec2 p{static_cast<float>(x) + 0.5f - margin,
+                        static_cast<float>(y) + 0.5f - margin};
       const float d = PieceDistance(p, cell, edges);
       const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
       if (alpha > 0.0f) {
@@ -117,7 +118,8 @@ CutPiece CutPuzzlePiece(const host::Sprite& picture, int rows, int columns, int 
         colour = colour + (kRimColour - colour) * rim;
         const float line = std::clamp((d + kLine) / kLine, 0.0f, 1.0f) * 0.7f;
         colour = colour + (kLineColour - colour) * line;
-        piece->Set(x, y, glm::u8vec4(glm::u8vec3(colour), static_cast<std::uint8_t>(alpha * 255.0f)));
+        piece->Set(x, y,
+                   glm::u8vec4(glm::u8vec3(colour), static_cast<std::uint8_t>(alpha * 255.0f)));
       }
       // The slot: a soft line just inside the outline, over a faint fill.
       const float line = std::clamp(1.0f - std::abs(d + kSlotLine) / kSlotLine, 0.0f, 1.0f);
@@ -130,13 +132,15 @@ CutPiece CutPuzzlePiece(const host::Sprite& picture, int rows, int columns, int 
   const std::string name = picture.name + "_" + std::to_string(row) + "_" + std::to_string(column);
   out.piece = host::Sprite::FromTexture(piece, name);
   out.slot = host::Sprite::FromTexture(slot, name + "_slot");
-  for (auto* sprite : {out.piece.get(), out.slot.get()}) sprite->pixelsPerUnit = picture.pixelsPerUnit;
+  for (auto* sprite : {out.piece.get(), out.slot.get()})
+    sprite->pixelsPerUnit = picture.pixelsPerUnit;
   return out;
 }
 
 void PuzzleCutter::Awake() {
   if (!picture) {
-    host::LogError("PuzzleCutter on '" + Object().Name() + "': no picture to cut; its pieces stay blank");
+    host::LogError("PuzzleCutter on '" + Object().Name() +
+                   "': no picture to cut; its pieces stay blank");
     next_ = rows * columns;
     return;
   }

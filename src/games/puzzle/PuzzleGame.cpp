@@ -43,7 +43,8 @@ void PuzzleGame::Activate(Level level) {
   }
   for (std::size_t i = 0; i < 3; ++i) {
     if (host::GameObject* group = groups[i]->Get()) group->SetActive(i == chosen);
-    if (host::Image* button = buttons[i]->Get()) button->sprite = i == chosen ? button_on : button_off;
+    if (host::Image* button = buttons[i]->Get())
+      button->sprite = i == chosen ? button_on : button_off;
   }
   AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Puzzle,
                                                    AnalyticsManager::InteractionType::ButtonPressed,

@@ -55,8 +55,17 @@ constexpr float kButton = 160.0f;
 constexpr float kSlotCatch = 0.3f;
 
 // Drawing order of the world pictures.
-enum Order : int { kBackground = 0, kTray = 1, kBoard = 2, kGhost = 3, kSlots = 4, kButtons = 5,
-                   kPieces = 10, kSmile = 20, kConfetti = 30 };
+enum Order : int {
+  kBackground = 0,
+  kTray = 1,
+  kBoard = 2,
+  kGhost = 3,
+  kSlots = 4,
+  kButtons = 5,
+  kPieces = 10,
+  kSmile = 20,
+  kConfetti = 30
+};
 
 constexpr PuzzleLevel kLevels[] = {
     {"Easy",
@@ -79,7 +88,8 @@ constexpr PuzzleLevel kLevels[] = {
 /// A point of the reference screen in the container's space (world units, y up): the container
 /// sits at the top block's bottom edge, in the middle.
 glm::vec3 InContainer(glm::vec2 reference, float z = 0.0f) {
-  return {(reference.x - 540.0f) / host::kPixelsPerUnit, (kTopBlock - reference.y) / host::kPixelsPerUnit, z};
+  return {(reference.x - 540.0f) / host::kPixelsPerUnit,
+          (kTopBlock - reference.y) / host::kPixelsPerUnit, z};
 }
 
 float Units(float referencePixels) {
@@ -161,8 +171,10 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
   cutter.columns = level.cells;
   cutter.seed = entry.seed;
   auto& watcher = root.AddComponent<feedback>();
-  auto& shuffle = Picture(engine, "Reset", root, InContainer(kResetAt, -0.5f), "puzzle_reset", kButtons)
-                      .Object().AddComponent<reset>();
+  auto& shuffle =
+      Picture(engine, "Reset", root, InContainer(kResetAt, -0.5f), "puzzle_reset", kButtons)
+          .Object()
+          .AddComponent<reset>();
   shuffle.Object().AddComponent<host::BoxCollider2D>().size = glm::vec2(Units(kResetSize));
   shuffle.parent_puzzle = root.GetRef();
 
@@ -215,13 +227,14 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
       const glm::vec2 at =
           trayMiddle + step * glm::vec2(static_cast<float>(c) - (columns - 1.0f) * 0.5f,
                                         static_cast<float>(r) - (rows - 1.0f) * 0.5f);
-      host::GameObject& point = engine.CreateObject(
-          "Point" + std::to_string(r * level.pointColumns + c + 1), &root);
+      host::GameObject& point =
+          engine.CreateObject("Point" + std::to_string(r * level.pointColumns + c + 1), &root);
       point.transform.localPosition = InContainer(at);
       shuffle.positionPoints.push_back(point.GetRef());
     }
   }
-  auto& smile = Picture(engine, "Smile", root, InContainer(kBoardCentre, -1.0f), "puzzle_smile", kSmile);
+  auto& smile =
+      Picture(engine, "Smile", root, InContainer(kBoardCentre, -1.0f), "puzzle_smile", kSmile);
   smile.Object().SetActive(false);
   watcher.senyum = smile.Object().GetRef();
   shuffle.senyum = smile.Object().GetRef();
@@ -268,7 +281,8 @@ host::Image& RoundButton(host::Engine& engine, const char* name, host::GameObjec
   host::GameObject& o = UiElement(engine, name, parent, anchor, position, glm::vec2(kButton));
   auto& background = UiPicture(engine, o, "ui_button_round_off");
   o.AddComponent<host::Button>().onClick.Add(std::move(onClick));
-  host::GameObject& mark = UiElement(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(kButton * 0.62f));
+  host::GameObject& mark =
+      UiElement(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(kButton * 0.62f));
   UiPicture(engine, mark, icon).raycastTarget = false;
   return background;
 }
@@ -296,13 +310,15 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
 
   // The container of every puzzle: its origin is the top block's bottom edge.
   host::GameObject& container = engine.CreateObject("Contenedor");
-  container.transform.localPosition = {0.0f, (kReferenceHeight * 0.5f - kTopBlock) / host::kPixelsPerUnit, 0.0f};
+  container.transform.localPosition = {
+      0.0f, (kReferenceHeight * 0.5f - kTopBlock) / host::kPixelsPerUnit, 0.0f};
   Picture(engine, "Tray", container, InContainer(kTrayCentre, 0.4f), "puzzle_tray", kTray);
   host::GameObject& gameObject = engine.CreateObject("PuzzleGame");
   auto& chooser = gameObject.AddComponent<PuzzleGame>();
   auto& shower = gameObject.AddComponent<ButtonControllerPuzzle>();
   chooser.buttonControllerPuzzle = shower.RefAs<ButtonControllerPuzzle>();
-  host::Ref<host::GameObject>* groups[] = {&chooser.easyPuzzle, &chooser.mediumPuzzle, &chooser.hardPuzzle};
+  host::Ref<host::GameObject>* groups[] = {&chooser.easyPuzzle, &chooser.mediumPuzzle,
+                                           &chooser.hardPuzzle};
   reset* firstMedium = nullptr;
   for (std::size_t l = 0; l < std::size(kLevels); ++l) {
     host::GameObject& group = engine.CreateObject(kLevels[l].group, &container);
@@ -319,7 +335,8 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
                           "puzzle_arrow", kButtons);
     arrow.flipX = !next;
     arrow.Object().AddComponent<host::BoxCollider2D>().size = glm::vec2(Units(kArrowSize));
-    arrow.Object().AddComponent<control>().controllerPuzzle = shower.RefAs<ButtonControllerPuzzle>();
+    arrow.Object().AddComponent<control>().controllerPuzzle =
+        shower.RefAs<ButtonControllerPuzzle>();
   }
 
   // The canvas, matched to the screen's height as the world is, so the top block keeps its place

@@ -1,5 +1,5 @@
-#include "core/ui/Transition.h"
 #include "games/puzzle/PuzzleUIController.h"
+#include "core/ui/Transition.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
@@ -42,7 +42,8 @@ void PuzzleUIController::Update() {
 void PuzzleUIController::GoBack() {
   if (leaving_) return;  // the curtain is already closing
   leaving_ = true;
-  AnalyticsManager::Manager().SendInteractionEvent(Scene::Puzzle, Interaction::ButtonPressed, "Exit");
+  AnalyticsManager::Manager().SendInteractionEvent(Scene::Puzzle, Interaction::ButtonPressed,
+                                                   "Exit");
   CloseCurtain(cortinilla);
 }
 
@@ -74,8 +75,8 @@ void PuzzleUIController::ResizeScreen() {
     AdsBanner& banner = AdsBanner::Of(engine);
     const bool top = banner.IsBannerTop();
     host::Log(std::string("must show banner, bottom? ") + (top ? "false" : "true"));
-    const float c = utils.DistanceFromPixelsToUi(
-        *root, static_cast<float>(banner.GetBannerHeightInPixels()));
+    const float c =
+        utils.DistanceFromPixelsToUi(*root, static_cast<float>(banner.GetBannerHeightInPixels()));
     totalDistaceToCalculateScale += c;
     if (top) {
       totalDistanceToCalculatePosition -= c;

@@ -2,8 +2,8 @@
 
 #include "games/puzzle/PuzzleAudioManager.h"
 #include "host/core/Engine.h"
-#include "host/os/Log.h"
 #include "host/os/Input.h"
+#include "host/os/Log.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/world/Camera.h"

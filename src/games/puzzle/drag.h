@@ -19,7 +19,8 @@ namespace mochi {
 class drag : public host::Component {
  public:
   MOCHI_HANDLERS(host::On("OnMouseDown", &drag::OnMouseDown),
-                 host::On("OnMouseDrag", &drag::OnMouseDrag), host::On("OnMouseUp", &drag::OnMouseUp),
+                 host::On("OnMouseDrag", &drag::OnMouseDrag),
+                 host::On("OnMouseUp", &drag::OnMouseUp),
                  host::On("OnTriggerEnter2D", &drag::OnTriggerStay2D),
                  host::On("OnTriggerStay2D", &drag::OnTriggerStay2D),
                  host::On("OnTriggerExit2D", &drag::OnTriggerExit2D))

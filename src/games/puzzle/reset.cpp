@@ -14,9 +14,8 @@ void reset::Start() {
 
 void reset::OnMouseUp() {
   ResetPuzzle();
-  AnalyticsManager::Manager().SendInteractionEvent(AnalyticsManager::Scene::Puzzle,
-                                                   AnalyticsManager::InteractionType::ButtonPressed,
-                                                   "Reset");
+  AnalyticsManager::Manager().SendInteractionEvent(
+      AnalyticsManager::Scene::Puzzle, AnalyticsManager::InteractionType::ButtonPressed, "Reset");
 }
 
 void reset::ResetPuzzle() {

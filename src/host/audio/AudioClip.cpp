@@ -58,16 +58,16 @@ std::size_t AudioClip::WalkBlocks(int offsetSamples, std::size_t count, Visit vi
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (offsetSamples < 0) return false;
-  const std::size_t written = WalkBlocks(
-      offsetSamples, out.size(),
-      [&](std::size_t block, std::size_t within, std::size_t n, std::size_t done) {
-        const auto to = out.begin() + static_cast<std::ptrdiff_t>(done);
-        if (const float* data = blocks_[block].get()) {
-          std::copy_n(data + within, n, to);
-        } else {
-          std::fill_n(to, n, 0.0f);
-        }
-      });
+  const std::size_t written =
+      WalkBlocks(offsetSamples, out.size(),
+                 [&](std::size_t block, std::size_t within, std::size_t n, std::size_t done) {
+                   const auto to = out.begin() + static_cast<std::ptrdiff_t>(done);
+                   if (const float* data = blocks_[block].get()) {
+                     std::copy_n(data + within, n, to);
+                   } else {
+                     std::fill_n(to, n, 0.0f);
+                   }
+                 });
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(written), out.end(), 0.0f);
   return true;
 }

@@ -88,7 +88,7 @@ Container ContainerOf(std::span<const std::uint8_t> bytes) {
     at += tag;
   }
   const std::span<const std::uint8_t> rest = bytes.subspan(at);
-  auto starts = [&](const char (&magic)[5]) {
+  auto starts = [&](const char(&magic)[5]) {
     return rest.size() >= 4 && std::memcmp(rest.data(), magic, 4) == 0;
   };
   if (starts("OggS")) return Container::Ogg;
@@ -202,9 +202,9 @@ bool DecodeAudioChunks(std::span<const std::uint8_t> bytes, AudioType type,
   const auto framesInTime = static_cast<std::int64_t>(
       std::clamp(limits.maxSeconds * header.samplerate, 0.0, kMostFrames));
   const auto maxFrames = std::min(
-      framesInTime, static_cast<std::int64_t>(std::min<double>(
-                        static_cast<double>(limits.maxDecodedBytes / (sizeof(float) * channels)),
-                        kMostFrames)));
+      framesInTime,
+      static_cast<std::int64_t>(std::min<double>(
+          static_cast<double>(limits.maxDecodedBytes / (sizeof(float) * channels)), kMostFrames)));
   if (info) *info = {header.channels, header.samplerate, 0};
   constexpr sf_count_t kChunk = 4096;
   std::vector<float> chunk(static_cast<std::size_t>(kChunk) * channels);
@@ -215,14 +215,15 @@ bool DecodeAudioChunks(std::span<const std::uint8_t> bytes, AudioType type,
     total += got;
     if (total > maxFrames) {
       const bool bySeconds = total > framesInTime;
-      SetError(error, bySeconds ? "audio longer than " +
-                                      std::to_string(static_cast<int>(limits.maxSeconds)) +
-                                      " seconds"
-                                : "audio larger than " + std::to_string(limits.maxDecodedBytes) +
-                                      " bytes decoded");
+      SetError(error, bySeconds
+                          ? "audio longer than " +
+                                std::to_string(static_cast<int>(limits.maxSeconds)) + " seconds"
+                          : "audio larger than " + std::to_string(limits.maxDecodedBytes) +
+                                " bytes decoded");
       return false;
     }
-    if (onChunk) onChunk(std::span<const float>(chunk.data(), static_cast<std::size_t>(got) * channels));
+    if (onChunk)
+      onChunk(std::span<const float>(chunk.data(), static_cast<std::size_t>(got) * channels));
   }
   if (sf_error(file) != SF_ERR_NO_ERROR && total == 0) {
     SetError(error, std::string("audio decoding failed: ") + sf_strerror(file));

@@ -24,9 +24,15 @@ CallResult Component::Call(std::string_view name, const Value& arg) {
   return CallResult::Called;
 }
 
-Transform& Component::GetTransform() const { return object_->transform; }
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
-const std::string& Component::Name() const { return object_->Name(); }
+Transform& Component::GetTransform() const {
+  return object_->transform;
+}
+Engine& Component::GetEngine() const {
+  return object_->GetEngine();
+}
+const std::string& Component::Name() const {
+  return object_->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -40,7 +46,9 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && object_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && object_->ActiveInHierarchy();
+}
 
 void Component::Invoke(std::string name, float seconds) {
   GetEngine().Invoke(*this, std::move(name), seconds, 0.0f);
@@ -50,8 +58,12 @@ void Component::InvokeRepeating(std::string name, float seconds, float repeatRat
   GetEngine().Invoke(*this, std::move(name), seconds, repeatRate);
 }
 
-void Component::CancelInvoke(std::string_view name) { GetEngine().CancelInvoke(*this, name, false); }
-void Component::CancelInvoke() { GetEngine().CancelInvoke(*this, {}, true); }
+void Component::CancelInvoke(std::string_view name) {
+  GetEngine().CancelInvoke(*this, name, false);
+}
+void Component::CancelInvoke() {
+  GetEngine().CancelInvoke(*this, {}, true);
+}
 bool Component::IsInvoking(std::string_view name) const {
   return GetEngine().IsInvoking(*this, name);
 }
@@ -60,8 +72,12 @@ SequenceId Component::StartSequence(Task task, std::function<void()> onDone) {
   return GetEngine().StartSequence(*this, std::move(task), std::move(onDone));
 }
 
-void Component::StopSequence(SequenceId id) { GetEngine().StopSequence(id); }
-void Component::StopAllSequences() { GetEngine().StopSequences(*this); }
+void Component::StopSequence(SequenceId id) {
+  GetEngine().StopSequence(id);
+}
+void Component::StopAllSequences() {
+  GetEngine().StopSequences(*this);
+}
 
 std::vector<std::uint32_t> HierarchyKey(const Component& component) {
   const GameObject& object = component.Object();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "host/io/Preferences.h"
 #include "host/thread/FileWorker.h"
 #include "host/thread/MainThreadQueue.h"
-#include "host/io/Preferences.h"
 #include "host/thread/TimerService.h"
 
 namespace host {
@@ -81,7 +81,9 @@ Engine& Engine::Current() {
   return *current;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+  return current;
+}
 
 Preferences& Engine::Prefs() {
   if (!prefs_) {
@@ -348,9 +350,8 @@ void Engine::RunSequences() {
 // [SECTION] Delayed calls
 
 void Engine::Invoke(Component& owner, std::string name, float delay, float repeatRate) {
-  delayed_.push_back(
-      {owner.GetRef(), std::move(name), clock_.Time() + static_cast<double>(delay), repeatRate,
-       nextId_++});
+  delayed_.push_back({owner.GetRef(), std::move(name), clock_.Time() + static_cast<double>(delay),
+                      repeatRate, nextId_++});
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view name, bool all) {
@@ -381,8 +382,8 @@ void Engine::RunDelayedCalls() {
     Component* target = call.target.Get();
     if (!target) continue;
     if (call.repeatRate > 0.0f) {
-      delayed_.push_back({call.target, call.name, call.due + call.repeatRate, call.repeatRate,
-                          nextId_++});
+      delayed_.push_back(
+          {call.target, call.name, call.due + call.repeatRate, call.repeatRate, nextId_++});
     }
     if (target->Call(call.name) == CallResult::NoHandler) {
       LogError("Delayed call '" + call.name + "' couldn't be made: no such handler on '" +

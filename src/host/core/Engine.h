@@ -151,8 +151,8 @@ class Engine {
     std::shared_ptr<void> object;
   };
 
-  /// Makes the scene services; defined above every domain folder (host/services/EngineServices.cpp),
-  /// since the engine's own folder may not name them.
+  /// Makes the scene services; defined above every domain folder
+  /// (host/services/EngineServices.cpp), since the engine's own folder may not name them.
   void StartServices();
   static void DestroyAll(std::vector<GlobalEntry>& entries);
   void RunHooks(FramePhase phase);

@@ -138,7 +138,9 @@ glm::mat4 GameObject::WorldMatrix() const {
   return parent_ ? parent_->WorldMatrix() * local : local;
 }
 
-glm::vec3 GameObject::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
+glm::vec3 GameObject::WorldPosition() const {
+  return glm::vec3(WorldMatrix()[3]);
+}
 
 void GameObject::SetWorldPosition(const glm::vec3& position) {
   if (!parent_) {

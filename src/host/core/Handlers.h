@@ -106,27 +106,27 @@ HandlerEntry On(std::string name, void (T::*fn)(const Value&)) {
 }
 
 template <class T, class A>
-  requires(std::is_same_v<std::decay_t<A>, int> || std::is_same_v<std::decay_t<A>, bool> ||
-           std::is_same_v<std::decay_t<A>, float> || std::is_same_v<std::decay_t<A>, std::string>)
-HandlerEntry On(std::string name, void (T::*fn)(A)) {
+requires(std::is_same_v<std::decay_t<A>, int> || std::is_same_v<std::decay_t<A>, bool> ||
+         std::is_same_v<std::decay_t<A>, float> ||
+         std::is_same_v<std::decay_t<A>, std::string>) HandlerEntry
+    On(std::string name, void (T::*fn)(A)) {
   using Arg = std::decay_t<A>;
-  return {std::move(name), detail::KindOf<Arg>(), false, [fn](Component& c, const Value& v) {
-            (detail::As<T>(c).*fn)(detail::Extract<Arg>(v));
-          }};
+  return {std::move(name), detail::KindOf<Arg>(), false,
+          [fn](Component& c, const Value& v) { (detail::As<T>(c).*fn)(detail::Extract<Arg>(v)); }};
 }
 
 }  // namespace host
 
 /// Declares the handler table of a component class (inside the class body).
-#define MOCHI_HANDLERS(...)                                   \
-  const ::host::HandlerTable& Handlers() const override {     \
-    static const ::host::HandlerTable table{__VA_ARGS__};     \
-    return table;                                             \
+#define MOCHI_HANDLERS(...)                               \
+  const ::host::HandlerTable& Handlers() const override { \
+    static const ::host::HandlerTable table{__VA_ARGS__}; \
+    return table;                                         \
   }
 
 /// Declares the handler table of a component class that keeps its base class's handlers.
-#define MOCHI_HANDLERS_EXTEND(Base, ...)                                    \
-  const ::host::HandlerTable& Handlers() const override {                   \
+#define MOCHI_HANDLERS_EXTEND(Base, ...)                                            \
+  const ::host::HandlerTable& Handlers() const override {                           \
     static const ::host::HandlerTable table{this->Base::Handlers(), {__VA_ARGS__}}; \
-    return table;                                                           \
+    return table;                                                                   \
   }

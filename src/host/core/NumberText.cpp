@@ -14,7 +14,9 @@ namespace host {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Numbers are compared by their bits: a process may run with subnormals flushed to zero (a
 // library linked with -ffast-math sets that up at load), where 1e-310 == 0 holds.
@@ -27,9 +29,13 @@ auto Bits(T v) {
 }
 
 template <typename T>
-bool IsZero(T v) { return (Bits(v) << 1) == 0; }
+bool IsZero(T v) {
+  return (Bits(v) << 1) == 0;
+}
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsLower(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
@@ -42,7 +48,8 @@ bool EqualsLower(std::string_view text, std::string_view lower) {
 /// "nan" or "nan(" letters, digits and '_' ")".
 bool IsNanText(std::string_view text) {
   if (EqualsLower(text, "nan")) return true;
-  if (text.size() < 5 || !EqualsLower(text.substr(0, 4), "nan(") || text.back() != ')') return false;
+  if (text.size() < 5 || !EqualsLower(text.substr(0, 4), "nan(") || text.back() != ')')
+    return false;
   for (char c : text.substr(4, text.size() - 5)) {
     if (!IsDigit(c) && !(Lower(c) >= 'a' && Lower(c) <= 'z') && c != '_') return false;
   }
@@ -122,7 +129,8 @@ std::string Scientific(const std::string& digits, int exponent) {
 /// printf's %.0f does ("74838784", not "74838780").
 std::string Fixed(double v, const std::string& digits, int exponent) {
   const auto count = static_cast<int>(digits.size());
-  if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (exponent < 0)
+    return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   if (count <= exponent + 1) {
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(v));
@@ -152,10 +160,16 @@ std::string Shortest(T v) {
 
 }  // namespace
 
-std::string ShortestText(double v) { return Shortest(v); }
+std::string ShortestText(double v) {
+  return Shortest(v);
+}
 
-std::string ShortestText(float v) { return Shortest(v); }
+std::string ShortestText(float v) {
+  return Shortest(v);
+}
 
-std::optional<double> ParseNumber(std::string_view text) { return Parse<double>(text); }
+std::optional<double> ParseNumber(std::string_view text) {
+  return Parse<double>(text);
+}
 
 }  // namespace host

@@ -10,7 +10,9 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-float Transform::LocalAngleZ() const { return glm::degrees(glm::eulerAngles(localRotation).z); }
+float Transform::LocalAngleZ() const {
+  return glm::degrees(glm::eulerAngles(localRotation).z);
+}
 
 void Transform::SetLocalAngleZ(float degrees) {
   localRotation = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));

@@ -172,7 +172,8 @@ void SpriteLibrary::SetDrawScales(std::vector<float> scales) {
   for (float scale : scales) {
     const int key = ScaleKey(scale);
     if (key == 1000) continue;
-    if (std::none_of(distinct.begin(), distinct.end(), [key](float s) { return ScaleKey(s) == key; })) {
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [key](float s) { return ScaleKey(s) == key; })) {
       distinct.push_back(scale);
     }
   }
@@ -215,7 +216,8 @@ std::vector<std::string> SpriteLibrary::SheetsIn(const std::string& folder) cons
     if (root.empty()) continue;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(root / folder, ec)) {
-      if (entry.path().extension() == ".json") found.insert(folder + "/" + entry.path().stem().string());
+      if (entry.path().extension() == ".json")
+        found.insert(folder + "/" + entry.path().stem().string());
     }
   }
   return {found.begin(), found.end()};

@@ -7,7 +7,8 @@
 
 namespace host {
 
-std::shared_ptr<Texture> ScaleTexture(const Texture& source, glm::ivec2 size, glm::vec4 background) {
+std::shared_ptr<Texture> ScaleTexture(const Texture& source, glm::ivec2 size,
+                                      glm::vec4 background) {
   const int sw = source.Width(), sh = source.Height();
   if (sw <= 0 || sh <= 0 || size.x < 1 || size.y < 1) return nullptr;
   auto out = Texture::Create(size.x, size.y, PixelFormat::RGBA8);

@@ -138,7 +138,9 @@ namespace {
 std::atomic<Files::WriteListener> writeListener{nullptr};
 }  // namespace
 
-void Files::SetWriteListener(WriteListener listener) { writeListener.store(listener); }
+void Files::SetWriteListener(WriteListener listener) {
+  writeListener.store(listener);
+}
 
 void Files::NoteWrite() {
   if (WriteListener listener = writeListener.load()) listener();

@@ -19,10 +19,10 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -95,7 +95,7 @@ void ReadMember(const nlohmann::json& object, const char* name, T& field) {
 
 /// Reads a number that must also lie within [min, max] (a time that can't be negative...).
 template <class T>
-  requires json_detail::kIsNumber<T>
+requires json_detail::kIsNumber<T>
 void ReadMember(const nlohmann::json& object, const char* name, T& field, T min, T max) {
   const nlohmann::json* member = json_detail::FindMember(object, name);
   if (member) field = json_detail::CheckedNumber<T>(*member, name, min, max);

@@ -56,7 +56,9 @@ Preferences::Preferences(std::filesystem::path file, int busyTimeoutMs)
   }
 }
 
-Preferences::~Preferences() { Close(); }
+Preferences::~Preferences() {
+  Close();
+}
 
 Preferences::OpenResult Preferences::Open(std::string* reason) {
   std::error_code ec;
@@ -216,16 +218,20 @@ bool Preferences::Read(const std::string& key, Type type, sqlite3_stmt** out) {
   return true;
 }
 
-void Preferences::Write(const std::string& key, Type type, int i, double f,
-                        const std::string* s) {
+void Preferences::Write(const std::string& key, Type type, int i, double f, const std::string* s) {
   if (!writable_) return;
-  Statement st{Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value")};
+  Statement st{
+      Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+              "ON CONFLICT(key) DO UPDATE SET value = excluded.value")};
   if (!st.stmt) return;
   sqlite3_bind_text(st.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   switch (type) {
-    case Type::Int: sqlite3_bind_int(st.stmt, 2, i); break;
-    case Type::Float: sqlite3_bind_double(st.stmt, 2, f); break;
+    case Type::Int:
+      sqlite3_bind_int(st.stmt, 2, i);
+      break;
+    case Type::Float:
+      sqlite3_bind_double(st.stmt, 2, f);
+      break;
     case Type::Text:
       sqlite3_bind_text(st.stmt, 2, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
       break;
@@ -296,6 +302,8 @@ void Preferences::DeleteKey(const std::string& key) {
   Exec("DELETE FROM prefs WHERE key = ?1", &key);
 }
 
-void Preferences::DeleteAll() { Exec("DELETE FROM prefs", nullptr); }
+void Preferences::DeleteAll() {
+  Exec("DELETE FROM prefs", nullptr);
+}
 
 }  // namespace host

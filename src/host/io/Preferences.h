@@ -49,7 +49,6 @@ class Preferences {
   /// False when the store was busy at opening: setters then change nothing.
   bool IsWritable() const { return db_ != nullptr && writable_; }
 
-
  private:
   enum class Type { Int, Float, Text };
   enum class OpenResult { Ok, Busy, NotAStore, CannotOpen };

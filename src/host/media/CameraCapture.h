@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "host/os/CameraDevice.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/image/Texture.h"
+#include "host/os/CameraDevice.h"
 
 namespace host {
 

@@ -115,7 +115,8 @@ void RemotePictures::Prune(std::size_t keep) {
   for (const auto& [key, picture] : kept_) {
     if (picture.use_count() == 1) unused.emplace_back(entries_[key].lastUse, key);
   }
-  std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
   std::size_t kept = 0;
   for (const auto& [use, key] : unused) {
     const std::size_t bytes = entries_[key].bytes;
@@ -125,10 +126,13 @@ void RemotePictures::Prune(std::size_t keep) {
       kept_.erase(key);
     }
   }
-  std::erase_if(entries_, [](const auto& e) { return !e.second.loading && e.second.held.expired(); });
+  std::erase_if(entries_,
+                [](const auto& e) { return !e.second.loading && e.second.held.expired(); });
 }
 
-void RemotePictures::DropKept() { Prune(0); }
+void RemotePictures::DropKept() {
+  Prune(0);
+}
 
 std::size_t RemotePictures::HeldBytes() {
   Prune();

@@ -1,7 +1,8 @@
 #pragma once
 // Drives every web request of the process with one libcurl multi handle (or the platform's own
-// HTTP client where it has one: the browser's fetch), once per frame in the BeforeSequences phase. An engine service: Engine::Service<WebClient>(), made by the first Send
-// and gone with the engine (requests still in flight then end as network errors).
+// HTTP client where it has one: the browser's fetch), once per frame in the BeforeSequences phase.
+// An engine service: Engine::Service<WebClient>(), made by the first Send and gone with the engine
+// (requests still in flight then end as network errors).
 //
 // Every transfer: http and https (certificates and host names verified) and, where a request
 // allows it, file://; redirects only to http or https and at most `maxRedirects`; a connect

@@ -99,7 +99,7 @@ class WebRequest {
   // Transfer state, owned by the client while in flight.
   WebClient* client_ = nullptr;
   void* easy_ = nullptr;
-  std::uint64_t transfer_ = 0;  // the platform HTTP client's transfer, when it makes it
+  std::uint64_t transfer_ = 0;      // the platform HTTP client's transfer, when it makes it
   std::uint64_t decodeTicket_ = 0;  // nonzero while the picture or sound is decoded on the worker
   std::size_t maxBody_ = 0;
   bool overLimit_ = false;

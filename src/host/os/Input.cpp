@@ -17,7 +17,8 @@ const Touch* Input::FindUnclaimedTouch(int fingerId) const {
 }
 
 bool Input::BackPressed() const {
-  return std::any_of(keys_.begin(), keys_.end(), [](const KeyPress& k) { return k.key == Key::Back; });
+  return std::any_of(keys_.begin(), keys_.end(),
+                     [](const KeyPress& k) { return k.key == Key::Back; });
 }
 
 bool Input::LetterPressed(char letter) const {

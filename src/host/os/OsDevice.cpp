@@ -37,10 +37,10 @@ bool IsOpenableLink(const std::string& url) {
 }
 
 bool IsPlainAppId(const std::string& id) {
-  const bool plain = !id.empty() && id.size() <= 255 &&
-                     std::all_of(id.begin(), id.end(), [](unsigned char c) {
-                       return std::isalnum(c) || c == '_' || c == '.';
-                     });
+  const bool plain =
+      !id.empty() && id.size() <= 255 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '.';
+      });
   if (!plain) LogError("Refused app identifier '" + id + "': only letters, digits, '_' and '.'");
   return plain;
 }

@@ -17,7 +17,8 @@ Physics2D::Contact current;
 glm::vec2 ToLocal(const GameObject& o, glm::vec2 world) {
   const glm::mat4 m = o.WorldMatrix();
   const glm::mat2 plane{glm::vec2(m[0]), glm::vec2(m[1])};
-  if (std::abs(glm::determinant(plane)) < 1e-12f) return glm::vec2(std::numeric_limits<float>::max());
+  if (std::abs(glm::determinant(plane)) < 1e-12f)
+    return glm::vec2(std::numeric_limits<float>::max());
   return glm::inverse(plane) * (world - glm::vec2(m[3]));
 }
 

@@ -4,10 +4,10 @@
 // removed in code. A click is a press and a release over the same button.
 
 #include "host/core/Component.h"
-#include "host/ui/Image.h"
 #include "host/core/Listeners.h"
-#include "host/ui/PointerHandler.h"
 #include "host/core/Ref.h"
+#include "host/ui/Image.h"
+#include "host/ui/PointerHandler.h"
 
 namespace host {
 

@@ -138,8 +138,8 @@ GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent
   return object;
 }
 
-GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent,
-                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size) {
   GameObject& object = CreateUiElement(engine, std::move(name), parent);
   object.GetComponent<RectTransform>()->Place(anchor, position, size);
   return object;

@@ -65,7 +65,7 @@ GameObject& CreateCanvas(Engine& engine, std::string name = "Canvas");
 GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent);
 /// The same, placed by its anchor (both corners at `anchor`), position and size
 /// (`RectTransform::Place`).
-GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent,
-                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+GameObject& CreateUiElement(Engine& engine, std::string name, GameObject& parent, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size);
 
 }  // namespace host

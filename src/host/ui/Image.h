@@ -2,8 +2,8 @@
 // A UI picture: a sprite (or a plain colour when none) in its element's box, tinted by its
 // colour, drawn whole, nine-sliced, or filled in part (horizontally, vertically or radially).
 
-#include "host/ui/Graphic.h"
 #include "host/image/Sprite.h"
+#include "host/ui/Graphic.h"
 
 namespace host {
 

@@ -27,9 +27,9 @@ class RenderView;
 struct Picked {
   enum class Kind { Nothing, Ui, Shape, Box };
   Kind kind = Kind::Nothing;
-  Component* ui = nullptr;       // Kind::Ui: the touch-catching picture (a Graphic)
-  Collider2D* shape = nullptr;   // Kind::Shape
-  RaycastHit box;                // Kind::Box: the box the ray enters first, where and how far
+  Component* ui = nullptr;      // Kind::Ui: the touch-catching picture (a Graphic)
+  Collider2D* shape = nullptr;  // Kind::Shape
+  RaycastHit box;               // Kind::Box: the box the ray enters first, where and how far
   /// The object that was touched, or null for nothing.
   GameObject* Object() const;
   explicit operator bool() const { return kind != Kind::Nothing; }

@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "host/ui/Canvas.h"
 #include "host/core/Engine.h"
+#include "host/ui/Canvas.h"
 
 namespace host {
 

@@ -54,8 +54,8 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
   if (orthographic) {
     float halfH = orthographicSize;
     float halfW = halfH * Aspect();
-    glm::vec3 origin = b.position + b.right * (ndc.x * halfW) + b.up * (ndc.y * halfH) +
-                       b.forward * nearClip;
+    glm::vec3 origin =
+        b.position + b.right * (ndc.x * halfW) + b.up * (ndc.y * halfH) + b.forward * nearClip;
     return {origin, b.forward};
   }
   float t = std::tan(glm::radians(fieldOfView) * 0.5f);

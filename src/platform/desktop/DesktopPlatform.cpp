@@ -83,9 +83,15 @@ bool DesktopOs::IsDevelopmentBuild() const {
 #endif
 }
 
-bool DesktopOs::OpenUrl(const std::string& url) { return OpenLink(url); }
-void DesktopOs::MoveToBackground() { platform_.Minimise(); }
-void DesktopOs::Quit() { platform_.RequestQuit(); }
+bool DesktopOs::OpenUrl(const std::string& url) {
+  return OpenLink(url);
+}
+void DesktopOs::MoveToBackground() {
+  platform_.Minimise();
+}
+void DesktopOs::Quit() {
+  platform_.RequestQuit();
+}
 
 std::vector<std::filesystem::path> ApplicationFolders() {
   // The XDG base directories: the user's data folder first, then the system's.
@@ -108,7 +114,9 @@ std::vector<std::filesystem::path> ApplicationFolders() {
   return folders;
 }
 
-bool DesktopOs::IsAppInstalled(const std::string& id) const { return IsDesktopAppInstalled(id); }
+bool DesktopOs::IsAppInstalled(const std::string& id) const {
+  return IsDesktopAppInstalled(id);
+}
 
 bool IsDesktopAppInstalled(const std::string& id) {
   if (!host::IsPlainAppId(id)) return false;
@@ -173,8 +181,8 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
     error_ = "SDL found no display, only its '" + driver + "' video driver";
     return;
   }
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error_ = SDL_GetError();
@@ -197,11 +205,11 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   DrawableSize(dw, dh);
   const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
   host::Log("Window " + std::to_string(options_.width) + " x " + std::to_string(options_.height) +
-      " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, picture " +
-      std::to_string(picture.x) + " x " + std::to_string(picture.y) + ", " +
-      std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
-      (info.name ? info.name : "?") + ", " +
-      std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
+            " (" + std::to_string(dw) + " x " + std::to_string(dh) + " pixels, picture " +
+            std::to_string(picture.x) + " x " + std::to_string(picture.y) + ", " +
+            std::to_string(static_cast<int>(std::lround(Dpi()))) + " dpi), renderer " +
+            (info.name ? info.name : "?") + ", " +
+            std::to_string(static_cast<int>(std::lround(1.0 / FramePeriod()))) + " Hz");
 }
 
 DesktopPlatform::~DesktopPlatform() {
@@ -282,8 +290,8 @@ std::optional<glm::vec2> DesktopPlatform::ToScreen(int x, int y, bool clamp) con
   int ww = 1, wh = 1, dw = 1, dh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   DrawableSize(dw, dh);
-  return platform::render::WindowToScreen({static_cast<float>(x), static_cast<float>(y)},
-                                          {ww, wh}, {dw, dh}, clamp);
+  return platform::render::WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, {ww, wh},
+                                          {dw, dh}, clamp);
 }
 
 void DesktopPlatform::SetPaused(host::Engine& engine, bool paused) {
@@ -301,7 +309,9 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
   const glm::vec2 centre(static_cast<float>(screen.width) * 0.5f,
                          static_cast<float>(screen.height) * 0.5f);
   switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       // A press on the bands beside the picture touches nothing.
       if (event.button.button == SDL_BUTTON_LEFT) {
@@ -336,7 +346,9 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
         keys_.push_back({host::Key::Letter, static_cast<char>(event.key.keysym.sym)});
       }
       break;
-    case SDL_TEXTINPUT: typed_ += event.text.text; break;
+    case SDL_TEXTINPUT:
+      typed_ += event.text.text;
+      break;
     case SDL_AUDIODEVICEADDED:
       if (!event.adevice.iscapture && audioOut_) audioOut_->DeviceAdded();
       break;
@@ -350,7 +362,9 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetPaused(engine, true);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           SetPaused(engine, false);
@@ -361,10 +375,12 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
           // Uncovered: what the window showed may be gone.
           RedrawNextFrame();
           break;
-        default: break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -393,7 +409,9 @@ void DesktopPlatform::Present(host::Engine&) {
   if (ui_->TakeFrameToPresent()) SDL_RenderPresent(renderer_);
 }
 
-void DesktopPlatform::Frame(host::Engine& engine, double seconds) { engine.Frame(seconds); }
+void DesktopPlatform::Frame(host::Engine& engine, double seconds) {
+  engine.Frame(seconds);
+}
 
 void DesktopPlatform::RedrawNextFrame() {
   if (ui_) ui_->Invalidate();
@@ -401,8 +419,8 @@ void DesktopPlatform::RedrawNextFrame() {
 
 void DesktopPlatform::Run(host::Engine& engine) {
   using Clock = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(FramePeriod()));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FramePeriod()));
   auto last = Clock::now();
   auto nextFrame = last;
   while (!engine.QuitRequested() && !quit_) {

@@ -29,9 +29,9 @@ namespace platform::desktop {
 struct DesktopOptions {
   int width = 540;  // window size in screen coordinates
   int height = 960;
-  float dpi = 0.0f;                  // 0: the display's own
-  std::string language;              // empty: from the locale
-  std::filesystem::path dataFolder;  // empty: the user's data directory
+  float dpi = 0.0f;                      // 0: the display's own
+  std::string language;                  // empty: from the locale
+  std::filesystem::path dataFolder;      // empty: the user's data directory
   std::filesystem::path picturesFolder;  // empty: the user's pictures folder
   std::string title = "Mochi";
   /// Shows the developer's aids in any build (a debug build always shows them).

@@ -46,7 +46,9 @@ SdlAudioOutput::SdlAudioOutput() {
   }
 }
 
-SdlAudioOutput::~SdlAudioOutput() { Close(); }
+SdlAudioOutput::~SdlAudioOutput() {
+  Close();
+}
 
 bool SdlAudioOutput::OpenDevice(bool keepRate) {
   SDL_AudioSpec want{};
@@ -129,7 +131,9 @@ void SdlAudioOutput::SetPaused(bool paused) {
 
 SdlMicrophone::SdlMicrophone(std::size_t ringSamples) : ring_(ringSamples) {}
 
-SdlMicrophone::~SdlMicrophone() { CloseDevice(); }
+SdlMicrophone::~SdlMicrophone() {
+  CloseDevice();
+}
 
 std::vector<std::string> SdlMicrophone::Devices() const {
   std::vector<std::string> names;

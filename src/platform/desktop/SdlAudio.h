@@ -67,7 +67,7 @@ class SdlAudioOutput : public host::AudioOutputDevice {
 
   std::uint32_t device_ = 0;
   host::AudioRenderer* renderer_ = nullptr;  // read by the callback; changed only while paused
-  int rate_ = kPreferredRate;          // the renderer's rate, fixed once the renderer exists
+  int rate_ = kPreferredRate;                // the renderer's rate, fixed once the renderer exists
   int bufferFrames_ = kBufferFrames;
   bool paused_ = false;
   std::atomic<std::uint64_t> pulled_{0};
@@ -90,8 +90,7 @@ class SdlMicrophone : public host::MicrophoneDevice {
   /// SDL's capture devices, in SDL's order (the first is the default).
   std::vector<std::string> Devices() const override;
   /// 0 and 0 for any listed device: SDL converts to whatever rate is asked.
-  bool Capabilities(const std::string& device, int& minFrequency,
-                    int& maxFrequency) const override;
+  bool Capabilities(const std::string& device, int& minFrequency, int& maxFrequency) const override;
   /// Granted when a capture device can be opened (it then stays open, paused, for the capture
   /// that normally follows); denied otherwise.
   bool HasPermission(const std::string& permission) const override;

@@ -127,7 +127,9 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
   const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
   if (!regular || ec || size > kMostBytes) {
     host::LogError("Sound file '" + file.string() + "' not read: " +
-             (!regular ? "not a regular file" : ec ? ec.message() : "larger than 256 MiB"));
+                   (!regular ? "not a regular file"
+                    : ec     ? ec.message()
+                             : "larger than 256 MiB"));
     return false;
   }
   std::string error;
@@ -143,7 +145,8 @@ bool LoadSoundFile(const std::filesystem::path& file, std::vector<float>& mono, 
       out.push_back(sum / static_cast<float>(channels));
     }
   };
-  if (!bytes || !host::DecodeAudioChunks(*bytes, host::AudioType::Unknown, {}, mixDown, &info, &error)) {
+  if (!bytes ||
+      !host::DecodeAudioChunks(*bytes, host::AudioType::Unknown, {}, mixDown, &info, &error)) {
     host::LogError("Sound file '" + file.string() + "' not read: " + error);
     return false;
   }

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "host/os/CameraDevice.h"
 #include "host/image/Texture.h"
+#include "host/os/CameraDevice.h"
 
 namespace platform::headless {
 

@@ -124,8 +124,8 @@ HeadlessApp::HeadlessApp(std::filesystem::path persistentFolder)
 
 void HeadlessApp::RunFrames(int frames, double fps) {
   if (frames < 0 || frames > kMaxFrames || !ValidFps(fps)) {
-    host::LogError("Headless run of " + std::to_string(frames) + " frames at " + std::to_string(fps) +
-             " fps refused: out of range");
+    host::LogError("Headless run of " + std::to_string(frames) + " frames at " +
+                   std::to_string(fps) + " fps refused: out of range");
     return;
   }
   for (int i = 0; i < frames && !Quit(); ++i) engine.Frame(1.0 / fps);
@@ -134,7 +134,7 @@ void HeadlessApp::RunFrames(int frames, double fps) {
 void HeadlessApp::RunSeconds(double seconds, double fps) {
   if (!ValidSeconds(seconds) || !ValidFps(fps)) {
     host::LogError("Headless run of " + std::to_string(seconds) + " s at " + std::to_string(fps) +
-             " fps refused: out of range");
+                   " fps refused: out of range");
     return;
   }
   const int frames = std::max(1, static_cast<int>(std::ceil(seconds * fps - 1e-9)));

@@ -21,7 +21,9 @@
 namespace platform::headless {
 
 namespace {
-std::string Whole(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string Whole(double v) {
+  return std::to_string(static_cast<long long>(v));
+}
 
 /// The rest of a line, without the blanks around it.
 std::string Rest(std::istringstream& in) {
@@ -214,8 +216,8 @@ bool HeadlessScript::RunFile(const std::filesystem::path& file, int* failures) {
   }
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec || size > kMaxScriptBytes) {
-    host::LogError("Script " + file.string() + " is larger than " + std::to_string(kMaxScriptBytes) +
-             " bytes");
+    host::LogError("Script " + file.string() + " is larger than " +
+                   std::to_string(kMaxScriptBytes) + " bytes");
     return false;
   }
   std::ifstream in(file, std::ios::binary);
@@ -304,8 +306,7 @@ bool HeadlessScript::Step(const std::string& line, const std::filesystem::path& 
     if (key == "back") {
       app_.PressBack();
     } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
-      app_.PressLetter(
-          static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
+      app_.PressLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     } else {
       return Refuse("'back' or a letter");
     }
@@ -394,7 +395,8 @@ bool HeadlessScript::Drag(const std::string& from, const std::string& to) {
                       static_cast<float>(height) - (onScreen.rect.y + onScreen.rect.w * 0.5f)};
   host::Log("Dragged " + from + " from " + std::to_string(static_cast<int>(at.screen.x)) + " " +
             std::to_string(height - static_cast<int>(at.screen.y)) + " to " + to + " at " +
-            std::to_string(static_cast<int>(end.x)) + " " + std::to_string(height - static_cast<int>(end.y)));
+            std::to_string(static_cast<int>(end.x)) + " " +
+            std::to_string(height - static_cast<int>(end.y)));
   host::TouchTracker& touches = app_.Touches();
   touches.Down(0, at.screen);
   app_.Step(1.0 / fps_);

@@ -36,7 +36,9 @@ struct Bounds {
   glm::vec2 Center() const { return (min + max) * 0.5f; }
 };
 
-float ScreenHeight(host::Engine& engine) { return static_cast<float>(engine.Os().Screen().height); }
+float ScreenHeight(host::Engine& engine) {
+  return static_cast<float>(engine.Os().Screen().height);
+}
 
 bool OnScreen(host::Engine& engine, glm::vec2 p) {
   const host::ScreenInfo s = engine.Os().Screen();
@@ -86,8 +88,8 @@ Bounds ColliderBounds(const host::Component& c, const host::Camera& camera) {
     const glm::mat4 m = c.Object().WorldMatrix();
     const glm::vec3 h = box->size * 0.5f;
     for (int i = 0; i < 8; ++i) {
-      const glm::vec3 corner = box->center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y,
-                                                       i & 4 ? h.z : -h.z);
+      const glm::vec3 corner =
+          box->center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
       add(glm::vec3(m * glm::vec4(corner, 1.0f)));
     }
   }
@@ -122,7 +124,8 @@ Bounds OwnBounds(host::Engine& engine, const host::GameObject& object) {
     }
   }
   if (!b.Empty()) return b;
-  if (auto* sprite = object.GetComponent<host::SpriteRenderer>()) return SpriteBounds(*sprite, *camera);
+  if (auto* sprite = object.GetComponent<host::SpriteRenderer>())
+    return SpriteBounds(*sprite, *camera);
   return b;
 }
 
@@ -158,7 +161,9 @@ const host::GameObject* ReachedAt(host::Engine& engine, glm::vec2 p) {
   return host::Pick(engine, p).Object();
 }
 
-std::string Whole(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
+std::string Whole(float v) {
+  return std::to_string(static_cast<long>(std::lround(v)));
+}
 
 }  // namespace
 
@@ -202,12 +207,14 @@ PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object) 
     for (const auto& c : o.Components()) {
       if (CatchingGraphic(*c)) {
         catches = true;
-        const Bounds shown = Unmasked(o, UiBounds(*static_cast<host::Graphic&>(*c).Rect()), &hiddenBy);
+        const Bounds shown =
+            Unmasked(o, UiBounds(*static_cast<host::Graphic&>(*c).Rect()), &hiddenBy);
         if (!shown.Empty()) candidates.push_back(shown.Center());
       } else if (CatchingCollider(*c)) {
         catches = true;
         if (camera) {
-          if (const Bounds b = ColliderBounds(*c, *camera); !b.Empty()) candidates.push_back(b.Center());
+          if (const Bounds b = ColliderBounds(*c, *camera); !b.Empty())
+            candidates.push_back(b.Center());
         }
       }
     }

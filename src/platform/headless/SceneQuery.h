@@ -43,8 +43,9 @@ struct PressPoint {
 };
 
 /// Tries the centre of the object's own box, then the centre of each touch-catching picture or
-/// collider under it (of a UI box, the centre of the part its masks let show), and takes the first point where a press would reach the object's subtree
-/// first (nothing on top: no higher UI, no nearer shape).
+/// collider under it (of a UI box, the centre of the part its masks let show), and takes the first
+/// point where a press would reach the object's subtree first (nothing on top: no higher UI, no
+/// nearer shape).
 PressPoint FindPressPoint(host::Engine& engine, const host::GameObject& object);
 
 /// The object at a scene path of names joined by "/" ("Canvas/Panel/Button"). A name may carry

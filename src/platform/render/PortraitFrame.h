@@ -23,8 +23,7 @@ struct PortraitFrame {
 
   bool Fills(glm::ivec2 drawable) const { return origin == glm::ivec2(0) && size == drawable; }
   bool Contains(glm::vec2 p) const {
-    return p.x >= origin.x && p.y >= origin.y && p.x < origin.x + size.x &&
-           p.y < origin.y + size.y;
+    return p.x >= origin.x && p.y >= origin.y && p.x < origin.x + size.x && p.y < origin.y + size.y;
   }
 };
 

@@ -8,9 +8,9 @@
 #endif
 
 #include <algorithm>
-#include <new>
 #include <cmath>
 #include <filesystem>
+#include <new>
 #include <vector>
 
 #include "host/image/TextureScale.h"
@@ -78,10 +78,14 @@ void AppendClipped(const Corner (&t)[3], glm::vec2 lo, glm::vec2 hi, std::vector
   for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
     auto distance = [&](const Corner& c) {
       switch (edge) {
-        case 0: return c.position.x - lo.x;
-        case 1: return hi.x - c.position.x;
-        case 2: return c.position.y - lo.y;
-        default: return hi.y - c.position.y;
+        case 0:
+          return c.position.x - lo.x;
+        case 1:
+          return hi.x - c.position.x;
+        case 2:
+          return c.position.y - lo.y;
+        default:
+          return hi.y - c.position.y;
       }
     };
     next.clear();
@@ -160,7 +164,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Renderer* window) {
   r->renderer_ = window;
   r->ownsRenderer_ = false;
   SDL_RendererInfo info{};
-  r->keepPictures_ = SDL_GetRendererInfo(window, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  r->keepPictures_ =
+      SDL_GetRendererInfo(window, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   r->StartText();
   return r;
 }
@@ -286,8 +291,8 @@ namespace {
 /// further is drawn. Everything else must be equal.
 bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
   if (a.kind != b.kind || a.texture != b.texture || a.flipX != b.flipX || a.flipY != b.flipY ||
-      a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale ||
-      a.clip != b.clip || a.clipRect != b.clipRect || a.text != b.text) {
+      a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale || a.clip != b.clip ||
+      a.clipRect != b.clipRect || a.text != b.text) {
     return false;
   }
   const host::TextStyle &x = a.style, &y = b.style;
@@ -305,12 +310,15 @@ bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
     return a.src == b.src && a.dst == b.dst && a.angle == b.angle && a.center == b.center;
   }
   constexpr float kHalf = 0.5f;
-  auto near = [](glm::vec2 u, glm::vec2 v) { return glm::all(glm::lessThan(glm::abs(u - v), glm::vec2(kHalf))); };
-  const bool edges = near({a.dst.x, a.dst.y}, {b.dst.x, b.dst.y}) &&
-                     near({a.dst.x + a.dst.z, a.dst.y + a.dst.w}, {b.dst.x + b.dst.z, b.dst.y + b.dst.w});
+  auto near = [](glm::vec2 u, glm::vec2 v) {
+    return glm::all(glm::lessThan(glm::abs(u - v), glm::vec2(kHalf)));
+  };
+  const bool edges =
+      near({a.dst.x, a.dst.y}, {b.dst.x, b.dst.y}) &&
+      near({a.dst.x + a.dst.z, a.dst.y + a.dst.w}, {b.dst.x + b.dst.z, b.dst.y + b.dst.w});
   const float reach = std::hypot(a.dst.z, a.dst.w);
-  const bool turn = a.angle == b.angle ||
-                    std::abs(a.angle - b.angle) * (3.14159265f / 180.0f) * reach < kHalf;
+  const bool turn =
+      a.angle == b.angle || std::abs(a.angle - b.angle) * (3.14159265f / 180.0f) * reach < kHalf;
   return a.src == b.src && edges && turn && near(a.center, b.center);
 }
 
@@ -523,9 +531,9 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         const float turn = glm::radians(item.angle), c = std::cos(turn), sn = std::sin(turn);
         const glm::vec2 pivot{dst.x + center.x, dst.y + center.y};
         glm::vec2 lo(1e9f), hi(-1e9f);
-        for (glm::vec2 corner : {glm::vec2(dst.x, dst.y), glm::vec2(dst.x + dst.w, dst.y),
-                                 glm::vec2(dst.x, dst.y + dst.h),
-                                 glm::vec2(dst.x + dst.w, dst.y + dst.h)}) {
+        for (glm::vec2 corner :
+             {glm::vec2(dst.x, dst.y), glm::vec2(dst.x + dst.w, dst.y),
+              glm::vec2(dst.x, dst.y + dst.h), glm::vec2(dst.x + dst.w, dst.y + dst.h)}) {
           const glm::vec2 d = corner - pivot;
           const glm::vec2 p = pivot + glm::vec2(d.x * c - d.y * sn, d.x * sn + d.y * c);
           lo = glm::min(lo, p);
@@ -534,8 +542,16 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(0));
         const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(hi)) + 2, target_);
         KeyHash key;
-        key.Add(item.kind).Add(item.texture->Id()).Add(tex).Add(item.texture->Version())
-            .Add(src).Add(dst).Add(item.angle).Add(center).Add(flip).Add(item.color);
+        key.Add(item.kind)
+            .Add(item.texture->Id())
+            .Add(tex)
+            .Add(item.texture->Version())
+            .Add(src)
+            .Add(dst)
+            .Add(item.angle)
+            .Add(center)
+            .Add(flip)
+            .Add(item.color);
         if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
       }
       turned({0, 0});
@@ -550,8 +566,8 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
       }
-      const glm::vec2 texSize = item.texture ? glm::vec2(item.texture->Width(), item.texture->Height())
-                                             : glm::vec2(1.0f);
+      const glm::vec2 texSize =
+          item.texture ? glm::vec2(item.texture->Width(), item.texture->Height()) : glm::vec2(1.0f);
       // A couple of pixels beyond the target, so that no cut edge shows at the screen's border.
       const glm::vec2 lo(-2.0f), hi = glm::vec2(target_) + 2.0f;
       std::vector<SDL_Vertex> vs;
@@ -574,7 +590,11 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       if (tex && oneColour) {
         glm::vec2 lo(1e9f), hi(-1e9f);
         KeyHash key;
-        key.Add(item.kind).Add(item.texture->Id()).Add(tex).Add(item.texture->Version()).Add(colour);
+        key.Add(item.kind)
+            .Add(item.texture->Id())
+            .Add(tex)
+            .Add(item.texture->Version())
+            .Add(colour);
         for (const SDL_Vertex& v : vs) {
           lo = glm::min(lo, glm::vec2(v.position.x, v.position.y));
           hi = glm::max(hi, glm::vec2(v.position.x, v.position.y));
@@ -605,7 +625,8 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
 }
 
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
-  if (!surface_ || SDL_GetRenderTarget(renderer_) || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+  if (!surface_ || SDL_GetRenderTarget(renderer_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
   }
   SDL_Rect r = ToRect(item.dst);
@@ -628,9 +649,10 @@ bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
   // Four pixels at a time, each channel a 16-bit lane: (x + 1 + (x >> 8)) >> 8 stays in 16 bits.
   const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
   const __m128i keepv = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i add = _mm_set_epi16(static_cast<short>(a), static_cast<short>(cr), static_cast<short>(cg),
-                                    static_cast<short>(cb), static_cast<short>(a), static_cast<short>(cr),
-                                    static_cast<short>(cg), static_cast<short>(cb));
+  const __m128i add =
+      _mm_set_epi16(static_cast<short>(a), static_cast<short>(cr), static_cast<short>(cg),
+                    static_cast<short>(cb), static_cast<short>(a), static_cast<short>(cr),
+                    static_cast<short>(cg), static_cast<short>(cb));
   auto blend8 = [&](__m128i v) {
     const __m128i m = _mm_mullo_epi16(v, keepv);
     const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
@@ -639,12 +661,14 @@ bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
 #endif
   for (int y = r.y; y < r.y + r.h; ++y) {
     Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface_->pitch) + r.x;
+                                            static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
+                  r.x;
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= r.w; x += 4) {
       const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      const __m128i lo = blend8(_mm_unpacklo_epi8(px, zero)), hi = blend8(_mm_unpackhi_epi8(px, zero));
+      const __m128i lo = blend8(_mm_unpacklo_epi8(px, zero)),
+                    hi = blend8(_mm_unpackhi_epi8(px, zero));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
     }
 #endif
@@ -676,7 +700,8 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   const std::shared_ptr<const host::Texture> ahead = texture->ScaledCopy(scaleOf);
   const host::Texture& from = ahead ? *ahead : *texture;
   const float by = ahead ? 1.0f : scaleOf;
-  const glm::ivec2 size = ahead ? glm::ivec2(ahead->Width(), ahead->Height()) : texture->ScaledSize(scaleOf);
+  const glm::ivec2 size =
+      ahead ? glm::ivec2(ahead->Width(), ahead->Height()) : texture->ScaledSize(scaleOf);
   if (it != textures_.end()) {
     uploadedBytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.texture);
@@ -704,8 +729,8 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
       pixels.resize(static_cast<std::size_t>(size.x) * size.y);
     } catch (const std::bad_alloc&) {
       // A picture too large for the memory left is not drawn; the frame goes on without it.
-      host::LogError("Texture upload failed: no memory for a copy of a " +
-                     std::to_string(size.x) + " x " + std::to_string(size.y) + " picture");
+      host::LogError("Texture upload failed: no memory for a copy of a " + std::to_string(size.x) +
+                     " x " + std::to_string(size.y) + " picture");
       SDL_DestroyTexture(tex);
       return nullptr;
     }
@@ -881,7 +906,8 @@ SdlRenderer::TextEntry* SdlRenderer::LayOut(const host::TextStyle& style, const 
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry entry;
-    entry.layout = LayOutText(font, std::clamp(style.size, 1, 1000), text, wrap, align, ScreenSize());
+    entry.layout =
+        LayOutText(font, std::clamp(style.size, 1, 1000), text, wrap, align, ScreenSize());
     it = texts_.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.lastUse = drawCount_;

@@ -89,7 +89,8 @@ class SdlRenderer : public host::RenderDevice {
     TextLayout layout;
     SDL_Texture* texture = nullptr;
     glm::ivec4 piece{0};  // x, y, width, height of the block
-    std::uint32_t rgb = 0;  // the colour in the picture (a tinted copy is the software path's slowest)
+    std::uint32_t rgb =
+        0;  // the colour in the picture (a tinted copy is the software path's slowest)
     std::uint64_t lastUse = 0;
   };
   using TextKey = std::tuple<std::string, int, int, std::string, int>;

@@ -28,10 +28,14 @@ Uint32 CodePointAt(const std::string& s, std::size_t i) {
   const std::size_t n = end - i;
   if (lead < 0x80) return lead;
   Uint32 c = 0;
-  if (n == 2 && (lead & 0xE0) == 0xC0) c = lead & 0x1F;
-  else if (n == 3 && (lead & 0xF0) == 0xE0) c = lead & 0x0F;
-  else if (n == 4 && (lead & 0xF8) == 0xF0) c = lead & 0x07;
-  else return 0xFFFD;
+  if (n == 2 && (lead & 0xE0) == 0xC0)
+    c = lead & 0x1F;
+  else if (n == 3 && (lead & 0xF0) == 0xE0)
+    c = lead & 0x0F;
+  else if (n == 4 && (lead & 0xF8) == 0xF0)
+    c = lead & 0x07;
+  else
+    return 0xFFFD;
   for (std::size_t k = i + 1; k < end; ++k) c = (c << 6) | (b(k) & 0x3F);
   return c;
 }
@@ -78,8 +82,8 @@ void Stamp(const SDL_Surface& glyphs, SDL_Surface& onto, glm::ivec2 at, Uint32 r
   const int x0 = std::max(0, -at.x), x1 = std::min(glyphs.w, onto.w - at.x);
   const int y0 = std::max(0, -at.y), y1 = std::min(glyphs.h, onto.h - at.y);
   for (int y = y0; y < y1; ++y) {
-    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) +
-                                                       static_cast<std::ptrdiff_t>(y) * glyphs.pitch);
+    const auto* from = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(glyphs.pixels) + static_cast<std::ptrdiff_t>(y) * glyphs.pitch);
     auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(onto.pixels) +
                                          static_cast<std::ptrdiff_t>(y + at.y) * onto.pitch);
     for (int x = x0; x < x1; ++x) {
@@ -169,17 +173,21 @@ TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 r
                           std::uint32_t rgb) {
   rgb &= 0x00FFFFFFu;
   TextPiece piece;
-  const int x0 = std::clamp(region.x, 0, layout.size.x), x1 = std::clamp(region.z, 0, layout.size.x);
-  const int y0 = std::clamp(region.y, 0, layout.size.y), y1 = std::clamp(region.w, 0, layout.size.y);
+  const int x0 = std::clamp(region.x, 0, layout.size.x),
+            x1 = std::clamp(region.z, 0, layout.size.x);
+  const int y0 = std::clamp(region.y, 0, layout.size.y),
+            y1 = std::clamp(region.w, 0, layout.size.y);
   if (x1 <= x0 || y1 <= y0 || layout.lines.empty()) return piece;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return piece;
   SDL_FillRect(surface, nullptr, rgb);  // clear, in the glyphs' colour
   const int skip = layout.lineSkip;
   // Line i spans rows i × skip to i × skip + rowHeight.
   const std::size_t first =
       y0 >= layout.rowHeight ? static_cast<std::size_t>((y0 - layout.rowHeight) / skip + 1) : 0;
-  const std::size_t last = std::min(layout.lines.size(), static_cast<std::size_t>((y1 - 1) / skip + 1));
+  const std::size_t last =
+      std::min(layout.lines.size(), static_cast<std::size_t>((y1 - 1) / skip + 1));
   const std::string& t = layout.text;
   for (std::size_t i = first; i < last; ++i) {
     const TextLayout::Line& line = layout.lines[i];
@@ -196,7 +204,8 @@ TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 r
       const int before = skipped > 0 ? Width(font, shown.substr(0, from)) : 0;
       int left = 0;
       if (skipped > 0) {
-        TTF_GlyphMetrics32(font, CodePointAt(shown, from), &left, nullptr, nullptr, nullptr, nullptr);
+        TTF_GlyphMetrics32(font, CodePointAt(shown, from), &left, nullptr, nullptr, nullptr,
+                           nullptr);
       }
       std::string rest = shown.substr(from);
       const int fit = Fitting(font, rest, x1 - (lineX + before));
@@ -206,7 +215,8 @@ TextPiece RenderTextPiece(TTF_Font* font, const TextLayout& layout, glm::ivec4 r
       x = lineX + before - std::max(0, -left);
     }
     if (shown.empty()) continue;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* glyphs =
+        TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) continue;
     if (glyphs->format->format == SDL_PIXELFORMAT_ARGB8888) {
       Stamp(*glyphs, *surface, {x - x0, static_cast<int>(i) * skip - y0}, rgb);

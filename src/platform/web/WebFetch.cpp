@@ -13,7 +13,7 @@
 // emscripten_fetch_close frees the fetch but lets the request run on, and its handlers would then
 // write into the freed memory.
 EM_JS(void, mochi_web_abort_fetch, (unsigned id), {
-  if (typeof Fetch === "undefined" || !Fetch.xhrs) return;
+  if (typeof Fetch == = "undefined" || !Fetch.xhrs) return;
   var xhr = Fetch.xhrs[id - 1];
   if (!xhr) return;
   xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
@@ -93,8 +93,8 @@ std::uint64_t WebFetch::Get(const std::string& url, const host::HttpTransferLimi
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attr.timeoutMSecs = limits.totalTimeoutMs > 0 ? static_cast<unsigned long>(limits.totalTimeoutMs)
-                                                : 0;
+  attr.timeoutMSecs =
+      limits.totalTimeoutMs > 0 ? static_cast<unsigned long>(limits.totalTimeoutMs) : 0;
   attr.onsuccess = OnSuccess;
   attr.onerror = OnError;
   attr.onprogress = OnProgress;

@@ -19,20 +19,25 @@
 // mochi_web_loaded when it is.
 EM_JS(void, mochi_web_mount, (const char* path), {
   var folder = UTF8ToString(path);
-  try { FS.mkdir(folder); } catch (e) { /* it exists */ }
+  try {
+    FS.mkdir(folder);
+  } catch (e) { /* it exists */
+  }
   FS.mount(IDBFS, {}, folder);
-  FS.syncfs(true, function(err) {
-    if (err) console.error('mochi: the data folder could not be loaded: ' + err);
-    Module['_mochi_web_loaded'](err ? 0 : 1);
-  });
+  FS.syncfs(
+      true, function(err) {
+        if (err) console.error('mochi: the data folder could not be loaded: ' + err);
+        Module['_mochi_web_loaded'](err ? 0 : 1);
+      });
 });
 
 // Copies the data folder to IndexedDB; mochi_web_synced when it is done.
 EM_JS(void, mochi_web_sync, (), {
-  FS.syncfs(false, function(err) {
-    if (err) console.error('mochi: the data folder could not be saved: ' + err);
-    Module['_mochi_web_synced'](err ? 0 : 1);
-  });
+  FS.syncfs(
+      false, function(err) {
+        if (err) console.error('mochi: the data folder could not be saved: ' + err);
+        Module['_mochi_web_synced'](err ? 0 : 1);
+      });
 });
 
 EM_JS(void, mochi_web_language, (char* out, int size), {
@@ -43,7 +48,10 @@ EM_JS(void, mochi_web_language, (char* out, int size), {
 EM_JS(int, mochi_web_open, (const char* url), {
   var w = window.open(UTF8ToString(url), '_blank');
   if (!w) return 0;
-  try { w.opener = null; } catch (e) { /* another origin */ }
+  try {
+    w.opener = null;
+  } catch (e) { /* another origin */
+  }
   return 1;
 });
 
@@ -63,9 +71,13 @@ WebPlatform* gPlatform = nullptr;
 /// A write completed since the last copy to IndexedDB began (any thread sets it).
 std::atomic<bool> gUnsaved{false};
 
-void NoteUnsaved() { gUnsaved.store(true); }
+void NoteUnsaved() {
+  gUnsaved.store(true);
+}
 
-void TickThunk(void* platform) { static_cast<WebPlatform*>(platform)->Frame(-1.0); }
+void TickThunk(void* platform) {
+  static_cast<WebPlatform*>(platform)->Frame(-1.0);
+}
 
 }  // namespace
 
@@ -101,7 +113,9 @@ bool WebOs::OpenUrl(const std::string& url) {
   return true;
 }
 
-void WebOs::MoveToBackground() { host::Log("A page cannot move itself to the background"); }
+void WebOs::MoveToBackground() {
+  host::Log("A page cannot move itself to the background");
+}
 
 void WebOs::Quit() {
   host::Log("The app quit: the page goes back");
@@ -111,7 +125,9 @@ void WebOs::Quit() {
 
 // [SECTION] Window
 
-WebPlatform* WebPlatform::Current() { return gPlatform; }
+WebPlatform* WebPlatform::Current() {
+  return gPlatform;
+}
 
 WebPlatform::WebPlatform(WebOptions options) : options_(std::move(options)), os_(*this) {
   gPlatform = this;
@@ -158,7 +174,9 @@ WebPlatform::~WebPlatform() {
   if (gPlatform == this) gPlatform = nullptr;
 }
 
-host::RenderDevice* WebPlatform::Renderer() { return ui_.get(); }
+host::RenderDevice* WebPlatform::Renderer() {
+  return ui_.get();
+}
 
 void WebPlatform::StartSound() {
   if (soundStarted_) return;
@@ -183,7 +201,9 @@ host::MicrophoneDevice* WebPlatform::Microphones() {
   return mic_.get();
 }
 
-float WebPlatform::Dpi() const { return static_cast<float>(160.0 * pixelRatio_); }
+float WebPlatform::Dpi() const {
+  return static_cast<float>(160.0 * pixelRatio_);
+}
 
 void WebPlatform::DrawableSize(int& width, int& height) const {
   width = static_cast<int>(std::lround(cssWidth_ * pixelRatio_));
@@ -245,7 +265,8 @@ void WebPlatform::HandleEvent(const SDL_Event& event) {
       const float x = event.tfinger.x * static_cast<float>(cssWidth_);
       const float y = event.tfinger.y * static_cast<float>(cssHeight_);
       // A touch on the bands beside the picture touches nothing.
-      if (const auto p = ToScreen(x, y, false)) touches_.Down(FingerOf(event.tfinger.fingerId, true), *p);
+      if (const auto p = ToScreen(x, y, false))
+        touches_.Down(FingerOf(event.tfinger.fingerId, true), *p);
       break;
     }
     case SDL_FINGERMOTION: {
@@ -297,8 +318,11 @@ void WebPlatform::HandleEvent(const SDL_Event& event) {
         keys_.push_back({host::Key::Letter, static_cast<char>(event.key.keysym.sym)});
       }
       break;
-    case SDL_TEXTINPUT: typed_ += event.text.text; break;
-    default: break;
+    case SDL_TEXTINPUT:
+      typed_ += event.text.text;
+      break;
+    default:
+      break;
   }
 }
 
@@ -345,7 +369,9 @@ void WebPlatform::OnDataLoaded(bool ok) {
   if (!ok) host::LogError("The saved data could not be loaded: the app starts afresh");
   if (start_) start_(*engine_);
   lastFrame_ = emscripten_get_now();
-  EM_ASM({ if (Module['mochiStarted']) Module['mochiStarted'](); });
+  EM_ASM({
+    if (Module['mochiStarted']) Module['mochiStarted']();
+  });
 }
 
 void WebPlatform::Frame(double seconds) {
@@ -390,7 +416,9 @@ void WebPlatform::OnSynced(bool ok) {
   StartSync();
 }
 
-bool WebPlatform::Synced() const { return !syncing_ && !gUnsaved.load(); }
+bool WebPlatform::Synced() const {
+  return !syncing_ && !gUnsaved.load();
+}
 
 }  // namespace platform::web
 
@@ -423,7 +451,9 @@ EMSCRIPTEN_KEEPALIVE double mochi_web_frame_ms() {
   return platform ? platform->TakeFrameMs(gFramesTimed) : 0.0;
 }
 
-EMSCRIPTEN_KEEPALIVE int mochi_web_frames_timed() { return gFramesTimed; }
+EMSCRIPTEN_KEEPALIVE int mochi_web_frames_timed() {
+  return gFramesTimed;
+}
 
 /// The browser's Back (the page's history) is the device's back key.
 EMSCRIPTEN_KEEPALIVE void mochi_web_back() {

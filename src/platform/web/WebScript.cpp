@@ -92,8 +92,8 @@ PageScript* Script() {
       host::Log("Speakers " + file.string());
       return true;
     };
-    page.script = std::make_unique<platform::headless::HeadlessScript>(*page.target,
-                                                                       std::move(devices));
+    page.script =
+        std::make_unique<platform::headless::HeadlessScript>(*page.target, std::move(devices));
   }
   return &page;
 }

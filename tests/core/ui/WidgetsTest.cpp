@@ -225,7 +225,8 @@ TEST_F(Widgets, EveryScenesCurtainShowsTheBannerOnceOpenAndSendsExitOnceClosed) 
     host::GameObject* curtain = nullptr;
     app.engine.Build([&] {
       Element("Button");
-      curtain = &mochi::BuildCurtain(app.engine, *canvas, {.seconds = 0.5f, .switchOffWhenOpen = switchOff});
+      curtain = &mochi::BuildCurtain(app.engine, *canvas,
+                                     {.seconds = 0.5f, .switchOffWhenOpen = switchOff});
     });
     EXPECT_EQ(canvas->Children().back().get(), curtain);  // over everything built before it
     EXPECT_EQ(curtain->GetComponent<host::RectTransform>()->Size(),

@@ -195,7 +195,8 @@ TEST_F(DropField, ACaughtTreatScoresAtOnceKeepsFallingAndGoesAfterSixTenths) {
     EXPECT_GT(travelled, 0.6f);
     EXPECT_LT(travelled, 0.6f + candy->velocity / 60.0f + 1e-3f);
   }
-  EXPECT_EQ(player->animations->GetComponent<host::Animator>()->CurrentStateName(0), "PlayerEating");
+  EXPECT_EQ(player->animations->GetComponent<host::Animator>()->CurrentStateName(0),
+            "PlayerEating");
 }
 
 TEST_F(DropField, ATreatOfThreePicturesIsWorthTenTwentyOrThirty) {
@@ -240,7 +241,8 @@ TEST_F(DropField, AHitCostsALifeMakesMochiDizzyForTwoSecondsAndHitsMeanwhileDoNo
   ASSERT_TRUE(RunUntil([&] { return Bar().lives == 2; }, 2.0));
   EXPECT_TRUE(player->isRecovering);
   app.Step();
-  EXPECT_EQ(player->animations->GetComponent<host::Animator>()->CurrentStateName(0), "PlayerHitted");
+  EXPECT_EQ(player->animations->GetComponent<host::Animator>()->CurrentStateName(0),
+            "PlayerHitted");
   EXPECT_TRUE(second->isRecovering);
   EXPECT_TRUE(player->mareo->Object().ActiveSelf());
   const float hitAt = app.engine.Clock().Time();
@@ -303,17 +305,13 @@ TEST_F(DropField, AfterALostLifeTreatsAndEnemiesSlowToTwoThirdsAndDecorationsDoN
   Open();
   StartGame();
   ASSERT_TRUE(RunUntil(
-      [&] {
-        return Falling().size() >= 3 &&
-               !app.engine.Find("Decorations")->Children().empty();
-      },
+      [&] { return Falling().size() >= 3 && !app.engine.Find("Decorations")->Children().empty(); },
       12.0));
   treats->isOn = false;
   app.Step();  // every object released so far has started (and listens)
   std::vector<std::pair<Spawneable*, float>> before;
   for (Spawneable* s : Falling()) before.push_back({s, s->velocity});
-  auto* decoration =
-      app.engine.Find("Decorations")->Child(0)->GetComponent<BackgroundObject>();
+  auto* decoration = app.engine.Find("Decorations")->Child(0)->GetComponent<BackgroundObject>();
   ASSERT_TRUE(decoration);
   const float drift = decoration->velocity;
   EventManager::Manager().Send(Evento::TAKE_LIFE);

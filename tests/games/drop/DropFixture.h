@@ -15,7 +15,6 @@
 #include "core/ui/MoveUIelement.h"
 #include "games/common/CountDown.h"
 #include "games/common/GameRandom.h"
-#include "host/animation/Animator.h"
 #include "games/drop/Candy.h"
 #include "games/drop/DropScene.h"
 #include "games/drop/Drop_AudioManager.h"
@@ -27,10 +26,11 @@
 #include "games/drop/Spawner.h"
 #include "games/drop/StartMenu.h"
 #include "games/drop/UIcontrol.h"
+#include "host/animation/Animator.h"
 #include "host/audio/AudioSource.h"
 #include "host/ui/Button.h"
-#include "host/ui/Image.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/world/Camera.h"
@@ -52,9 +52,8 @@ class DropFixture : public ::testing::Test, public SceneFixture {
   void Open(std::uint64_t seed = 7) {
     RecordAnalytics(analytics);
     RegisterStandInScenes(app.engine.Scenes(), {scenes::kAds});
-    app.engine.Scenes().Register("Game_Drop", [seed](host::Engine& e) {
-      BuildDropScene(e, DropSceneOptions{seed});
-    });
+    app.engine.Scenes().Register(
+        "Game_Drop", [seed](host::Engine& e) { BuildDropScene(e, DropSceneOptions{seed}); });
     Load("Game_Drop");
     game = app.engine.FindComponent<Drop_Game>();
     control = app.engine.FindComponent<UIcontrol>();
@@ -95,9 +94,7 @@ class DropFixture : public ::testing::Test, public SceneFixture {
   }
 
   /// A finger held at world x (on the field, half way up).
-  glm::vec2 At(float x) {
-    return TouchPoint({x, 0.0f, 0.0f});
-  }
+  glm::vec2 At(float x) { return TouchPoint({x, 0.0f, 0.0f}); }
 
   /// Objects falling now.
   std::vector<Spawneable*> Falling() {

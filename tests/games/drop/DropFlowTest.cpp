@@ -65,11 +65,11 @@ TEST_F(DropGame, TheFingerPutDownLastSteersAndTheTargetStaysOnScreen) {
   };
   const float limit = game->screenLimit - 0.6f;
   const Step steps[] = {
-      {1, true, -1.0f, -1.0f},   // one finger
-      {0, true, 1.0f, 1.0f},     // a second one, with a lower number: it went down last
-      {1, false, -1.0f, 1.0f},   // the first lifts: the second still steers
+      {1, true, -1.0f, -1.0f},            // one finger
+      {0, true, 1.0f, 1.0f},              // a second one, with a lower number: it went down last
+      {1, false, -1.0f, 1.0f},            // the first lifts: the second still steers
       {2, true, limit + 0.55f, limit},    // at the screen's edge: clamped
-      {2, false, limit + 0.55f, 1.0f},  // lifted: the finger still down steers again
+      {2, false, limit + 0.55f, 1.0f},    // lifted: the finger still down steers again
       {3, true, -limit - 0.55f, -limit},  // and the other edge
   };
   for (const Step& s : steps) {
@@ -125,7 +125,8 @@ TEST_F(DropGame, AnEqualScoreIsAGreatJobAndOneMoreIsAmazingAndStored) {
     Press(*Final().tryAgain.Get());
     ASSERT_TRUE(RunUntil([&] { return !Final().GetComponent<MoveUIelement>()->isMoving; }, 2.0));
   }
-  EXPECT_EQ(DataManager::Manager().GetInt(DataField::NEW_BEST_SCORE_COUNT), 4);  // the hearts game's
+  EXPECT_EQ(DataManager::Manager().GetInt(DataField::NEW_BEST_SCORE_COUNT),
+            4);  // the hearts game's
   EXPECT_TRUE(Has("GameCompleted:GameDrop"));
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,8 +76,8 @@ TEST(DropRun, AGamePlayedToItsEndFromTheSelectorAndTheBestScoreAfterARestart) {
   EXPECT_TRUE(game.Has("Script done")) << game.log;
   EXPECT_FALSE(game.Has("failed:")) << game.log;
   EXPECT_TRUE(game.Has("Drop game: random seed 11")) << game.log;
-  for (const char* shot : {"drop_menu.png", "drop_countdown.png", "drop_play.png",
-                           "drop_dizzy.png", "drop_final.png", "drop_try_again.png"}) {
+  for (const char* shot : {"drop_menu.png", "drop_countdown.png", "drop_play.png", "drop_dizzy.png",
+                           "drop_final.png", "drop_try_again.png"}) {
     EXPECT_GT(fs::file_size(folder / shot), 10000u) << shot;
   }
   int best = 0;

@@ -14,9 +14,9 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/geometry/AdsBanner.h"
 #include "core/ui/MoveUIelement.h"
 #include "games/common/CountDown.h"
-#include "core/geometry/AdsBanner.h"
 #include "games/hearts/HeartsScene.h"
 #include "games/hearts/Hearts_Altavoz.h"
 #include "games/hearts/Hearts_AudioManager.h"
@@ -59,9 +59,8 @@ class HeartsGame : public ::testing::Test, public SceneFixture {
   void Open(std::uint64_t seed = 5) {
     RecordAnalytics(analytics);
     RegisterStandInScenes(app.engine.Scenes(), {scenes::kAds});
-    app.engine.Scenes().Register("Game_Hearts", [seed](host::Engine& e) {
-      BuildHeartsScene(e, HeartsSceneOptions{seed});
-    });
+    app.engine.Scenes().Register(
+        "Game_Hearts", [seed](host::Engine& e) { BuildHeartsScene(e, HeartsSceneOptions{seed}); });
     Load("Game_Hearts");
     game = app.engine.FindComponent<Hearts_Game>();
     control = app.engine.FindComponent<Hearts_UiControl>();
@@ -139,7 +138,7 @@ TEST_F(HeartsGame, FingersOnThePlatesRaiseTheirConesAsTheFingerTableSays) {
   EXPECT_EQ(held(1), C::BLUE);
   EXPECT_EQ(held(2), C::GREEN);
   touches.Down(3, Plate(0) + glm::vec2(0.0f, 400.0f));  // the fourth, up over no plate
-  touches.Up(0, Plate(0) + glm::vec2(0.0f, 400.0f));     // the first lifted over no plate
+  touches.Up(0, Plate(0) + glm::vec2(0.0f, 400.0f));    // the first lifted over no plate
   app.Step();
   EXPECT_EQ(held(0), C::NONE);
   EXPECT_TRUE(Up(0));  // forgotten, but still raised
@@ -225,7 +224,8 @@ TEST_F(HeartsGame, TheDifficultySetsTheSpeedAndThePausesOfEverySpawner) {
   const struct {
     int level;
     float speed, minPause, maxPause;
-  } table[] = {{1, 1.5f, 3.0f, 5.0f}, {2, 2.0f, 2.0f, 4.0f}, {3, 2.3f, 1.5f, 3.0f}, {7, 2.0f, 1.5f, 3.0f}};
+  } table[] = {
+      {1, 1.5f, 3.0f, 5.0f}, {2, 2.0f, 2.0f, 4.0f}, {3, 2.3f, 1.5f, 3.0f}, {7, 2.0f, 1.5f, 3.0f}};
   Open();
   for (const auto& row : table) {
     SCOPED_TRACE(row.level);
@@ -276,14 +276,16 @@ TEST_F(HeartsGame, TheProgressBarReachesItsFinishAsTheSongEnds) {
   EXPECT_NEAR(rect.anchoredPosition.x, finish / 2.0f, std::abs(finish) * 0.01f);
   bool ended = false;
   float barAtEnd = 0.0f, endedAt = 0.0f;
-  RunUntil([&] {
-    if (!audio->isPlaying && !ended) {
-      ended = true;
-      barAtEnd = rect.anchoredPosition.x;
-      endedAt = app.engine.Clock().Time();
-    }
-    return ended;
-  }, audio->endTimer);
+  RunUntil(
+      [&] {
+        if (!audio->isPlaying && !ended) {
+          ended = true;
+          barAtEnd = rect.anchoredPosition.x;
+          endedAt = app.engine.Clock().Time();
+        }
+        return ended;
+      },
+      audio->endTimer);
   ASSERT_TRUE(ended);
   EXPECT_NEAR(endedAt - start, audio->endTimer, 0.05f);
   EXPECT_FLOAT_EQ(barAtEnd, finish);
@@ -373,13 +375,12 @@ TEST(HeartsLayout, TheCameraTiltsDownByTheBannersShareOfTheScreen) {
 // picture that covered one pixel more than its mesh showed the sheet's dark neighbours as dots).
 TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) {
   struct Case {
-    int banner;  // pixels; 0: no banner configured
-    int strip;   // pixels the system keeps below the screen
+    int banner;     // pixels; 0: no banner configured
+    int strip;      // pixels the system keeps below the screen
     float degrees;  // expected downward turn; 0: the camera as the scene placed it
   };
   // On a 960-pixel screen: 150 / 960 × 33 = 5.156 and 100 / 960 × 33 = 3.4375, plus 2.8.
-  const Case cases[] = {{0, 0, 0.0f}, {150, 0, 7.95625f}, {0, 100, 6.2375f},
-                        {150, 100, 11.39375f}};
+  const Case cases[] = {{0, 0, 0.0f}, {150, 0, 7.95625f}, {0, 100, 6.2375f}, {150, 100, 11.39375f}};
   glm::quat placed{1.0f, 0.0f, 0.0f, 0.0f};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.banner) + " " + std::to_string(c.strip));
@@ -393,9 +394,8 @@ TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) 
       DataManager::Manager().adsConfig = ads;
     }
     scene.app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
-    scene.app.engine.Scenes().Register("Game_Hearts", [](host::Engine& e) {
-      BuildHeartsScene(e, HeartsSceneOptions{5});
-    });
+    scene.app.engine.Scenes().Register(
+        "Game_Hearts", [](host::Engine& e) { BuildHeartsScene(e, HeartsSceneOptions{5}); });
     scene.Load("Game_Hearts", 2);
     auto* control = scene.app.engine.FindComponent<Hearts_UiControl>();
     ASSERT_TRUE(control && control->camera.Get());
@@ -411,7 +411,8 @@ TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) 
   }
 }
 
-TEST_F(HeartsGame, DuringTheSongTheSpeakersStartLateTheDancerDancesEveryThreeSecondsAndBeamsFlicker) {
+TEST_F(HeartsGame,
+       DuringTheSongTheSpeakersStartLateTheDancerDancesEveryThreeSecondsAndBeamsFlicker) {
   Open();
   std::vector<Hearts_Altavoz*> speakers;
   for (const char* name : {"Show/AltavozLeft", "Show/AltavozRight"}) {

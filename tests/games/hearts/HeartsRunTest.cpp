@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,10 +65,10 @@ TEST(HeartsRun, APerfectCatchFromTheSelectorToTheFinalPanelAndTheBestScoreAfterA
   fs::create_directories(folder);
   // The script's screenshots land beside it.
   const std::string data = "--size 540x960 --data '" + (scratch.path() / "data").string() + "'";
-  const AppRun game = RunAppScript(
-      MOCHI_APP, folder / "hearts_game.txt",
-      Text(fs::path(MOCHI_SOURCE_DIR) / "tests/app/scripts/hearts_game.txt"),
-      "--scene TalkingScene --set gameSeed=5 " + data);
+  const AppRun game =
+      RunAppScript(MOCHI_APP, folder / "hearts_game.txt",
+                   Text(fs::path(MOCHI_SOURCE_DIR) / "tests/app/scripts/hearts_game.txt"),
+                   "--scene TalkingScene --set gameSeed=5 " + data);
   EXPECT_EQ(game.status, 0) << game.log;
   EXPECT_TRUE(game.Has("Script done")) << game.log;
   EXPECT_FALSE(game.Has("failed:")) << game.log;

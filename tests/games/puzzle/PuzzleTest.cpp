@@ -34,8 +34,8 @@
 #include "support/AudioFixtures.h"
 #include "support/FixedBanner.h"
 #include "support/SceneFixture.h"
-#include "support/TestFolder.h"
 #include "support/StandInScenes.h"
+#include "support/TestFolder.h"
 
 namespace mochi {
 namespace {
@@ -114,7 +114,8 @@ TEST(PuzzleRoomTest, ADroppedPieceSnapsIntoItsOwnSlotAndAnywhereElseFliesBack) {
     room.DragTo(kMedium, 1, c.target);
     EXPECT_EQ(piece.on_tempel, c.placed);
     if (c.placed) {
-      EXPECT_EQ(piece.Object().transform.localPosition, room.Get(kMedium + "/Slot1").transform.localPosition);
+      EXPECT_EQ(piece.Object().transform.localPosition,
+                room.Get(kMedium + "/Slot1").transform.localPosition);
       EXPECT_EQ(piece.Object().transform.localScale, glm::vec3(1.0f, 1.0f, 0.0f));
       EXPECT_EQ(room.counter->Count(Sound::PuzzleCorrect), correct + 1);
     } else {
@@ -245,7 +246,7 @@ TEST(PuzzleRoomTest, APuzzleIsCutOverItsFirstFramesAnEighthOfItsCellsAFrame) {
     return n;
   };
   ASSERT_EQ(hard.pieces.size(), 16u);
-  EXPECT_EQ(cut(), 0);  // never shown yet: nothing cut
+  EXPECT_EQ(cut(), 0);                                // never shown yet: nothing cut
   room.Tap(room.At(room.Get("Canvas/MainUi/Hard")));  // shown; its first frame cuts an eighth
   EXPECT_EQ(cut(), 2);
   std::vector<int> perFrame;
@@ -276,7 +277,8 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
       drag* piece = ref.Get();
       std::string point;
       for (auto& p : shuffle.positionPoints) {
-        if (p.Get()->transform.localPosition == piece->Object().transform.localPosition) point = p.Get()->Name();
+        if (p.Get()->transform.localPosition == piece->Object().transform.localPosition)
+          point = p.Get()->Name();
       }
       EXPECT_FALSE(point.empty()) << piece->Object().Name() << " is on no start point";
       EXPECT_TRUE(used.insert(point).second) << point << " holds two pieces";
@@ -284,7 +286,8 @@ TEST(PuzzleRoomTest, AShufflePutsEveryPieceOnADifferentStartPointAtBaseScale) {
       EXPECT_EQ(piece->Object().transform.localScale, glm::vec3(shuffle.baseScale));
     }
     std::vector<float> layout;
-    for (auto& ref : shuffle.piezas) layout.push_back(ref.Get()->Object().transform.localPosition.x);
+    for (auto& ref : shuffle.piezas)
+      layout.push_back(ref.Get()->Object().transform.localPosition.x);
     seen.insert(layout);
   }
   EXPECT_GT(seen.size(), 1u);  // shuffles differ
@@ -374,7 +377,8 @@ TEST(PuzzleRoomTest, TheContainerShrinksAboveABottomBannerAndAlsoMovesDownUnderA
     int strip;   // pixels the system keeps at the bottom
   } cases[] = {{false, 0, 0}, {false, 150, 0}, {true, 150, 0}, {false, 0, 120}, {false, 150, 120}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.banner) + " " + std::to_string(c.strip));
+    SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.banner) + " " +
+                 std::to_string(c.strip));
     test::SceneFixture f(1080, 1920);
     f.app.platform.os.screen.fullDisplayHeight = 1920 + c.strip;
     auto banner = std::make_shared<test::FixedBanner>(c.top, c.banner);
@@ -402,7 +406,8 @@ TEST(PuzzleRoomTest, SoundsPlayOnTheBusCuttingEachOtherOffAndAnEventWithoutAClip
   auto& audio = *room.Get("PuzzleAudioManager").GetComponent<PuzzleAudioManager>();
   auto& source = *room.Get("PuzzleAudioManager").GetComponent<host::AudioSource>();
   ASSERT_EQ(audio.puzzeESDict.size(), 4u);
-  for (Sound s : {Sound::PuzzlePick, Sound::PuzzleCorrect, Sound::PuzzleIncorrect, Sound::PuzzleFinish}) {
+  for (Sound s :
+       {Sound::PuzzlePick, Sound::PuzzleCorrect, Sound::PuzzleIncorrect, Sound::PuzzleFinish}) {
     SendPuzzleSound(s);
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(source.Clip(), audio.puzzeESDict[s]);
@@ -410,7 +415,7 @@ TEST(PuzzleRoomTest, SoundsPlayOnTheBusCuttingEachOtherOffAndAnEventWithoutAClip
   audio.puzzeESDict.erase(Sound::PuzzlePick);
   SendPuzzleSound(Sound::PuzzlePick);
   EXPECT_EQ(source.Clip(), audio.puzzeESDict[Sound::PuzzleFinish]);  // unchanged
-  EventManager::Manager().Send(Evento::PUZZLE_SOUND, 99);              // unknown: nothing
+  EventManager::Manager().Send(Evento::PUZZLE_SOUND, 99);            // unknown: nothing
   EXPECT_EQ(source.Clip(), audio.puzzeESDict[Sound::PuzzleFinish]);
 }
 
@@ -419,7 +424,8 @@ TEST(PuzzleRoomTest, BackClosesTheCurtainAndGoesHomeThroughTheAdsScene) {
   test::RegisterStandInScenes(room.app.engine.Scenes(), {scenes::kAds});
   room.app.RunFrames(60);
   room.app.platform.PressBack();
-  EXPECT_TRUE(room.RunUntil([&] { return room.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 3.0));
+  EXPECT_TRUE(
+      room.RunUntil([&] { return room.app.engine.Scenes().ActiveSceneName() == "AdsScene"; }, 3.0));
   EXPECT_EQ(DataManager::Manager().nextScene, "TalkingScene");
 }
 
@@ -437,11 +443,14 @@ TEST(PuzzleWalk, FromHomeIntoThePuzzleAWholeEasyPuzzleTheArrowsHardAndHomeAgain)
       "expect scene Game_Puzzle\nwait 1\n"
       "screenshot 01_open.png\n"
       "press Canvas/MainUi/Easy\nwait 0.3\ndump\n"
-      "drag " + easy + "Piece1 " + easy + "Slot4\nwait 0.3\n"
+      "drag " +
+      easy + "Piece1 " + easy +
+      "Slot4\nwait 0.3\n"
       "expect log Puzzle piece Contenedor/Easy/Puzzle1/Piece1 back to its start point\n"
       "screenshot 02_wrong_place.png\n";
   for (int n = 1; n <= 4; ++n) {
-    script += "drag " + easy + "Piece" + std::to_string(n) + " " + easy + "Slot" + std::to_string(n) + "\nwait 0.2\n";
+    script += "drag " + easy + "Piece" + std::to_string(n) + " " + easy + "Slot" +
+              std::to_string(n) + "\nwait 0.2\n";
     if (n == 2) script += "screenshot 03_half_done.png\n";
   }
   script +=
@@ -453,15 +462,15 @@ TEST(PuzzleWalk, FromHomeIntoThePuzzleAWholeEasyPuzzleTheArrowsHardAndHomeAgain)
       "press Contenedor/Hard/Puzzle2/Reset\nwait 0.3\nscreenshot 06_hard_reset.png\n"
       "press Canvas/MainUi/Back\n"
       "expect scene TalkingScene\nwait 1\nscreenshot 07_home.png\n";
-  const test::AppRun run =
-      test::RunAppScript(MOCHI_APP, folder / "walk.txt", script,
-                         "--scene TalkingScene --size 540x960 --data '" +
-                             (folder / "data").string() + "'");
+  const test::AppRun run = test::RunAppScript(
+      MOCHI_APP, folder / "walk.txt", script,
+      "--scene TalkingScene --size 540x960 --data '" + (folder / "data").string() + "'");
   const std::string& log = run.log;
   EXPECT_EQ(run.status, 0) << log;
   EXPECT_NE(log.find("Script done"), std::string::npos) << log;
   EXPECT_EQ(log.find("failed:"), std::string::npos) << log;
-  for (const char* shot : {"01_open.png", "02_wrong_place.png", "04_finished.png", "06_hard_reset.png", "07_home.png"}) {
+  for (const char* shot : {"01_open.png", "02_wrong_place.png", "04_finished.png",
+                           "06_hard_reset.png", "07_home.png"}) {
     EXPECT_TRUE(fs::exists(folder / shot)) << shot;
   }
   // The speakers played the drops and the finish: sound well above silence.
@@ -473,7 +482,8 @@ TEST(PuzzleWalk, FromHomeIntoThePuzzleAWholeEasyPuzzleTheArrowsHardAndHomeAgain)
     fs::create_directories(dump);
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (entry.path().extension() == ".png" || entry.path().extension() == ".wav") {
-        fs::copy_file(entry.path(), fs::path(dump) / entry.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(entry.path(), fs::path(dump) / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
       }
     }
   }

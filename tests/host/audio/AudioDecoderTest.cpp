@@ -67,23 +67,21 @@ TEST(AudioDecoder, RefusesWhatAHeaderClaimsBeyondWhatTheSpeakersPlayWithoutAlloc
   };
   const Claim claims[] = {
       {8, 1048575, 600, "8 channels"},  // asked for 20 GB up front
-      {8, 96000, 599, "8 channels"},
-      {2, 1048575, 600, "1048575 Hz"},
-      {1, 96000, 60, "96000 Hz"},
-      {1, 4000, 60, "4000 Hz"},
+      {8, 96000, 599, "8 channels"},   {2, 1048575, 600, "1048575 Hz"},
+      {1, 96000, 60, "96000 Hz"},      {1, 4000, 60, "4000 Hz"},
   };
   for (const Claim& c : claims) {
-    const auto flac = mochi::test::MakeFlacHeader(
-        c.channels, c.rate, static_cast<std::uint64_t>(c.seconds * c.rate));
+    const auto flac = mochi::test::MakeFlacHeader(c.channels, c.rate,
+                                                  static_cast<std::uint64_t>(c.seconds * c.rate));
     std::string error;
     EXPECT_FALSE(host::DecodeAudio(flac, AudioType::Unknown, "claim", &error)) << c.reason;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   // What the speakers play is taken, at the rate it comes in.
   std::string error;
-  auto stereo = host::DecodeAudio(mochi::test::MakeTone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0.5,
-                                                        48000, 2),
-                                  AudioType::Flac, "stereo", &error);
+  auto stereo =
+      host::DecodeAudio(mochi::test::MakeTone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 0.5, 48000, 2),
+                        AudioType::Flac, "stereo", &error);
   ASSERT_TRUE(stereo) << error;
   EXPECT_EQ(stereo->Channels(), 2);
   EXPECT_EQ(stereo->Frequency(), 48000);
@@ -105,11 +103,11 @@ TEST(AudioDecoder, TheDecodedMemoryIsCappedByWhatIsReallyDecoded) {
   host::AudioDecodeLimits limits;
   limits.maxDecodedBytes = 44100u * 2u * sizeof(float);
   std::string error;
-  EXPECT_FALSE(host::DecodeAudio(mochi::test::MakeWav(2.0, 2), AudioType::Wav, "long", &error,
-                                 limits));
+  EXPECT_FALSE(
+      host::DecodeAudio(mochi::test::MakeWav(2.0, 2), AudioType::Wav, "long", &error, limits));
   EXPECT_NE(error.find("larger than 352800 bytes"), std::string::npos) << error;
-  EXPECT_TRUE(host::DecodeAudio(mochi::test::MakeWav(0.9, 2), AudioType::Wav, "fits", &error,
-                                limits));
+  EXPECT_TRUE(
+      host::DecodeAudio(mochi::test::MakeWav(0.9, 2), AudioType::Wav, "fits", &error, limits));
 }
 
 TEST(AudioDecoder, TruncatedFilesOfEveryTypeDecodeWhatTheyHoldOrAreRefused) {

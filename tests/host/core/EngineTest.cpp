@@ -99,10 +99,9 @@ TEST_F(EngineTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   app.Step();  // start, update; the sequence suspended in Start waits for the next frame
   app.Step();
   const std::vector<std::string> expected = {
-      "input hook",     "main-thread job", "start",         "update",
-      "requests hook",  "delayed call",    "animation hook", "destroy",
-      "next scene built", "submit hook",     "input hook",     "requests hook",
-      "animation hook", "submit hook"};
+      "input hook",   "main-thread job", "start",          "update",           "requests hook",
+      "delayed call", "animation hook",  "destroy",        "next scene built", "submit hook",
+      "input hook",   "requests hook",   "animation hook", "submit hook"};
   // The old scene goes before the new one is built; the sequence never ran: its component was
   // destroyed before the next frame.
   EXPECT_EQ(notes, expected);
@@ -133,9 +132,7 @@ TEST_F(EngineTest, SequencesResumeAfterUpdatesAndBeforeDelayedCalls) {
 TEST_F(EngineTest, BuilderCreatesEveryComponentBeforeAnyAwakeAndStartsBeforeUpdate) {
   HeadlessApp app;
   struct Finder : host::Component {
-    void Awake() override {
-      Note(GetEngine().FindByName("late") ? "found late" : "late missing");
-    }
+    void Awake() override { Note(GetEngine().FindByName("late") ? "found late" : "late missing"); }
   };
   app.engine.Scenes().Register("S", [this](host::Engine& e) {
     e.CreateObject("early").AddComponent<Finder>();

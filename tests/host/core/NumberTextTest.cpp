@@ -24,12 +24,30 @@ std::string StdText(T v) {
 // Subnormal numbers are left out: this process runs with them flushed to zero (a library linked
 // with -ffast-math sets that up at load), which changes what the standard library writes too.
 TEST(NumberText, ShortestTextWritesWhatToCharsWrites) {
-  const double doubles[] = {0.0, -0.0, 1.0, -1.0, 12.5, 0.1, 1.0 / 3.0, 3.0166667, 100.0, 1e20, 1e21,
-                            1e-5, 1.5e-7, 123456789.0, 0.001, 1.7976931348623157e308,
-                            2.2250738585072014e-308, 9007199254740993.0, 1e100, 0.3};
+  const double doubles[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            12.5,
+                            0.1,
+                            1.0 / 3.0,
+                            3.0166667,
+                            100.0,
+                            1e20,
+                            1e21,
+                            1e-5,
+                            1.5e-7,
+                            123456789.0,
+                            0.001,
+                            1.7976931348623157e308,
+                            2.2250738585072014e-308,
+                            9007199254740993.0,
+                            1e100,
+                            0.3};
   for (double v : doubles) EXPECT_EQ(host::ShortestText(v), StdText(v)) << v;
-  const float floats[] = {0.0f, -0.0f, 12.5f, 1.0f / 3.0f, 3.0166667f, 0.1f, 16777216.0f, 1e-8f,
-                          3.4028235e38f, 1.17549435e-38f, 440.0f, 0.02f, 74838784.0f};
+  const float floats[] = {0.0f,   -0.0f,       12.5f,      1.0f / 3.0f,   3.0166667f,
+                          0.1f,   16777216.0f, 1e-8f,      3.4028235e38f, 1.17549435e-38f,
+                          440.0f, 0.02f,       74838784.0f};
   for (float v : floats) EXPECT_EQ(host::ShortestText(v), StdText(v)) << v;
 
   // Values from all over both ranges, from their bits.
@@ -50,9 +68,26 @@ TEST(NumberText, ShortestTextWritesWhatToCharsWrites) {
 }
 
 TEST(NumberText, ParseNumberReadsWhatFromCharsReadsAndNothingElse) {
-  const char* const texts[] = {"0", "-0", "2.5", "-2.5", ".5", "5.", "1e3", "1E-3", "1e+3", "-1.25e-2",
-                               "0.1", "3.0166667", "123456789012345678901234567890", "1e308",
-                               "2.2250738585072014e-308", "1e-310", "007", "inf", "-INF", "Infinity"};
+  const char* const texts[] = {"0",
+                               "-0",
+                               "2.5",
+                               "-2.5",
+                               ".5",
+                               "5.",
+                               "1e3",
+                               "1E-3",
+                               "1e+3",
+                               "-1.25e-2",
+                               "0.1",
+                               "3.0166667",
+                               "123456789012345678901234567890",
+                               "1e308",
+                               "2.2250738585072014e-308",
+                               "1e-310",
+                               "007",
+                               "inf",
+                               "-INF",
+                               "Infinity"};
   for (const char* text : texts) {
     const std::string s = text;
     double expected = 0.0;
@@ -67,8 +102,9 @@ TEST(NumberText, ParseNumberReadsWhatFromCharsReadsAndNothingElse) {
   EXPECT_TRUE(std::isnan(*host::ParseNumber("-nan(ind)")));
 
   // Texts that are not one whole number in this form, and numbers out of range.
-  const char* const bad[] = {"", "-", ".", "e5", "1e", "1e+", "+1", " 1", "1 ", "2,5", "12abc", "0x1p3",
-                             "1..2", "--1", "infinit", "nan(", "1e999", "-1e999", "1e-400"};
+  const char* const bad[] = {"",        "-",    ".",     "e5",     "1e",    "1e+",  "+1",
+                             " 1",      "1 ",   "2,5",   "12abc",  "0x1p3", "1..2", "--1",
+                             "infinit", "nan(", "1e999", "-1e999", "1e-400"};
   for (const char* text : bad) EXPECT_FALSE(host::ParseNumber(text).has_value()) << text;
 
   // Every shortest text reads back as its value.

@@ -7,7 +7,9 @@
 using platform::headless::HeadlessApp;
 
 namespace {
-void Room(host::Engine& e, const char* name) { e.CreateObject(name); }
+void Room(host::Engine& e, const char* name) {
+  e.CreateObject(name);
+}
 }  // namespace
 
 TEST(Scenes, LoadReplacesTheSceneAtTheEndOfTheFrame) {

@@ -23,8 +23,8 @@ TEST(TextureScale, AreasAreAveragedTransparencyDoesNotDarkenAndABackgroundMakesI
   auto edge = host::ScaleTexture(*Checker(2, 2, {255, 0, 0, 255}, {0, 0, 0, 0}), {1, 1});
   EXPECT_EQ(edge->At(0, 0), (glm::u8vec4{255, 0, 0, 128}));
   // The same over white: opaque pink.
-  auto flat = host::ScaleTexture(*Checker(2, 2, {255, 0, 0, 255}, {0, 0, 0, 0}), {1, 1},
-                                 glm::vec4(1.0f));
+  auto flat =
+      host::ScaleTexture(*Checker(2, 2, {255, 0, 0, 255}, {0, 0, 0, 0}), {1, 1}, glm::vec4(1.0f));
   EXPECT_EQ(flat->At(0, 0), (glm::u8vec4{255, 128, 128, 255}));
   // Upscaling repeats pixels; odd ratios keep the ends.
   auto up = host::ScaleTexture(*Checker(2, 1, {10, 20, 30, 255}, {200, 100, 0, 255}), {5, 3});

@@ -5,10 +5,10 @@
 #include <climits>
 #include <filesystem>
 
-#include "host/thread/FileWorker.h"
 #include "host/io/Files.h"
 #include "host/io/JsonRecord.h"
 #include "host/io/UrlPath.h"
+#include "host/thread/FileWorker.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -55,12 +55,18 @@ TEST(Files, PlainFileNamesNameAFileInOneFolder) {
   const struct {
     std::string name;
     bool plain;
-  } cases[] = {{"song.mp3", true},          {"Mochi Shared", true},
-               {"TalkingPhoto_1.jpg", true}, {std::string(128, 'a'), true},
-               {std::string(129, 'a'), false}, {"", false},
-               {"..", false},               {"a..b", false},
-               {"sub/song.mp3", false},     {"/etc/passwd", false},
-               {"C:\\x", false},            {"line\nbreak", false},
+  } cases[] = {{"song.mp3", true},
+               {"Mochi Shared", true},
+               {"TalkingPhoto_1.jpg", true},
+               {std::string(128, 'a'), true},
+               {std::string(129, 'a'), false},
+               {"", false},
+               {"..", false},
+               {"a..b", false},
+               {"sub/song.mp3", false},
+               {"/etc/passwd", false},
+               {"C:\\x", false},
+               {"line\nbreak", false},
                {std::string("nul\0x", 5), false}};
   for (const auto& c : cases) EXPECT_EQ(Files::IsPlainFileName(c.name), c.plain) << c.name;
 }
@@ -83,17 +89,22 @@ TEST(Files, MoveReplacesTheTargetAndEmptiesTheSource) {
 TEST(Files, FileAddressesEncodeWhatWouldChangeTheirMeaning) {
   EXPECT_EQ(Files::FileUrl("/data/a b/#1?.mp3"), "file:///data/a%20b/%231%3f.mp3");
   EXPECT_EQ(Files::FileUrlOf("/data/song.mp3"), "file:////data/song.mp3");
-  EXPECT_EQ(Files::FileUrl("/home/ana/100% mochi/config"), "file:///home/ana/100%25%20mochi/config");
+  EXPECT_EQ(Files::FileUrl("/home/ana/100% mochi/config"),
+            "file:///home/ana/100%25%20mochi/config");
   // Each segment encoded; relative paths stay relative.
   struct Case {
     const char* path;
     const char* encoded;
   };
   const Case cases[] = {
-      {"a b.mp3", "a%20b.mp3"},        {"a#b.mp3", "a%23b.mp3"},
-      {"why?.mp3", "why%3f.mp3"},      {"100%.mp3", "100%25.mp3"},
-      {"canción.mp3", "canci%c3%b3n.mp3"}, {"songs/a+b.mp3", "songs/a%2bb.mp3"},
-      {"/x/y z", "/x/y%20z"},          {"plain-name_1.mp3", "plain-name_1.mp3"},
+      {"a b.mp3", "a%20b.mp3"},
+      {"a#b.mp3", "a%23b.mp3"},
+      {"why?.mp3", "why%3f.mp3"},
+      {"100%.mp3", "100%25.mp3"},
+      {"canción.mp3", "canci%c3%b3n.mp3"},
+      {"songs/a+b.mp3", "songs/a%2bb.mp3"},
+      {"/x/y z", "/x/y%20z"},
+      {"plain-name_1.mp3", "plain-name_1.mp3"},
   };
   for (const Case& c : cases) EXPECT_EQ(host::EncodeUrlPath(c.path), c.encoded) << c.path;
 }
@@ -163,9 +174,9 @@ TEST(JsonRecord, NumbersOutOfTheirFieldsRangeFailTheRecordInsteadOfWrapping) {
       {R"({"count":45})", true, 45},
       {R"({"count":-2147483648})", true, INT_MIN},
       {R"({"count":45.0})", true, 45},
-      {R"({"count":4294967341})", false, 0},  // once 45
+      {R"({"count":4294967341})", false, 0},            // once 45
       {R"({"count":18446744073709551615})", false, 0},  // once -1
-      {R"({"count":1e300})", false, 0},  // once INT_MIN
+      {R"({"count":1e300})", false, 0},                 // once INT_MIN
       {R"({"count":-1e300})", false, 0},
       {R"({"count":2147483648})", false, 0},
       {R"({"count":45.9})", false, 0},

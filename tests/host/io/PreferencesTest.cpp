@@ -78,9 +78,7 @@ namespace {
 /// A second connection to the store, as another program would hold it.
 struct OtherProgram {
   sqlite3* db = nullptr;
-  explicit OtherProgram(const std::filesystem::path& file) {
-    sqlite3_open(file.c_str(), &db);
-  }
+  explicit OtherProgram(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db); }
   ~OtherProgram() { sqlite3_close(db); }
   int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 };
@@ -133,11 +131,12 @@ TEST(Preferences, AStoreWithDamagedPagesOrAForeignLayoutIsMovedAsideLikeANonData
        [](const std::filesystem::path& file) {
          {
            OtherProgram other(file);
-           other.Exec("PRAGMA journal_mode=DELETE; BEGIN;"
-                      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;");
+           other.Exec(
+               "PRAGMA journal_mode=DELETE; BEGIN;"
+               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;");
            for (int i = 0; i < 400; ++i) {
-             const std::string sql = "INSERT INTO prefs VALUES ('key" + std::to_string(i) +
-                                     "', '" + std::string(100, 'v') + "')";
+             const std::string sql = "INSERT INTO prefs VALUES ('key" + std::to_string(i) + "', '" +
+                                     std::string(100, 'v') + "')";
              other.Exec(sql.c_str());
            }
            other.Exec("COMMIT");
@@ -150,8 +149,9 @@ TEST(Preferences, AStoreWithDamagedPagesOrAForeignLayoutIsMovedAsideLikeANonData
       {"foreign layout",
        [](const std::filesystem::path& file) {
          OtherProgram other(file);
-         other.Exec("CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT);"
-                    "INSERT INTO prefs VALUES (1, 'someone else''s');");
+         other.Exec(
+             "CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT);"
+             "INSERT INTO prefs VALUES (1, 'someone else''s');");
        }},
   };
   for (const Broken& broken : cases) {
@@ -196,8 +196,8 @@ namespace {
 int RunWithoutWriteAccess(const std::filesystem::path& folder, const std::function<int()>& check) {
   namespace fs = std::filesystem;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read |
-                                      fs::perms::others_read);
+    fs::permissions(entry.path(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   }
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read |

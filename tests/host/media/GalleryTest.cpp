@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/thread/FileWorker.h"
-#include "host/media/Gallery.h"
 #include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
+#include "host/media/Gallery.h"
+#include "host/thread/FileWorker.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -36,8 +36,11 @@ TEST(Gallery, NamesThatAreNotPlainFileNamesAreRefused) {
   const struct {
     const char* album;
     const char* file;
-  } cases[] = {{"../Pictures", "a.jpg"}, {"TalkingGallery", "../../.bashrc"},
-               {"TalkingGallery", "sub/a.jpg"}, {"", "a.jpg"}, {"TalkingGallery", ""}};
+  } cases[] = {{"../Pictures", "a.jpg"},
+               {"TalkingGallery", "../../.bashrc"},
+               {"TalkingGallery", "sub/a.jpg"},
+               {"", "a.jpg"},
+               {"TalkingGallery", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(Gallery::Save(kJpeg, c.album, c.file), GallerySaveResult::Failed) << c.file;
     EXPECT_TRUE(app.engine.Console().ContainsError("not plain file names"));

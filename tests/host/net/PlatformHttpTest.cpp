@@ -38,7 +38,9 @@ class ScriptedHttp : public host::HttpDevice {
     ended.pop_front();
     return true;
   }
-  void End(std::uint64_t transfer, host::HttpAnswer answer) { ended.emplace_back(transfer, answer); }
+  void End(std::uint64_t transfer, host::HttpAnswer answer) {
+    ended.emplace_back(transfer, answer);
+  }
 
   std::map<std::uint64_t, Asked> asked;
   std::vector<std::uint64_t> cancelled;
@@ -52,7 +54,9 @@ class PlatformWithHttp : public platform::headless::HeadlessPlatform {
   ScriptedHttp http;
 };
 
-std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 TEST(PlatformHttp, TransfersGoToThePlatformsClientWithTheirBoundsAndComeBackUnderTheSameRules) {
   PlatformWithHttp platform;
@@ -73,9 +77,13 @@ TEST(PlatformHttp, TransfersGoToThePlatformsClientWithTheirBoundsAndComeBackUnde
       {WebKind::Text, {.status = 404, .body = "gone"}, WebResult::HttpError, "404"},
       {WebKind::Text, {.status = 302, .body = "moved"}, WebResult::HttpError, "302"},
       {WebKind::Text, {.status = 503}, WebResult::HttpError, "503"},
-      {WebKind::Text, {.networkError = true, .error = "no answer"}, WebResult::NetworkError,
+      {WebKind::Text,
+       {.networkError = true, .error = "no answer"},
+       WebResult::NetworkError,
        "no answer"},
-      {WebKind::Text, {.networkError = true, .overLimit = true}, WebResult::NetworkError,
+      {WebKind::Text,
+       {.networkError = true, .overLimit = true},
+       WebResult::NetworkError,
        "larger than 262144 bytes"},
       {WebKind::Image, {.status = 200, .body = picture}, WebResult::Success, ""},
       {WebKind::Image, {.status = 200, .body = "not a picture"}, WebResult::ContentError, ""},
@@ -96,8 +104,9 @@ TEST(PlatformHttp, TransfersGoToThePlatformsClientWithTheirBoundsAndComeBackUnde
     EXPECT_FALSE(asked.limits.allowFiles);
     EXPECT_FALSE(request->IsDone());
     http.End(http.next, c.answer);
-    ASSERT_TRUE(mochi::test::RunUntil(step, [&] { return request->IsDone(); },
-                                      {.wallSeconds = 10.0, .pause = std::chrono::milliseconds(1)}));
+    ASSERT_TRUE(
+        mochi::test::RunUntil(step, [&] { return request->IsDone(); },
+                              {.wallSeconds = 10.0, .pause = std::chrono::milliseconds(1)}));
     EXPECT_EQ(request->Result(), c.result) << c.answer.status << " " << request->Error();
     EXPECT_EQ(request->Status(), c.answer.status);
     EXPECT_NE(request->Error().find(c.errorFragment), std::string::npos) << request->Error();

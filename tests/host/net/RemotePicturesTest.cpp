@@ -28,7 +28,9 @@ class RemotePicturesTest : public ::testing::Test {
  protected:
   host::RemotePictures& Pictures() { return app.engine.Service<host::RemotePictures>(); }
   void Wait(const std::shared_ptr<const host::RemotePicture>& picture) {
-    ASSERT_TRUE(WaitUntil(app, [&] { return picture->IsDone(); }, 30.0)) << picture->Url();
+    ASSERT_TRUE(WaitUntil(
+        app, [&] { return picture->IsDone(); }, 30.0))
+        << picture->Url();
   }
 
   TestServer server;
@@ -38,7 +40,8 @@ class RemotePicturesTest : public ::testing::Test {
 TEST_F(RemotePicturesTest, ManyAskingForOneLargePictureShareOneDownloadScaledToTheirSize) {
   server.Serve("big.png", Png(4096, 4096, {255, 183, 77, 255}));
   std::vector<std::shared_ptr<const host::RemotePicture>> asked;
-  for (int i = 0; i < 600; ++i) asked.push_back(Pictures().Load(server.FileUrl("big.png"), {250, 250}));
+  for (int i = 0; i < 600; ++i)
+    asked.push_back(Pictures().Load(server.FileUrl("big.png"), {250, 250}));
   Wait(asked.back());
   EXPECT_EQ(server.Requests("/files/big.png"), 1);
   const auto& picture = asked.front()->Picture();
@@ -80,7 +83,8 @@ TEST_F(RemotePicturesTest, ManyAskingForOneLargePictureShareOneDownloadScaledToT
 
 TEST_F(RemotePicturesTest, PicturesLetGoAreKeptMostRecentFirstWithinTheirShare) {
   Pictures().keepBytes = 2u * 100u * 100u * 4u;  // two of them
-  for (const char* name : {"a.png", "b.png", "c.png"}) server.Serve(name, Png(100, 100, {9, 9, 9, 255}));
+  for (const char* name : {"a.png", "b.png", "c.png"})
+    server.Serve(name, Png(100, 100, {9, 9, 9, 255}));
   for (const char* name : {"a.png", "b.png", "c.png"}) {
     auto picture = Pictures().Load(server.FileUrl(name), {100, 100});
     Wait(picture);
@@ -106,8 +110,8 @@ TEST_F(RemotePicturesTest, APictureBeyondTheBudgetIsRefusedUntilRoomIsMade) {
   Wait(b);
   EXPECT_FALSE(b->Picture());
   EXPECT_NE(b->Error().find("budget"), std::string::npos) << b->Error();
-  EXPECT_TRUE(app.engine.Console().ContainsError("Remote picture " + server.FileUrl("b.png") +
-                                                 " refused"));
+  EXPECT_TRUE(
+      app.engine.Console().ContainsError("Remote picture " + server.FileUrl("b.png") + " refused"));
   EXPECT_EQ(Pictures().HeldBytes(), 100u * 100u * 4u);
   a.reset();
   auto retry = Pictures().Load(server.FileUrl("b.png"), {100, 100});

@@ -3,9 +3,9 @@
 #include <future>
 
 #include "host/io/Files.h"
-#include "host/thread/FileWorker.h"
 #include "host/net/WebClient.h"
 #include "host/net/WebRequest.h"
+#include "host/thread/FileWorker.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/AudioFixtures.h"
 #include "support/Frames.h"
@@ -176,8 +176,8 @@ TEST_F(WebRequestTest, PicturesAndSoundsAreDecodedOnTheWorkerAndHandedBackToTheM
   server.Serve("few.jpg", mochi::test::AsText(mochi::test::MakeProgressiveJpeg(64, 48, false)));
   server.Serve("song.mp3", mochi::test::AsText(mochi::test::MakeMp3(2.0)));
   auto& client = app.engine.Service<host::WebClient>();
-  for (const auto& [file, kind] : {std::pair{"few.jpg", WebKind::Image},
-                                   std::pair{"song.mp3", WebKind::Audio}}) {
+  for (const auto& [file, kind] :
+       {std::pair{"few.jpg", WebKind::Image}, std::pair{"song.mp3", WebKind::Audio}}) {
     SCOPED_TRACE(file);
     // The worker is held: the frames go on while the picture or sound waits for it.
     std::promise<void> release;

@@ -4,18 +4,18 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 #include "host/image/ImageCodec.h"
 #include "host/render/RenderSystem.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/world/BlobShadow.h"
 #include "host/world/Camera.h"
 #include "host/world/CameraFit.h"
-#include "host/world/SpriteRenderer.h"
-#include "host/world/BlobShadow.h"
 #include "host/world/QuadRenderer.h"
+#include "host/world/SpriteRenderer.h"
 #include "support/SceneFixture.h"
 
 namespace {

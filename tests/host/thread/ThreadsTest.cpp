@@ -7,8 +7,8 @@
 #include <future>
 #include <mutex>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "host/thread/FileWorker.h"
 #include "host/thread/MainThreadQueue.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "host/thread/FileWorker.h"
+#include "host/image/Texture.h"
 #include "host/io/Files.h"
 #include "host/media/Gallery.h"
-#include "host/image/Texture.h"
+#include "host/thread/FileWorker.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -53,7 +53,9 @@ class EnvVar {
   std::optional<std::string> old_;
 };
 
-std::string Read(const fs::path& file) { return host::Files::ReadText(file).value_or(""); }
+std::string Read(const fs::path& file) {
+  return host::Files::ReadText(file).value_or("");
+}
 
 class DesktopServices : public ::testing::Test {
  protected:
@@ -77,8 +79,8 @@ TEST_F(DesktopServices, ThePicturesFolderFollowsTheUsersFolderSettings) {
       {"# XDG_PICTURES_DIR=\"$HOME/Old\"", home / "Pictures"},
   };
   for (const auto& c : cases) {
-    std::ofstream(home / ".config" / "user-dirs.dirs")
-        << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" << c.line << "\n";
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                       << c.line << "\n";
     EXPECT_EQ(platform::desktop::UserPicturesFolder(), c.expected) << c.line;
   }
 }
@@ -156,8 +158,8 @@ TEST_F(DesktopServices, AnAppIsInstalledWhenADesktopEntryNamesIt) {
   EXPECT_TRUE(IsDesktopAppInstalled("com.example.starpainter"));
   EXPECT_TRUE(IsDesktopAppInstalled("org.example.piano"));
   EXPECT_FALSE(IsDesktopAppInstalled("com.example.heartgarden"));
-  for (const char* refused : {"../system/applications/org.example.piano", "a/b", "", "x y",
-                              "com.example-app"}) {
+  for (const char* refused :
+       {"../system/applications/org.example.piano", "a/b", "", "x y", "com.example-app"}) {
     EXPECT_FALSE(IsDesktopAppInstalled(refused)) << refused;
   }
   EXPECT_TRUE(app.engine.Console().ContainsError("Refused app identifier '../system"));
@@ -173,12 +175,12 @@ TEST_F(DesktopServices, OnlyWebLinksAreOpenedAndEachIsOneArgumentOfXdgOpen) {
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
   EnvVar path("PATH", bin.string() + ":/usr/bin:/bin");
 
-  const std::string tricky = "https://example.org/a?b=1&c=$(touch " + (folder / "pwned").string() +
-                             ");d='x'";
+  const std::string tricky =
+      "https://example.org/a?b=1&c=$(touch " + (folder / "pwned").string() + ");d='x'";
   EXPECT_TRUE(platform::desktop::OpenLink("https://play.google.com/store/apps"));
   EXPECT_TRUE(platform::desktop::OpenLink(tricky));
-  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "intent://x",
-                              "https://a\nrm -rf ~", ""}) {
+  for (const char* refused :
+       {"file:///etc/passwd", "javascript:alert(1)", "intent://x", "https://a\nrm -rf ~", ""}) {
     EXPECT_FALSE(platform::desktop::OpenLink(refused)) << refused;
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -12,14 +12,14 @@ TEST(PortraitFrame, TheWholePictureFitsCentredWithBandsBesideOrAboveIt) {
     glm::ivec2 drawable, origin, size;
   };
   const Case cases[] = {
-      {{540, 960}, {0, 0}, {540, 960}},       // the phone's own shape: no bands
-      {{1080, 2340}, {0, 0}, {1080, 2340}},   // a taller phone still fills
-      {{900, 600}, {281, 0}, {338, 600}},     // wider: bands at the sides
+      {{540, 960}, {0, 0}, {540, 960}},      // the phone's own shape: no bands
+      {{1080, 2340}, {0, 0}, {1080, 2340}},  // a taller phone still fills
+      {{900, 600}, {281, 0}, {338, 600}},    // wider: bands at the sides
       {{1920, 1080}, {656, 0}, {608, 1080}},
-      {{800, 800}, {175, 0}, {450, 800}},     // square
-      {{600, 960}, {30, 0}, {540, 960}},      // a little wider than the phone
-      {{300, 1000}, {0, 150}, {300, 700}},    // narrower than any phone: bands above and below
-      {{0, 0}, {0, 0}, {1, 1}},               // a window of no size yet
+      {{800, 800}, {175, 0}, {450, 800}},   // square
+      {{600, 960}, {30, 0}, {540, 960}},    // a little wider than the phone
+      {{300, 1000}, {0, 150}, {300, 700}},  // narrower than any phone: bands above and below
+      {{0, 0}, {0, 0}, {1, 1}},             // a window of no size yet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.drawable.x) + "x" + std::to_string(c.drawable.y));
@@ -44,8 +44,8 @@ TEST(PortraitFrame, AClickIsMappedToThePicturePixelUnderIt) {
       {{900, 600}, {900, 600}, {890, 300}, std::nullopt},               // on the right band
       {{900, 600}, {900, 600}, {100, 300}, glm::vec2(0, 300), true},    // dragged off: the edge
       {{900, 600}, {900, 600}, {890, 300}, glm::vec2(337.5f, 300), true},
-      {{900, 600}, {1800, 1200}, {450, 300}, glm::vec2(338, 600)},      // high density, 2x
-      {{300, 1000}, {300, 1000}, {150, 100}, std::nullopt},             // on the top band
+      {{900, 600}, {1800, 1200}, {450, 300}, glm::vec2(338, 600)},  // high density, 2x
+      {{300, 1000}, {300, 1000}, {150, 100}, std::nullopt},         // on the top band
       {{300, 1000}, {300, 1000}, {150, 200}, glm::vec2(150, 650)},
   };
   for (const Case& c : cases) {

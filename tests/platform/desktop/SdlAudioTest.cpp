@@ -94,7 +94,8 @@ class SdlSound : public ::testing::Test {
 
   host::AudioSource& Speaker(const std::vector<float>& mono, int rate) {
     host::AudioSource* source = nullptr;
-    engine->Build([&] { source = &engine->CreateObject("Speaker").AddComponent<host::AudioSource>(); });
+    engine->Build(
+        [&] { source = &engine->CreateObject("Speaker").AddComponent<host::AudioSource>(); });
     auto clip = host::AudioClip::Create("tone", static_cast<int>(mono.size()), 1, rate);
     clip->SetData(mono, 0);
     source->SetClip(clip);

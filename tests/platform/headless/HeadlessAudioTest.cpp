@@ -13,7 +13,8 @@ namespace {
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(ScriptedMicrophone, SoundFilesAreReadForWhatTheyHoldAndRefusedForWhatTheyCannotBe) {

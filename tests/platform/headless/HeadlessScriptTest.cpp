@@ -66,8 +66,7 @@ TEST(HeadlessScript, StepsDriveFramesFingersAndKeys) {
       "log checkpoint\n");
   EXPECT_EQ(failures, 0);
   EXPECT_EQ(app.engine.Clock().FrameCount(), 34u);
-  EXPECT_EQ(watcher.seen,
-            (std::vector<std::string>{"down 100,100", "up 100,100", "back", "w"}));
+  EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 100,100", "up 100,100", "back", "w"}));
   EXPECT_TRUE(app.engine.Console().Contains("checkpoint"));
 }
 
@@ -317,7 +316,8 @@ class LeavesAfterTwoSeconds : public host::Component {
  public:
   void Start() override { start_ = GetEngine().Clock().UnscaledTimeDouble(); }
   void Update() override {
-    if (GetEngine().Clock().UnscaledTimeDouble() - start_ >= 2.0) GetEngine().Scenes().LoadScene("Second");
+    if (GetEngine().Clock().UnscaledTimeDouble() - start_ >= 2.0)
+      GetEngine().Scenes().LoadScene("Second");
   }
 
  private:
@@ -451,13 +451,14 @@ TEST_F(ScriptScene, PressAgreesWithTheRouterAboutWhatAMaskHides) {
 }
 
 TEST_F(ScriptScene, ExpectWaitsForASceneAndReadsTheLogSinceTheLastExpect) {
-  app.engine.Scenes().Register(
-      "Slow", [](host::Engine& e) { e.CreateObject("Slow").AddComponent<LeavesAfterTwoSeconds>(); });
+  app.engine.Scenes().Register("Slow", [](host::Engine& e) {
+    e.CreateObject("Slow").AddComponent<LeavesAfterTwoSeconds>();
+  });
   app.engine.Scenes().LoadScene("Slow");
   EXPECT_EQ(Run("fps 10\n"
                 "expect scene Slow\n"
                 "log first marker\n"
-                "expect scene Second\n"  // about 2 s later
+                "expect scene Second\n"        // about 2 s later
                 "expect log first marker\n"),  // written before the last expect: not seen
             1);
   EXPECT_TRUE(app.engine.Console().ContainsError("no log line since the last expect contains"));

@@ -13,7 +13,8 @@ namespace {
 /// A target that runs a headless engine but keeps its own fingers, keys and screen height.
 class OtherTarget : public platform::headless::ScriptTarget {
  public:
-  explicit OtherTarget(platform::headless::HeadlessApp& app) : ScriptTarget(app.engine), app_(app) {}
+  explicit OtherTarget(platform::headless::HeadlessApp& app)
+      : ScriptTarget(app.engine), app_(app) {}
   void Step(double seconds) override {
     frames.push_back(seconds);
     app_.Step(seconds);

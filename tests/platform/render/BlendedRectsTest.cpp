@@ -25,10 +25,12 @@ host::DrawList Shades() {
     stripe.color = {i / 11.0f, 1.0f - i / 11.0f, (i % 3) / 2.0f, 0.3f + i / 20.0f};
     list.items.push_back(stripe);
   }
-  const glm::vec4 colours[] = {{0.23f, 0.14f, 0.22f, 0.55f}, {1.0f, 0.97f, 0.92f, 0.07f},
-                               {0.85f, 0.31f, 0.48f, 0.93f}, {0.0f, 0.0f, 0.0f, 1.0f}};
-  const glm::vec4 boxes[] = {{-40, -40, 400, 400}, {33.4f, 51.6f, 120.2f, 80.7f},
-                             {200, 250, 200, 200}, {10, 10, 5, 5}};
+  const glm::vec4 colours[] = {{0.23f, 0.14f, 0.22f, 0.55f},
+                               {1.0f, 0.97f, 0.92f, 0.07f},
+                               {0.85f, 0.31f, 0.48f, 0.93f},
+                               {0.0f, 0.0f, 0.0f, 1.0f}};
+  const glm::vec4 boxes[] = {
+      {-40, -40, 400, 400}, {33.4f, 51.6f, 120.2f, 80.7f}, {200, 250, 200, 200}, {10, 10, 5, 5}};
   for (int i = 0; i < 4; ++i) {
     host::DrawItem shade;
     shade.kind = host::DrawItem::Kind::Rect;

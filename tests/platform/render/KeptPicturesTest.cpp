@@ -21,8 +21,9 @@ std::shared_ptr<host::Texture> Soft(int w, int h) {
   auto t = host::Texture::Create(w, h, host::PixelFormat::RGBA8);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      t->Set(x, y, {static_cast<std::uint8_t>(255 * y / h), 180, static_cast<std::uint8_t>(60 + x),
-                    static_cast<std::uint8_t>(255 - 200 * x / w)});
+      t->Set(x, y,
+             {static_cast<std::uint8_t>(255 * y / h), 180, static_cast<std::uint8_t>(60 + x),
+              static_cast<std::uint8_t>(255 - 200 * x / w)});
     }
   }
   return t;
@@ -95,14 +96,23 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
     std::size_t keptFromSecondFrame;  // of the mesh (unless its tint changes) and two sprites
   };
   const Case cases[] = {
-      {"the same frames", [&](int) { return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 0.9f}); },
+      {"the same frames",
+       [&](int) {
+         return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 0.9f});
+       },
        3},
       // A tint that changes every frame is drawn directly each time; one that changes once is
       // kept again from the frame after.
       {"a fading tint",
-       [&](int f) { return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 1.0f - 0.1f * f}); }, 2},
+       [&](int f) {
+         return Stage(picture, 23.0f, {0.6f, 0.5f, 0.9f, 1.0f - 0.1f * f});
+       },
+       2},
       {"a turn that moves once",
-       [&](int f) { return Stage(picture, f < 2 ? 23.0f : 40.0f, {1, 1, 1, 1}); }, 3},
+       [&](int f) {
+         return Stage(picture, f < 2 ? 23.0f : 40.0f, {1, 1, 1, 1});
+       },
+       3},
       // From a sheet whose other pictures are dark, reaching off the left edge at uneven
       // corners: the picture must cover exactly the mesh's pixels, or the sheet's dark
       // neighbours show as dots along its edges.

@@ -18,9 +18,10 @@ std::shared_ptr<host::Texture> Picture(host::PixelFormat format) {
   auto t = host::Texture::Create(301, 157, format);
   for (int y = 0; y < t->Height(); ++y) {
     for (int x = 0; x < t->Width(); ++x) {
-      t->Set(x, y, {static_cast<std::uint8_t>(x * 7 % 256), static_cast<std::uint8_t>(y * 3),
-                    static_cast<std::uint8_t>((x ^ y) & 255),
-                    static_cast<std::uint8_t>(x < 40 ? x * 6 : 255 - (y % 50))});
+      t->Set(x, y,
+             {static_cast<std::uint8_t>(x * 7 % 256), static_cast<std::uint8_t>(y * 3),
+              static_cast<std::uint8_t>((x ^ y) & 255),
+              static_cast<std::uint8_t>(x < 40 ? x * 6 : 255 - (y % 50))});
     }
   }
   return t;
@@ -45,8 +46,8 @@ host::DrawList Scene(const std::shared_ptr<const host::Texture>& picture, float 
 TEST(ScaledCopies, ACopyMadeAheadDrawsExactlyAsTheRenderersOwnResampling) {
   for (host::PixelFormat format : {host::PixelFormat::RGBA8, host::PixelFormat::RGB8}) {
     for (float scale : {0.5f, 0.375f, 0.667f, 1.5f}) {
-      SCOPED_TRACE(testing::Message() << "scale " << scale << ", channels "
-                                      << host::BytesPerPixel(format));
+      SCOPED_TRACE(testing::Message()
+                   << "scale " << scale << ", channels " << host::BytesPerPixel(format));
       auto plain = Picture(format);
       auto ahead = Picture(format);
       auto copy = host::ScaledCopy(*ahead, scale);
@@ -82,18 +83,21 @@ TEST(ScaledCopies, TheCopyHandedOverIsWhatIsDrawnUntilThePictureChanges) {
 
   auto screen = SdlRenderer::CreateSoftware({200, 120});
   screen->DrawScreen(Scene(picture, 0.5f));
-  EXPECT_EQ(screen->ReadScreen(host::PixelFormat::RGBA8)->At(60, 50), (glm::u8vec4{0, 0, 255, 255}));
+  EXPECT_EQ(screen->ReadScreen(host::PixelFormat::RGBA8)->At(60, 50),
+            (glm::u8vec4{0, 0, 255, 255}));
   // Pixels changed: the copy showed the old ones, so it goes and the picture is resampled.
   picture->MarkChanged();
   EXPECT_FALSE(picture->ScaledCopy(0.5f));
   screen->DrawScreen(Scene(picture, 0.5f));
-  EXPECT_NE(screen->ReadScreen(host::PixelFormat::RGBA8)->At(60, 50), (glm::u8vec4{0, 0, 255, 255}));
+  EXPECT_NE(screen->ReadScreen(host::PixelFormat::RGBA8)->At(60, 50),
+            (glm::u8vec4{0, 0, 255, 255}));
 }
 
 TEST(ScaledCopies, UploadsAreBoundedByBytesTheLeastRecentlyDrawnGoingFirst) {
   auto screen = SdlRenderer::CreateSoftware({480, 260});
   auto a = Picture(host::PixelFormat::RGBA8), b = Picture(host::PixelFormat::RGBA8);
-  const std::size_t one = static_cast<std::size_t>(a->ScaledSize(0.5f).x) * a->ScaledSize(0.5f).y * 4;
+  const std::size_t one =
+      static_cast<std::size_t>(a->ScaledSize(0.5f).x) * a->ScaledSize(0.5f).y * 4;
   screen->SetUploadBudget(one + one / 2);  // room for one upload, not two
   screen->DrawScreen(Scene(a, 0.5f));
   EXPECT_EQ(screen->UploadedBytes(), one);

@@ -175,7 +175,8 @@ TEST(Texts, AScrolledLineShowsThePartUnderTheScreen) {
       // Each column is matched within two pixels either way (a cut loses the pair kerning).
       long best = std::abs(drawn[x] / 3 - expected[x]);
       for (int d = -2; d <= 2; ++d) {
-        if (x + d >= 0 && x + d < screen.x) best = std::min<long>(best, std::abs(drawn[x] / 3 - expected[x + d]));
+        if (x + d >= 0 && x + d < screen.x)
+          best = std::min<long>(best, std::abs(drawn[x] / 3 - expected[x + d]));
       }
       apart += best;
     }

@@ -28,8 +28,8 @@ struct GuardedBlocks {
   void* Allocate(std::size_t n) {
     if (n < kLarge) return std::malloc(n);
     const std::size_t pages = (n + kPage - 1) / kPage + 2;
-    void* where = mmap(nullptr, pages * kPage, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* where =
+        mmap(nullptr, pages * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (where == MAP_FAILED) return nullptr;
     char* base = static_cast<char*>(where);
     mprotect(base, kPage, PROT_NONE);
@@ -67,25 +67,25 @@ GuardedBlocks& Blocks() {
 
 void GuardSdlAllocations() {
   static const bool installed = [] {
-    SDL_SetMemoryFunctions(
-        [](std::size_t n) { return Blocks().Allocate(n); },
-        [](std::size_t count, std::size_t size) {
-          void* p = Blocks().Allocate(count * size);
-          if (p) std::memset(p, 0, count * size);
-          return p;
-        },
-        [](void* p, std::size_t n) -> void* {
-          if (!p) return Blocks().Allocate(n);
-          const std::size_t had = Blocks().MappedSize(p);
-          if (had == 0 && n < GuardedBlocks::kLarge) return std::realloc(p, n);
-          void* q = Blocks().Allocate(n);
-          if (!q) return nullptr;
-          // A malloc block's size is unknown here: it was under kLarge, and so is what is copied.
-          std::memcpy(q, p, std::min(had ? had : GuardedBlocks::kLarge - 1, n));
-          Blocks().Free(p);
-          return q;
-        },
-        [](void* p) { Blocks().Free(p); });
+    SDL_SetMemoryFunctions([](std::size_t n) { return Blocks().Allocate(n); },
+                           [](std::size_t count, std::size_t size) {
+                             void* p = Blocks().Allocate(count * size);
+                             if (p) std::memset(p, 0, count * size);
+                             return p;
+                           },
+                           [](void* p, std::size_t n) -> void* {
+                             if (!p) return Blocks().Allocate(n);
+                             const std::size_t had = Blocks().MappedSize(p);
+                             if (had == 0 && n < GuardedBlocks::kLarge) return std::realloc(p, n);
+                             void* q = Blocks().Allocate(n);
+                             if (!q) return nullptr;
+                             // A malloc block's size is unknown here: it was under kLarge, and so
+                             // is what is copied.
+                             std::memcpy(q, p, std::min(had ? had : GuardedBlocks::kLarge - 1, n));
+                             Blocks().Free(p);
+                             return q;
+                           },
+                           [](void* p) { Blocks().Free(p); });
     return true;
   }();
   (void)installed;
@@ -155,12 +155,13 @@ TEST_F(Triangles, APictureStretchedFarBeyondTheScreenShowsTheSamePartOfItWhereve
   auto stripes = host::Texture::Create(600, 400, host::PixelFormat::RGBA8);
   for (int y = 0; y < 400; ++y)
     for (int x = 0; x < 600; ++x)
-      stripes->Set(x, y, {static_cast<std::uint8_t>(40 * (x / 100)),
-                          static_cast<std::uint8_t>(60 * (y / 100)), 7, 255});
+      stripes->Set(x, y,
+                   {static_cast<std::uint8_t>(40 * (x / 100)),
+                    static_cast<std::uint8_t>(60 * (y / 100)), 7, 255});
   const glm::vec4 white(1.0f);
   const host::DrawVertex a{{-1080.0f, -960.0f}, {0.0f, 0.0f}, white},
-      b{{2160.0f, -960.0f}, {600.0f, 0.0f}, white},
-      c{{2160.0f, 2880.0f}, {600.0f, 400.0f}, white}, d{{-1080.0f, 2880.0f}, {0.0f, 400.0f}, white};
+      b{{2160.0f, -960.0f}, {600.0f, 0.0f}, white}, c{{2160.0f, 2880.0f}, {600.0f, 400.0f}, white},
+      d{{-1080.0f, 2880.0f}, {0.0f, 400.0f}, white};
   Show(Mesh(stripes, {a, b, c, a, c, d}, white));
   struct Case {
     int x, y;
@@ -180,9 +181,11 @@ TEST_F(Triangles, TrianglesWhollyOffTheScreenOrNotANumberDrawNothing) {
   const float nan = std::nanf("");
   const glm::vec4 one(1.0f);
   Show(Mesh(white,
-            {{{-5000.0f, 10.0f}, {0, 0}, one}, {{-4000.0f, 10.0f}, {8, 0}, one},
+            {{{-5000.0f, 10.0f}, {0, 0}, one},
+             {{-4000.0f, 10.0f}, {8, 0}, one},
              {{-4500.0f, 900.0f}, {8, 8}, one},
-             {{100.0f, 100.0f}, {0, 0}, one}, {{nan, 100.0f}, {8, 0}, one},
+             {{100.0f, 100.0f}, {0, 0}, one},
+             {{nan, 100.0f}, {8, 0}, one},
              {{100.0f, 400.0f}, {8, 8}, one}},
             one));
   EXPECT_EQ(At(101, 200), glm::u8vec4(0, 0, 0, 255));

@@ -38,28 +38,28 @@ TEST(SdlRendererMemory, APictureWithoutMemoryForItsCopyIsLoggedAndTheFrameGoesOn
   if (kAddressSanitizer) GTEST_SKIP() << "needs a limit on the address space";
   const pid_t child = ::fork();
   if (child == 0) try {
-    host::Console console;
-    host::Console::SetCurrent(&console);
-    auto renderer = platform::render::SdlRenderer::CreateSoftware({64, 64});
-    // 6000 × 6000 RGB: 108 MB here, and its copy for the renderer would need 144 MB more.
-    auto picture = host::Texture::Create(6000, 6000, host::PixelFormat::RGB8);
-    if (!renderer || !picture) ::_exit(3);
-    const rlimit limit{AddressSpace() + (64u << 20), RLIM_INFINITY};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(4);
-    host::DrawList list;
-    list.Clear({0.0f, 0.0f, 0.0f, 1.0f});
-    host::DrawItem sprite;
-    sprite.kind = host::DrawItem::Kind::Sprite;
-    sprite.texture = picture;
-    sprite.src = {0, 0, 6000, 6000};
-    sprite.dst = {0, 0, 64, 64};
-    list.items.push_back(sprite);
-    renderer->DrawScreen(list);
-    renderer->DrawScreen(list);
-    ::_exit(console.ContainsError("Texture upload failed: no") ? 0 : 5);
-  } catch (...) {
-    ::_exit(6);  // what escaped the renderer
-  }
+      host::Console console;
+      host::Console::SetCurrent(&console);
+      auto renderer = platform::render::SdlRenderer::CreateSoftware({64, 64});
+      // 6000 × 6000 RGB: 108 MB here, and its copy for the renderer would need 144 MB more.
+      auto picture = host::Texture::Create(6000, 6000, host::PixelFormat::RGB8);
+      if (!renderer || !picture) ::_exit(3);
+      const rlimit limit{AddressSpace() + (64u << 20), RLIM_INFINITY};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(4);
+      host::DrawList list;
+      list.Clear({0.0f, 0.0f, 0.0f, 1.0f});
+      host::DrawItem sprite;
+      sprite.kind = host::DrawItem::Kind::Sprite;
+      sprite.texture = picture;
+      sprite.src = {0, 0, 6000, 6000};
+      sprite.dst = {0, 0, 64, 64};
+      list.items.push_back(sprite);
+      renderer->DrawScreen(list);
+      renderer->DrawScreen(list);
+      ::_exit(console.ContainsError("Texture upload failed: no") ? 0 : 5);
+    } catch (...) {
+      ::_exit(6);  // what escaped the renderer
+    }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);

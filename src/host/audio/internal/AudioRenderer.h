@@ -113,7 +113,7 @@ class AudioRenderer {
   struct Voice {
     const AudioClip* clip = nullptr;
     AudioGroupCore* group = nullptr;
-    double position = 0.0;  // clip frames
+    double position = 0.0;         // clip frames
     std::uint64_t startFrame = 0;  // output frame of the first sample; past: at once
     float volume = 1.0f;
     bool loop = false;

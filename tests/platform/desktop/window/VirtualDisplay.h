@@ -27,8 +27,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/io/Files.h"
 #include "host/image/Texture.h"
+#include "host/io/Files.h"
 
 extern char** environ;
 
@@ -70,8 +70,8 @@ class VirtualDisplay {
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> args = {"Xvfb",  "-displayfd", "3",       "-auth", auth_.string(),
-                                     "-nolisten", "tcp",    "-screen", "0",     screen,
+    std::vector<std::string> args = {"Xvfb",      "-displayfd", "3",       "-auth", auth_.string(),
+                                     "-nolisten", "tcp",        "-screen", "0",     screen,
                                      "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

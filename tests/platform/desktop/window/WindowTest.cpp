@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr glm::ivec2 kPhone{540, 960};  // the window's default size
-constexpr int kMicRate = 44100;  // the voice loop's rate: the capture device is opened at it
+constexpr int kMicRate = 44100;         // the voice loop's rate: the capture device is opened at it
 
 /// Where Mochi is on a screen of the picture's size and what the home scene looks like there,
 /// from the same scene drawn headless.
@@ -52,8 +52,8 @@ class ReferenceScene : public mochi::test::TalkingFixture {
     auto pixel = [&](const host::Ref<host::BoxCollider>& box, float v) {
       const host::BoxCollider& b = *box.Get();
       const glm::vec4 local(b.center.x, b.center.y + v * b.size.y, 0.0f, 1.0f);
-      const glm::vec3 s =
-          host::Camera::Main(app.engine)->WorldToScreenPoint(glm::vec3(b.Object().WorldMatrix() * local));
+      const glm::vec3 s = host::Camera::Main(app.engine)
+                              ->WorldToScreenPoint(glm::vec3(b.Object().WorldMatrix() * local));
       return glm::ivec2(static_cast<int>(std::lround(s.x)),
                         size.y - static_cast<int>(std::lround(s.y)));
     };
@@ -94,7 +94,8 @@ class DesktopWindow : public ::testing::Test {
   void SetUp() override {
     display = std::make_unique<VirtualDisplay>(folder);
     if (display->Missing()) FAIL() << display->Error();
-    if (!display->Ok()) GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
+    if (!display->Ok())
+      GTEST_SKIP() << "No virtual display, window tests skipped: " << display->Error();
   }
 
   void TearDown() override {
@@ -123,7 +124,8 @@ class DesktopWindow : public ::testing::Test {
     env.push_back("XDG_DATA_HOME=" + (folder / "share").string());
     // Straight into the home scene: these tests talk to and tap Mochi; the start-up questions
     // have tests of their own.
-    std::vector<std::string> args = {"--data", (folder / "data").string(), "--scene", "TalkingScene"};
+    std::vector<std::string> args = {"--data", (folder / "data").string(), "--scene",
+                                     "TalkingScene"};
     if (window != kPhone) {
       args.push_back("--size");
       args.push_back(std::to_string(window.x) + "x" + std::to_string(window.y));
@@ -137,7 +139,9 @@ class DesktopWindow : public ::testing::Test {
   }
 
   /// Where the picture is in the window.
-  platform::render::PortraitFrame Frame() const { return platform::render::FitPortrait(windowSize); }
+  platform::render::PortraitFrame Frame() const {
+    return platform::render::FitPortrait(windowSize);
+  }
 
   /// Left channel of what the speakers played so far, and its rate.
   std::vector<float> Speakers(int& rate) {
@@ -177,7 +181,8 @@ class DesktopWindow : public ::testing::Test {
         auto compare = [&](glm::ivec2 p, const char* what) {
           const glm::ivec2 at = frame.origin + p;
           if (Distance(shot->At(at.x, at.y), ref.screen->At(p.x, p.y)) > 60)
-            last += std::string(" ") + what + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
+            last += std::string(" ") + what + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y);
         };
         compare(ref.head, "Mochi's head");
         compare(ref.belly, "Mochi's belly");
@@ -186,8 +191,10 @@ class DesktopWindow : public ::testing::Test {
         const glm::u8vec4 wall(0xDD, 0xF3, 0xEE, 255);
         const glm::u8vec4 band(wall.r * 0.88, wall.g * 0.88, wall.b * 0.88, 255);
         std::vector<glm::ivec2> bands;
-        if (frame.origin.x > 0) bands = {{frame.origin.x / 2, 36 * 3}, {windowSize.x - frame.origin.x / 2, 36 * 3}};
-        if (frame.origin.y > 0) bands = {{windowSize.x / 2, 0}, {windowSize.x / 2, windowSize.y - 1}};
+        if (frame.origin.x > 0)
+          bands = {{frame.origin.x / 2, 36 * 3}, {windowSize.x - frame.origin.x / 2, 36 * 3}};
+        if (frame.origin.y > 0)
+          bands = {{windowSize.x / 2, 0}, {windowSize.x / 2, windowSize.y - 1}};
         for (glm::ivec2 p : bands) {
           if (Distance(shot->At(p.x, p.y), band) > 15)
             last += " band at " + std::to_string(p.x) + "," + std::to_string(p.y);
@@ -324,7 +331,8 @@ TEST_F(DesktopWindow, AWideWindowShowsTheWholePictureAndMapsAClickOnMochisHeadTh
 }
 
 TEST_F(DesktopWindow, EveryShapeOfWindowShowsTheWholePictureCentred) {
-  for (const glm::ivec2 window : {glm::ivec2(1920, 1080), glm::ivec2(800, 800), glm::ivec2(300, 1000)}) {
+  for (const glm::ivec2 window :
+       {glm::ivec2(1920, 1080), glm::ivec2(800, 800), glm::ivec2(300, 1000)}) {
     const std::string name = std::to_string(window.x) + "x" + std::to_string(window.y);
     SCOPED_TRACE(name);
     // A fresh display for each (so no closing window of the last app is found), large enough

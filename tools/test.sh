@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, checks the include layers (tools/check-layers.py),
+# The whole test suite: installs what is missing, checks the include layers (tools/check-layers.py)
+# and the formatting (tools/format.sh --check),
 # builds the debug and sanitizer builds, runs every test of both, builds the release app as the
 # run command does in an empty build folder and listens to it (tools/check-app-build.py), and
 # builds the benchmarks (what the figures use) so that they keep building, then the web bundle
@@ -10,6 +11,7 @@ source tools/build-app.sh
 tools/install-deps.sh
 tools/check-layers.py
 tools/check-layers.py --self-test
+tools/format.sh --check
 jobs=$(nproc)
 for preset in debug sanitize; do
   cmake --preset "$preset" >/dev/null

@@ -12,13 +12,16 @@
 // Stops the page's request of a fetch in flight, its handlers first: Emscripten 3.1.6's
 // emscripten_fetch_close frees the fetch but lets the request run on, and its handlers would then
 // write into the freed memory.
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(void, mochi_web_abort_fetch, (unsigned id), {
-  if (typeof Fetch == = "undefined" || !Fetch.xhrs) return;
+  if (typeof Fetch === "undefined" || !Fetch.xhrs) return;
   var xhr = Fetch.xhrs[id - 1];
   if (!xhr) return;
   xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
   xhr.abort();
 });
+// clang-format on
 
 namespace platform::web {
 

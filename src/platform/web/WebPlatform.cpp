@@ -17,51 +17,64 @@
 
 // The data folder: IDBFS mounted at `path` and filled from IndexedDB; the page calls back
 // mochi_web_loaded when it is.
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(void, mochi_web_mount, (const char* path), {
   var folder = UTF8ToString(path);
-  try {
-    FS.mkdir(folder);
-  } catch (e) { /* it exists */
-  }
+  try { FS.mkdir(folder); } catch (e) { /* it exists */ }
   FS.mount(IDBFS, {}, folder);
-  FS.syncfs(
-      true, function(err) {
-        if (err) console.error('mochi: the data folder could not be loaded: ' + err);
-        Module['_mochi_web_loaded'](err ? 0 : 1);
-      });
+  FS.syncfs(true, function(err) {
+    if (err) console.error('mochi: the data folder could not be loaded: ' + err);
+    Module['_mochi_web_loaded'](err ? 0 : 1);
+  });
+  // clang-format on
 });
 
 // Copies the data folder to IndexedDB; mochi_web_synced when it is done.
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(void, mochi_web_sync, (), {
-  FS.syncfs(
-      false, function(err) {
-        if (err) console.error('mochi: the data folder could not be saved: ' + err);
-        Module['_mochi_web_synced'](err ? 0 : 1);
-      });
+  FS.syncfs(false, function(err) {
+    if (err) console.error('mochi: the data folder could not be saved: ' + err);
+    Module['_mochi_web_synced'](err ? 0 : 1);
+  });
+  // clang-format on
 });
 
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(void, mochi_web_language, (char* out, int size), {
   var lang = (navigator.languages && navigator.languages[0]) || navigator.language || "";
   stringToUTF8(lang, out, size);
 });
+// clang-format on
 
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(int, mochi_web_open, (const char* url), {
   var w = window.open(UTF8ToString(url), '_blank');
   if (!w) return 0;
-  try {
-    w.opener = null;
-  } catch (e) { /* another origin */
-  }
+  try { w.opener = null; } catch (e) { /* another origin */ }
   return 1;
 });
+// clang-format on
 
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(void, mochi_web_leave, (), {
   if (Module['mochiLeave']) Module['mochiLeave']();
 });
+// clang-format on
 
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(int, mochi_web_inner_width, (), { return window.innerWidth | 0; });
+// clang-format on
 extern "C" void mochi_web_keep_sdl_audio();  // shell/mochi-library.js
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(int, mochi_web_inner_height, (), { return window.innerHeight | 0; });
+// clang-format on
 
 namespace platform::web {
 
@@ -369,9 +382,9 @@ void WebPlatform::OnDataLoaded(bool ok) {
   if (!ok) host::LogError("The saved data could not be loaded: the app starts afresh");
   if (start_) start_(*engine_);
   lastFrame_ = emscripten_get_now();
-  EM_ASM({
-    if (Module['mochiStarted']) Module['mochiStarted']();
-  });
+  // clang-format off
+  EM_ASM({ if (Module['mochiStarted']) Module['mochiStarted'](); });
+  // clang-format on
 }
 
 void WebPlatform::Frame(double seconds) {

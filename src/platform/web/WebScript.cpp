@@ -20,9 +20,12 @@
 #include "platform/web/WebPlatform.h"
 
 // The speakers as the page's audio recorded them, written as a WAV file at `path`.
+// JavaScript, as the page reads it:
+// clang-format off
 EM_JS(int, mochi_web_write_speakers, (const char* path), {
   return Module['mochiWriteSpeakers'] ? Module['mochiWriteSpeakers'](UTF8ToString(path)) : 0;
 });
+// clang-format on
 
 namespace platform::web {
 

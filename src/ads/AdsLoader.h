@@ -18,7 +18,7 @@
 #include <string>
 
 #include "ads/AdsSdk.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -2,7 +2,7 @@
 // Plugs the advertising loader into core's banner seam (core/geometry/AdsBanner.h), so the
 // screen resize, the scene curtain and the banner-aware controllers reach the loader's banner.
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "analytics/AnalyticsSdk.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

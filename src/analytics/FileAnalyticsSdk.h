@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analytics/AnalyticsSdk.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

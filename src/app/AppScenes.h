@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 /// Registers the builders of all the app's scenes, in the order of the scene list
 /// (src/app/CMakeLists.txt; the build makes this function from it).

@@ -3,7 +3,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -14,7 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "character/MochiRig.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/world/ParticleSystem.h"
 
 namespace mochi {

@@ -24,7 +24,7 @@
 #include "core/RemoteModels.h"
 #include "host/audio/AudioDecoder.h"
 #include "host/core/Task.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -20,7 +20,7 @@
 #include "core/Evento.h"
 #include "host/core/Ref.h"
 #include "host/core/Value.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

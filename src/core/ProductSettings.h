@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

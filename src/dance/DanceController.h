@@ -24,7 +24,7 @@
 #include "core/RemoteModels.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

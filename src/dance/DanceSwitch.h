@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

@@ -15,7 +15,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Handlers.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -6,7 +6,7 @@
 // sliders with their values, and the on-screen log under them), closed at start. The switches and
 // the counter show in development builds only (DebugController); the tuning switch goes with them.
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

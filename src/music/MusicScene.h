@@ -5,7 +5,7 @@
 // (the piano), the four players (two for touched keys, two for song notes), the controller and
 // the curtain over it all.
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

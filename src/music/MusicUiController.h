@@ -24,7 +24,7 @@
 
 #include "core/geometry/BannerManager.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "music/MusicSongs.h"
 #include "music/PianoKey.h"
 

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -23,7 +23,7 @@
 #include "core/geometry/BannerManager.h"
 #include "host/audio/AudioClip.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
 #include "host/os/OsDevice.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi::ImageProcessing {
 

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

@@ -2,7 +2,7 @@
 // The photos folder's scenes: the photo booth "Mochi_Photo" and the postcard room
 // "Mochi_Postcards", both opened from the home scene's game selector.
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -8,7 +8,7 @@
 
 #include "core/geometry/BannerManager.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 #include "photo/ImagePager.h"
 

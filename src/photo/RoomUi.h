@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi::RoomUi {
 

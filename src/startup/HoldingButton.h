@@ -8,7 +8,7 @@
 #include "host/core/Component.h"
 #include "host/core/Listeners.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/ui/PointerHandler.h"
 
 namespace mochi {

@@ -21,7 +21,7 @@
 #include "host/core/Listeners.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "startup/LoadingWindow.h"
 
 namespace mochi {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

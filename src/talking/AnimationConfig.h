@@ -15,7 +15,7 @@
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
 #include "host/core/Task.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi::ReactionSounds {
 

@@ -5,7 +5,7 @@
 // reactions. BuildTalkingScene calls one builder per part; later parts of the home scene
 // (controller, UI) come as builders of their own.
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

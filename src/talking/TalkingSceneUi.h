@@ -4,7 +4,7 @@
 // everything; the home controller that links them.
 
 #include "core/SceneNames.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

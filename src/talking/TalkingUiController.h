@@ -17,7 +17,7 @@
 #include "core/geometry/BannerManager.h"
 #include "host/core/Engine.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

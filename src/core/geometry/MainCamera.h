@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -9,7 +9,7 @@
 // Every ratio is computed first (single precision) and then multiplied by the distance. Rounding
 // to an integer is to the nearest value, halves to even.
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

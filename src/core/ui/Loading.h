@@ -3,7 +3,7 @@
 // Stop() leaves the fill where it is.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -4,7 +4,7 @@
 // the accelerometer every frame. Off until Play(); Play() during a message restarts it from 0.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

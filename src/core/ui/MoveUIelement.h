@@ -10,7 +10,7 @@
 
 #include "core/Evento.h"
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

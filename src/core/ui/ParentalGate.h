@@ -30,7 +30,7 @@
 #include "core/LanguageTexts.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

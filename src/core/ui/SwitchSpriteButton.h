@@ -3,7 +3,7 @@
 // (PLAY_JUKEBOX_SONG) puts it back on the first.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/drop/Spawneable.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

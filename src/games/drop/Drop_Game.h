@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/geometry/BannerManager.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

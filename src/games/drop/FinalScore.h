@@ -3,7 +3,7 @@
 // best score ("AMAZING") or a good game ("GREAT_JOB"), with try again and exit.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -3,7 +3,7 @@
 // (back to the start menu). The third lost life ends the game: DEAD with the points.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

@@ -17,7 +17,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -3,7 +3,7 @@
 // play, the start button and the exit button.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

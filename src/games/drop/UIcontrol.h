@@ -4,7 +4,7 @@
 // best score at the end of a game, and the room kept free for the banner at the bottom.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

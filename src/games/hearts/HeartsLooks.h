@@ -6,7 +6,7 @@
 //   Hearts_SpeakerLook  the loudspeaker's cone: at rest while off, pumping to the beat while on
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

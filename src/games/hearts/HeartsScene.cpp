@@ -8,7 +8,7 @@
 #include "character/MochiCharacter.h"
 #include "core/ProductSettings.h"
 #include "core/SceneNames.h"
-#include "core/geometry/PerspectiveWidthFit.h"
+#include "core/geometry/FrustumWidthFit.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "games/common/GameRandom.h"
 #include "games/hearts/HeartsLooks.h"
@@ -180,7 +180,7 @@ host::Camera& BuildCamera(host::Engine& engine) {
   camera.orthographic = false;
   camera.fieldOfView = 60.0f;
   // The three lanes keep their width on 20:9 phones.
-  o.AddComponent<PerspectiveWidthFit>().referenceFieldOfView = camera.fieldOfView;
+  o.AddComponent<FrustumWidthFit>().referenceFieldOfView = camera.fieldOfView;
   camera.nearClip = 0.3f;
   camera.farClip = 100.0f;
   camera.backgroundColor = {0x2E / 255.0f, 0x1C / 255.0f, 0x3A / 255.0f, 1.0f};

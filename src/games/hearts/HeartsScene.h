@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

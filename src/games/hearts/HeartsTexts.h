@@ -2,7 +2,7 @@
 // The three stored best scores of the hearts game into the labels of its menu and final panel.
 
 #include "host/core/Ref.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -3,7 +3,7 @@
 // seconds after the song starts, and rests outside a game.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -23,7 +23,7 @@
 #include <cstdint>
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

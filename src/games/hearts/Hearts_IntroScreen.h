@@ -3,7 +3,7 @@
 // LEVEL 1, 2 or 3), the three stored best scores with their captions, and the exit button.
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/core/Component.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 #include "host/image/Sprite.h"
 
 namespace mochi {

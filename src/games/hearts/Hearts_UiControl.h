@@ -5,7 +5,7 @@
 // banner and the strip the system keeps, so the plates stay above them.
 
 #include "core/geometry/BannerManager.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

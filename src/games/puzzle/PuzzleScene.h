@@ -7,7 +7,7 @@
 #include <span>
 
 #include "core/SceneNames.h"
-#include "host/fwd.h"
+#include "host/core/fwd.h"
 
 namespace mochi {
 

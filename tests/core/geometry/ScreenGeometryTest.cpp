@@ -11,7 +11,7 @@
 #include "core/geometry/AdsBanner.h"
 #include "core/geometry/BannerManager.h"
 #include "core/geometry/CanvasWidthFit.h"
-#include "core/geometry/PerspectiveWidthFit.h"
+#include "core/geometry/FrustumWidthFit.h"
 #include "core/geometry/TalkingUtils.h"
 #include "core/geometry/UIScreenResizer.h"
 #include "host/ui/Canvas.h"
@@ -283,7 +283,7 @@ TEST(ScreenShapes, CanvasesAndPerspectiveViewsKeepTheReferenceWidthOnTallScreens
       cam.tag = "MainCamera";
       view = &cam.AddComponent<host::Camera>();
       view->orthographic = false;
-      cam.AddComponent<mochi::PerspectiveWidthFit>().referenceFieldOfView = 60.0f;
+      cam.AddComponent<mochi::FrustumWidthFit>().referenceFieldOfView = 60.0f;
       host::GameObject& root = host::CreateCanvas(fresh.engine, "Canvas");
       root.AddComponent<mochi::CanvasWidthFit>();
       ui = root.GetComponent<host::Canvas>();

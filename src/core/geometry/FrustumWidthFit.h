@@ -9,7 +9,7 @@
 
 namespace mochi {
 
-class PerspectiveWidthFit : public host::Component {
+class FrustumWidthFit : public host::Component {
  public:
   /// The vertical field of view (degrees) on screens at least as wide as the reference's shape.
   float referenceFieldOfView = 60.0f;

@@ -1,4 +1,4 @@
-#include "core/geometry/PerspectiveWidthFit.h"
+#include "core/geometry/FrustumWidthFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace mochi {
 
-void PerspectiveWidthFit::Fit() {
+void FrustumWidthFit::Fit() {
   host::Camera* camera = GetComponent<host::Camera>();
   if (!camera || camera->orthographic) return;
   constexpr float kReferenceAspect = 1080.0f / 1920.0f;

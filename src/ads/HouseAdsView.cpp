@@ -5,6 +5,7 @@
 #include <future>
 
 #include "core/DataManager.h"
+#include "core/ui/UiKit.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/image/TextureScale.h"
@@ -18,27 +19,15 @@ namespace mochi {
 
 namespace {
 
-// The app's palette: cream frames, plum lines, raspberry accents.
-constexpr glm::vec4 kCream{1.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
-constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
+using namespace kit;
+
 /// Opaque: a full-screen ad covers the app (and the banner) entirely.
-constexpr glm::vec4 kBackdrop{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
+constexpr glm::vec4 kBackdrop = kPlum;
 
-host::RectTransform& Box(host::GameObject& o) {
-  return *o.GetComponent<host::RectTransform>();
-}
-
+/// A bold label filling `parent`.
 host::Text& Label(host::Engine& engine, host::GameObject& parent, const char* name,
                   const char* text, float size, glm::vec4 colour) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  Box(o).Stretch();
-  auto& label = o.AddComponent<host::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.fontStyle = host::FontStyle::Bold;
-  label.color = colour;
-  return label;
+  return AddText(FillingElement(engine, name, parent), text, Bold(size, colour));
 }
 
 /// The largest box of `aspect` (width / height) inside `room`, UI units.
@@ -65,35 +54,30 @@ void HouseAdsView::Build() {
   host::GameObject& root = Object();
 
   host::GameObject& banner = host::CreateUiElement(engine, "Banner", root);
-  auto& bannerBack = banner.AddComponent<host::Image>();
-  bannerBack.color = kCream;
+  Picture(banner, nullptr, Touches::Catch).color = kCream;
   bannerTap_ = banner.AddComponent<AdTapArea>().RefAs<AdTapArea>();
   host::GameObject& bannerPicture = host::CreateUiElement(engine, "Picture", banner);
-  auto& picture = bannerPicture.AddComponent<host::Image>();
-  picture.raycastTarget = false;
-  bannerPicture_ = picture.RefAs<host::Image>();
-  host::GameObject& bannerMark = host::CreateUiElement(engine, "AdMark", banner);
-  Box(bannerMark).Place({0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});  // the band's corner
-  bannerMark.AddComponent<host::Image>().color = kRaspberry;
+  bannerPicture_ = Picture(bannerPicture, nullptr, Touches::PassThrough).RefAs<host::Image>();
+  host::GameObject& bannerMark =  // the band's corner
+      Element(engine, "AdMark", banner, {0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});
+  Picture(bannerMark, nullptr, Touches::Catch).color = kRaspberry;
   bannerMark_ = Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream).RefAs<host::Text>();
   banner.SetActive(false);
   banner_ = banner.GetRef();
 
-  host::GameObject& inter = host::CreateUiElement(engine, "Interstitial", root);
-  Box(inter).Stretch();
-  inter.AddComponent<host::Image>().color = kBackdrop;  // shields the scene below
+  host::GameObject& inter = FillingElement(engine, "Interstitial", root);
+  Picture(inter, nullptr, Touches::Catch).color = kBackdrop;  // shields the scene below
   host::GameObject& interPicture = host::CreateUiElement(engine, "Picture", inter);
-  interstitialPicture_ = interPicture.AddComponent<host::Image>().RefAs<host::Image>();
+  interstitialPicture_ = Picture(interPicture, nullptr, Touches::Catch).RefAs<host::Image>();
   interstitialTap_ = interPicture.AddComponent<AdTapArea>().RefAs<AdTapArea>();
-  host::GameObject& interMark = host::CreateUiElement(engine, "AdMark", inter);
-  Box(interMark).Place({0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 60.0f});
-  interMark.AddComponent<host::Image>().color = kRaspberry;
+  host::GameObject& interMark =
+      Element(engine, "AdMark", inter, {0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 60.0f});
+  Picture(interMark, nullptr, Touches::Catch).color = kRaspberry;
   interstitialMark_ = Label(engine, interMark, "Text", "Ad", 40.0f, kCream).RefAs<host::Text>();
-  host::GameObject& close = host::CreateUiElement(engine, "CloseButton", inter);
   // In the top corner, clear of the picture (which leaves a tenth of the screen above it).
-  Box(close).Place({1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f});
-  auto& closeImage = close.AddComponent<host::Image>();
-  closeImage.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_button_close");
+  host::GameObject& close =
+      Element(engine, "CloseButton", inter, {1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f});
+  auto& closeImage = Picture(close, UiSprite(engine, "ui_button_close"), Touches::Catch);
   closeTap_ = close.AddComponent<AdTapArea>().RefAs<AdTapArea>();
   if (!closeImage.sprite) {
     // Without the art: a cream square with a cross, still plainly a close button.

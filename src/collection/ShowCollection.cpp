@@ -10,6 +10,7 @@
 #include "core/DataManager.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/RecycledRows.h"
+#include "core/ui/UiKit.h"
 #include "host/image/Sprite.h"
 #include "host/os/Log.h"
 #include "host/ui/Button.h"
@@ -23,48 +24,25 @@ namespace mochi {
 
 namespace {
 
-// The app's palette (assets/art/README.md).
-constexpr glm::vec4 kCream{1.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
-constexpr glm::vec4 kMint{0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
-constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
-constexpr glm::vec4 kSunny{1.0f, 0xD2 / 255.0f, 0x5A / 255.0f, 1.0f};
-constexpr glm::vec4 kLavender{0x9B / 255.0f, 0x82 / 255.0f, 0xF5 / 255.0f, 1.0f};
+using namespace kit;
+
 constexpr float kHeaderHeight = 220.0f;
 
-host::RectTransform& Box(host::GameObject& o) {
-  return *o.GetComponent<host::RectTransform>();
+/// Bold words of `colour`, aligned in their box.
+TextLook Words(float size, glm::vec4 colour,
+               host::TextAnchor alignment = host::TextAnchor::MiddleCenter) {
+  return {.size = size, .colour = colour, .bold = true, .alignment = alignment};
 }
 
-host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
-}
-
-host::Text& AddText(host::GameObject& o, const std::string& text, float size, glm::vec4 colour,
-                    host::TextAnchor alignment = host::TextAnchor::MiddleCenter) {
-  auto& label = o.AddComponent<host::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.fontStyle = host::FontStyle::Bold;
-  label.color = colour;
-  label.alignment = alignment;
-  return label;
-}
-
-/// A pill button with a label; returns the button, `label` gets its text.
-host::Button& PillButton(host::Engine& engine, host::GameObject& parent, const char* name,
+/// A pill button on the cell frame's picture with a label; returns the button, `label` gets
+/// its text.
+host::Button& CellButton(host::Engine& engine, host::GameObject& parent, const char* name,
                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour,
                          const std::string& text, host::Text** label) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  Box(o).Place(anchor, position, size);
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = Ui(engine, "ui_cell_frame");
-  image.type = host::Image::Type::Sliced;
-  image.color = colour;
-  auto& button = o.AddComponent<host::Button>();
-  host::GameObject& t = host::CreateUiElement(engine, "Text", o);
-  Box(t).Stretch();
-  host::Text& l = AddText(t, text, size.y * 0.42f, kCream);
+  host::Button& button = PillButton(engine, name, parent, anchor, position, size, colour,
+                                    UiSprite(engine, "ui_cell_frame"));
+  host::Text& l =
+      AddText(FillingElement(engine, "Text", button.Object()), text, Words(size.y * 0.42f, kCream));
   if (label) *label = &l;
   return button;
 }
@@ -79,53 +57,41 @@ host::Prefab CollectionCellPrefab() {
     cell.layer = host::GameObject::kUiLayer;
     Box(cell).SetSize({1080.0f, 360.0f});
     auto& c = cell.AddComponent<TalkingCollectionCell>();
-    c.featured = Ui(engine, "ui_cell_featured");
+    c.featured = UiSprite(engine, "ui_cell_featured");
     const LanguageTexts& texts = DataManager::Manager().GetText();
 
-    host::GameObject& frame = host::CreateUiElement(engine, "Frame", cell);
-    Box(frame).Stretch({40.0f, 15.0f, 40.0f, 15.0f});
-    auto& frameImage = frame.AddComponent<host::Image>();
-    frameImage.sprite = Ui(engine, "ui_cell_frame");
-    frameImage.type = host::Image::Type::Sliced;
-    frameImage.color = kLavender;
-    c.frame = frameImage.RefAs<host::Image>();
+    host::GameObject& frame = FillingElement(engine, "Frame", cell, {40.0f, 15.0f, 40.0f, 15.0f});
+    c.frame = SlicedPicture(frame, UiSprite(engine, "ui_cell_frame"), Touches::Catch, kLavender)
+                  .RefAs<host::Image>();
 
-    host::GameObject& back = host::CreateUiElement(engine, "Background", frame);
-    Box(back).Stretch({14.0f, 14.0f, 14.0f, 14.0f});
-    auto& backImage = back.AddComponent<host::Image>();
-    backImage.sprite = Ui(engine, "ui_cell_frame");
-    backImage.type = host::Image::Type::Sliced;
-    backImage.color = kCream;
-    c.background = backImage.RefAs<host::Image>();
+    host::GameObject& back =
+        FillingElement(engine, "Background", frame, {14.0f, 14.0f, 14.0f, 14.0f});
+    c.background = SlicedPicture(back, UiSprite(engine, "ui_cell_frame"), Touches::Catch, kCream)
+                       .RefAs<host::Image>();
 
-    host::GameObject& icon = host::CreateUiElement(engine, "Icon", frame);
-    Box(icon).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {250.0f, 250.0f});
-    auto& iconImage = icon.AddComponent<host::Image>();
-    iconImage.sprite = Ui(engine, "ui_icon_placeholder");
-    c.icon = iconImage.RefAs<host::Image>();
+    host::GameObject& icon =
+        Element(engine, "Icon", frame, {0.0f, 0.5f}, {40.0f, 0.0f}, {250.0f, 250.0f});
+    c.icon =
+        Picture(icon, UiSprite(engine, "ui_icon_placeholder"), Touches::Catch).RefAs<host::Image>();
 
-    host::GameObject& name = host::CreateUiElement(engine, "Name", frame);
-    Box(name).Place({0.0f, 1.0f}, {320.0f, -40.0f}, {560.0f, 100.0f});
-    c.nameCell = AddText(name, "", 62.0f, kPlum, host::TextAnchor::MiddleLeft).RefAs<host::Text>();
+    c.nameCell = Label(engine, "Name", frame, {0.0f, 1.0f}, {320.0f, -40.0f}, {560.0f, 100.0f}, "",
+                       Words(62.0f, kPlum, host::TextAnchor::MiddleLeft))
+                     .RefAs<host::Text>();
 
-    host::GameObject& badge = host::CreateUiElement(engine, "New", frame);
-    Box(badge).Place({1.0f, 1.0f}, {-24.0f, -24.0f}, {130.0f, 64.0f});
-    auto& badgeImage = badge.AddComponent<host::Image>();
-    badgeImage.sprite = Ui(engine, "ui_cell_frame");
-    badgeImage.type = host::Image::Type::Sliced;
-    badgeImage.color = kSunny;
-    host::GameObject& badgeText = host::CreateUiElement(engine, "Text", badge);
-    Box(badgeText).Stretch();
-    AddText(badgeText, TextOr(texts.COLLECTION_NEW, "NEW"), 34.0f, kPlum);
+    host::GameObject& badge =
+        Element(engine, "New", frame, {1.0f, 1.0f}, {-24.0f, -24.0f}, {130.0f, 64.0f});
+    SlicedPicture(badge, UiSprite(engine, "ui_cell_frame"), Touches::Catch, kSunny);
+    AddText(FillingElement(engine, "Text", badge), TextOr(texts.COLLECTION_NEW, "NEW"),
+            Words(34.0f, kPlum));
     c.newImage = badge.GetRef();
 
     c.youtubeButton =
-        PillButton(engine, frame, "YoutubeButton", {0.0f, 0.0f}, {320.0f, 40.0f}, {250.0f, 100.0f},
+        CellButton(engine, frame, "YoutubeButton", {0.0f, 0.0f}, {320.0f, 40.0f}, {250.0f, 100.0f},
                    kRaspberry, TextOr(texts.COLLECTION_VIDEO, "Video"), nullptr)
             .RefAs<host::Button>();
     host::Text* storeLabel = nullptr;
     c.talkingButton =
-        PillButton(engine, frame, "StoreButton", {0.0f, 0.0f}, {600.0f, 40.0f}, {300.0f, 100.0f},
+        CellButton(engine, frame, "StoreButton", {0.0f, 0.0f}, {600.0f, 40.0f}, {300.0f, 100.0f},
                    kLavender, TextOr(texts.COLLECTION_FREE, "Free"), &storeLabel)
             .RefAs<host::Button>();
     c.talkingButtonText = storeLabel->RefAs<host::Text>();
@@ -183,7 +149,7 @@ CollectionPanel BuildCollectionPanel(host::Engine& engine, host::GameObject& can
   host::GameObject& panel = host::CreateUiElement(engine, "Collection", canvas);
   host::RectTransform& box = Box(panel);
   box.anchorMin = box.anchorMax = box.pivot = {0.0f, 0.0f};
-  panel.AddComponent<host::Image>().color = kMint;  // shields the room behind
+  Picture(panel, nullptr, Touches::Catch).color = kWallMint;  // shields the room behind
   auto& mover = panel.AddComponent<MoveUIelement>();
   mover.puntoFinal = {0.0f, 0.0f};
   mover.tiempoDeTransicion = 0.5f;
@@ -195,26 +161,21 @@ CollectionPanel BuildCollectionPanel(host::Engine& engine, host::GameObject& can
   headerBox.anchorMax = {1.0f, 1.0f};
   headerBox.pivot = {0.5f, 1.0f};
   headerBox.sizeDelta = {0.0f, kHeaderHeight};
-  header.AddComponent<host::Image>().color = kRaspberry;
-  host::GameObject& title = host::CreateUiElement(engine, "Title", header);
-  Box(title).Stretch({200.0f, 0.0f, 200.0f, 0.0f});
-  AddText(title, TextOr(DataManager::Manager().GetText().COLLECTION_TITLE, "More apps"), 80.0f,
-          kCream);
-  host::GameObject& exit = host::CreateUiElement(engine, "ExitButton", header);
-  Box(exit).Place({0.0f, 0.5f}, {40.0f, 0.0f}, {150.0f, 150.0f});
-  exit.AddComponent<host::Image>().sprite = Ui(engine, "ui_button_round_off");
-  auto& exitButton = exit.AddComponent<host::Button>();
-  host::GameObject& exitIcon = host::CreateUiElement(engine, "Icon", exit);
-  Box(exitIcon).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f});
-  auto& exitIconImage = exitIcon.AddComponent<host::Image>();
-  exitIconImage.sprite = Ui(engine, "ui_icon_back");
-  exitIconImage.raycastTarget = false;
+  Picture(header, nullptr, Touches::Catch).color = kRaspberry;
+  AddText(FillingElement(engine, "Title", header, {200.0f, 0.0f, 200.0f, 0.0f}),
+          TextOr(DataManager::Manager().GetText().COLLECTION_TITLE, "More apps"),
+          Words(80.0f, kCream));
+  host::Button& exitButton =
+      *RoundButton(engine, "ExitButton", header, {0.0f, 0.5f}, {40.0f, 0.0f}, 150.0f,
+                   UiSprite(engine, "ui_icon_back"),
+                   {.face = UiSprite(engine, "ui_button_round_off"), .iconLift = 0.0f})
+           .button;
 
   host::GameObject& list = host::CreateUiElement(engine, "CollectionList", panel);
   host::RectTransform& listBox = Box(list);
   listBox.anchorMin = listBox.anchorMax = {0.5f, 0.0f};
   listBox.pivot = {0.5f, 0.0f};
-  list.AddComponent<host::Image>().color = glm::vec4(0.0f);  // catches drags between cells
+  Picture(list, nullptr, Touches::Catch).color = glm::vec4(0.0f);  // catches drags between cells
   list.AddComponent<host::RectMask>();
   host::GameObject& content = host::CreateUiElement(engine, "VerticalLayout", list);
   host::RectTransform& contentBox = Box(content);

@@ -8,6 +8,7 @@
 #include "core/DataManager.h"
 #include "core/ProductSettings.h"
 #include "core/ui/ParentalGate.h"
+#include "core/ui/UiKit.h"
 #include "host/net/RemotePictures.h"
 #include "host/os/Log.h"
 #include "host/ui/Canvas.h"
@@ -20,10 +21,6 @@ namespace {
 using Scene = AnalyticsManager::Scene;
 using Interaction = AnalyticsManager::InteractionType;
 
-host::RectTransform& Box(host::GameObject& o) {
-  return *o.GetComponent<host::RectTransform>();
-}
-
 }  // namespace
 
 void TalkingCollectionCell::Start() {
@@ -33,7 +30,7 @@ void TalkingCollectionCell::Start() {
   auto* areaBox = area ? area->GetComponent<host::RectTransform>() : nullptr;
   if (areaBox) {
     const float width = areaBox->Size().x;
-    Box(Object()).SetSize({width, std::nearbyint(width / 3.0f)});
+    kit::Box(Object()).SetSize({width, std::nearbyint(width / 3.0f)});
   }
   host::Ref<TalkingCollectionCell> self = RefAs<TalkingCollectionCell>();
   if (youtubeButton) {

@@ -11,6 +11,7 @@
 #include "core/ui/ScrollingTextManager.h"
 #include "core/ui/SwitchSpriteButton.h"
 #include "core/ui/Transition.h"
+#include "core/ui/UiKit.h"
 #include "dance/ButtonScrollController.h"
 #include "dance/DanceButtonController.h"
 #include "dance/DanceController.h"
@@ -49,52 +50,35 @@ constexpr float kStripHeight = 230.0f;
 constexpr float kStripY = 150.0f;  // the strip's centre above the bottom edge
 constexpr glm::vec2 kListSize{760.0f, 880.0f};
 constexpr float kRowHeight = 150.0f;
-constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kCream{0xFF / 255.0f, 0xF8 / 255.0f, 0xEC / 255.0f, 1.0f};
 /// Mochi's feet stand at (540, 1500) of the room, in the pool of light on the floor.
 constexpr float kFeetY = 1500.0f;
 
-host::SpriteRef Sprite(host::Engine& engine, const char* sheet, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load(sheet, name);
+using namespace kit;
+
+host::SpriteRef Dance(host::Engine& engine, const char* name) {
+  return SheetSprite(engine, "Sprite/dance", name);
 }
 
 /// A UI element of `size` whose centre is `centre` from its anchor point in the parent.
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
+host::GameObject& Centred(host::Engine& engine, const char* name, host::GameObject& parent,
                           glm::vec2 anchor, glm::vec2 centre, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent, anchor, centre, size);
-  auto* box = o.GetComponent<host::RectTransform>();
-  box->pivot = {0.5f, 0.5f};
-  return o;
+  return Element(engine, name, parent, anchor, centre, size, kCentre);
 }
 
-host::Image& Picture(host::GameObject& o, host::SpriteRef sprite, bool touches = true) {
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = std::move(sprite);
-  image.raycastTarget = touches;
-  return image;
+/// A one-line bold label.
+TextLook Line(float size, glm::vec4 colour, host::TextAnchor alignment) {
+  return {.size = size, .colour = colour, .bold = true, .wrap = false, .alignment = alignment};
 }
 
-host::Text& Label(host::GameObject& o, float size, glm::vec4 colour) {
-  auto& text = o.AddComponent<host::Text>();
-  text.fontSize = size;
-  text.fontStyle = host::FontStyle::Bold;
-  text.color = colour;
-  text.wrap = false;
-  return text;
-}
-
-/// A round button on the shared skin with an icon over it.
-host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, const char* sheet, const char* icon,
-                          host::Image** iconImage = nullptr) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, glm::vec2(kRoundButton));
-  Picture(o, Sprite(engine, "Sprite/normal_sprite", "normal_off"));
-  auto& button = o.AddComponent<host::Button>();
-  host::GameObject& mark =
-      Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f}, glm::vec2(kRoundButton * 0.62f));
-  host::Image& picture = Picture(mark, Sprite(engine, sheet, icon), false);
-  if (iconImage) *iconImage = &picture;
-  return button;
+/// A round button centred at `centre`, on the button skin's picture (darkened while pressed),
+/// with an icon over it.
+RoundButtonParts DanceRoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                                  glm::vec2 anchor, glm::vec2 centre, host::SpriteRef icon) {
+  return RoundButton(engine, name, parent, anchor, centre, kRoundButton, std::move(icon),
+                     {.face = SheetSprite(engine, "Sprite/normal_sprite", "normal_off"),
+                      .iconShare = 0.62f,
+                      .iconLift = 5.0f,
+                      .pivot = kCentre});
 }
 
 void BuildCamera(host::Engine& engine) {
@@ -105,9 +89,8 @@ void BuildCamera(host::Engine& engine) {
 /// download" cloud and the download indicator.
 host::GameObject& SongRow(host::Engine& engine, host::GameObject* parent) {
   host::GameObject& row = host::CreateUiElement(engine, "SongRow", *parent);
-  row.GetComponent<host::RectTransform>()->SetSize({kListSize.x - 80.0f, kRowHeight});
-  auto& card = Picture(row, Sprite(engine, "Sprite/dance", "dance_song_row"));
-  card.type = host::Image::Type::Sliced;
+  Box(row).SetSize({kListSize.x - 80.0f, kRowHeight});
+  SlicedPicture(row, Dance(engine, "dance_song_row"), Touches::Catch);
   auto& button = row.AddComponent<host::Button>();
   auto& item = row.AddComponent<ListItemSong>();
   host::Ref<ListItemSong> self = item.RefAs<ListItemSong>();
@@ -116,22 +99,21 @@ host::GameObject& SongRow(host::Engine& engine, host::GameObject* parent) {
   });
 
   host::GameObject& play =
-      Element(engine, "Play", row, {0.0f, 0.5f}, {80.0f, 4.0f}, {84.0f, 84.0f});
-  Picture(play, Sprite(engine, "Sprite/dance", "dance_icon_play"), false);
+      Centred(engine, "Play", row, {0.0f, 0.5f}, {80.0f, 4.0f}, {84.0f, 84.0f});
+  Picture(play, Dance(engine, "dance_icon_play"), Touches::PassThrough);
   item.playIcon = play.GetRef();
   host::GameObject& title =
-      Element(engine, "Title", row, {0.0f, 0.5f}, {370.0f, 4.0f}, {440.0f, 90.0f});
-  auto& text = Label(title, 50.0f, kPlum);
-  text.alignment = host::TextAnchor::MiddleLeft;
+      Centred(engine, "Title", row, {0.0f, 0.5f}, {370.0f, 4.0f}, {440.0f, 90.0f});
+  auto& text = AddText(title, "", Line(50.0f, kPlum, host::TextAnchor::MiddleLeft));
   item.songName = text.RefAs<host::Text>();
   host::GameObject& badge =
-      Element(engine, "TapToDownload", row, {1.0f, 0.5f}, {-70.0f, 4.0f}, {92.0f, 92.0f});
-  Picture(badge, Sprite(engine, "Sprite/dance", "dance_icon_download"), false);
+      Centred(engine, "TapToDownload", row, {1.0f, 0.5f}, {-70.0f, 4.0f}, {92.0f, 92.0f});
+  Picture(badge, Dance(engine, "dance_icon_download"), Touches::PassThrough);
   badge.SetActive(false);
   item.downloadBadge = badge.GetRef();
   host::GameObject& ring =
-      Element(engine, "Downloading", row, {1.0f, 0.5f}, {-70.0f, 4.0f}, {88.0f, 88.0f});
-  auto& indicator = Picture(ring, Sprite(engine, "Sprite/dance", "dance_download_ring"), false);
+      Centred(engine, "Downloading", row, {1.0f, 0.5f}, {-70.0f, 4.0f}, {88.0f, 88.0f});
+  auto& indicator = Picture(ring, Dance(engine, "dance_download_ring"), Touches::PassThrough);
   indicator.type = host::Image::Type::Filled;
   indicator.fillMethod = host::Image::FillMethod::Radial360;
   ring.SetActive(false);
@@ -143,44 +125,38 @@ host::GameObject& SongRow(host::Engine& engine, host::GameObject* parent) {
 void BuildTopUi(host::Engine& engine, host::GameObject& top, DanceButtonController& room,
                 DanceController& music, DropDown*& dropDown) {
   host::Ref<DanceButtonController> controller = room.RefAs<DanceButtonController>();
-  RoundButton(engine, "BackButton", top, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
-              "Sprite/ui", "ui_icon_back")
-      .onClick.Add([controller] {
+  DanceRoundButton(engine, "BackButton", top, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
+                   UiSprite(engine, "ui_icon_back"))
+      .button->onClick.Add([controller] {
         if (DanceButtonController* c = controller.Get()) c->GoBack();
       });
 
   host::GameObject& strip =
-      Element(engine, "TitleStrip", top, {0.5f, 1.0f}, {0.0f, -kCornerInset.y}, kTitleSize);
-  Picture(strip, Sprite(engine, "Sprite/dance", "dance_title_strip"), false).type =
-      host::Image::Type::Sliced;
+      Centred(engine, "TitleStrip", top, {0.5f, 1.0f}, {0.0f, -kCornerInset.y}, kTitleSize);
+  SlicedPicture(strip, Dance(engine, "dance_title_strip"), Touches::PassThrough);
   host::GameObject& window =
-      Element(engine, "Window", strip, {0.5f, 0.5f}, {0.0f, 6.0f}, {kTitleSize.x - 80.0f, 80.0f});
+      Centred(engine, "Window", strip, kCentre, {0.0f, 6.0f}, {kTitleSize.x - 80.0f, 80.0f});
   window.AddComponent<host::RectMask>();
   host::GameObject& marquee =
       Element(engine, "Marquee", window, {0.0f, 0.5f}, {0.0f, 0.0f}, {kTitleSize.x - 80.0f, 80.0f});
-  marquee.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
   auto& scrolling = marquee.AddComponent<ScrollingTextManager>();
   scrolling.scrollSpeed = 4.0f;
   for (const char* name : {"TextStart", "TextEnd"}) {
-    host::GameObject& label =
-        Element(engine, name, marquee, {0.0f, 0.5f}, {0.0f, 0.0f}, {10.0f, 80.0f});
-    label.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
-    auto& text = Label(label, 52.0f, kCream);
-    text.alignment = host::TextAnchor::MiddleLeft;
-    text.text = "  Mochi  ";
+    host::Text& text = Label(engine, name, marquee, {0.0f, 0.5f}, {0.0f, 0.0f}, {10.0f, 80.0f},
+                             "  Mochi  ", Line(52.0f, kCream, host::TextAnchor::MiddleLeft));
     (std::string_view(name) == "TextStart" ? scrolling.textStart : scrolling.textEnd) =
         text.RefAs<host::Text>();
   }
   music.textPlayingSong = scrolling.RefAs<ScrollingTextManager>();
 
-  host::GameObject& menu = Element(engine, "SongMenuButton", top, {1.0f, 1.0f},
+  host::GameObject& menu = Centred(engine, "SongMenuButton", top, {1.0f, 1.0f},
                                    {-kCornerInset.x, -kCornerInset.y}, glm::vec2(kRoundButton));
-  auto& image = Picture(menu, Sprite(engine, "Sprite/dance", "dance_button_song_menu"));
+  auto& image = Picture(menu, Dance(engine, "dance_button_song_menu"), Touches::Catch);
   image.type = host::Image::Type::Filled;
   auto& button = menu.AddComponent<host::Button>();
   auto& switcher = menu.AddComponent<SwitchSpriteButton>();
   switcher.sprite1 = image.sprite;
-  switcher.sprite2 = Sprite(engine, "Sprite/dance", "dance_button_close");
+  switcher.sprite2 = Dance(engine, "dance_button_close");
   auto& drop = menu.AddComponent<DropDown>();
   drop.baseSprite = image.sprite;
   host::Ref<DropDown> menuRef = drop.RefAs<DropDown>();
@@ -193,38 +169,36 @@ void BuildTopUi(host::Engine& engine, host::GameObject& top, DanceButtonControll
 /// The bottom block: the play/pause button and the strip of dance buttons with its arrows.
 void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonController& room,
                    DanceController& music) {
-  host::Image* icon = nullptr;
   host::Ref<DanceController> musicRef = music.RefAs<DanceController>();
-  RoundButton(engine, "PlayPause", bottom, {1.0f, 0.0f},
-              {-kCornerInset.x, kStripY + kStripHeight / 2.0f + 40.0f + kRoundButton / 2.0f},
-              "Sprite/dance", "dance_icon_play", &icon)
-      .onClick.Add([musicRef] {
-        if (DanceController* m = musicRef.Get()) m->PlaySongClick();
-      });
-  music.playPauseIcon = icon->RefAs<host::Image>();
-  music.playSprite = Sprite(engine, "Sprite/dance", "dance_icon_play");
-  music.pauseSprite = Sprite(engine, "Sprite/dance", "dance_icon_pause");
+  const RoundButtonParts playPause = DanceRoundButton(
+      engine, "PlayPause", bottom, {1.0f, 0.0f},
+      {-kCornerInset.x, kStripY + kStripHeight / 2.0f + 40.0f + kRoundButton / 2.0f},
+      Dance(engine, "dance_icon_play"));
+  playPause.button->onClick.Add([musicRef] {
+    if (DanceController* m = musicRef.Get()) m->PlaySongClick();
+  });
+  music.playPauseIcon = playPause.icon->RefAs<host::Image>();
+  music.playSprite = Dance(engine, "dance_icon_play");
+  music.pauseSprite = Dance(engine, "dance_icon_pause");
 
   host::GameObject& strip =
-      Element(engine, "DanceStrip", bottom, {0.5f, 0.0f}, {0.0f, kStripY}, {1080.0f, kStripHeight});
-  room.danceStrip = strip.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  auto& band = strip.AddComponent<host::Image>();
-  band.color = {kPlum.r, kPlum.g, kPlum.b, 0.35f};
+      Centred(engine, "DanceStrip", bottom, {0.5f, 0.0f}, {0.0f, kStripY}, {1080.0f, kStripHeight});
+  room.danceStrip = Box(strip).RefAs<host::RectTransform>();
+  Picture(strip, nullptr, Touches::Catch).color = WithAlpha(kPlum, 0.35f);
   strip.AddComponent<host::RectMask>();
   auto& scroll = strip.AddComponent<host::ScrollRect>();
   scroll.vertical = false;
   const float contentWidth = kDanceStep * static_cast<float>(std::size(kDanceMoves)) + 80.0f;
   host::GameObject& content =
       Element(engine, "Content", strip, {0.0f, 0.5f}, {0.0f, 0.0f}, {contentWidth, kStripHeight});
-  content.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
-  scroll.content = content.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  scroll.content = Box(content).RefAs<host::RectTransform>();
   host::Ref<DanceButtonController> controller = room.RefAs<DanceButtonController>();
   float x = 40.0f + kDanceStep / 2.0f;
   for (const DanceMove& move : kDanceMoves) {
     host::GameObject& o =
-        Element(engine, move.trigger, content, {0.0f, 0.5f}, {x, 0.0f}, glm::vec2(kDanceButton));
+        Centred(engine, move.trigger, content, {0.0f, 0.5f}, {x, 0.0f}, glm::vec2(kDanceButton));
     x += kDanceStep;
-    o.AddComponent<host::Image>();
+    Picture(o, nullptr, Touches::Catch);
     auto& button = o.AddComponent<host::Button>();
     o.AddComponent<DanceSwitch>();
     const std::string trigger = move.trigger;
@@ -232,16 +206,16 @@ void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonCo
       if (DanceButtonController* c = controller.Get()) c->PlayDance(trigger);
     });
     host::GameObject& mark =
-        Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 5.0f}, glm::vec2(kDanceButton * 0.62f));
-    Picture(mark, Sprite(engine, "Sprite/dance", move.icon), false);
+        Centred(engine, "Icon", o, kCentre, {0.0f, 5.0f}, glm::vec2(kDanceButton * 0.62f));
+    Picture(mark, Dance(engine, move.icon), Touches::PassThrough);
   }
   auto& arrows = strip.AddComponent<ButtonScrollController>();
   host::GameObject& left =
-      Element(engine, "ArrowLeft", bottom, {0.0f, 0.0f}, {40.0f, kStripY}, {70.0f, 94.0f});
-  Picture(left, Sprite(engine, "Sprite/dance", "dance_arrow_left"), false);
+      Centred(engine, "ArrowLeft", bottom, {0.0f, 0.0f}, {40.0f, kStripY}, {70.0f, 94.0f});
+  Picture(left, Dance(engine, "dance_arrow_left"), Touches::PassThrough);
   host::GameObject& right =
-      Element(engine, "ArrowRight", bottom, {1.0f, 0.0f}, {-40.0f, kStripY}, {70.0f, 94.0f});
-  Picture(right, Sprite(engine, "Sprite/dance", "dance_arrow_right"), false);
+      Centred(engine, "ArrowRight", bottom, {1.0f, 0.0f}, {-40.0f, kStripY}, {70.0f, 94.0f});
+  Picture(right, Dance(engine, "dance_arrow_right"), Touches::PassThrough);
   arrows.ArrowLeft = left.GetRef();
   arrows.ArrowRight = right.GetRef();
 }
@@ -249,36 +223,33 @@ void BuildBottomUi(host::Engine& engine, host::GameObject& bottom, DanceButtonCo
 /// The song list under the menu button: its state machine, the panel, the rows' template.
 void BuildSongList(host::Engine& engine, host::GameObject& canvas, DropDown& drop,
                    SongLoader& loader) {
-  host::GameObject& menu = host::CreateUiElement(engine, "SongMenu", canvas);
-  menu.GetComponent<host::RectTransform>()->Stretch();
+  host::GameObject& menu = FillingElement(engine, "SongMenu", canvas);
   auto& machine = menu.AddComponent<host::Animator>();
   machine.controllerPath = "animation/song_menu.json";
   drop.anim = machine.RefAs<host::Animator>();
-  host::GameObject& list = Element(
-      engine, "SongList", menu, {1.0f, 1.0f},
-      {-40.0f - kListSize.x / 2.0f, -kCornerInset.y - kRoundButton / 2.0f - 10.0f}, kListSize);
-  auto* box = list.GetComponent<host::RectTransform>();
-  box->pivot = {0.5f, 1.0f};  // unrolls downward from just under the button
-  auto& panel = Picture(list, Sprite(engine, "Sprite/ui", "ui_panel"));
-  panel.type = host::Image::Type::Sliced;
+  // It unrolls downward from just under the button.
+  host::GameObject& list =
+      Element(engine, "SongList", menu, {1.0f, 1.0f},
+              {-40.0f - kListSize.x / 2.0f, -kCornerInset.y - kRoundButton / 2.0f - 10.0f},
+              kListSize, glm::vec2(0.5f, 1.0f));
+  SlicedPicture(list, UiSprite(engine, "ui_panel"), Touches::Catch);
   auto& shown = menu.AddComponent<SongMenuPanel>();
   shown.animator = machine.RefAs<host::Animator>();
   shown.panel = list.GetRef();
 
-  host::GameObject& viewport = Element(engine, "Viewport", list, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                       kListSize - glm::vec2(40.0f, 60.0f));
+  host::GameObject& viewport =
+      Centred(engine, "Viewport", list, kCentre, {0.0f, 0.0f}, kListSize - glm::vec2(40.0f, 60.0f));
   viewport.AddComponent<host::RectMask>();
   auto& scroll = viewport.AddComponent<host::ScrollRect>();
   scroll.horizontal = false;
   host::GameObject& content = Element(engine, "Content", viewport, {0.5f, 1.0f}, {0.0f, 0.0f},
                                       {kListSize.x - 40.0f, 10.0f});
-  content.GetComponent<host::RectTransform>()->pivot = {0.5f, 1.0f};
   auto& layout = content.AddComponent<host::VerticalLayoutGroup>();
   layout.padding = {20.0f, 20.0f, 20.0f, 20.0f};
   layout.spacing = 16.0f;
   layout.childControlWidth = false;
   layout.fitHeight = true;
-  scroll.content = content.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  scroll.content = Box(content).RefAs<host::RectTransform>();
 
   loader.rowPrefab = [](host::Engine& e, host::GameObject* parent) -> host::GameObject& {
     return SongRow(e, parent);
@@ -287,27 +258,27 @@ void BuildSongList(host::Engine& engine, host::GameObject& canvas, DropDown& dro
   rowTemplate.SetActive(false);
   loader.listItemTemplate = rowTemplate.GetRef();
   host::GameObject& measure =
-      Element(engine, "TextMeasure", list, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, kRowHeight});
+      Centred(engine, "TextMeasure", list, kCentre, {0.0f, 0.0f}, {10.0f, kRowHeight});
   measure.SetActive(false);
-  loader.textMeasure = measure.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  loader.textMeasure = Box(measure).RefAs<host::RectTransform>();
 }
 
 /// The message a failed download shows: a cream card with the connection text.
 void BuildDownloadMessage(host::Engine& engine, host::GameObject& canvas, DanceController& music) {
   host::GameObject& card =
-      Element(engine, "DownloadFailed", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {820.0f, 380.0f});
-  Picture(card, Sprite(engine, "Sprite/ui", "ui_panel"), false).type = host::Image::Type::Sliced;
+      Centred(engine, "DownloadFailed", canvas, kCentre, {0.0f, 120.0f}, {820.0f, 380.0f});
+  SlicedPicture(card, UiSprite(engine, "ui_panel"), Touches::PassThrough);
   host::GameObject& cloud =
-      Element(engine, "Cloud", card, {0.5f, 1.0f}, {0.0f, -90.0f}, {110.0f, 110.0f});
-  Picture(cloud, Sprite(engine, "Sprite/dance", "dance_icon_download"), false);
+      Centred(engine, "Cloud", card, {0.5f, 1.0f}, {0.0f, -90.0f}, {110.0f, 110.0f});
+  Picture(cloud, Dance(engine, "dance_icon_download"), Touches::PassThrough);
   host::GameObject& words =
-      Element(engine, "Text", card, {0.5f, 0.5f}, {0.0f, -50.0f}, {720.0f, 200.0f});
-  auto& text = Label(words, 46.0f, kPlum);
-  text.wrap = true;
+      Centred(engine, "Text", card, kCentre, {0.0f, -50.0f}, {720.0f, 200.0f});
   const std::string& said = DataManager::Manager().GetText().NO_CONNECTION;
-  text.text = said.empty() ? "Mochi can't reach the internet. Please ask a grown-up to check the "
-                             "connection."
-                           : said;
+  AddText(words,
+          said.empty() ? "Mochi can't reach the internet. Please ask a grown-up to check the "
+                         "connection."
+                       : said,
+          Bold(46.0f, kPlum));
   auto& message = card.AddComponent<MessageWindow>();
   message.timeWaiting = 2.0f;
   card.SetActive(false);
@@ -323,7 +294,7 @@ void RegisterDanceScene(host::SceneManager& scenes) {
 void BuildDanceScene(host::Engine& engine) {
   BuildCamera(engine);
   engine.CreateObject("Room").AddComponent<host::SpriteRenderer>().sprite =
-      Sprite(engine, "Sprite/room_dance", "room_dance");
+      SheetSprite(engine, "Sprite/room_dance", "room_dance");
   MochiOptions options;
   options.position = {0.0f, (960.0f - kFeetY) / host::kPixelsPerUnit, -1.0f};
   const MochiCharacter mochi = BuildMochi(engine, nullptr, options);
@@ -343,12 +314,10 @@ void BuildDanceScene(host::Engine& engine) {
   room.character = mochi.root->GetRef();
   if (mochi.shadowAnimator) room.shadowAnimator = mochi.shadowAnimator->RefAs<host::Animator>();
 
-  host::GameObject& top = host::CreateUiElement(engine, "TopUi", canvasObject);
-  top.GetComponent<host::RectTransform>()->Stretch();
-  room.mainUi = top.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  host::GameObject& bottom = host::CreateUiElement(engine, "BottomUi", canvasObject);
-  bottom.GetComponent<host::RectTransform>()->Stretch();
-  room.bottomUi = bottom.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  host::GameObject& top = FillingElement(engine, "TopUi", canvasObject);
+  room.mainUi = Box(top).RefAs<host::RectTransform>();
+  host::GameObject& bottom = FillingElement(engine, "BottomUi", canvasObject);
+  room.bottomUi = Box(bottom).RefAs<host::RectTransform>();
 
   DropDown* drop = nullptr;
   BuildTopUi(engine, top, room, music, drop);

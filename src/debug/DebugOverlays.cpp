@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/UiKit.h"
 #include "debug/DebugAgeData.h"
 #include "debug/DebugController.h"
 #include "debug/DebugTalking.h"
@@ -20,46 +21,34 @@ namespace mochi {
 
 namespace {
 
-// The home scene's colours: the curtain's pink, cream, and the dark plum of its outlines.
-constexpr glm::vec4 kPink{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
-constexpr glm::vec4 kCream{1.0f, 0xF8 / 255.0f, 0xF0 / 255.0f, 0.92f};
-constexpr glm::vec4 kPlum{0x4A / 255.0f, 0x3B / 255.0f, 0x52 / 255.0f, 1.0f};
-constexpr glm::vec4 kTrack{0x4A / 255.0f, 0x3B / 255.0f, 0x52 / 255.0f, 0.25f};
+using namespace kit;
+
+/// The slider's track: the aids' ink, faint.
+constexpr glm::vec4 kTrack = WithAlpha(kDebugInk, 0.25f);
 
 /// Above the house ads' overlay (30000): a developer sees the aids over an interstitial too.
 constexpr int kSortingOrder = 31000;
 
-host::GameObject& Element(host::Engine& engine, const std::string& name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-  return host::CreateUiElement(engine, name, parent, anchor, at, size);
-}
-
-host::Text& Label(host::Engine& engine, const std::string& name, host::GameObject& parent,
-                  glm::vec2 anchor, glm::vec2 at, glm::vec2 size, const std::string& text,
-                  host::TextAnchor alignment = host::TextAnchor::MiddleLeft) {
-  auto& label = Element(engine, name, parent, anchor, at, size).AddComponent<host::Text>();
-  label.text = text;
-  label.fontSize = 36.0f;
-  label.color = kPlum;
-  label.alignment = alignment;
-  label.wrap = false;
-  return label;
+/// A one-line label in the aids' ink.
+host::Text& AidLabel(host::Engine& engine, const std::string& name, host::GameObject& parent,
+                     glm::vec2 anchor, glm::vec2 at, glm::vec2 size, const std::string& text,
+                     host::TextAnchor alignment = host::TextAnchor::MiddleLeft) {
+  return kit::Label(engine, name, parent, anchor, at, size, text,
+                    {.size = 36.0f, .colour = kDebugInk, .wrap = false, .alignment = alignment});
 }
 
 /// A switch: a rounded-off track that turns pink with its knob while on, and its name.
 host::Toggle& Switch(host::Engine& engine, const std::string& name, host::GameObject& parent,
                      glm::vec2 at, const std::string& caption) {
   host::GameObject& o = Element(engine, name, parent, {0.0f, 0.0f}, at, {240.0f, 80.0f});
-  o.AddComponent<host::Image>().color = kCream;
+  Picture(o, nullptr, Touches::Catch).color = kDebugPaper;
   auto& toggle = o.AddComponent<host::Toggle>();
   host::GameObject& on = Element(engine, "On", o, {0.0f, 0.5f}, {16.0f, 0.0f}, {56.0f, 56.0f});
-  auto& mark = on.AddComponent<host::Image>();
-  mark.color = kPink;
-  mark.raycastTarget = false;
+  auto& mark = Picture(on, nullptr, Touches::PassThrough);
+  mark.color = kRaspberry;
   toggle.graphic = mark.RefAs<host::Graphic>();
-  Label(engine, "Label", o, {0.0f, 0.5f}, {84.0f, 0.0f}, {140.0f, 70.0f}, caption,
-        host::TextAnchor::MiddleCenter)
-      .raycastTarget = false;
+  AidLabel(engine, "Label", o, {0.0f, 0.5f}, {84.0f, 0.0f}, {140.0f, 70.0f}, caption,
+           host::TextAnchor::MiddleCenter);
   return toggle;
 }
 
@@ -72,27 +61,21 @@ struct Row {
 Row TuningRow(host::Engine& engine, host::GameObject& panel, int index, const std::string& name,
               const std::string& caption, float minimum) {
   const float y = -30.0f - 100.0f * static_cast<float>(index);  // the row's top, from the panel's
-  Label(engine, "Name" + name, panel, {0.0f, 1.0f}, {30.0f, y}, {300.0f, 80.0f}, caption);
+  AidLabel(engine, "Name" + name, panel, {0.0f, 1.0f}, {30.0f, y}, {300.0f, 80.0f}, caption);
   host::GameObject& s =
       Element(engine, "Slider" + name, panel, {0.0f, 1.0f}, {340.0f, y - 10.0f}, {460.0f, 60.0f});
-  s.AddComponent<host::Image>().color = kTrack;
+  Picture(s, nullptr, Touches::Catch).color = kTrack;
   auto& slider = s.AddComponent<host::Slider>();
   slider.minValue = minimum;
-  host::GameObject& fill = host::CreateUiElement(engine, "Fill", s);
-  fill.GetComponent<host::RectTransform>()->Stretch({0.0f, 20.0f, 0.0f, 20.0f});
-  auto& fillImage = fill.AddComponent<host::Image>();
-  fillImage.color = kPink;
-  fillImage.raycastTarget = false;
-  host::GameObject& handle =
-      Element(engine, "Handle", s, {0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 60.0f});
-  handle.GetComponent<host::RectTransform>()->pivot = {0.5f, 0.5f};  // centred on the value
-  auto& handleImage = handle.AddComponent<host::Image>();
-  handleImage.color = kPlum;
-  handleImage.raycastTarget = false;
-  slider.fillRect = fill.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  slider.handleRect = handle.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  host::Text& value = Label(engine, "Text" + name, panel, {0.0f, 1.0f}, {820.0f, y},
-                            {190.0f, 80.0f}, "", host::TextAnchor::MiddleRight);
+  host::GameObject& fill = FillingElement(engine, "Fill", s, {0.0f, 20.0f, 0.0f, 20.0f});
+  Picture(fill, nullptr, Touches::PassThrough).color = kRaspberry;
+  host::GameObject& handle =  // centred on the value
+      Element(engine, "Handle", s, {0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 60.0f}, kCentre);
+  Picture(handle, nullptr, Touches::PassThrough).color = kDebugInk;
+  slider.fillRect = Box(fill).RefAs<host::RectTransform>();
+  slider.handleRect = Box(handle).RefAs<host::RectTransform>();
+  host::Text& value = AidLabel(engine, "Text" + name, panel, {0.0f, 1.0f}, {820.0f, y},
+                               {190.0f, 80.0f}, "", host::TextAnchor::MiddleRight);
   return {&slider, &value};
 }
 
@@ -115,7 +98,7 @@ host::GameObject& BuildDebugOverlays(host::Engine& engine, const VoiceLoopTuning
 
   host::GameObject& panel = Element(engine, "DebugTalking", canvasObject, {0.5f, 1.0f},
                                     {0.0f, -500.0f}, {1040.0f, 560.0f});
-  panel.AddComponent<host::Image>().color = kCream;
+  Picture(panel, nullptr, Touches::Catch).color = kDebugPaper;
   auto& tuning = panel.AddComponent<DebugTalking>();
   tuning.talking = talking;
   // The sliders start at the lowest setting that still makes sense for each value.
@@ -131,8 +114,8 @@ host::GameObject& BuildDebugOverlays(host::Engine& engine, const VoiceLoopTuning
   tuning.TextMinRec = record.value->RefAs<host::Text>();
   tuning.SliderRecAudioLevel = keep.slider->RefAs<host::Slider>();
   tuning.TextRecAudioLevel = keep.value->RefAs<host::Text>();
-  host::Text& log = Label(engine, "DebugText", panel, {0.5f, 0.0f}, {0.0f, 20.0f},
-                          {1000.0f, 110.0f}, "", host::TextAnchor::LowerLeft);
+  host::Text& log = AidLabel(engine, "DebugText", panel, {0.5f, 0.0f}, {0.0f, 20.0f},
+                             {1000.0f, 110.0f}, "", host::TextAnchor::LowerLeft);
   log.fontSize = 28.0f;
   log.wrap = true;
   log.Object().AddComponent<DebugText>();

@@ -10,6 +10,7 @@
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
+#include "core/ui/UiKit.h"
 #include "host/animation/Animator.h"
 #include "host/audio/AudioLibrary.h"
 #include "host/audio/AudioSource.h"
@@ -127,44 +128,30 @@ MusicPlayers BuildAudio(host::Engine& engine) {
   return {player("KeyPlayer1"), player("KeyPlayer2"), player("SongPlayer1"), player("SongPlayer2")};
 }
 
-host::GameObject& UiImage(host::Engine& engine, const std::string& name, host::GameObject& parent,
-                          const host::SpriteRef& sprite) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.AddComponent<host::Image>().sprite = sprite;
-  return o;
-}
-
 /// The top block: the back button at the top left and the five song buttons in a row.
 host::GameObject& BuildTopBlock(host::Engine& engine, host::GameObject& canvas,
                                 MusicUiController& controller) {
-  auto& sprites = engine.Service<host::SpriteLibrary>();
-  host::GameObject& top = host::CreateUiElement(engine, "MainUI", canvas);
-  top.GetComponent<host::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 420.0f});
+  host::GameObject& top =
+      kit::Element(engine, "MainUI", canvas, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 420.0f});
 
-  host::GameObject& back =
-      UiImage(engine, "BackButton", top, sprites.Load("Sprite/ui", "ui_button_round_off"));
-  back.GetComponent<host::RectTransform>()->Place({0.0f, 1.0f}, {40.0f, -40.0f}, {150.0f, 150.0f});
-  controller.backButton = back.AddComponent<host::Button>().RefAs<host::Button>();
-  host::GameObject& arrow =
-      UiImage(engine, "Icon", back, sprites.Load("Sprite/ui", "ui_icon_back"));
-  arrow.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 4.0f}, {100.0f, 100.0f});
-  arrow.GetComponent<host::Image>()->raycastTarget = false;
+  // The back button: the round picture of the UI sheet, darkened while pressed.
+  controller.backButton = kit::RoundButton(engine, "BackButton", top, {0.0f, 1.0f}, {40.0f, -40.0f},
+                                           150.0f, kit::UiSprite(engine, "ui_icon_back"),
+                                           {.face = kit::UiSprite(engine, "ui_button_round_off"),
+                                            .iconShare = 100.0f / 150.0f,
+                                            .iconLift = 4.0f})
+                              .button->RefAs<host::Button>();
 
   for (int i = 0; i < static_cast<int>(MusicSongs::kSongCount); ++i) {
-    host::GameObject& b = host::CreateUiElement(engine, "SongButton" + std::to_string(i + 1), top);
-    b.GetComponent<host::RectTransform>()->Place(
-        {0.5f, 1.0f}, {(static_cast<float>(i) - 2.0f) * 200.0f, -210.0f}, {170.0f, 170.0f});
-    b.AddComponent<host::Image>();
+    host::GameObject& b =
+        kit::Element(engine, "SongButton" + std::to_string(i + 1), top, {0.5f, 1.0f},
+                     {(static_cast<float>(i) - 2.0f) * 200.0f, -210.0f}, {170.0f, 170.0f});
+    kit::Picture(b, nullptr, kit::Touches::Catch);
     auto& button = b.AddComponent<SwitchMusicButton>();
     button.songNumber = i + 1;
     controller.buttons[static_cast<std::size_t>(i)] = button.RefAs<SwitchMusicButton>();
-    host::GameObject& label = host::CreateUiElement(engine, "Number", b);
-    label.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 6.0f}, {120.0f, 120.0f});
-    auto& text = label.AddComponent<host::Text>();
-    text.text = std::to_string(i + 1);
-    text.fontSize = 84.0f;
-    text.fontStyle = host::FontStyle::Bold;
-    text.color = {0x6C / 255.0f, 0x5B / 255.0f, 0xC7 / 255.0f, 1.0f};  // icon purple line
+    kit::Label(engine, "Number", b, kit::kCentre, {0.0f, 6.0f}, {120.0f, 120.0f},
+               std::to_string(i + 1), kit::Bold(84.0f, kViolet));
   }
   return top;
 }
@@ -172,16 +159,16 @@ host::GameObject& BuildTopBlock(host::Engine& engine, host::GameObject& canvas,
 /// The bottom block: the piano and its eight keys.
 host::GameObject& BuildPiano(host::Engine& engine, host::GameObject& canvas,
                              MusicUiController& controller) {
-  auto& sprites = engine.Service<host::SpriteLibrary>();
   host::GameObject& piano =
-      UiImage(engine, "BottomUI", canvas, sprites.Load("Sprite/music", "music_piano"));
-  piano.GetComponent<host::RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 40.0f}, kPianoSize);
-  piano.GetComponent<host::Image>()->raycastTarget = false;
+      kit::Element(engine, "BottomUI", canvas, {0.5f, 0.0f}, {0.0f, 40.0f}, kPianoSize);
+  kit::Picture(piano, kit::SheetSprite(engine, "Sprite/music", "music_piano"),
+               kit::Touches::PassThrough);
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    host::GameObject& key = UiImage(engine, "Key_" + std::string(MusicSongs::kKeyAnimations[i]),
-                                    piano, sprites.Load("Sprite/music", kKeys[i].sprite));
-    key.GetComponent<host::RectTransform>()->Place(
-        {0.0f, 1.0f}, {kFirstKey.x + kKeyStep * static_cast<float>(i), -kFirstKey.y}, kKeySize);
+    host::GameObject& key = kit::Element(
+        engine, "Key_" + std::string(MusicSongs::kKeyAnimations[i]), piano, {0.0f, 1.0f},
+        {kFirstKey.x + kKeyStep * static_cast<float>(i), -kFirstKey.y}, kKeySize);
+    kit::Picture(key, kit::SheetSprite(engine, "Sprite/music", kKeys[i].sprite),
+                 kit::Touches::Catch);
     key.AddComponent<host::Animator>().controllerPath = "animation/piano_key.json";
     auto& listener = key.AddComponent<MusicPointerListener>();
     listener.key = static_cast<int>(i) + 1;

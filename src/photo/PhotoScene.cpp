@@ -6,6 +6,7 @@
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MessageWindow.h"
 #include "core/ui/Transition.h"
+#include "core/ui/UiKit.h"
 #include "host/audio/AudioLibrary.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
@@ -27,9 +28,8 @@ namespace mochi {
 
 namespace {
 
-using RoomUi::Element;
-using RoomUi::Picture;
-using RoomUi::RoundButton;
+using namespace kit;
+using RoomUi::RoomButton;
 
 // Layout in reference units of the 1080 x 1920 canvas (y up). An element is placed by the point
 // of its box at its anchor (a bottom-anchored button by the middle of its lower edge).
@@ -39,8 +39,6 @@ constexpr float kShutter = 280.0f;
 constexpr float kSideButton = 210.0f;
 constexpr float kBottomRowY = 360.0f;  // centres of the bottom row, from the bottom edge
 constexpr float kSideX = 330.0f;       // previous / next, save / share, from the middle
-/// Mochi's dark plum: behind the camera picture before its first frame, and the message's text.
-constexpr glm::vec4 kPlum{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
 
 /// The shutter sound, synthesised by the build into the resources; null (logged) without it.
 std::shared_ptr<host::AudioClip> ShutterSound(host::Engine& engine) {
@@ -50,14 +48,6 @@ std::shared_ptr<host::AudioClip> ShutterSound(host::Engine& engine) {
 /// The lower edge of a bottom-row button of `size` whose centre is on the bottom row.
 constexpr glm::vec2 BottomRow(float x, float size) {
   return {x, kBottomRowY - size / 2.0f};
-}
-
-host::Text& Label(host::GameObject& o, float size, glm::vec4 color) {
-  auto& text = o.AddComponent<host::Text>();
-  text.fontSize = size;
-  text.fontStyle = host::FontStyle::Bold;
-  text.color = color;
-  return text;
 }
 
 }  // namespace
@@ -70,6 +60,7 @@ void RegisterPhotoScene(host::SceneManager& scenes) {
 void BuildPhotoScene(host::Engine& engine) {
   // [SECTION] The booth camera: it draws the camera picture and Mochi, nothing else; the buttons
   // are on an overlay canvas, so a photo holds no button.
+  // Mochi's dark plum behind the camera picture until its first frame.
   host::Camera& camera = BuildMainCamera(engine, kPlum, {.fitReferenceFrame = false});
 
   host::GameObject& picture = engine.CreateObject("CameraPicture");
@@ -96,74 +87,64 @@ void BuildPhotoScene(host::Engine& engine) {
 
   // [SECTION] The sign shown without a camera: a crossed-out camera and a line of text.
   host::GameObject& sign =
-      Element(engine, "NoCamera", canvasObject, {0.5f, 0.5f}, {0.0f, 80.0f}, {820.0f, 820.0f});
-  auto& signPanel = Picture(engine, sign, "ui_panel");
-  signPanel.type = host::Image::Type::Sliced;
-  signPanel.raycastTarget = false;
+      Element(engine, "NoCamera", canvasObject, kCentre, {0.0f, 80.0f}, {820.0f, 820.0f});
+  SlicedPicture(sign, UiSprite(engine, "ui_panel"), Touches::PassThrough);
   host::GameObject& signPicture =
-      Element(engine, "Picture", sign, {0.5f, 0.5f}, {0.0f, 150.0f}, {360.0f, 360.0f});
-  Picture(engine, signPicture, "ui_no_camera").raycastTarget = false;
-  host::GameObject& signLine =
-      Element(engine, "Text", sign, {0.5f, 0.0f}, {0.0f, 80.0f}, {700.0f, 220.0f});
+      Element(engine, "Picture", sign, kCentre, {0.0f, 150.0f}, {360.0f, 360.0f});
+  Picture(signPicture, UiSprite(engine, "ui_no_camera"), Touches::PassThrough);
   // The language file's line replaces it when the sign shows; two lines fit under the picture.
-  Label(signLine, 60.0f, {0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f}).text =
-      "Mochi can't find a camera.";
+  Label(engine, "Text", sign, {0.5f, 0.0f}, {0.0f, 80.0f}, {700.0f, 220.0f},
+        "Mochi can't find a camera.", Bold(60.0f, kWine));
   sign.SetActive(false);
   booth.noCameraSign = sign.GetRef();
 
   // [SECTION] Top block: back and the camera switch.
-  host::GameObject& top = host::CreateUiElement(engine, "TopButtons", canvasObject);
-  top.GetComponent<host::RectTransform>()->Stretch();
-  booth.mainUi = top.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  booth.buttonBack = RoundButton(engine, "Back", top, {0.0f, 1.0f},
-                                 {kCornerInset.x, -kCornerInset.y}, kCornerButton, "ui_icon_back")
+  host::GameObject& top = FillingElement(engine, "TopButtons", canvasObject);
+  booth.mainUi = Box(top).RefAs<host::RectTransform>();
+  booth.buttonBack = RoomButton(engine, "Back", top, {0.0f, 1.0f},
+                                {kCornerInset.x, -kCornerInset.y}, kCornerButton, "ui_icon_back")
                          .RefAs<host::Button>();
   booth.buttonSwitch =
-      RoundButton(engine, "Switch", top, {1.0f, 1.0f}, {-kCornerInset.x, -kCornerInset.y},
-                  kCornerButton, "ui_icon_switch_camera")
+      RoomButton(engine, "Switch", top, {1.0f, 1.0f}, {-kCornerInset.x, -kCornerInset.y},
+                 kCornerButton, "ui_icon_switch_camera")
           .RefAs<host::Button>();
 
   // [SECTION] Bottom block: the shutter between previous and next; save and share in review.
-  host::GameObject& bottom = host::CreateUiElement(engine, "BottomButtons", canvasObject);
-  bottom.GetComponent<host::RectTransform>()->Stretch();
-  booth.bottomUi = bottom.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
-  booth.buttonTakePhoto = RoundButton(engine, "Shutter", bottom, {0.5f, 0.0f},
-                                      BottomRow(0.0f, kShutter), kShutter, "ui_icon_camera")
+  host::GameObject& bottom = FillingElement(engine, "BottomButtons", canvasObject);
+  booth.bottomUi = Box(bottom).RefAs<host::RectTransform>();
+  booth.buttonTakePhoto = RoomButton(engine, "Shutter", bottom, {0.5f, 0.0f},
+                                     BottomRow(0.0f, kShutter), kShutter, "ui_icon_camera")
                               .RefAs<host::Button>();
   booth.buttonPrev =
-      RoundButton(engine, "Prev", bottom, {0.5f, 0.0f}, BottomRow(-kSideX, kSideButton),
-                  kSideButton, "ui_icon_arrow_right", 180.0f)
+      RoomButton(engine, "Prev", bottom, {0.5f, 0.0f}, BottomRow(-kSideX, kSideButton), kSideButton,
+                 "ui_icon_arrow_right", 180.0f)
           .RefAs<host::Button>();
-  booth.buttonNext = RoundButton(engine, "Next", bottom, {0.5f, 0.0f},
-                                 BottomRow(kSideX, kSideButton), kSideButton, "ui_icon_arrow_right")
+  booth.buttonNext = RoomButton(engine, "Next", bottom, {0.5f, 0.0f},
+                                BottomRow(kSideX, kSideButton), kSideButton, "ui_icon_arrow_right")
                          .RefAs<host::Button>();
-  booth.buttonSave = RoundButton(engine, "Save", bottom, {0.5f, 0.0f},
-                                 BottomRow(-kSideX * 0.6f, kShutter), kShutter, "ui_icon_save")
+  booth.buttonSave = RoomButton(engine, "Save", bottom, {0.5f, 0.0f},
+                                BottomRow(-kSideX * 0.6f, kShutter), kShutter, "ui_icon_save")
                          .RefAs<host::Button>();
-  booth.buttonShare = RoundButton(engine, "Share", bottom, {0.5f, 0.0f},
-                                  BottomRow(kSideX * 0.6f, kShutter), kShutter, "ui_icon_share")
+  booth.buttonShare = RoomButton(engine, "Share", bottom, {0.5f, 0.0f},
+                                 BottomRow(kSideX * 0.6f, kShutter), kShutter, "ui_icon_share")
                           .RefAs<host::Button>();
 
   // [SECTION] The message ("Saving your photo…", "Photo saved!"): a cream pill with the text over
   // its shadow; it fades in, stays a second and fades out.
   host::GameObject& message =
-      Element(engine, "Message", canvasObject, {0.5f, 0.5f}, {0.0f, 0.0f}, {880.0f, 220.0f});
-  auto& pill = Picture(engine, message, "ui_button_pill");
-  pill.type = host::Image::Type::Sliced;
-  pill.raycastTarget = false;
-  host::GameObject& shadow =
-      Element(engine, "TextShadow", message, {0.5f, 0.5f}, {4.0f, -4.0f}, {820.0f, 180.0f});
-  booth.messageTextShadow = Label(shadow, 58.0f, {0.0f, 0.0f, 0.0f, 0.25f}).RefAs<host::Text>();
-  host::GameObject& line =
-      Element(engine, "Text", message, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 180.0f});
-  booth.messageText = Label(line, 58.0f, kPlum).RefAs<host::Text>();
+      Element(engine, "Message", canvasObject, kCentre, {0.0f, 0.0f}, {880.0f, 220.0f});
+  SlicedPicture(message, UiSprite(engine, "ui_button_pill"), Touches::PassThrough);
+  const ShadowedLabel line = LabelWithShadow(
+      engine, "Text", message, kCentre, {0.0f, 0.0f}, {820.0f, 180.0f}, "", Bold(58.0f, kPlum),
+      {.offset = {4.0f, -4.0f}, .colour = {0.0f, 0.0f, 0.0f, 0.25f}});
+  booth.messageTextShadow = line.shadow->RefAs<host::Text>();
+  booth.messageText = line.text->RefAs<host::Text>();
   booth.messageWindow = message.AddComponent<MessageWindow>().RefAs<MessageWindow>();
   message.SetActive(false);
 
   // [SECTION] The flash, over the buttons, and the curtain over everything.
-  host::GameObject& flash = host::CreateUiElement(engine, "Blink", canvasObject);
-  flash.GetComponent<host::RectTransform>()->Stretch();
-  auto& flashImage = flash.AddComponent<host::Image>();
+  host::GameObject& flash = FillingElement(engine, "Blink", canvasObject);
+  auto& flashImage = Picture(flash, nullptr, Touches::Catch);
   flashImage.color = {0.0f, 0.0f, 0.0f, 0.0f};
   flash.SetActive(false);
   booth.imageBlink = flashImage.RefAs<host::Image>();

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/SceneNames.h"
+#include "core/ui/Palette.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
@@ -33,8 +34,9 @@ void SetTouchable(const host::Ref<host::Button>& button, bool touchable) {
 /// Room kept between the card and the buttons above and below it, and the screen's sides (UI
 /// units).
 constexpr float kCardMargin = 24.0f;
-constexpr glm::vec4 kCountInk{0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 0.8f};
-constexpr glm::vec4 kCountFull{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
+/// The character count's ink; raspberry once the card is full.
+constexpr glm::vec4 kCountInk = WithAlpha(kWine, 0.8f);
+constexpr glm::vec4 kCountFull = kRaspberry;
 
 /// The lowest and highest y of an element's corners in its canvas (UI units).
 glm::vec2 VerticalExtent(const host::RectTransform& rect) {

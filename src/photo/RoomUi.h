@@ -1,6 +1,6 @@
 #pragma once
-// Building blocks of the two rooms' UI, in the home scene's style: elements placed on the
-// 1080 × 1920 canvas, round skinned buttons with an icon, and the curtain.
+// The round buttons of the photo booth and the postcard room: the kit's, with the shared skin and
+// an icon of the UI sheet lifted by 3 % of the button's side.
 
 #include <glm/glm.hpp>
 
@@ -8,13 +8,9 @@
 
 namespace mochi::RoomUi {
 
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
-/// A picture of the "Sprite/ui" sheet on `o`.
-host::Image& Picture(host::Engine& engine, host::GameObject& o, const char* sprite);
-/// A round button with the shared skin and `icon` over it, turned by `iconAngle` degrees.
-host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, float size, const char* icon,
-                          float iconAngle = 0.0f);
+/// A round button of side `size` with `icon` over it, turned by `iconAngle` degrees.
+host::Button& RoomButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                         glm::vec2 anchor, glm::vec2 position, float size, const char* icon,
+                         float iconAngle = 0.0f);
 
 }  // namespace mochi::RoomUi

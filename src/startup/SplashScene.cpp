@@ -9,6 +9,7 @@
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
+#include "core/ui/UiKit.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/ui/Button.h"
@@ -33,13 +34,7 @@ namespace {
 
 constexpr float kPixelsPerUnit = 192.0f;  // the sprite sheets' reference pixels per world unit
 
-// The palette of the home room and its UI.
-constexpr glm::vec4 kInk{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kPink{0xD8 / 255.0f, 0x70 / 255.0f, 0x8F / 255.0f, 1.0f};
-constexpr glm::vec4 kLavender{0x9B / 255.0f, 0x82 / 255.0f, 0xF5 / 255.0f, 1.0f};
-constexpr glm::vec4 kCoral{0xFF / 255.0f, 0x7F / 255.0f, 0xA0 / 255.0f, 1.0f};
-constexpr glm::vec4 kMint{0x6F / 255.0f, 0xB8 / 255.0f, 0xAA / 255.0f, 1.0f};
-constexpr glm::vec4 kWhite{1.0f};
+using namespace kit;
 
 /// Where a pop-up panel rests: below the bottom of any screen shape the canvas takes.
 constexpr glm::vec2 kPanelOut{0.0f, -2600.0f};
@@ -52,56 +47,25 @@ auto Wire(T& target, F call) {
   };
 }
 
-host::SpriteRef UiSprite(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
-}
-
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 position, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f}) {
-  return host::CreateUiElement(engine, name, parent, anchor, position, size);
-}
-
-host::Text& Label(host::Engine& engine, const char* name, host::GameObject& parent,
-                  glm::vec2 position, glm::vec2 size, float fontSize, glm::vec4 color,
-                  glm::vec2 anchor = {0.5f, 0.5f}) {
-  host::GameObject& o = Element(engine, name, parent, position, size, anchor);
-  auto& text = o.AddComponent<host::Text>();
-  text.fontSize = fontSize;
-  text.color = color;
-  return text;
-}
-
 struct LabelledButton {
   host::Button* button;
   host::Text* label;
 };
 
 /// A pill button tinted `tint`, with a bold white label.
-LabelledButton PillButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 position, glm::vec4 tint) {
-  host::GameObject& o = Element(engine, name, parent, position, {380.0f, 140.0f});
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = UiSprite(engine, "ui_button_pill");
-  image.type = host::Image::Type::Sliced;
-  image.color = tint;
-  auto& button = o.AddComponent<host::Button>();
-  host::Text& label = Label(engine, "Text", o, {0.0f, 6.0f}, {340.0f, 110.0f}, 56.0f, kWhite);
-  label.fontStyle = host::FontStyle::Bold;
-  label.wrap = false;
+LabelledButton LabelledPill(host::Engine& engine, const char* name, host::GameObject& parent,
+                            glm::vec2 position, glm::vec4 tint) {
+  host::Button& button =
+      PillButton(engine, name, parent, kCentre, position, {380.0f, 140.0f}, tint);
+  host::Text& label = Label(engine, "Text", button.Object(), kCentre, {0.0f, 6.0f},
+                            {340.0f, 110.0f}, "", {.size = 56.0f, .bold = true, .wrap = false});
   return {&button, &label};
 }
 
 /// A cream panel that rests below the screen and slides to the middle.
 host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& canvas,
                         glm::vec2 size) {
-  host::GameObject& o = Element(engine, name, canvas, kPanelOut, size);
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = UiSprite(engine, "ui_panel");
-  image.type = host::Image::Type::Sliced;
-  auto& move = o.AddComponent<MoveUIelement>();
-  move.puntoFinal = {0.0f, 40.0f};
-  move.tiempoDeTransicion = 0.45f;
-  return o;
+  return SlidingPanel(engine, name, canvas, size, kPanelOut, {0.0f, 40.0f}, 0.45f);
 }
 
 MoveUIelement& MoveOf(host::GameObject& o) {
@@ -111,15 +75,12 @@ MoveUIelement& MoveOf(host::GameObject& o) {
 /// A round arrow button of the year wheel, pointing up (or down, turned half round).
 HoldingButton& ArrowButton(host::Engine& engine, const char* name, host::GameObject& parent,
                            glm::vec2 position, bool up) {
-  host::GameObject& o = Element(engine, name, parent, position, {170.0f, 170.0f});
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = UiSprite(engine, "ui_button_round_off");
+  host::GameObject& o = Element(engine, name, parent, kCentre, position, {170.0f, 170.0f});
+  Picture(o, UiSprite(engine, "ui_button_round_off"), Touches::Catch);
   auto& hold = o.AddComponent<HoldingButton>();
   hold.pressColor = {0.82f, 0.78f, 0.96f, 1.0f};
-  host::GameObject& icon = Element(engine, "Icon", o, {0.0f, 6.0f}, {120.0f, 120.0f});
-  auto& picture = icon.AddComponent<host::Image>();
-  picture.sprite = UiSprite(engine, "ui_icon_arrow_up");
-  picture.raycastTarget = false;
+  host::GameObject& icon = Element(engine, "Icon", o, kCentre, {0.0f, 6.0f}, {120.0f, 120.0f});
+  Picture(icon, UiSprite(engine, "ui_icon_arrow_up"), Touches::PassThrough);
   if (!up) icon.transform.SetLocalAngleZ(180.0f);
   return hold;
 }
@@ -155,75 +116,71 @@ void BuildSplashScene(host::Engine& engine) {
   mochi.transform.localScale = glm::vec3(0.9f);
 
   host::GameObject& canvas = host::CreateCanvas(engine, "Canvas");
-  host::Text& title = Label(engine, "Title", canvas, {0.0f, -300.0f}, {1000.0f, 240.0f}, 190.0f,
-                            kPink, {0.5f, 1.0f});
-  title.text = "Mochi";
-  title.fontStyle = host::FontStyle::Bold;
+  Label(engine, "Title", canvas, {0.5f, 1.0f}, {0.0f, -300.0f}, {1000.0f, 240.0f}, "Mochi",
+        Bold(190.0f, kRose));
 
   // [SECTION] Loading bar: its label over a trough in which the 400-unit bar slides in from the
   // left under a mask; at 200 units per second a start with everything at hand lasts 2 s.
   host::GameObject& loading =
-      Element(engine, "LoadingWindow", canvas, {0.0f, 300.0f}, {440.0f, 160.0f}, {0.5f, 0.0f});
-  host::Text& loadingText =
-      Label(engine, "Texto", loading, {0.0f, 62.0f}, {700.0f, 80.0f}, 54.0f, kInk);
-  loadingText.fontStyle = host::FontStyle::Bold;
-  host::GameObject& frame = Element(engine, "Frame", loading, {0.0f, -30.0f}, {440.0f, 64.0f});
-  frame.AddComponent<host::Image>().sprite = UiSprite(engine, "ui_bar_frame");
-  host::GameObject& well = Element(engine, "Mask", frame, {0.0f, 0.0f}, {400.0f, 36.0f});
+      Element(engine, "LoadingWindow", canvas, {0.5f, 0.0f}, {0.0f, 300.0f}, {440.0f, 160.0f});
+  host::Text& loadingText = Label(engine, "Texto", loading, kCentre, {0.0f, 62.0f}, {700.0f, 80.0f},
+                                  "", Bold(54.0f, kPlum));
+  host::GameObject& frame =
+      Element(engine, "Frame", loading, kCentre, {0.0f, -30.0f}, {440.0f, 64.0f});
+  Picture(frame, UiSprite(engine, "ui_bar_frame"), Touches::Catch);
+  host::GameObject& well = Element(engine, "Mask", frame, kCentre, {0.0f, 0.0f}, {400.0f, 36.0f});
   well.AddComponent<host::RectMask>();
   host::GameObject& bar =
-      Element(engine, "Barra", well, {0.0f, 0.0f}, {400.0f, 36.0f}, {0.0f, 0.5f});
-  bar.GetComponent<host::RectTransform>()->pivot = {0.0f, 0.5f};
-  bar.AddComponent<host::Image>().sprite = UiSprite(engine, "ui_bar_fill");
+      Element(engine, "Barra", well, {0.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 36.0f});
+  Picture(bar, UiSprite(engine, "ui_bar_fill"), Touches::Catch);
   auto& loadingWindow = loading.AddComponent<LoadingWindow>();
   loadingWindow.texto = loadingText.RefAs<host::Text>();
-  loadingWindow.barra = bar.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  loadingWindow.barra = Box(bar).RefAs<host::RectTransform>();
 
-  host::Text& copyright = Label(engine, "Copyright", canvas, {0.0f, 90.0f}, {1000.0f, 80.0f}, 34.0f,
-                                {kInk.r, kInk.g, kInk.b, 0.7f}, {0.5f, 0.0f});
+  host::Text& copyright =
+      Label(engine, "Copyright", canvas, {0.5f, 0.0f}, {0.0f, 90.0f}, {1000.0f, 80.0f}, "",
+            {.size = 34.0f, .colour = WithAlpha(kPlum, 0.7f)});
 
   // [SECTION] Behind the pop-ups: the dimming background and the full-screen button.
-  host::GameObject& dim = host::CreateUiElement(engine, "BackgroundPopUp", canvas);
-  dim.GetComponent<host::RectTransform>()->Stretch();
-  dim.AddComponent<host::Image>().color = {0.16f, 0.10f, 0.20f, 0.0f};
-  auto& fade = dim.AddComponent<ProgressiveVisibility>();
-  fade.maxAlpha = 0.55f;
-  fade.velocity = 2.0f;
-  host::GameObject& backgroundObject = host::CreateUiElement(engine, "BackgroundButton", canvas);
-  backgroundObject.GetComponent<host::RectTransform>()->Stretch();
-  backgroundObject.AddComponent<host::Image>().color = glm::vec4(0.0f);
+  ProgressiveVisibility& fade = Backdrop(engine, "BackgroundPopUp", canvas,
+                                         {.colour = kDusk,
+                                          .maxAlpha = 0.55f,
+                                          .velocity = 2.0f,
+                                          .touches = Touches::Catch,
+                                          .startOff = false});
+  host::GameObject& backgroundObject = FillingElement(engine, "BackgroundButton", canvas);
+  Picture(backgroundObject, nullptr, Touches::Catch).color = glm::vec4(0.0f);
   auto& backgroundButton = backgroundObject.AddComponent<host::Button>();
 
   // [SECTION] Age gate: the question, the year wheel between its arrows, the accept button.
   host::GameObject& agePanel = Panel(engine, "PopUpAgeGate", canvas, {900.0f, 1240.0f});
-  host::Text& question =
-      Label(engine, "Question", agePanel, {0.0f, 440.0f}, {780.0f, 240.0f}, 56.0f, kInk);
+  host::Text& question = Label(engine, "Question", agePanel, kCentre, {0.0f, 440.0f},
+                               {780.0f, 240.0f}, "", {.size = 56.0f, .colour = kPlum});
   auto& gate = agePanel.AddComponent<UiAgeGate>();
   HoldingButton& earlier = ArrowButton(engine, "Previous", agePanel, {0.0f, 245.0f}, true);
-  host::GameObject& window = Element(engine, "Wheel", agePanel, {0.0f, 10.0f}, {460.0f, 340.0f});
+  host::GameObject& window =
+      Element(engine, "Wheel", agePanel, kCentre, {0.0f, 10.0f}, {460.0f, 340.0f});
   window.AddComponent<host::RectMask>();
-  auto& band =
-      Element(engine, "Chosen", window, {0.0f, 0.0f}, {420.0f, 130.0f}).AddComponent<host::Image>();
-  band.color = {0xEE / 255.0f, 0xE9 / 255.0f, 0xFF / 255.0f, 1.0f};
-  band.raycastTarget = false;
+  // The chosen year's band: a pale lavender.
+  Picture(Element(engine, "Chosen", window, kCentre, {0.0f, 0.0f}, {420.0f, 130.0f}), nullptr,
+          Touches::PassThrough)
+      .color = {0xEE / 255.0f, 0xE9 / 255.0f, 0xFF / 255.0f, 1.0f};
   auto& wheel = window.AddComponent<UiAgeRotation>();
   int slot = 0;
   for (const SlotLayout& s : kSlots) {
     const std::string name = "Year" + std::to_string(slot++);
-    host::GameObject& o = Element(engine, name.c_str(), window, {0.0f, s.y}, {420.0f, 120.0f});
+    host::GameObject& o = Element(engine, name, window, kCentre, {0.0f, s.y}, {420.0f, 120.0f});
     o.transform.localScale = glm::vec3(s.scale);
-    auto& text = o.AddComponent<host::Text>();
-    text.fontSize = 84.0f;
-    text.fontStyle = host::FontStyle::Bold;
-    text.color = {kLavender.r, kLavender.g, kLavender.b, s.alpha};
-    text.wrap = false;
+    host::Text& text = AddText(
+        o, "",
+        {.size = 84.0f, .colour = WithAlpha(kLavender, s.alpha), .bold = true, .wrap = false});
     auto& label = o.AddComponent<ElementUiAgeRotation>();
     label.texto = text.RefAs<host::Text>();
     label.FinishMoveEvent.Add(Wire(wheel, [](UiAgeRotation& w) { w.FinishMoveEventReciver(); }));
     wheel.texts.push_back(label.RefAs<ElementUiAgeRotation>());
   }
   HoldingButton& later = ArrowButton(engine, "Next", agePanel, {0.0f, -225.0f}, false);
-  LabelledButton ageAccept = PillButton(engine, "Accept", agePanel, {0.0f, -450.0f}, kMint);
+  LabelledButton ageAccept = LabelledPill(engine, "Accept", agePanel, {0.0f, -450.0f}, kButtonMint);
   gate.ageRotation = wheel.RefAs<UiAgeRotation>();
   wheel.allowToMoveEvent.Add(Wire(gate, [](UiAgeGate& g) { g.AllowToMoveEventReciver(); }));
   earlier.eventButton.Add(Wire(gate, [](UiAgeGate& g) { g.PreviousYear(); }));
@@ -232,10 +189,10 @@ void BuildSplashScene(host::Engine& engine) {
 
   // [SECTION] Analytics consent: the question and yes / no.
   host::GameObject& consentPanel = Panel(engine, "PopUpAnalytics", canvas, {900.0f, 960.0f});
-  host::Text& consentText =
-      Label(engine, "Text", consentPanel, {0.0f, 150.0f}, {780.0f, 520.0f}, 54.0f, kInk);
-  LabelledButton yes = PillButton(engine, "Accept", consentPanel, {190.0f, -320.0f}, kCoral);
-  LabelledButton no = PillButton(engine, "Cancel", consentPanel, {-190.0f, -320.0f}, kLavender);
+  host::Text& consentText = Label(engine, "Text", consentPanel, kCentre, {0.0f, 150.0f},
+                                  {780.0f, 520.0f}, "", {.size = 54.0f, .colour = kPlum});
+  LabelledButton yes = LabelledPill(engine, "Accept", consentPanel, {190.0f, -320.0f}, kCoral);
+  LabelledButton no = LabelledPill(engine, "Cancel", consentPanel, {-190.0f, -320.0f}, kLavender);
   // The buttons are narrower here, side by side.
   for (host::Button* b : {yes.button, no.button}) {
     b->GetComponent<host::RectTransform>()->SetSize({340.0f, 140.0f});
@@ -245,10 +202,10 @@ void BuildSplashScene(host::Engine& engine) {
   // for the no-connection window and for a blocking update).
   host::GameObject& messagePanel =
       Panel(engine, "PopUpVersionAndNoConnection", canvas, {900.0f, 1000.0f});
-  host::Text& messageText =
-      Label(engine, "Text", messagePanel, {0.0f, 190.0f}, {780.0f, 480.0f}, 56.0f, kInk);
-  LabelledButton accept = PillButton(engine, "Accept", messagePanel, {0.0f, -200.0f}, kCoral);
-  LabelledButton cancel = PillButton(engine, "Cancel", messagePanel, {0.0f, -370.0f}, kLavender);
+  host::Text& messageText = Label(engine, "Text", messagePanel, kCentre, {0.0f, 190.0f},
+                                  {780.0f, 480.0f}, "", {.size = 56.0f, .colour = kPlum});
+  LabelledButton accept = LabelledPill(engine, "Accept", messagePanel, {0.0f, -200.0f}, kCoral);
+  LabelledButton cancel = LabelledPill(engine, "Cancel", messagePanel, {0.0f, -370.0f}, kLavender);
 
   // [SECTION] The controller, its links and its wiring. Analytics starts with the first scene.
   host::GameObject& controller = engine.CreateObject("Splash");

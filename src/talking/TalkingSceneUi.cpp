@@ -7,10 +7,10 @@
 #include "collection/TalkingCollectionCell.h"
 #include "core/Evento.h"
 #include "core/geometry/CanvasWidthFit.h"
-#include "core/ui/Buttons.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
+#include "core/ui/UiKit.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/ui/Button.h"
@@ -34,8 +34,6 @@ constexpr float kTileStep = 290.0f;                // centre to centre, both way
 constexpr float kFirstRowY = 290.0f;               // the first row's centre from the rooms'
 constexpr float kCloseOut = 24.0f;                 // the close button's reach past the corner
 constexpr float kSelectorMargin = 12.0f;           // between the open selector and the corners
-/// The dimmed background: Mochi's dark plum, half covering the room.
-constexpr glm::vec4 kDim{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 0.0f};
 
 /// Scales the game selector so that, open in the middle of the canvas, it stays between the rows
 /// of the corner buttons at the top and as far from the bottom edge (short tablet canvases).
@@ -54,32 +52,12 @@ class SelectorFit : public host::Component {
   }
 };
 
-host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
-}
+using namespace kit;
 
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  return host::CreateUiElement(engine, name, parent, anchor, position, size);
-}
-
-host::Image& Picture(host::Engine& engine, host::GameObject& o, const char* sprite) {
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = Ui(engine, sprite);
-  return image;
-}
-
-/// A round button with the shared button skin ("Sprite/normal_sprite") and an icon over it.
-host::Button& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                          glm::vec2 anchor, glm::vec2 position, float size, const char* icon) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, {size, size});
-  auto& background = o.AddComponent<host::Image>();
-  auto& button = o.AddComponent<host::Button>();
-  o.AddComponent<Buttons>().background = background.RefAs<host::Image>();
-  host::GameObject& mark =
-      Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(size * 0.6f));
-  Picture(engine, mark, icon).raycastTarget = false;
-  return button;
+/// A round button with the shared skin and an icon of the UI sheet.
+host::Button& HomeButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                         glm::vec2 anchor, glm::vec2 position, float size, const char* icon) {
+  return *RoundButton(engine, name, parent, anchor, position, size, UiSprite(engine, icon)).button;
 }
 
 }  // namespace
@@ -95,68 +73,50 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
 
   // [SECTION] The games and collection buttons, in the top corners, clear of a bottom banner and
   // of the navigation strip on every screen.
-  host::GameObject& buttons = host::CreateUiElement(engine, "HomeButtons", canvasObject);
-  buttons.GetComponent<host::RectTransform>()->Stretch();
-  controller.mainUi = buttons.GetComponent<host::RectTransform>()->RefAs<host::RectTransform>();
+  host::GameObject& buttons = FillingElement(engine, "HomeButtons", canvasObject);
+  controller.mainUi = Box(buttons).RefAs<host::RectTransform>();
   controller.bottomUi = controller.mainUi;
-  RoundButton(engine, "GamesButton", buttons, {1.0f, 1.0f}, {-kCornerInset.x, -kCornerInset.y},
-              kCornerButton, "ui_icon_games")
+  HomeButton(engine, "GamesButton", buttons, {1.0f, 1.0f}, {-kCornerInset.x, -kCornerInset.y},
+             kCornerButton, "ui_icon_games")
       .onClick.Add([home] {
         if (home) home->OpenGameSelector();
       });
-  RoundButton(engine, "CollectionButton", buttons, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
-              kCornerButton, "ui_icon_collection")
+  HomeButton(engine, "CollectionButton", buttons, {0.0f, 1.0f}, {kCornerInset.x, -kCornerInset.y},
+             kCornerButton, "ui_icon_collection")
       .onClick.Add([home] {
         if (home) home->OpenCollection();
       });
 
   // [SECTION] The dimmed background behind the selector: it fades in and, once shown, keeps
   // touches from the room and Mochi.
-  host::GameObject& dim = host::CreateUiElement(engine, "UiBackground", canvasObject);
-  dim.GetComponent<host::RectTransform>()->Stretch();
-  auto& dimImage = dim.AddComponent<host::Image>();
-  dimImage.color = kDim;
-  dimImage.raycastTarget = false;
-  auto& fade = dim.AddComponent<ProgressiveVisibility>();
-  fade.velocity = 2.5f;
-  fade.maxAlpha = 0.55f;
-  dim.SetActive(false);
-  controller.UiBackground = fade.RefAs<ProgressiveVisibility>();
+  // Mochi's dark plum, half covering the room.
+  controller.UiBackground =
+      Backdrop(engine, "UiBackground", canvasObject, {.maxAlpha = 0.55f, .velocity = 2.5f})
+          .RefAs<ProgressiveVisibility>();
 
   // [SECTION] The game selector: a panel that slides up from below the screen. Arriving open it
   // hides the banner (which would cover its last row); arriving back below it sends SET_OFF.
-  host::GameObject& selector = Element(engine, "GameSelector", canvasObject, {0.5f, 0.5f},
-                                       {0.0f, kSelectorHidden}, kPanelSize);
-  auto& panel = Picture(engine, selector, "ui_panel");
-  panel.type = host::Image::Type::Sliced;
-  auto& slide = selector.AddComponent<MoveUIelement>();
-  slide.puntoFinal = {0.0f, 0.0f};
-  slide.tiempoDeTransicion = 0.45f;
+  host::GameObject& selector = SlidingPanel(engine, "GameSelector", canvasObject, kPanelSize,
+                                            {0.0f, kSelectorHidden}, {0.0f, 0.0f}, 0.45f);
+  auto& slide = *selector.GetComponent<MoveUIelement>();
   slide.initEvent = Evento::HIDE_BANNER;
   slide.finalEvent = Evento::SET_OFF;
   controller.gameSelector = slide.RefAs<MoveUIelement>();
 
-  host::GameObject& ribbon =
-      Element(engine, "Ribbon", selector, {0.5f, 1.0f}, {0.0f, 24.0f}, {720.0f, 160.0f});
-  Picture(engine, ribbon, "ui_ribbon").raycastTarget = false;
-  host::GameObject& title =
-      Element(engine, "Title", ribbon, {0.5f, 0.5f}, {0.0f, 14.0f}, {520.0f, 100.0f});
-  auto& titleText = title.AddComponent<host::Text>();
-  titleText.text = "Let's play!";
-  titleText.fontSize = 64.0f;
-  titleText.fontStyle = host::FontStyle::Bold;
-  titleText.color = {0x7A / 255.0f, 0x28 / 255.0f, 0x43 / 255.0f, 1.0f};
-  titleText.wrap = false;
+  host::GameObject& ribbon = Ribbon(engine, selector, {0.0f, 24.0f}, {720.0f, 160.0f});
+  host::Text& titleText =
+      Label(engine, "Title", ribbon, kCentre, {0.0f, 14.0f}, {520.0f, 100.0f}, "Let's play!",
+            {.size = 64.0f, .colour = kWine, .bold = true, .wrap = false});
   controller.selectorText = titleText.RefAs<host::Text>();
 
   selector.AddComponent<SelectorFit>().canvas = canvas.RefAs<host::Canvas>();
-  RoundButton(engine, "Close", selector, {1.0f, 1.0f}, {kCloseOut, kCloseOut}, 130.0f,
-              "ui_icon_close")
+  HomeButton(engine, "Close", selector, {1.0f, 1.0f}, {kCloseOut, kCloseOut}, 130.0f,
+             "ui_icon_close")
       .onClick.Add([home] {
         if (home) home->CloseGameSelector();
       });
 
-  host::GameObject& rooms = Element(engine, "Rooms", selector, {0.5f, 0.5f}, {0.0f, -20.0f},
+  host::GameObject& rooms = Element(engine, "Rooms", selector, kCentre, {0.0f, -20.0f},
                                     {3.0f * kTileStep, 3.0f * kTileStep});
   int index = 0;
   for (const GameSelectorRoom& room : kGameSelectorRooms) {
@@ -168,16 +128,15 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
     const float x =
         (static_cast<float>(column) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * kTileStep;
     const float y = kFirstRowY - static_cast<float>(row) * kTileStep;
-    host::GameObject& tile =
-        Element(engine, room.scene, rooms, {0.5f, 0.5f}, {x, y}, glm::vec2(kTile));
-    Picture(engine, tile, room.sprite);
+    host::GameObject& tile = Element(engine, room.scene, rooms, kCentre, {x, y}, glm::vec2(kTile));
+    Picture(tile, UiSprite(engine, room.sprite), Touches::Catch);
     tile.AddComponent<host::Button>();
     auto& roomButton = tile.AddComponent<RoomButton>();
     roomButton.scene = room.scene;
     roomButton.controller = home;
     host::GameObject& badge =
         Element(engine, "Locked", tile, {1.0f, 0.0f}, {-34.0f, 34.0f}, {96.0f, 96.0f});
-    Picture(engine, badge, "ui_room_locked").raycastTarget = false;
+    Picture(badge, UiSprite(engine, "ui_room_locked"), Touches::PassThrough);
     roomButton.locked = badge.GetRef();
   }
   selector.SetActive(false);

@@ -6,12 +6,13 @@
 
 #include <glm/glm.hpp>
 
+#include "core/ui/Palette.h"
 #include "host/core/fwd.h"
 
 namespace mochi {
 
 /// The mint wall of the home scene's room, the clear colour behind most scenes.
-inline constexpr glm::vec4 kWallColour{0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
+inline constexpr glm::vec4 kWallColour = kWallMint;
 
 struct MainCameraOptions {
   /// Half the visible height in world units (before the reference frame's fit).

@@ -9,6 +9,7 @@
 #include "core/ProductSettings.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
+#include "core/ui/UiKit.h"
 #include "host/core/Engine.h"
 #include "host/image/Sprite.h"
 #include "host/os/Log.h"
@@ -25,12 +26,7 @@ namespace mochi {
 
 namespace {
 
-// The home room's palette (assets/art/README.md).
-constexpr glm::vec4 kInk{0x3A / 255.0f, 0x24 / 255.0f, 0x38 / 255.0f, 1.0f};
-constexpr glm::vec4 kRaspberry{0xD9 / 255.0f, 0x50 / 255.0f, 0x7A / 255.0f, 1.0f};
-constexpr glm::vec4 kLavender{0x9B / 255.0f, 0x82 / 255.0f, 0xF5 / 255.0f, 1.0f};
-constexpr glm::vec4 kBackdrop{0.16f, 0.10f, 0.20f, 0.0f};
-constexpr glm::vec4 kWhite{1.0f};
+using namespace kit;
 
 /// The panel on the 1080 × 1920 reference canvas; it shrinks to fit a smaller canvas.
 constexpr glm::vec2 kPanelSize{900.0f, 1600.0f};
@@ -45,40 +41,20 @@ constexpr glm::vec2 kKeyColumns{-200.0f, 200.0f};  // first and last column's x
 constexpr float kFirstRowY = -20.0f;
 constexpr float kRowStep = -175.0f;
 
-host::RectTransform& Box(host::GameObject& o) {
-  return *o.GetComponent<host::RectTransform>();
-}
-
-host::SpriteRef Ui(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/ui", name);
-}
-
-host::GameObject& Element(host::Engine& engine, const char* name, host::GameObject& parent,
+/// An element of the panel, placed by its centre.
+host::GameObject& Centred(host::Engine& engine, const char* name, host::GameObject& parent,
                           glm::vec2 position, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  Box(o).Place({0.5f, 0.5f}, position, size);
-  return o;
-}
-
-host::Text& Label(host::GameObject& o, const std::string& text, float size, glm::vec4 colour,
-                  bool bold) {
-  auto& label = o.AddComponent<host::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = colour;
-  label.fontStyle = bold ? host::FontStyle::Bold : host::FontStyle::Regular;
-  label.raycastTarget = false;
-  return label;
+  return Element(engine, name, parent, kCentre, position, size);
 }
 
 /// A round key of the keypad whose click calls `action` on the gate while it lives.
 host::GameObject& Key(host::Engine& engine, ParentalGate& gate, const char* name,
                       host::GameObject& panel, glm::vec2 position,
                       void (*action)(ParentalGate&, int), int value) {
-  host::GameObject& o = Element(engine, name, panel, position, {kKeySize, kKeySize});
-  o.AddComponent<host::Image>().sprite = Ui(engine, "ui_button_round_off");
+  host::GameObject& o = Centred(engine, name, panel, position, {kKeySize, kKeySize});
+  Picture(o, UiSprite(engine, "ui_button_round_off"), Touches::Catch);
   auto& button = o.AddComponent<host::Button>();
-  button.pressedSprite = Ui(engine, "ui_button_round_on");
+  button.pressedSprite = UiSprite(engine, "ui_button_round_on");
   button.onClick.Add([ref = gate.RefAs<ParentalGate>(), action, value] {
     if (ParentalGate* g = ref.Get()) action(*g, value);
   });
@@ -224,59 +200,49 @@ ParentalGate& ParentalGate::BuildPanel(host::Engine& engine, const ParentalGateT
   auto& gate = root.AddComponent<ParentalGate>();
   gate.question_ = NextQuestion(engine);
 
-  host::GameObject& backdrop = host::CreateUiElement(engine, "Backdrop", root);
-  Box(backdrop).Stretch();
-  backdrop.AddComponent<host::Image>().color = kBackdrop;
-  auto& fade = backdrop.AddComponent<ProgressiveVisibility>();
-  fade.maxAlpha = 0.6f;
-  fade.velocity = 3.0f;
+  ProgressiveVisibility& fade = Backdrop(engine, "Backdrop", root,
+                                         {.colour = kDusk,
+                                          .maxAlpha = 0.6f,
+                                          .velocity = 3.0f,
+                                          .touches = Touches::Catch,
+                                          .startOff = false});
   fade.Show();
   gate.backdrop_ = fade.RefAs<ProgressiveVisibility>();
   // The fade only catches touches once it is full; this catches them from the first frame, so
   // a second tap on what opened the gate reaches nothing behind it.
-  host::GameObject& shield = host::CreateUiElement(engine, "Shield", root);
-  Box(shield).Stretch();
-  shield.AddComponent<host::Image>().color = glm::vec4(0.0f);
+  host::GameObject& shield = FillingElement(engine, "Shield", root);
+  Picture(shield, nullptr, Touches::Catch).color = glm::vec4(0.0f);
   gate.shield_ = shield.GetRef();
 
-  host::GameObject& panel = Element(engine, "Panel", root, kPanelOut, kPanelSize);
-  auto& panelImage = panel.AddComponent<host::Image>();
-  panelImage.sprite = Ui(engine, "ui_panel");
-  panelImage.type = host::Image::Type::Sliced;
-  auto& move = panel.AddComponent<MoveUIelement>();
-  move.puntoFinal = {0.0f, 0.0f};
-  move.tiempoDeTransicion = kSlideSeconds;
+  host::GameObject& panel =
+      SlidingPanel(engine, "Panel", root, kPanelSize, kPanelOut, {0.0f, 0.0f}, kSlideSeconds);
+  auto& move = *panel.GetComponent<MoveUIelement>();
   gate.panelBox_ = Box(panel).RefAs<host::RectTransform>();
   gate.panelMove_ = move.RefAs<MoveUIelement>();
 
-  host::GameObject& badge = Element(engine, "Badge", panel, {0.0f, 650.0f}, {190.0f, 190.0f});
-  auto& badgeImage = badge.AddComponent<host::Image>();
-  badgeImage.sprite = Ui(engine, "ui_gate_badge");
-  badgeImage.raycastTarget = false;
-  Label(Element(engine, "Title", panel, {0.0f, 505.0f}, {800.0f, 90.0f}), texts.title, 66.0f,
-        kRaspberry, true)
-      .wrap = false;
-  host::Text& question = Label(Element(engine, "Question", panel, {0.0f, 345.0f}, {780.0f, 230.0f}),
-                               QuestionText(texts, gate.question_), 50.0f, kInk, false);
+  host::GameObject& badge = Centred(engine, "Badge", panel, {0.0f, 650.0f}, {190.0f, 190.0f});
+  Picture(badge, UiSprite(engine, "ui_gate_badge"), Touches::PassThrough);
+  AddText(Centred(engine, "Title", panel, {0.0f, 505.0f}, {800.0f, 90.0f}), texts.title,
+          {.size = 66.0f, .colour = kRaspberry, .bold = true, .wrap = false});
+  host::Text& question =
+      AddText(Centred(engine, "Question", panel, {0.0f, 345.0f}, {780.0f, 230.0f}),
+              QuestionText(texts, gate.question_), {.size = 50.0f, .colour = kPlum});
   gate.questionLabel_ = question.RefAs<host::Text>();
   // Takes the question's place after a wrong answer.
-  host::GameObject& wrong = Element(engine, "Wrong", panel, {0.0f, 345.0f}, {780.0f, 230.0f});
-  Label(wrong, texts.wrong.empty() ? ParentalGateTexts::BuiltIn().wrong : texts.wrong, 66.0f,
-        kRaspberry, true);
+  host::GameObject& wrong = Centred(engine, "Wrong", panel, {0.0f, 345.0f}, {780.0f, 230.0f});
+  AddText(wrong, texts.wrong.empty() ? ParentalGateTexts::BuiltIn().wrong : texts.wrong,
+          Bold(66.0f, kRaspberry));
   wrong.SetActive(false);
   gate.wrong_ = wrong.GetRef();
 
-  host::GameObject& answer = Element(engine, "Answer", panel, {0.0f, 150.0f}, {340.0f, 170.0f});
+  host::GameObject& answer = Centred(engine, "Answer", panel, {0.0f, 150.0f}, {340.0f, 170.0f});
   for (int i = 0; i < 2; ++i) {
     const std::string name = "Slot" + std::to_string(i);
     host::GameObject& slot =
-        Element(engine, name.c_str(), answer, {i == 0 ? -85.0f : 85.0f, 0.0f}, {150.0f, 170.0f});
-    auto& slotImage = slot.AddComponent<host::Image>();
-    slotImage.sprite = Ui(engine, "ui_gate_slot");
-    slotImage.raycastTarget = false;
-    host::GameObject& digit = host::CreateUiElement(engine, "Digit", slot);
-    Box(digit).Stretch();
-    gate.slots_[i] = Label(digit, "", 96.0f, kInk, true).RefAs<host::Text>();
+        Centred(engine, name.c_str(), answer, {i == 0 ? -85.0f : 85.0f, 0.0f}, {150.0f, 170.0f});
+    Picture(slot, UiSprite(engine, "ui_gate_slot"), Touches::PassThrough);
+    gate.slots_[i] =
+        AddText(FillingElement(engine, "Digit", slot), "", Bold(96.0f, kPlum)).RefAs<host::Text>();
   }
 
   // 1 2 3 / 4 5 6 / 7 8 9 / Delete 0
@@ -290,28 +256,21 @@ ParentalGate& ParentalGate::BuildPanel(host::Engine& engine, const ParentalGateT
     host::GameObject& key = Key(
         engine, gate, name.c_str(), panel, cell(digit == 0 ? 10 : digit - 1),
         [](ParentalGate& g, int d) { g.PressDigit(d); }, digit);
-    host::GameObject& text = host::CreateUiElement(engine, "Text", key);
-    Box(text).Stretch({0.0f, 10.0f, 0.0f, 0.0f});
-    Label(text, std::to_string(digit), 78.0f, kInk, true).wrap = false;
+    AddText(FillingElement(engine, "Text", key, {0.0f, 10.0f, 0.0f, 0.0f}), std::to_string(digit),
+            {.size = 78.0f, .colour = kPlum, .bold = true, .wrap = false});
   }
   host::GameObject& del = Key(
       engine, gate, "Delete", panel, cell(9), [](ParentalGate& g, int) { g.PressDelete(); }, 0);
-  host::GameObject& delIcon = Element(engine, "Icon", del, {0.0f, 5.0f}, {108.0f, 108.0f});
-  auto& delImage = delIcon.AddComponent<host::Image>();
-  delImage.sprite = Ui(engine, "ui_icon_delete");
-  delImage.raycastTarget = false;
+  host::GameObject& delIcon = Centred(engine, "Icon", del, {0.0f, 5.0f}, {108.0f, 108.0f});
+  Picture(delIcon, UiSprite(engine, "ui_icon_delete"), Touches::PassThrough);
 
-  host::GameObject& cancel = Element(engine, "Cancel", panel, {0.0f, -705.0f}, {400.0f, 130.0f});
-  auto& cancelImage = cancel.AddComponent<host::Image>();
-  cancelImage.sprite = Ui(engine, "ui_button_pill");
-  cancelImage.type = host::Image::Type::Sliced;
-  cancelImage.color = kLavender;
-  cancel.AddComponent<host::Button>().onClick.Add([ref = gate.RefAs<ParentalGate>()] {
+  host::Button& cancel =
+      PillButton(engine, "Cancel", panel, kCentre, {0.0f, -705.0f}, {400.0f, 130.0f}, kLavender);
+  cancel.onClick.Add([ref = gate.RefAs<ParentalGate>()] {
     if (ParentalGate* g = ref.Get()) g->Cancel();
   });
-  host::GameObject& cancelText = host::CreateUiElement(engine, "Text", cancel);
-  Box(cancelText).Stretch({20.0f, 12.0f, 20.0f, 0.0f});
-  Label(cancelText, texts.cancel, 54.0f, kWhite, true).wrap = false;
+  AddText(FillingElement(engine, "Text", cancel.Object(), {20.0f, 12.0f, 20.0f, 0.0f}),
+          texts.cancel, {.size = 54.0f, .colour = kWhite, .bold = true, .wrap = false});
 
   return gate;
 }

@@ -5,6 +5,7 @@
 #include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/MoveUIelement.h"
+#include "core/ui/UiKit.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/SceneManager.h"
@@ -45,12 +46,11 @@ void Transition::TransitionOut() {
 
 host::GameObject& BuildCurtain(host::Engine& engine, host::GameObject& canvas,
                                const CurtainOptions& options) {
-  host::GameObject& curtain = host::CreateUiElement(engine, "Cortinilla", canvas);
   host::Canvas* root = canvas.GetComponent<host::Canvas>();
   const glm::vec2 size = root ? root->Size() : glm::vec2(1080.0f, 1920.0f);
-  curtain.GetComponent<host::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
-  curtain.AddComponent<host::Image>().sprite =
-      engine.Service<host::SpriteLibrary>().Load("Sprite/ui", "ui_curtain");
+  host::GameObject& curtain =
+      kit::Element(engine, "Cortinilla", canvas, kit::kCentre, {0.0f, 0.0f}, size);
+  kit::Picture(curtain, kit::UiSprite(engine, "ui_curtain"), kit::Touches::Catch);
   auto& move = curtain.AddComponent<MoveUIelement>();
   move.tiempoDeTransicion = options.seconds;
   move.initEvent = options.openEvent;

@@ -9,12 +9,11 @@
 #include <string>
 
 #include "core/Evento.h"
-#include "core/ui/Buttons.h"
+#include "core/ui/CountDown.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
-#include "games/common/CountDown.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 #include "games/drop/DropScene.h"
 #include "games/drop/Drop_Game.h"
 #include "games/drop/FinalScore.h"
@@ -31,25 +30,41 @@
 
 namespace mochi {
 
-using namespace game_ui;
+using namespace kit;
 
 namespace {
 
+/// The panels' resting place, below any screen; the score bar's, above the top edge.
+constexpr float kPanelHidden = -1900.0f;
+constexpr float kBarHidden = 260.0f;
+
 host::SpriteRef Drop(host::Engine& engine, const char* name) {
-  return engine.Service<host::SpriteLibrary>().Load("Sprite/drop", name);
+  return SheetSprite(engine, "Sprite/drop", name);
 }
 
 /// A big sunny pill button with an icon.
-host::Button& PillButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                         glm::vec2 position, host::SpriteRef icon) {
-  host::GameObject& o = Element(engine, name, parent, {0.5f, 0.0f}, position, {440.0f, 170.0f});
-  auto& face = Picture(o, Ui(engine, "ui_button_pill"), true);
-  face.type = host::Image::Type::Sliced;
-  face.color = kSunny;
-  auto& button = o.AddComponent<host::Button>();
-  host::GameObject& mark = Element(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, {110.0f, 110.0f});
-  Picture(mark, std::move(icon));
+host::Button& SunnyButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                          glm::vec2 position, host::SpriteRef icon) {
+  host::Button& button =
+      PillButton(engine, name, parent, {0.5f, 0.0f}, position, {440.0f, 170.0f}, kSunny);
+  host::GameObject& mark =
+      Element(engine, "Icon", button.Object(), kCentre, {0.0f, 6.0f}, {110.0f, 110.0f});
+  Picture(mark, std::move(icon), Touches::PassThrough);
   return button;
+}
+
+/// A panel waiting below the screen, sliding up to `restY` in 0.5 s.
+host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
+                        glm::vec2 size, float restY) {
+  return SlidingPanel(engine, name, parent, size, {0.0f, kPanelHidden}, {0.0f, restY}, 0.5f);
+}
+
+/// A round back button with the shared skin.
+host::Button& BackButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                         glm::vec2 anchor, glm::vec2 position) {
+  return *RoundButton(engine, name, parent, anchor, position, 150.0f,
+                      UiSprite(engine, "ui_icon_back"), {.iconShare = 0.58f})
+              .button;
 }
 
 // [SECTION] Panels
@@ -59,15 +74,15 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
   auto& menu = panel.AddComponent<StartMenu>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption =
-      Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
-               {kRibbonTextWidth, 110.0f}, "Score", 70.0f, glm::vec4(1.0f));
+      LabelWithShadow(engine, "BestScoreText", ribbon, kCentre, {0.0f, 16.0f},
+                      {kRibbonTextWidth, 110.0f}, "Score", BoldLine(70.0f, kWhite));
   menu.bestScoreText = caption.text->RefAs<host::Text>();
   menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
   menu.bestScore = Label(engine, "BestScore", panel, {0.5f, 1.0f}, {0.0f, -190.0f},
-                         {700.0f, 170.0f}, "0", 150.0f, kPlum)
+                         {700.0f, 170.0f}, "0", Bold(150.0f, kWine))
                        .RefAs<host::Text>();
   menu.pointsText = Label(engine, "PointsText", panel, {0.5f, 1.0f}, {0.0f, -370.0f},
-                          {700.0f, 70.0f}, "Points", 54.0f, kBrown)
+                          {700.0f, 70.0f}, "Points", Bold(54.0f, kBrown))
                         .RefAs<host::Text>();
   struct Row {
     const char* name;
@@ -87,18 +102,17 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
         Element(engine, row.name, panel, {0.5f, 1.0f}, {0.0f, row.y}, {760.0f, 160.0f});
     host::GameObject& icon =
         Element(engine, "Icon", line, {0.0f, 0.5f}, {20.0f, 0.0f}, {130.0f, 130.0f});
-    Picture(icon, Drop(engine, row.icon));
-    host::Text& text = Label(engine, "Text", line, {0.0f, 0.5f}, {175.0f, 0.0f}, {585.0f, 150.0f},
-                             row.words, 44.0f, kBrown, false);
-    text.alignment = host::TextAnchor::MiddleLeft;
+    Picture(icon, Drop(engine, row.icon), Touches::PassThrough);
+    host::Text& text =
+        Label(engine, "Text", line, {0.0f, 0.5f}, {175.0f, 0.0f}, {585.0f, 150.0f}, row.words,
+              {.size = 44.0f, .colour = kBrown, .alignment = host::TextAnchor::MiddleLeft});
     menu.*(row.field) = text.RefAs<host::Text>();
   }
   menu.startButton =
-      PillButton(engine, "StartButton", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_play"))
+      SunnyButton(engine, "StartButton", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_play"))
           .RefAs<host::Button>();
-  menu.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {50.0f, 120.0f}, 150.0f,
-                                Ui(engine, "ui_icon_back"))
-                        .RefAs<host::Button>();
+  menu.exitButton =
+      BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {50.0f, 120.0f}).RefAs<host::Button>();
   panel.SetActive(false);
   return menu;
 }
@@ -108,22 +122,21 @@ FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
   auto& final = panel.AddComponent<FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline =
-      Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
-               {kRibbonTextWidth, 110.0f}, "Great job!", 70.0f, glm::vec4(1.0f));
+      LabelWithShadow(engine, "GreatJobText", ribbon, kCentre, {0.0f, 16.0f},
+                      {kRibbonTextWidth, 110.0f}, "Great job!", BoldLine(70.0f, kWhite));
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();
   final.finalScoreText = Label(engine, "FinalScoreText", panel, {0.5f, 1.0f}, {0.0f, -190.0f},
-                               {760.0f, 90.0f}, "Points", 56.0f, kBrown)
+                               {760.0f, 90.0f}, "Points", Bold(56.0f, kBrown))
                              .RefAs<host::Text>();
   final.puntos = Label(engine, "Puntos", panel, {0.5f, 1.0f}, {0.0f, -300.0f}, {700.0f, 200.0f},
-                       "0", 170.0f, kPlum)
+                       "0", Bold(170.0f, kWine))
                      .RefAs<host::Text>();
   final.tryAgain =
-      PillButton(engine, "TryAgain", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_replay"))
+      SunnyButton(engine, "TryAgain", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_replay"))
           .RefAs<host::Button>();
-  final.exit = RoundButton(engine, "Exit", panel, {0.0f, 0.0f}, {50.0f, 120.0f}, 150.0f,
-                           Ui(engine, "ui_icon_back"))
-                   .RefAs<host::Button>();
+  final.exit =
+      BackButton(engine, "Exit", panel, {0.0f, 0.0f}, {50.0f, 120.0f}).RefAs<host::Button>();
   panel.SetActive(false);
   return final;
 }
@@ -131,18 +144,17 @@ FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
 ScoreDrop& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   host::GameObject& bar =
       Element(engine, "ScoreDrop", parent, {0.5f, 1.0f}, {0.0f, kBarHidden}, {1010.0f, 200.0f});
-  Picture(bar, Ui(engine, "ui_panel")).type = host::Image::Type::Sliced;
+  SlicedPicture(bar, UiSprite(engine, "ui_panel"), Touches::PassThrough);
   Slide(bar, {0.0f, -130.0f}, 0.4f);
   auto& score = bar.AddComponent<ScoreDrop>();
-  score.back = RoundButton(engine, "Back", bar, {0.0f, 0.5f}, {105.0f, 0.0f}, 150.0f,
-                           Ui(engine, "ui_icon_back"))
-                   .RefAs<host::Button>();
-  const ShadowedLabel caption = Headline(engine, "PuntuacionTexto", bar, {0.0f, 0.5f},
-                                         {330.0f, 38.0f}, {260.0f, 70.0f}, "Points", 46.0f, kBrown);
+  score.back = BackButton(engine, "Back", bar, {0.0f, 0.5f}, {105.0f, 0.0f}).RefAs<host::Button>();
+  const ShadowedLabel caption =
+      LabelWithShadow(engine, "PuntuacionTexto", bar, {0.0f, 0.5f}, {330.0f, 38.0f},
+                      {260.0f, 70.0f}, "Points", BoldLine(46.0f, kBrown));
   score.puntuacionTexto = caption.text->RefAs<host::Text>();
   score.puntuacionTextoShadow = caption.shadow->RefAs<host::Text>();
   score.puntuacionString = Label(engine, "Puntuacion", bar, {0.0f, 0.5f}, {330.0f, -34.0f},
-                                 {260.0f, 90.0f}, "0", 80.0f, kPlum)
+                                 {260.0f, 90.0f}, "0", Bold(80.0f, kWine))
                                .RefAs<host::Text>();
   score.vidaOn = Drop(engine, "drop_life_on");
   score.vidaOff = Drop(engine, "drop_life_off");
@@ -153,7 +165,7 @@ ScoreDrop& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
     host::GameObject& life =
         Element(engine, name.c_str(), bar, {1.0f, 0.5f},
                 {-330.0f + 120.0f * static_cast<float>(i), 0.0f}, {110.0f, 100.0f});
-    score.*lives[i] = Picture(life, score.vidaOn).RefAs<host::Image>();
+    score.*lives[i] = Picture(life, score.vidaOn, Touches::PassThrough).RefAs<host::Image>();
   }
   bar.SetActive(false);
   return score;
@@ -166,15 +178,16 @@ ScoreDrop& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
 void BuildDropUi(host::Engine& engine, host::GameObject& canvasObject, Drop_Game& game) {
   host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
 
-  // The backdrop behind the menus: Mochi's plum, half see-through; once shown it keeps touches
-  // from the play field.
-  ProgressiveVisibility& fade = Backdrop(engine, canvasObject, 0.4f);
+  // The backdrop behind the menus: Mochi's plum, half see-through. It only dims: the menus'
+  // panels take their own touches, and a finger already resting on the field when the play
+  // begins is the game's.
+  ProgressiveVisibility& fade = Backdrop(engine, "UiBackground", canvasObject,
+                                         {.maxAlpha = 0.4f, .velocity = 3.0f, .shields = false});
 
   // The panels, in a block whose bottom edge stays above the banner's space.
-  host::GameObject& content = host::CreateUiElement(engine, "GameUi", canvasObject);
-  content.GetComponent<host::RectTransform>()->Stretch();
+  host::GameObject& content = FillingElement(engine, "GameUi", canvasObject);
   ScoreDrop& score = BuildScoreBar(engine, content);
-  CountDown& count = BuildCountDown(engine, content, 120.0f);
+  CountDown& count = CountDownPicture(engine, content, 120.0f);
   StartMenu& menu = BuildStartMenu(engine, content);
   FinalScore& final = BuildFinalScore(engine, content);
 

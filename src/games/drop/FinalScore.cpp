@@ -1,6 +1,6 @@
 #include "games/drop/FinalScore.h"
 #include "core/ui/Transition.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
@@ -32,17 +32,17 @@ void FinalScore::Start() {
 
 void FinalScore::ShowAmazing() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  game_ui::SetText(finalScoreText, texts.UPGRADE_BEST_SCORE, "You beat your best score!");
-  game_ui::SetText(greatJobText, texts.AMAZING, "Amazing!");
-  game_ui::SetText(greatJobTextShadow, texts.AMAZING, "Amazing!");
+  kit::SetText(finalScoreText, texts.UPGRADE_BEST_SCORE, "You beat your best score!");
+  kit::SetText(greatJobText, texts.AMAZING, "Amazing!");
+  kit::SetText(greatJobTextShadow, texts.AMAZING, "Amazing!");
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameDrop);
 }
 
 void FinalScore::ShowGreatJob() {
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  game_ui::SetText(finalScoreText, texts.POINTS, "Points");
-  game_ui::SetText(greatJobText, texts.GREAT_JOB, "Great job!");
-  game_ui::SetText(greatJobTextShadow, texts.GREAT_JOB, "Great job!");
+  kit::SetText(finalScoreText, texts.POINTS, "Points");
+  kit::SetText(greatJobText, texts.GREAT_JOB, "Great job!");
+  kit::SetText(greatJobTextShadow, texts.GREAT_JOB, "Great job!");
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameDrop);
 }
 

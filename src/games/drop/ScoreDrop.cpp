@@ -1,5 +1,5 @@
 #include "games/drop/ScoreDrop.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 
 #include <string>
 
@@ -33,8 +33,8 @@ void ScoreDrop::Start() {
     });
   }
   const std::string& points = DataManager::Manager().GetText().POINTS;
-  game_ui::SetText(puntuacionTexto, points);
-  game_ui::SetText(puntuacionTextoShadow, points);
+  kit::SetText(puntuacionTexto, points);
+  kit::SetText(puntuacionTextoShadow, points);
 }
 
 void ScoreDrop::AddPoints(int puntos) {

@@ -1,6 +1,6 @@
 #include "games/drop/StartMenu.h"
 #include "core/ui/Transition.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 
 #include <string>
 
@@ -32,11 +32,11 @@ void StartMenu::Start() {
     });
   }
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  game_ui::SetText(bestScoreText, texts.SCORE);
-  game_ui::SetText(bestScoreTextShadow, texts.SCORE);
-  game_ui::SetText(pointsText, texts.POINTS);
-  game_ui::SetText(howToText1, texts.DROP_HOW_TO_1);
-  game_ui::SetText(howToText2, texts.DROP_HOW_TO_2);
+  kit::SetText(bestScoreText, texts.SCORE);
+  kit::SetText(bestScoreTextShadow, texts.SCORE);
+  kit::SetText(pointsText, texts.POINTS);
+  kit::SetText(howToText1, texts.DROP_HOW_TO_1);
+  kit::SetText(howToText2, texts.DROP_HOW_TO_2);
   Restart();
 }
 

@@ -9,12 +9,11 @@
 #include <string>
 
 #include "core/Evento.h"
-#include "core/ui/Buttons.h"
+#include "core/ui/CountDown.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
-#include "games/common/CountDown.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 #include "games/hearts/HeartsScene.h"
 #include "games/hearts/Hearts_FinalScore.h"
 #include "games/hearts/Hearts_Game.h"
@@ -33,14 +32,17 @@
 
 namespace mochi {
 
-using namespace game_ui;
+using namespace kit;
 
 namespace {
 
 /// The difficulty buttons' faces: mint, sunny, raspberry.
 constexpr glm::vec4 kLevelColours[3] = {{0x9F / 255.0f, 0xE2 / 255.0f, 0xBF / 255.0f, 1.0f},
-                                        {0xFF / 255.0f, 0xD2 / 255.0f, 0x5A / 255.0f, 1.0f},
+                                        kSunny,
                                         {0xFF / 255.0f, 0x8F / 255.0f, 0xAB / 255.0f, 1.0f}};
+/// The panels' resting place, below any screen; the score bar's, above the top edge.
+constexpr float kPanelHidden = -1900.0f;
+constexpr float kBarHidden = 260.0f;
 
 // [SECTION] Pieces
 
@@ -49,17 +51,28 @@ struct PillParts {
   host::Button* button;
   ShadowedLabel caption;
 };
-PillParts PillButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour,
-                     const std::string& words) {
-  host::GameObject& o = Element(engine, name, parent, anchor, position, size);
-  auto& face = Picture(o, Ui(engine, "ui_button_pill"), true);
-  face.type = host::Image::Type::Sliced;
-  face.color = colour;
-  auto& button = o.AddComponent<host::Button>();
-  const ShadowedLabel caption = Headline(engine, "Text", o, {0.5f, 0.5f}, {0.0f, 8.0f},
-                                         size - glm::vec2(40.0f, 30.0f), words, 64.0f, kPlum);
+PillParts CaptionButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour,
+                        const std::string& words) {
+  host::Button& button = kit::PillButton(engine, name, parent, anchor, position, size, colour);
+  const ShadowedLabel caption =
+      LabelWithShadow(engine, "Text", button.Object(), kCentre, {0.0f, 8.0f},
+                      size - glm::vec2(40.0f, 30.0f), words, BoldLine(64.0f, kWine));
   return {&button, caption};
+}
+
+/// A panel waiting below the screen, sliding up to `restY` in 0.5 s.
+host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
+                        glm::vec2 size, float restY) {
+  return SlidingPanel(engine, name, parent, size, {0.0f, kPanelHidden}, {0.0f, restY}, 0.5f);
+}
+
+/// A round back button with the shared skin.
+host::Button& BackButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                         glm::vec2 anchor, glm::vec2 position) {
+  return *RoundButton(engine, name, parent, anchor, position, 140.0f,
+                      UiSprite(engine, "ui_icon_back"), {.iconShare = 0.58f})
+              .button;
 }
 
 /// The three best scores, a row each: caption at the left, the number at the right.
@@ -74,16 +87,17 @@ Records BestScoreRows(host::Engine& engine, host::GameObject& panel, float top) 
     const float y = top - 92.0f * static_cast<float>(i);
     host::GameObject& row =
         Element(engine, names[i], panel, {0.5f, 1.0f}, {0.0f, y}, {640.0f, 84.0f});
-    auto& band = Picture(row, Ui(engine, "ui_button_pill"));
-    band.type = host::Image::Type::Sliced;
-    band.color = glm::mix(kLevelColours[i], glm::vec4(1.0f), 0.45f);
-    r.captions[i] = &Label(engine, "Caption", row, {0.0f, 0.5f}, {190.0f, 0.0f}, {320.0f, 70.0f},
-                           names[i], 48.0f, kBrown, true, false);
-    r.captions[i]->alignment = host::TextAnchor::MiddleLeft;
-    r.captions[i]->GetComponent<host::RectTransform>()->pivot = {0.5f, 0.5f};
-    r.numbers[i] = &Label(engine, "Record", row, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 70.0f},
-                          "0", 52.0f, kPlum, true, false);
-    r.numbers[i]->alignment = host::TextAnchor::MiddleRight;
+    SlicedPicture(row, UiSprite(engine, "ui_button_pill"), Touches::PassThrough,
+                  glm::mix(kLevelColours[i], glm::vec4(1.0f), 0.45f));
+    TextLook caption = BoldLine(48.0f, kBrown);
+    caption.alignment = host::TextAnchor::MiddleLeft;
+    r.captions[i] = &AddText(
+        Element(engine, "Caption", row, {0.0f, 0.5f}, {190.0f, 0.0f}, {320.0f, 70.0f}, kCentre),
+        names[i], caption);
+    TextLook number = BoldLine(52.0f, kWine);
+    number.alignment = host::TextAnchor::MiddleRight;
+    r.numbers[i] =
+        &Label(engine, "Record", row, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 70.0f}, "0", number);
   }
   return r;
 }
@@ -95,8 +109,8 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
   auto& menu = panel.AddComponent<Hearts_IntroScreen>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption =
-      Headline(engine, "BestScoreText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
-               {kRibbonTextWidth, 110.0f}, "Best score", 66.0f, glm::vec4(1.0f));
+      LabelWithShadow(engine, "BestScoreText", ribbon, kCentre, {0.0f, 16.0f},
+                      {kRibbonTextWidth, 110.0f}, "Best score", BoldLine(66.0f, kWhite));
   menu.bestScoreText = caption.text->RefAs<host::Text>();
   menu.bestScoreTextShadow = caption.shadow->RefAs<host::Text>();
   const Records records = BestScoreRows(engine, panel, -170.0f);
@@ -125,16 +139,15 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
        &Hearts_IntroScreen::hardTextShadow},
   };
   for (int i = 0; i < 3; ++i) {
-    const PillParts pill = PillButton(engine, buttons[i].name, panel, {0.5f, 1.0f},
-                                      {0.0f, -540.0f - 150.0f * static_cast<float>(i)},
-                                      {560.0f, 130.0f}, kLevelColours[i], buttons[i].words);
+    const PillParts pill = CaptionButton(engine, buttons[i].name, panel, {0.5f, 1.0f},
+                                         {0.0f, -540.0f - 150.0f * static_cast<float>(i)},
+                                         {560.0f, 130.0f}, kLevelColours[i], buttons[i].words);
     menu.*buttons[i].button = pill.button->RefAs<host::Button>();
     menu.*buttons[i].text = pill.caption.text->RefAs<host::Text>();
     menu.*buttons[i].shadow = pill.caption.shadow->RefAs<host::Text>();
   }
-  menu.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f,
-                                Ui(engine, "ui_icon_back"))
-                        .RefAs<host::Button>();
+  menu.exitButton =
+      BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}).RefAs<host::Button>();
   panel.SetActive(false);
   return menu;
 }
@@ -144,18 +157,19 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   auto& final = panel.AddComponent<Hearts_FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline =
-      Headline(engine, "GreatJobText", ribbon, {0.5f, 0.5f}, {0.0f, 16.0f},
-               {kRibbonTextWidth, 110.0f}, "Great job!", 66.0f, glm::vec4(1.0f));
+      LabelWithShadow(engine, "GreatJobText", ribbon, kCentre, {0.0f, 16.0f},
+                      {kRibbonTextWidth, 110.0f}, "Great job!", BoldLine(66.0f, kWhite));
   final.greatJobText = headline.text->RefAs<host::Text>();
   final.greatJobTextShadow = headline.shadow->RefAs<host::Text>();
   final.finalScoreText = Label(engine, "FinalScoreText", panel, {0.5f, 1.0f}, {0.0f, -170.0f},
-                               {780.0f, 80.0f}, "Points", 50.0f, kBrown, true, false)
+                               {780.0f, 80.0f}, "Points", BoldLine(50.0f, kBrown))
                              .RefAs<host::Text>();
   final.puntos = Label(engine, "Puntos", panel, {0.5f, 1.0f}, {0.0f, -255.0f}, {700.0f, 170.0f},
-                       "0", 150.0f, kPlum, true, false)
+                       "0", BoldLine(150.0f, kWine))
                      .RefAs<host::Text>();
-  const ShadowedLabel best = Headline(engine, "BestScore", panel, {0.5f, 1.0f}, {0.0f, -455.0f},
-                                      {700.0f, 80.0f}, "Best score", 52.0f, kBrown);
+  const ShadowedLabel best =
+      LabelWithShadow(engine, "BestScore", panel, {0.5f, 1.0f}, {0.0f, -455.0f}, {700.0f, 80.0f},
+                      "Best score", BoldLine(52.0f, kBrown));
   final.bestScore = best.text->RefAs<host::Text>();
   final.bestScoreShadow = best.shadow->RefAs<host::Text>();
   const Records records = BestScoreRows(engine, panel, -560.0f);
@@ -165,16 +179,14 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   final.recordEasy = records.numbers[0]->RefAs<host::Text>();
   final.recordNormal = records.numbers[1]->RefAs<host::Text>();
   final.recordHard = records.numbers[2]->RefAs<host::Text>();
-  final.playAgain = PillButton(engine, "PlayAgain", panel, {0.5f, 0.0f}, {70.0f, 130.0f},
-                               {440.0f, 150.0f}, kLevelColours[1], "")
+  final.playAgain = CaptionButton(engine, "PlayAgain", panel, {0.5f, 0.0f}, {70.0f, 130.0f},
+                                  {440.0f, 150.0f}, kLevelColours[1], "")
                         .button->RefAs<host::Button>();
   host::GameObject& again = final.playAgain.Get()->Object();
-  host::GameObject& mark =
-      Element(engine, "Icon", again, {0.5f, 0.5f}, {0.0f, 6.0f}, {100.0f, 100.0f});
-  Picture(mark, engine.Service<host::SpriteLibrary>().Load("Sprite/drop", "drop_icon_replay"));
-  final.exitButton = RoundButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f,
-                                 Ui(engine, "ui_icon_back"))
-                         .RefAs<host::Button>();
+  host::GameObject& mark = Element(engine, "Icon", again, kCentre, {0.0f, 6.0f}, {100.0f, 100.0f});
+  Picture(mark, SheetSprite(engine, "Sprite/drop", "drop_icon_replay"), Touches::PassThrough);
+  final.exitButton =
+      BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}).RefAs<host::Button>();
   panel.SetActive(false);
   return final;
 }
@@ -183,34 +195,28 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
 Hearts_Score& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   host::GameObject& bar =
       Element(engine, "Score", parent, {0.5f, 1.0f}, {0.0f, kBarHidden}, {1010.0f, 200.0f});
-  Picture(bar, Ui(engine, "ui_panel")).type = host::Image::Type::Sliced;
+  SlicedPicture(bar, UiSprite(engine, "ui_panel"), Touches::PassThrough);
   Slide(bar, {0.0f, -130.0f}, 0.4f);
   auto& score = bar.AddComponent<Hearts_Score>();
-  score.back = RoundButton(engine, "Back", bar, {0.0f, 0.5f}, {100.0f, 0.0f}, 140.0f,
-                           Ui(engine, "ui_icon_back"))
-                   .RefAs<host::Button>();
-  const ShadowedLabel caption = Headline(engine, "ScoreText", bar, {0.0f, 0.5f}, {265.0f, 38.0f},
-                                         {230.0f, 60.0f}, "Points", 42.0f, kBrown);
+  score.back = BackButton(engine, "Back", bar, {0.0f, 0.5f}, {100.0f, 0.0f}).RefAs<host::Button>();
+  const ShadowedLabel caption =
+      LabelWithShadow(engine, "ScoreText", bar, {0.0f, 0.5f}, {265.0f, 38.0f}, {230.0f, 60.0f},
+                      "Points", BoldLine(42.0f, kBrown));
   score.scoreText = caption.text->RefAs<host::Text>();
   score.scoreTextShadow = caption.shadow->RefAs<host::Text>();
   score.scoreString = Label(engine, "ScoreString", bar, {0.0f, 0.5f}, {265.0f, -30.0f},
-                            {230.0f, 90.0f}, "0", 74.0f, kPlum, true, false)
+                            {230.0f, 90.0f}, "0", BoldLine(74.0f, kWine))
                           .RefAs<host::Text>();
   host::GameObject& frame =
       Element(engine, "ProgressFrame", bar, {1.0f, 0.5f}, {-45.0f, 0.0f}, {440.0f, 64.0f});
-  Picture(frame, Ui(engine, "ui_bar_frame"));
-  host::GameObject& track =
-      Element(engine, "Track", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 36.0f});
+  Picture(frame, UiSprite(engine, "ui_bar_frame"), Touches::PassThrough);
+  host::GameObject& track = Element(engine, "Track", frame, kCentre, {0.0f, 0.0f}, {400.0f, 36.0f});
   track.AddComponent<host::RectMask>();
   // Designed at its finish, slid out to the left of the track; the bar starts it at (0, 0).
-  host::GameObject& fill = host::CreateUiElement(engine, "ProgressBar", track);
-  auto* rect = fill.GetComponent<host::RectTransform>();
-  rect->anchorMin = rect->anchorMax = {0.0f, 0.5f};
-  rect->pivot = {0.0f, 0.5f};
-  rect->sizeDelta = {400.0f, 36.0f};
-  rect->anchoredPosition = {-400.0f, 0.0f};
-  Picture(fill, Ui(engine, "ui_bar_fill")).color = kLevelColours[2];
-  score.progressBar = rect->RefAs<host::RectTransform>();
+  host::GameObject& fill =
+      Element(engine, "ProgressBar", track, {0.0f, 0.5f}, {-400.0f, 0.0f}, {400.0f, 36.0f});
+  Picture(fill, UiSprite(engine, "ui_bar_fill"), Touches::PassThrough).color = kLevelColours[2];
+  score.progressBar = Box(fill).RefAs<host::RectTransform>();
   bar.SetActive(false);
   return score;
 }
@@ -223,12 +229,13 @@ void BuildHeartsUi(host::Engine& engine, host::GameObject& canvasObject, Hearts_
   host::Canvas& canvas = *canvasObject.GetComponent<host::Canvas>();
 
   // The backdrop behind the menus: Mochi's plum, half see-through.
-  ProgressiveVisibility& fade = Backdrop(engine, canvasObject, 0.45f);
+  // It only dims: the menus' panels take their own touches.
+  ProgressiveVisibility& fade = Backdrop(engine, "UiBackground", canvasObject,
+                                         {.maxAlpha = 0.45f, .velocity = 3.0f, .shields = false});
 
-  host::GameObject& content = host::CreateUiElement(engine, "GameUi", canvasObject);
-  content.GetComponent<host::RectTransform>()->Stretch();
+  host::GameObject& content = FillingElement(engine, "GameUi", canvasObject);
   Hearts_Score& score = BuildScoreBar(engine, content);
-  CountDown& count = BuildCountDown(engine, content, 200.0f);
+  CountDown& count = CountDownPicture(engine, content, 200.0f);
   Hearts_IntroScreen& menu = BuildIntroScreen(engine, content);
   Hearts_FinalScore& final = BuildFinalScore(engine, content);
 

@@ -1,6 +1,6 @@
 #include "games/hearts/Hearts_FinalScore.h"
 #include "core/ui/Transition.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
@@ -33,14 +33,14 @@ void Hearts_FinalScore::Start() {
 
 void Hearts_FinalScore::ShowCaptions(const Words& caption, const Words& headline) {
   const LanguageTexts& texts = DataManager::Manager().GetText();
-  game_ui::SetText(bestScore, texts.BEST_SCORE);
-  game_ui::SetText(bestScoreShadow, texts.BEST_SCORE);
-  game_ui::SetText(easyText, texts.EASY);
-  game_ui::SetText(normalText, texts.NORMAL);
-  game_ui::SetText(hardText, texts.HARD);
-  game_ui::SetText(finalScoreText, caption.text, caption.fallback);
-  game_ui::SetText(greatJobText, headline.text, headline.fallback);
-  game_ui::SetText(greatJobTextShadow, headline.text, headline.fallback);
+  kit::SetText(bestScore, texts.BEST_SCORE);
+  kit::SetText(bestScoreShadow, texts.BEST_SCORE);
+  kit::SetText(easyText, texts.EASY);
+  kit::SetText(normalText, texts.NORMAL);
+  kit::SetText(hardText, texts.HARD);
+  kit::SetText(finalScoreText, caption.text, caption.fallback);
+  kit::SetText(greatJobText, headline.text, headline.fallback);
+  kit::SetText(greatJobTextShadow, headline.text, headline.fallback);
   AnalyticsManager::Manager().SendDesignEvent("GameCompleted", Scene::GameHearts);
 }
 

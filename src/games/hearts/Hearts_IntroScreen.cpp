@@ -1,6 +1,6 @@
 #include "games/hearts/Hearts_IntroScreen.h"
 #include "core/ui/Transition.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
@@ -37,16 +37,16 @@ void Hearts_IntroScreen::Start() {
   }
   const LanguageTexts& texts = DataManager::Manager().GetText();
   for (const host::Ref<host::Text>* label : {&easyText, &easyTextShadow, &easyText2}) {
-    game_ui::SetText(*label, texts.EASY);
+    kit::SetText(*label, texts.EASY);
   }
   for (const host::Ref<host::Text>* label : {&normalText, &normalTextShadow, &normalText2}) {
-    game_ui::SetText(*label, texts.NORMAL);
+    kit::SetText(*label, texts.NORMAL);
   }
   for (const host::Ref<host::Text>* label : {&hardText, &hardTextShadow, &hardText2}) {
-    game_ui::SetText(*label, texts.HARD);
+    kit::SetText(*label, texts.HARD);
   }
-  game_ui::SetText(bestScoreText, texts.BEST_SCORE);
-  game_ui::SetText(bestScoreTextShadow, texts.BEST_SCORE);
+  kit::SetText(bestScoreText, texts.BEST_SCORE);
+  kit::SetText(bestScoreTextShadow, texts.BEST_SCORE);
 }
 
 void Hearts_IntroScreen::ChooseLevel(int level) {

@@ -1,5 +1,5 @@
 #include "games/hearts/Hearts_Score.h"
-#include "games/common/GameUi.h"
+#include "core/ui/UiKit.h"
 
 #include <string>
 
@@ -31,8 +31,8 @@ void Hearts_Score::Awake() {
     host::LogError("Hearts game: the score bar was made before the audio manager");
   }
   const std::string& points = DataManager::Manager().GetText().POINTS;
-  game_ui::SetText(scoreText, points);
-  game_ui::SetText(scoreTextShadow, points);
+  kit::SetText(scoreText, points);
+  kit::SetText(scoreTextShadow, points);
 }
 
 void Hearts_Score::Start() {

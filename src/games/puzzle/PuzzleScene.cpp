@@ -8,6 +8,7 @@
 #include "core/geometry/MainCamera.h"
 #include "core/ui/MoveUIelement.h"
 #include "core/ui/Transition.h"
+#include "core/ui/UiKit.h"
 #include "games/common/GameRandom.h"
 #include "games/puzzle/ButtonControllerPuzzle.h"
 #include "games/puzzle/PuzzleAudioManager.h"
@@ -261,30 +262,17 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
 }
 
 // [SECTION] The canvas: the top block with the back and difficulty buttons, and the curtain.
-host::GameObject& UiElement(host::Engine& engine, const char* name, host::GameObject& parent,
-                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  host::GameObject& o = host::CreateUiElement(engine, name, parent);
-  o.GetComponent<host::RectTransform>()->Place(anchor, position, size);
-  return o;
-}
 
-host::Image& UiPicture(host::Engine& engine, host::GameObject& o, const char* sprite) {
-  auto& image = o.AddComponent<host::Image>();
-  image.sprite = engine.Service<host::SpriteLibrary>().Load("Sprite/ui", sprite);
-  return image;
-}
-
-/// A round button with an icon; answers the background picture.
-host::Image& RoundButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 position, const char* icon,
-                         std::function<void()> onClick) {
-  host::GameObject& o = UiElement(engine, name, parent, anchor, position, glm::vec2(kButton));
-  auto& background = UiPicture(engine, o, "ui_button_round_off");
-  o.AddComponent<host::Button>().onClick.Add(std::move(onClick));
-  host::GameObject& mark =
-      UiElement(engine, "Icon", o, {0.5f, 0.5f}, {0.0f, 6.0f}, glm::vec2(kButton * 0.62f));
-  UiPicture(engine, mark, icon).raycastTarget = false;
-  return background;
+/// A round button on the round picture of the UI sheet, placed by its top corner; answers the
+/// button's picture (the difficulty buttons swap it).
+host::Image& TopButton(host::Engine& engine, const char* name, host::GameObject& parent,
+                       glm::vec2 anchor, glm::vec2 position, const char* icon,
+                       std::function<void()> onClick) {
+  const kit::RoundButtonParts parts =
+      kit::RoundButton(engine, name, parent, anchor, position, kButton, kit::UiSprite(engine, icon),
+                       {.face = kit::UiSprite(engine, "ui_button_round_off"), .iconShare = 0.62f});
+  parts.button->onClick.Add(std::move(onClick));
+  return *parts.face;
 }
 
 }  // namespace
@@ -358,7 +346,7 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
   controller.bottomUi = controller.mainUi;
   // Back at the top left, the difficulties at the top right: on the narrowest canvas (a 20:9
   // phone, 864 units wide) they stay apart.
-  RoundButton(engine, "Back", top, {0.0f, 1.0f}, {50.0f, -150.0f}, "ui_icon_back", [ui] {
+  TopButton(engine, "Back", top, {0.0f, 1.0f}, {50.0f, -150.0f}, "ui_icon_back", [ui] {
     if (ui) ui->GoBack();
   });
   host::Ref<PuzzleGame> game = chooser.RefAs<PuzzleGame>();
@@ -376,15 +364,14 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
   };
   for (const auto& level : levels) {
     auto activate = level.activate;
-    host::Image& button = RoundButton(engine, level.name, top, {1.0f, 1.0f}, {level.x, -150.0f},
-                                      level.icon, [game, activate] {
-                                        if (PuzzleGame* g = game.Get()) (g->*activate)();
-                                      });
+    host::Image& button = TopButton(engine, level.name, top, {1.0f, 1.0f}, {level.x, -150.0f},
+                                    level.icon, [game, activate] {
+                                      if (PuzzleGame* g = game.Get()) (g->*activate)();
+                                    });
     chooser.*level.picture = button.RefAs<host::Image>();
   }
-  auto& sheet = engine.Service<host::SpriteLibrary>();
-  chooser.button_on = sheet.Load("Sprite/ui", "ui_button_round_on");
-  chooser.button_off = sheet.Load("Sprite/ui", "ui_button_round_off");
+  chooser.button_on = kit::UiSprite(engine, "ui_button_round_on");
+  chooser.button_off = kit::UiSprite(engine, "ui_button_round_off");
 
   // The curtain, over everything: open as the scene starts, closing when it leaves (EXIT).
   host::GameObject& curtain = BuildCurtain(engine, canvasObject);

@@ -1,4 +1,4 @@
-#include "games/common/CountDown.h"
+#include "core/ui/CountDown.h"
 
 #include <algorithm>
 

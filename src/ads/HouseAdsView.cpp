@@ -25,8 +25,8 @@ using namespace kit;
 constexpr glm::vec4 kBackdrop = kPlum;
 
 /// A bold label filling `parent`.
-host::Text& Label(host::Engine& engine, host::GameObject& parent, const char* name,
-                  const char* text, float size, glm::vec4 colour) {
+host::Text& FillingLabel(host::Engine& engine, host::GameObject& parent, const char* name,
+                         const char* text, float size, glm::vec4 colour) {
   return AddText(FillingElement(engine, name, parent), text, Bold(size, colour));
 }
 
@@ -61,7 +61,7 @@ void HouseAdsView::Build() {
   host::GameObject& bannerMark =  // the band's corner
       Element(engine, "AdMark", banner, {0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 36.0f});
   Picture(bannerMark, nullptr, Touches::Catch).color = kRaspberry;
-  bannerMark_ = Label(engine, bannerMark, "Text", "Ad", 26.0f, kCream).RefAs<host::Text>();
+  bannerMark_ = FillingLabel(engine, bannerMark, "Text", "Ad", 26.0f, kCream).RefAs<host::Text>();
   banner.SetActive(false);
   banner_ = banner.GetRef();
 
@@ -73,7 +73,8 @@ void HouseAdsView::Build() {
   host::GameObject& interMark =
       Element(engine, "AdMark", inter, {0.0f, 1.0f}, {90.0f, -90.0f}, {110.0f, 60.0f});
   Picture(interMark, nullptr, Touches::Catch).color = kRaspberry;
-  interstitialMark_ = Label(engine, interMark, "Text", "Ad", 40.0f, kCream).RefAs<host::Text>();
+  interstitialMark_ =
+      FillingLabel(engine, interMark, "Text", "Ad", 40.0f, kCream).RefAs<host::Text>();
   // In the top corner, clear of the picture (which leaves a tenth of the screen above it).
   host::GameObject& close =
       Element(engine, "CloseButton", inter, {1.0f, 1.0f}, {-40.0f, -40.0f}, {120.0f, 120.0f});
@@ -82,7 +83,7 @@ void HouseAdsView::Build() {
   if (!closeImage.sprite) {
     // Without the art: a cream square with a cross, still plainly a close button.
     closeImage.color = kCream;
-    Label(engine, close, "Text", "X", 64.0f, kPlum);
+    FillingLabel(engine, close, "Text", "X", 64.0f, kPlum);
   }
   close.SetActive(false);
   closeButton_ = close.GetRef();

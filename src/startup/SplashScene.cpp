@@ -142,12 +142,8 @@ void BuildSplashScene(host::Engine& engine) {
             {.size = 34.0f, .colour = WithAlpha(kPlum, 0.7f)});
 
   // [SECTION] Behind the pop-ups: the dimming background and the full-screen button.
-  ProgressiveVisibility& fade = Backdrop(engine, "BackgroundPopUp", canvas,
-                                         {.colour = kDusk,
-                                          .maxAlpha = 0.55f,
-                                          .velocity = 2.0f,
-                                          .touches = Touches::Catch,
-                                          .startOff = false});
+  ProgressiveVisibility& fade =
+      Backdrop(engine, "BackgroundPopUp", canvas, PopUpBackdrop(0.55f, 2.0f));
   host::GameObject& backgroundObject = FillingElement(engine, "BackgroundButton", canvas);
   Picture(backgroundObject, nullptr, Touches::Catch).color = glm::vec4(0.0f);
   auto& backgroundButton = backgroundObject.AddComponent<host::Button>();

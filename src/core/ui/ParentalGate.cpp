@@ -200,12 +200,7 @@ ParentalGate& ParentalGate::BuildPanel(host::Engine& engine, const ParentalGateT
   auto& gate = root.AddComponent<ParentalGate>();
   gate.question_ = NextQuestion(engine);
 
-  ProgressiveVisibility& fade = Backdrop(engine, "Backdrop", root,
-                                         {.colour = kDusk,
-                                          .maxAlpha = 0.6f,
-                                          .velocity = 3.0f,
-                                          .touches = Touches::Catch,
-                                          .startOff = false});
+  ProgressiveVisibility& fade = Backdrop(engine, "Backdrop", root, PopUpBackdrop(0.6f, 3.0f));
   fade.Show();
   gate.backdrop_ = fade.RefAs<ProgressiveVisibility>();
   // The fade only catches touches once it is full; this catches them from the first frame, so

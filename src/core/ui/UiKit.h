@@ -174,6 +174,14 @@ struct BackdropOptions {
   /// Switched off until a menu shows it; false: on, at alpha 0.
   bool startOff = true;
 };
+/// The dusk behind a pop-up: on from the start, catching touches once full.
+constexpr BackdropOptions PopUpBackdrop(float maxAlpha, float velocity) {
+  return {.colour = kDusk,
+          .maxAlpha = maxAlpha,
+          .velocity = velocity,
+          .touches = Touches::Catch,
+          .startOff = false};
+}
 /// A picture over the whole of `parent` that fades in and out (ProgressiveVisibility).
 ProgressiveVisibility& Backdrop(host::Engine& engine, const std::string& name,
                                 host::GameObject& parent, const BackdropOptions& options);

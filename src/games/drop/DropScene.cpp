@@ -53,7 +53,7 @@ host::SpriteRef DropSprite(host::Engine& engine, const char* name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/drop", name);
 }
 
-host::SpriteRenderer& Picture(host::GameObject& o, host::SpriteRef sprite, int order) {
+host::SpriteRenderer& WorldPicture(host::GameObject& o, host::SpriteRef sprite, int order) {
   auto& r = o.AddComponent<host::SpriteRenderer>();
   r.sprite = std::move(sprite);
   r.sortingOrder = order;
@@ -67,7 +67,7 @@ host::Prefab CandyTemplate() {
     host::GameObject& o = engine.CreateObject("Candy", parent);
     o.tag = "Candy";
     o.transform.localScale = glm::vec3(0.9f);
-    auto& picture = Picture(o, DropSprite(engine, kTreats[0]), kFallingOrder);
+    auto& picture = WorldPicture(o, DropSprite(engine, kTreats[0]), kFallingOrder);
     auto& area = o.AddComponent<host::CircleCollider2D>();
     area.isTrigger = true;
     area.radius = 0.34f;
@@ -85,7 +85,7 @@ host::Prefab EnemyTemplate(const char* sprite, float radius, bool turns) {
         host::GameObject& o = engine.CreateObject("Enemy", parent);
         o.tag = "Enemy";
         o.transform.localScale = glm::vec3(0.9f);
-        Picture(o, DropSprite(engine, sprite), kFallingOrder);
+        WorldPicture(o, DropSprite(engine, sprite), kFallingOrder);
         auto& area = o.AddComponent<host::CircleCollider2D>();
         area.isTrigger = true;
         area.radius = radius;
@@ -98,7 +98,7 @@ host::Prefab DecorationTemplate(std::vector<const char*> sprites, float minScale
   return [sprites, minScale, maxScale](host::Engine& engine,
                                        host::GameObject* parent) -> host::GameObject& {
     host::GameObject& o = engine.CreateObject("Decoration", parent);
-    auto& picture = Picture(o, DropSprite(engine, sprites.front()), kDecorationOrder);
+    auto& picture = WorldPicture(o, DropSprite(engine, sprites.front()), kDecorationOrder);
     picture.color = {1.0f, 1.0f, 1.0f, 0.9f};
     auto& decoration = o.AddComponent<BackgroundObject>();
     decoration.spriterenderer = picture.RefAs<host::SpriteRenderer>();
@@ -122,13 +122,13 @@ Paralax& BuildParallax(host::Engine& engine) {
   host::GameObject& root = engine.CreateObject("Paralax");
   auto& paralax = root.AddComponent<Paralax>();
   host::GameObject& sky = engine.CreateObject("ThirtView", &root);
-  Picture(sky, sprites.Load("Sprite/drop_sky", "drop_sky"), kSkyOrder);
+  WorldPicture(sky, sprites.Load("Sprite/drop_sky", "drop_sky"), kSkyOrder);
   host::GameObject& hills = engine.CreateObject("SecondView", &root);
   hills.transform.localPosition = {0.0f, -kHalfHeight + 1.5f, 0.0f};
-  Picture(hills, sprites.Load("Sprite/drop_field", "drop_hills"), kHillsOrder);
+  WorldPicture(hills, sprites.Load("Sprite/drop_field", "drop_hills"), kHillsOrder);
   host::GameObject& bushes = engine.CreateObject("FirstView", &root);
   bushes.transform.localPosition = {0.0f, -kHalfHeight, 0.0f};
-  Picture(bushes, sprites.Load("Sprite/drop_field", "drop_bushes"), kBushesOrder);
+  WorldPicture(bushes, sprites.Load("Sprite/drop_field", "drop_bushes"), kBushesOrder);
   paralax.firstView = bushes.GetRef();
   paralax.secondView = hills.GetRef();
   paralax.thirtView = sky.GetRef();

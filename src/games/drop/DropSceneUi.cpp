@@ -14,6 +14,7 @@
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
 #include "core/ui/UiKit.h"
+#include "games/common/GameMenu.h"
 #include "games/drop/DropScene.h"
 #include "games/drop/Drop_Game.h"
 #include "games/drop/FinalScore.h"
@@ -31,12 +32,9 @@
 namespace mochi {
 
 using namespace kit;
+using namespace game_menu;
 
 namespace {
-
-/// The panels' resting place, below any screen; the score bar's, above the top edge.
-constexpr float kPanelHidden = -1900.0f;
-constexpr float kBarHidden = 260.0f;
 
 host::SpriteRef Drop(host::Engine& engine, const char* name) {
   return SheetSprite(engine, "Sprite/drop", name);
@@ -53,24 +51,10 @@ host::Button& SunnyButton(host::Engine& engine, const char* name, host::GameObje
   return button;
 }
 
-/// A panel waiting below the screen, sliding up to `restY` in 0.5 s.
-host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
-                        glm::vec2 size, float restY) {
-  return SlidingPanel(engine, name, parent, size, {0.0f, kPanelHidden}, {0.0f, restY}, 0.5f);
-}
-
-/// A round back button with the shared skin.
-host::Button& BackButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 position) {
-  return *RoundButton(engine, name, parent, anchor, position, 150.0f,
-                      UiSprite(engine, "ui_icon_back"), {.iconShare = 0.58f})
-              .button;
-}
-
 // [SECTION] Panels
 
 StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "StartMenu", parent, {880.0f, 1180.0f}, 30.0f);
+  host::GameObject& panel = MenuPanel(engine, "StartMenu", parent, {880.0f, 1180.0f}, 30.0f);
   auto& menu = panel.AddComponent<StartMenu>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption =
@@ -111,14 +95,14 @@ StartMenu& BuildStartMenu(host::Engine& engine, host::GameObject& parent) {
   menu.startButton =
       SunnyButton(engine, "StartButton", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_play"))
           .RefAs<host::Button>();
-  menu.exitButton =
-      BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {50.0f, 120.0f}).RefAs<host::Button>();
+  menu.exitButton = BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {50.0f, 120.0f}, 150.0f)
+                        .RefAs<host::Button>();
   panel.SetActive(false);
   return menu;
 }
 
 FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 980.0f}, 30.0f);
+  host::GameObject& panel = MenuPanel(engine, "FinalScore", parent, {880.0f, 980.0f}, 30.0f);
   auto& final = panel.AddComponent<FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline =
@@ -135,8 +119,8 @@ FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
   final.tryAgain =
       SunnyButton(engine, "TryAgain", panel, {70.0f, 110.0f}, Drop(engine, "drop_icon_replay"))
           .RefAs<host::Button>();
-  final.exit =
-      BackButton(engine, "Exit", panel, {0.0f, 0.0f}, {50.0f, 120.0f}).RefAs<host::Button>();
+  final.exit = BackButton(engine, "Exit", panel, {0.0f, 0.0f}, {50.0f, 120.0f}, 150.0f)
+                   .RefAs<host::Button>();
   panel.SetActive(false);
   return final;
 }
@@ -147,7 +131,8 @@ ScoreDrop& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   SlicedPicture(bar, UiSprite(engine, "ui_panel"), Touches::PassThrough);
   Slide(bar, {0.0f, -130.0f}, 0.4f);
   auto& score = bar.AddComponent<ScoreDrop>();
-  score.back = BackButton(engine, "Back", bar, {0.0f, 0.5f}, {105.0f, 0.0f}).RefAs<host::Button>();
+  score.back =
+      BackButton(engine, "Back", bar, {0.0f, 0.5f}, {105.0f, 0.0f}, 150.0f).RefAs<host::Button>();
   const ShadowedLabel caption =
       LabelWithShadow(engine, "PuntuacionTexto", bar, {0.0f, 0.5f}, {330.0f, 38.0f},
                       {260.0f, 70.0f}, "Points", BoldLine(46.0f, kBrown));

@@ -14,6 +14,7 @@
 #include "core/ui/ProgressiveVisibility.h"
 #include "core/ui/Transition.h"
 #include "core/ui/UiKit.h"
+#include "games/common/GameMenu.h"
 #include "games/hearts/HeartsScene.h"
 #include "games/hearts/Hearts_FinalScore.h"
 #include "games/hearts/Hearts_Game.h"
@@ -33,6 +34,7 @@
 namespace mochi {
 
 using namespace kit;
+using namespace game_menu;
 
 namespace {
 
@@ -40,9 +42,6 @@ namespace {
 constexpr glm::vec4 kLevelColours[3] = {{0x9F / 255.0f, 0xE2 / 255.0f, 0xBF / 255.0f, 1.0f},
                                         kSunny,
                                         {0xFF / 255.0f, 0x8F / 255.0f, 0xAB / 255.0f, 1.0f}};
-/// The panels' resting place, below any screen; the score bar's, above the top edge.
-constexpr float kPanelHidden = -1900.0f;
-constexpr float kBarHidden = 260.0f;
 
 // [SECTION] Pieces
 
@@ -59,20 +58,6 @@ PillParts CaptionButton(host::Engine& engine, const char* name, host::GameObject
       LabelWithShadow(engine, "Text", button.Object(), kCentre, {0.0f, 8.0f},
                       size - glm::vec2(40.0f, 30.0f), words, BoldLine(64.0f, kWine));
   return {&button, caption};
-}
-
-/// A panel waiting below the screen, sliding up to `restY` in 0.5 s.
-host::GameObject& Panel(host::Engine& engine, const char* name, host::GameObject& parent,
-                        glm::vec2 size, float restY) {
-  return SlidingPanel(engine, name, parent, size, {0.0f, kPanelHidden}, {0.0f, restY}, 0.5f);
-}
-
-/// A round back button with the shared skin.
-host::Button& BackButton(host::Engine& engine, const char* name, host::GameObject& parent,
-                         glm::vec2 anchor, glm::vec2 position) {
-  return *RoundButton(engine, name, parent, anchor, position, 140.0f,
-                      UiSprite(engine, "ui_icon_back"), {.iconShare = 0.58f})
-              .button;
 }
 
 /// The three best scores, a row each: caption at the left, the number at the right.
@@ -105,7 +90,7 @@ Records BestScoreRows(host::Engine& engine, host::GameObject& panel, float top) 
 // [SECTION] Panels
 
 Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "IntroScreen", parent, {880.0f, 1260.0f}, 40.0f);
+  host::GameObject& panel = MenuPanel(engine, "IntroScreen", parent, {880.0f, 1260.0f}, 40.0f);
   auto& menu = panel.AddComponent<Hearts_IntroScreen>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel caption =
@@ -146,14 +131,14 @@ Hearts_IntroScreen& BuildIntroScreen(host::Engine& engine, host::GameObject& par
     menu.*buttons[i].text = pill.caption.text->RefAs<host::Text>();
     menu.*buttons[i].shadow = pill.caption.shadow->RefAs<host::Text>();
   }
-  menu.exitButton =
-      BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}).RefAs<host::Button>();
+  menu.exitButton = BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f)
+                        .RefAs<host::Button>();
   panel.SetActive(false);
   return menu;
 }
 
 Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& parent) {
-  host::GameObject& panel = Panel(engine, "FinalScore", parent, {880.0f, 1260.0f}, 40.0f);
+  host::GameObject& panel = MenuPanel(engine, "FinalScore", parent, {880.0f, 1260.0f}, 40.0f);
   auto& final = panel.AddComponent<Hearts_FinalScore>();
   host::GameObject& ribbon = Ribbon(engine, panel);
   const ShadowedLabel headline =
@@ -185,8 +170,8 @@ Hearts_FinalScore& BuildFinalScore(host::Engine& engine, host::GameObject& paren
   host::GameObject& again = final.playAgain.Get()->Object();
   host::GameObject& mark = Element(engine, "Icon", again, kCentre, {0.0f, 6.0f}, {100.0f, 100.0f});
   Picture(mark, SheetSprite(engine, "Sprite/drop", "drop_icon_replay"), Touches::PassThrough);
-  final.exitButton =
-      BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}).RefAs<host::Button>();
+  final.exitButton = BackButton(engine, "ExitButton", panel, {0.0f, 0.0f}, {40.0f, 60.0f}, 140.0f)
+                         .RefAs<host::Button>();
   panel.SetActive(false);
   return final;
 }
@@ -198,7 +183,8 @@ Hearts_Score& BuildScoreBar(host::Engine& engine, host::GameObject& parent) {
   SlicedPicture(bar, UiSprite(engine, "ui_panel"), Touches::PassThrough);
   Slide(bar, {0.0f, -130.0f}, 0.4f);
   auto& score = bar.AddComponent<Hearts_Score>();
-  score.back = BackButton(engine, "Back", bar, {0.0f, 0.5f}, {100.0f, 0.0f}).RefAs<host::Button>();
+  score.back =
+      BackButton(engine, "Back", bar, {0.0f, 0.5f}, {100.0f, 0.0f}, 140.0f).RefAs<host::Button>();
   const ShadowedLabel caption =
       LabelWithShadow(engine, "ScoreText", bar, {0.0f, 0.5f}, {265.0f, 38.0f}, {230.0f, 60.0f},
                       "Points", BoldLine(42.0f, kBrown));

@@ -101,8 +101,8 @@ host::SpriteRef PuzzleSprite(host::Engine& engine, const std::string& name) {
   return engine.Service<host::SpriteLibrary>().Load("Sprite/puzzle", name);
 }
 
-host::SpriteRenderer& Picture(host::Engine& engine, const char* name, host::GameObject& parent,
-                              glm::vec3 at, const std::string& sprite, int order) {
+host::SpriteRenderer& WorldPicture(host::Engine& engine, const char* name, host::GameObject& parent,
+                                   glm::vec3 at, const std::string& sprite, int order) {
   host::GameObject& o = engine.CreateObject(name, &parent);
   o.transform.localPosition = at;
   auto& renderer = o.AddComponent<host::SpriteRenderer>();
@@ -161,8 +161,8 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
                               const PuzzleLevel& level, const PuzzleEntry& entry) {
   host::GameObject& root = engine.CreateObject("Puzzle" + std::to_string(index + 1), &group);
   const host::SpriteRef picture = PuzzleSprite(engine, entry.picture);
-  Picture(engine, "Board", root, InContainer(kBoardCentre, 0.2f), "puzzle_board", kBoard);
-  auto& ghost = Picture(engine, "Ghost", root, InContainer(kBoardCentre, 0.1f), "", kGhost);
+  WorldPicture(engine, "Board", root, InContainer(kBoardCentre, 0.2f), "puzzle_board", kBoard);
+  auto& ghost = WorldPicture(engine, "Ghost", root, InContainer(kBoardCentre, 0.1f), "", kGhost);
   ghost.sprite = picture;
   ghost.color = {1.0f, 1.0f, 1.0f, 0.28f};
 
@@ -173,7 +173,7 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
   cutter.seed = entry.seed;
   auto& watcher = root.AddComponent<feedback>();
   auto& shuffle =
-      Picture(engine, "Reset", root, InContainer(kResetAt, -0.5f), "puzzle_reset", kButtons)
+      WorldPicture(engine, "Reset", root, InContainer(kResetAt, -0.5f), "puzzle_reset", kButtons)
           .Object()
           .AddComponent<reset>();
   shuffle.Object().AddComponent<host::BoxCollider2D>().size = glm::vec2(Units(kResetSize));
@@ -196,7 +196,8 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
     for (int c = 0; c < level.cells; ++c) {
       const glm::vec2 centre = pictureTopLeft + glm::vec2((c + 0.5f) * cell, (r + 0.5f) * cell);
       const std::string n = std::to_string(r * level.cells + c + 1);
-      auto& slot = Picture(engine, ("Slot" + n).c_str(), root, InContainer(centre), "", kSlots);
+      auto& slot =
+          WorldPicture(engine, ("Slot" + n).c_str(), root, InContainer(centre), "", kSlots);
       auto& area = slot.Object().AddComponent<host::BoxCollider2D>();
       area.isTrigger = true;
       area.size = glm::vec2(Units(cell * kSlotCatch));
@@ -207,8 +208,8 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
   }
   // Pieces after the slots: where a placed piece and its slot meet, the piece is on top.
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    auto& piece = Picture(engine, ("Piece" + std::to_string(i + 1)).c_str(), root,
-                          slots[i]->transform.localPosition, "", kPieces);
+    auto& piece = WorldPicture(engine, ("Piece" + std::to_string(i + 1)).c_str(), root,
+                               slots[i]->transform.localPosition, "", kPieces);
     piece.Object().tag = "Piece";
     piece.Object().transform.localScale = glm::vec3(shuffle.baseScale);
     auto& box = piece.Object().AddComponent<host::BoxCollider2D>();
@@ -235,7 +236,7 @@ host::GameObject& BuildPuzzle(host::Engine& engine, host::GameObject& group, int
     }
   }
   auto& smile =
-      Picture(engine, "Smile", root, InContainer(kBoardCentre, -1.0f), "puzzle_smile", kSmile);
+      WorldPicture(engine, "Smile", root, InContainer(kBoardCentre, -1.0f), "puzzle_smile", kSmile);
   smile.Object().SetActive(false);
   watcher.senyum = smile.Object().GetRef();
   shuffle.senyum = smile.Object().GetRef();
@@ -300,7 +301,7 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
   host::GameObject& container = engine.CreateObject("Contenedor");
   container.transform.localPosition = {
       0.0f, (kReferenceHeight * 0.5f - kTopBlock) / host::kPixelsPerUnit, 0.0f};
-  Picture(engine, "Tray", container, InContainer(kTrayCentre, 0.4f), "puzzle_tray", kTray);
+  WorldPicture(engine, "Tray", container, InContainer(kTrayCentre, 0.4f), "puzzle_tray", kTray);
   host::GameObject& gameObject = engine.CreateObject("PuzzleGame");
   auto& chooser = gameObject.AddComponent<PuzzleGame>();
   auto& shower = gameObject.AddComponent<ButtonControllerPuzzle>();
@@ -318,9 +319,10 @@ PuzzleUIController& BuildPuzzleScene(host::Engine& engine, std::optional<std::ui
   }
   for (const char* name : {"prev", "next"}) {
     const bool next = std::string(name) == "next";
-    auto& arrow = Picture(engine, name, container,
-                          InContainer({next ? 1080.0f - kArrowX : kArrowX, kBoardCentre.y}, -0.5f),
-                          "puzzle_arrow", kButtons);
+    auto& arrow =
+        WorldPicture(engine, name, container,
+                     InContainer({next ? 1080.0f - kArrowX : kArrowX, kBoardCentre.y}, -0.5f),
+                     "puzzle_arrow", kButtons);
     arrow.flipX = !next;
     arrow.Object().AddComponent<host::BoxCollider2D>().size = glm::vec2(Units(kArrowSize));
     arrow.Object().AddComponent<control>().controllerPuzzle =

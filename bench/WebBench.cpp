@@ -55,7 +55,8 @@ void BM_Download5MB(benchmark::State& state) {
   for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 2654435761u >> 24);
   server.Serve("song.mp3", body);
   for (auto _ : state) {
-    auto request = host::WebRequest::Create(server.FileUrl("song.mp3"), host::WebKind::Bytes);
+    auto request =
+        host::WebRequest::Create(app.engine, server.FileUrl("song.mp3"), host::WebKind::Bytes);
     request->Send();
     while (!request->IsDone()) app.Step();
     if (request->Bytes().size() != body.size()) state.SkipWithError("short download");

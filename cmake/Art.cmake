@@ -1,7 +1,8 @@
-# Art at build time: every SVG of assets/art is rasterised at its reference size with
-# rsvg-convert (tools/art/rasterise.sh), then packed into the sprite sheets that
-# assets/art/sheets.json lists (mochi_atlas), under ${MOCHI_RESOURCES_DIR}. Nothing generated is
-# kept in the repository.
+# Art at build time: every SVG of assets/art/manifest.json and of the scene folders' art.json
+# (their mochi_scene ART, in the order of the scene list) is rasterised at its reference size
+# with rsvg-convert (tools/art/rasterise.sh), then packed into the sprite sheets that
+# assets/art/sheets.json and the art.json files list (mochi_atlas), under ${MOCHI_RESOURCES_DIR}.
+# Nothing generated is kept in the repository.
 find_program(MOCHI_RSVG_CONVERT rsvg-convert REQUIRED)
 
 add_executable(mochi_atlas "${CMAKE_SOURCE_DIR}/tools/atlas/AtlasPacker.cpp")
@@ -11,15 +12,16 @@ set(_art_dir "${CMAKE_SOURCE_DIR}/assets/art")
 set(_png_dir "${CMAKE_BINARY_DIR}/art_png")
 file(GLOB_RECURSE _art_svgs CONFIGURE_DEPENDS "${_art_dir}/*.svg")
 set(_stamp "${MOCHI_RESOURCES_DIR}/Sprite/.sheets_built")
+get_property(_art_parts GLOBAL PROPERTY MOCHI_ART_PARTS)
 
 add_custom_command(
   OUTPUT "${_stamp}"
   COMMAND "${CMAKE_COMMAND}" -E rm -rf "${_png_dir}" "${MOCHI_RESOURCES_DIR}/Sprite"
-  COMMAND bash "${CMAKE_SOURCE_DIR}/tools/art/rasterise.sh" "${_art_dir}" "${_png_dir}"
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tools/art/rasterise.sh" "${_art_dir}" "${_png_dir}" ${_art_parts}
   COMMAND mochi_atlas "${_art_dir}/manifest.json" "${_art_dir}/sheets.json" "${_png_dir}"
-          "${MOCHI_RESOURCES_DIR}"
+          "${MOCHI_RESOURCES_DIR}" ${_art_parts}
   COMMAND "${CMAKE_COMMAND}" -E touch "${_stamp}"
-  DEPENDS ${_art_svgs} "${_art_dir}/manifest.json" "${_art_dir}/sheets.json"
+  DEPENDS ${_art_svgs} "${_art_dir}/manifest.json" "${_art_dir}/sheets.json" ${_art_parts}
           "${CMAKE_SOURCE_DIR}/tools/art/rasterise.sh" mochi_atlas
   COMMENT "Rasterising the art and packing the sprite sheets"
   VERBATIM)

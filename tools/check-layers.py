@@ -6,8 +6,9 @@
       ("host" allows every public engine header);
   (c) only the backends (platform/) and the run command (app/) include SDL or Emscripten;
   (d) only the engine and its backends include an engine-internal header (host/*/internal/);
-  (e) each app library's CMake DEPENDS list (src/app/CMakeLists.txt) names exactly the app
-      folders the table gives it;
+  (e) each app library's CMake DEPENDS list (its mochi_app_library line in
+      src/app/CMakeLists.txt, or the mochi_scene line of its folder's CMakeLists.txt) names
+      exactly the app folders the table gives it;
   (f) the table in docs/ARCHITECTURE.md between its "layers" markers is the one this script
       writes from the table (--write-doc rewrites it).
 
@@ -21,6 +22,9 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 SCENE_LINE = re.compile(r"^\s*mochi_(?:scene|app_library)\(([\w/]+)([^)]*)\)", re.M)
+# The keywords of mochi_scene and mochi_app_library after which DEPENDS ends.
+CMAKE_KEYWORDS = {"PRIVATE", "DEFINES", "ANALYTICS", "ROOMS", "ART", "TESTS_RUN_APP",
+                  "TEST_DEFINES"}
 DOC_BEGIN = "<!-- layers:begin (written by tools/check-layers.py --write-doc) -->"
 DOC_END = "<!-- layers:end -->"
 SYSTEM_PREFIXES = ("SDL", "emscripten")
@@ -82,28 +86,30 @@ def library_name(folder):
 
 
 def check_cmake(root, table, problems):
-    cmake = root / "src" / "app" / "CMakeLists.txt"
-    if not cmake.exists():
-        return
+    src = root / "src"
+    files = sorted(p for p in src.rglob("CMakeLists.txt")
+                   if not p.relative_to(src).parts[0] in ("host", "platform"))
     app_folders = {f for f in table if not f.startswith(("host", "platform")) and f != "app"}
     by_library = {library_name(f): f for f in app_folders}
-    for folder, args in SCENE_LINE.findall(cmake.read_text(encoding="utf-8")):
-        words = args.split()
-        depends = []
-        if "DEPENDS" in words:
-            for word in words[words.index("DEPENDS") + 1:]:
-                if word == "PRIVATE":
-                    break
-                depends.append(word)
-        if folder not in table:
-            problems.append(f"src/app/CMakeLists.txt: {folder} has no line in tools/layers.txt")
-            continue
-        wanted = {library_name(f) for f in table[folder] if f in app_folders}
-        listed = {d for d in depends if d in by_library}
-        if wanted != listed:
-            problems.append(
-                f"src/app/CMakeLists.txt: {folder} DEPENDS {' '.join(sorted(listed)) or '-'}"
-                f" but tools/layers.txt gives {' '.join(sorted(wanted)) or '-'}")
+    for cmake in files:
+        rel = cmake.relative_to(root)
+        for folder, args in SCENE_LINE.findall(cmake.read_text(encoding="utf-8")):
+            words = args.split()
+            depends = []
+            if "DEPENDS" in words:
+                for word in words[words.index("DEPENDS") + 1:]:
+                    if word in CMAKE_KEYWORDS:
+                        break
+                    depends.append(word)
+            if folder not in table:
+                problems.append(f"{rel}: {folder} has no line in tools/layers.txt")
+                continue
+            wanted = {library_name(f) for f in table[folder] if f in app_folders}
+            listed = {d for d in depends if d in by_library}
+            if wanted != listed:
+                problems.append(
+                    f"{rel}: {folder} DEPENDS {' '.join(sorted(listed)) or '-'}"
+                    f" but tools/layers.txt gives {' '.join(sorted(wanted)) or '-'}")
 
 
 def doc_section(table):

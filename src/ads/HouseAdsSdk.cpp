@@ -336,7 +336,7 @@ std::shared_ptr<HouseAdsSdk::Load> HouseAdsSdk::StartLoad(
     // Ended in the next poll, as a network answer would be.
     load->request = nullptr;
   } else {
-    load->request = host::WebRequest::Create(url, host::WebKind::Text);
+    load->request = host::WebRequest::Create(engine_, url, host::WebKind::Text);
     load->request->AllowFiles(StartsWith(url, "file://"));
     load->request->Send();
   }
@@ -481,7 +481,7 @@ void HouseAdsSdk::Advance(Load& load) {
       return;
     }
     load.picturePart = true;
-    load.request = host::WebRequest::Create(picture, host::WebKind::Image);
+    load.request = host::WebRequest::Create(engine_, picture, host::WebKind::Image);
     load.request->AllowFiles(StartsWith(picture, "file://"));
     // Kept no larger than twice the screen either way up: the view fits what it shows to its
     // frame itself, and a picture of the usual sizes is left as it is (no resampling at start).

@@ -30,8 +30,8 @@ bool RunsOnAndroid(host::Engine& engine) {
 
 /// A text request for a remote file. The configuration host is a product setting, never remote
 /// data, so its own "file://" default is allowed.
-std::shared_ptr<host::WebRequest> SendTextRequest(const std::string& url) {
-  auto request = host::WebRequest::Create(url, host::WebKind::Text);
+std::shared_ptr<host::WebRequest> SendTextRequest(host::Engine& engine, const std::string& url) {
+  auto request = host::WebRequest::Create(engine, url, host::WebKind::Text);
   request->AllowFiles(true);
   request->Send();
   return request;
@@ -89,7 +89,7 @@ host::Task DataManager::LoadConfig(std::function<void(bool)> onSuccess) {
     host::Log("config ya fue cargado");
     co_return;
   }
-  auto request = SendTextRequest(RemoteAddress(configAndroid, configIOS));
+  auto request = SendTextRequest(engine_, RemoteAddress(configAndroid, configIOS));
   co_await request;
   std::string why;
   auto record = RecordOf<ModelConfig>(*request, &why);
@@ -108,7 +108,7 @@ host::Task DataManager::LoadAdsConfig(std::function<void(bool)> onSuccess) {
     host::Log("adsConfig ya fue cargado");
     co_return;
   }
-  auto request = SendTextRequest(RemoteAddress(configAdsAndroid, configAdsIOS));
+  auto request = SendTextRequest(engine_, RemoteAddress(configAdsAndroid, configAdsIOS));
   co_await request;
   std::string why;
   auto record = RecordOf<ModelAdsConfig>(*request, &why);
@@ -137,7 +137,8 @@ host::Task DataManager::GetCollectionConfig(std::function<void()> onSuccess) {
     host::Log("collection ya fue cargado");
     co_return;
   }
-  auto request = SendTextRequest(RemoteAddress(configCollectionAndroid, configCollectionIOS));
+  auto request =
+      SendTextRequest(engine_, RemoteAddress(configCollectionAndroid, configCollectionIOS));
   co_await request;
   std::string why;
   auto record = RecordOf<ModelCollection>(*request, &why);
@@ -164,7 +165,8 @@ host::Task DataManager::LoadSongCatalogue(
     Call(onSuccess, songCatalogue);
     co_return;
   }
-  auto request = SendTextRequest(RemoteAddress(configSongCatalogueAndroid, configSongCatalogueIOS));
+  auto request =
+      SendTextRequest(engine_, RemoteAddress(configSongCatalogueAndroid, configSongCatalogueIOS));
   co_await request;
   std::string why;
   auto record = RecordOf<ModelSongCatalogue>(*request, &why);
@@ -201,7 +203,8 @@ host::Task DataManager::GetJukeBox(std::function<void(const std::optional<JukeBo
     Call(onSuccess, std::optional<JukeBox>(songCatalogue->jukeBox));
     co_return;
   }
-  auto request = SendTextRequest(RemoteAddress(configSongCatalogueAndroid, configSongCatalogueIOS));
+  auto request =
+      SendTextRequest(engine_, RemoteAddress(configSongCatalogueAndroid, configSongCatalogueIOS));
   co_await request;
   std::optional<ModelSongCatalogue> record;
   std::string why;
@@ -252,7 +255,8 @@ host::Task DataManager::ReadLanguages(std::function<void(bool)> onSuccess) {
   std::string error;
   if (RunsOnAndroid(engine_)) {
     // Inside the app package: only readable through a request.
-    auto request = host::WebRequest::Create(host::Files::FileUrl(path), host::WebKind::Text);
+    auto request =
+        host::WebRequest::Create(engine_, host::Files::FileUrl(path), host::WebKind::Text);
     request->AllowFiles(true);
     request->Send();
     co_await request;

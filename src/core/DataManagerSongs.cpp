@@ -77,7 +77,7 @@ int DataManager::RemoveInterruptedSongStores() {
 host::Task DataManager::DownloadAudioFile(std::string url, std::string id, AudioDownloadEnd onEnd) {
   host::AudioType type = host::AudioTypeOfFileName(UrlFileName(url));
   if (type == host::AudioType::Unknown) type = host::AudioType::Mpeg;
-  auto request = host::WebRequest::Create(url, host::WebKind::Audio, type);
+  auto request = host::WebRequest::Create(engine_, url, host::WebKind::Audio, type);
   // Song addresses come from the remote catalogue: local files only when the configuration host
   // itself is the app's own folder.
   request->AllowFiles(ConfigHost(engine_).rfind("file://", 0) == 0);
@@ -96,7 +96,8 @@ host::Task DataManager::DownloadAudioFile(std::string url, std::string id, Audio
 
 host::Task DataManager::GetAudioFile(std::string path, host::AudioType type,
                                      std::function<void(std::shared_ptr<host::AudioClip>)> onEnd) {
-  auto request = host::WebRequest::Create(host::Files::FileUrlOf(path), host::WebKind::Audio, type);
+  auto request =
+      host::WebRequest::Create(engine_, host::Files::FileUrlOf(path), host::WebKind::Audio, type);
   request->AllowFiles(true);
   if (!host::Files::Exists(path)) co_return;
   request->Send();

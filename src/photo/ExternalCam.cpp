@@ -474,12 +474,13 @@ bool ExternalCam::CapturePhoto() {
   return screenshot != nullptr;
 }
 
-bool ExternalCam::StorePhoto(const host::Bytes& jpeg, const std::string& fileName) {
+bool ExternalCam::StorePhoto(host::Engine& engine, const host::Bytes& jpeg,
+                             const std::string& fileName) {
   if (jpeg.empty()) {
     host::LogError("Photo booth: the photo could not be encoded; nothing saved");
     return false;
   }
-  switch (host::Gallery::Save(jpeg, kAlbum, fileName)) {
+  switch (host::Gallery::Save(engine, jpeg, kAlbum, fileName)) {
     case host::GallerySaveResult::Saved:
       host::Log("Photo booth: photo " + fileName + " saved in the gallery");
       return true;
@@ -497,7 +498,7 @@ bool ExternalCam::StorePhoto(const host::Bytes& jpeg, const std::string& fileNam
 bool ExternalCam::SavingPhotoToGallery() {
   const std::string fileName = PhotoFileName(GetEngine().Os().Now());
   if (!screenshot && !CapturePhoto()) return false;
-  return StorePhoto(host::EncodeJpeg(*screenshot, kJpegQuality), fileName);
+  return StorePhoto(GetEngine(), host::EncodeJpeg(*screenshot, kJpegQuality), fileName);
 }
 
 void ExternalCam::ShowSaveResult(bool saved) {
@@ -531,9 +532,9 @@ void ExternalCam::Share() {
     if (screenshot || CapturePhoto()) {
       host::Ref<ExternalCam> self = RefAs<ExternalCam>();
       host::EncodeJpegOnWorker(GetEngine().FileWorker(), screenshot, kJpegQuality,
-                               [self, fileName](host::Bytes jpeg) {
+                               [&engine = GetEngine(), self, fileName](host::Bytes jpeg) {
                                  // Stored even when the child has left the booth meanwhile.
-                                 const bool saved = StorePhoto(jpeg, fileName);
+                                 const bool saved = StorePhoto(engine, jpeg, fileName);
                                  if (ExternalCam* booth = self.Get()) booth->ShowSaveResult(saved);
                                });
     } else {
@@ -542,7 +543,7 @@ void ExternalCam::Share() {
   }
   // The photo is shared even when the gallery refuses it: sharing needs no storage permission.
   if (screenshot) {
-    host::Gallery::Share(screenshot);  // encoded to PNG on the file worker
+    host::Gallery::Share(GetEngine(), screenshot);  // encoded to PNG on the file worker
   } else {
     host::LogError("Photo booth: no photo to share");
   }

@@ -121,7 +121,8 @@ class ExternalCam : public BannerManager {
   /// `screenshot` ← the booth camera's picture turned by `getRotation`; false (logged) without.
   bool CapturePhoto();
   /// JPEG bytes into the album; false (logged) when empty or refused.
-  static bool StorePhoto(const host::Bytes& jpeg, const std::string& fileName);
+  static bool StorePhoto(host::Engine& engine, const host::Bytes& jpeg,
+                         const std::string& fileName);
   void SaveToGallery();
   /// "Saving your photo…" or "The photo was not saved.", in the message window.
   void ShowSaveResult(bool saved);

@@ -255,7 +255,7 @@ void PostalUIController::TakeScreenshot() {
   sharing_ = true;
   host::Ref<PostalUIController> self = RefAs<PostalUIController>();
   // The PNG is encoded on the file worker; the buttons come back when the sheet has closed.
-  host::Gallery::Share(std::move(card), [self] {
+  host::Gallery::Share(GetEngine(), std::move(card), [self] {
     host::Log("ended screenshot sharing");
     if (PostalUIController* c = self.Get()) {
       c->sharing_ = false;

@@ -3,7 +3,6 @@
 // and the game selector with one button per room, the collection screen, and the curtain over
 // everything; the home controller that links them.
 
-#include "core/SceneNames.h"
 #include "host/core/fwd.h"
 
 namespace mochi {
@@ -16,12 +15,10 @@ struct GameSelectorRoom {
   const char* sprite;
 };
 
-/// The rooms in the order the selector shows them, three to a row.
+/// The rooms in the order the selector shows them, three to a row: the ROOMS of the scene
+/// list's mochi_scene lines (src/app/CMakeLists.txt), in its order; the build writes the rows.
 inline constexpr GameSelectorRoom kGameSelectorRooms[] = {
-    {scenes::kMusic, "ui_room_music"},   {scenes::kDance, "ui_room_dance"},
-    {scenes::kPhoto, "ui_room_photo"},   {scenes::kPostcards, "ui_room_postcards"},
-    {scenes::kDrop, "ui_room_drop"},     {scenes::kHearts, "ui_room_hearts"},
-    {scenes::kPuzzle, "ui_room_puzzle"},
+#include "talking/GameSelectorRooms.inc"
 };
 
 /// Builds the home UI under `canvas` (scene build time) and its controller on `controllerObject`.

@@ -198,6 +198,13 @@ TEST_F(HomeUi, ARoomNotInThisBuildIsGreyedAndItsButtonOnlyLogs) {
   EXPECT_FALSE(home->cortinilla->ActiveSelf());
   EXPECT_EQ(Scene(), "TalkingScene");
   EXPECT_EQ(std::size(mochi::kGameSelectorRooms), 7u);
+  // One button a room, in the table's order (the scene list's ROOMS).
+  host::GameObject* rooms = Find("Canvas/GameSelector/Rooms");
+  ASSERT_TRUE(rooms);
+  ASSERT_EQ(rooms->ChildCount(), std::size(mochi::kGameSelectorRooms));
+  for (std::size_t i = 0; i < std::size(mochi::kGameSelectorRooms); ++i) {
+    EXPECT_EQ(rooms->Child(i)->Name(), mochi::kGameSelectorRooms[i].scene);
+  }
 }
 
 TEST_F(HomeUi, BackClosesTheSelectorThenSendsTheAppToTheBackground) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Turns every SVG listed in IN_DIR/manifest.json into OUT_DIR/<name>.png at the size the
-# manifest gives (reference units, 1:1 with the 1080 x 1920 portrait canvas).
+# Turns every SVG listed in IN_DIR/manifest.json, and in each PART (a scene folder's art.json,
+# its files relative to IN_DIR too), into OUT_DIR/<name>.png at the size the manifest gives
+# (reference units, 1:1 with the 1080 x 1920 portrait canvas).
 #
-# Usage: tools/art/rasterise.sh IN_DIR OUT_DIR
+# Usage: tools/art/rasterise.sh IN_DIR OUT_DIR [PART...]
 #
 # Needs rsvg-convert (Debian package librsvg2-bin). The manifest is read line by line: every
 # sprite object sits on one line of its own, as assets/art/README.md asks, so no JSON tool is
@@ -10,22 +11,25 @@
 # is reported and counted; the script exits 1 if any sprite failed, after doing all the others.
 set -u
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 IN_DIR OUT_DIR" >&2
+if [ $# -lt 2 ]; then
+  echo "usage: $0 IN_DIR OUT_DIR [PART...]" >&2
   exit 2
 fi
 in_dir=$1
 out_dir=$2
+shift 2
 manifest=$in_dir/manifest.json
 
 if ! command -v rsvg-convert >/dev/null 2>&1; then
   echo "rasterise: rsvg-convert not found (install librsvg2-bin)" >&2
   exit 2
 fi
-if [ ! -f "$manifest" ]; then
-  echo "rasterise: no manifest at $manifest" >&2
-  exit 2
-fi
+for listed in "$manifest" "$@"; do
+  if [ ! -f "$listed" ]; then
+    echo "rasterise: no sprite list at $listed" >&2
+    exit 2
+  fi
+done
 mkdir -p "$out_dir"
 
 # Prints the value of a string or number member of one manifest line.
@@ -71,7 +75,7 @@ while IFS= read -r line; do
     continue
   fi
   count=$((count + 1))
-done <"$manifest"
+done < <(for listed in "$manifest" "$@"; do cat "$listed"; echo; done)
 
 echo "rasterise: $count sprites written to $out_dir, $failed failed"
 [ "$failed" -eq 0 ]

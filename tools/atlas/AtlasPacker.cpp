@@ -1,13 +1,15 @@
 // Build tool: packs the rasterised sprites into sprite sheets with an atlas description.
 //
-// Usage: mochi_atlas MANIFEST SHEETS PNG_DIR OUT_DIR
+// Usage: mochi_atlas MANIFEST SHEETS PNG_DIR OUT_DIR [PART...]
 //
-// For every sheet of SHEETS (assets/art/sheets.json) it writes OUT_DIR/<path>_<page>.png and
-// OUT_DIR/<path>.json (format "mochi-atlas-1"): per sprite its page, its box in the page (pixels,
-// top left origin), its size, its pivot (fraction of the box from the top left, as the manifest
-// gives it), pixels per world unit, nine-slice borders, the rig data of Mochi's parts (offset,
-// z, default) and whether it is fully opaque. Sprites are packed on shelves, tallest first, with
-// two transparent pixels between them, on pages of at most 2048 x 2048.
+// Each PART (a scene folder's art.json, format "mochi-art-part-1") adds its "sprites" after the
+// manifest's and its "sheets" after those of SHEETS; a sprite name or sheet path given twice is
+// an error. For every sheet (assets/art/sheets.json and the parts') it writes
+// OUT_DIR/<path>_<page>.png and OUT_DIR/<path>.json (format "mochi-atlas-1"): per sprite its page,
+// its box in the page (pixels, top left origin), its size, its pivot (fraction of the box from the
+// top left, as the manifest gives it), pixels per world unit, nine-slice borders, the rig data of
+// Mochi's parts (offset, z, default) and whether it is fully opaque. Sprites are packed on shelves,
+// tallest first, with two transparent pixels between them, on pages of at most 2048 x 2048.
 
 #include <algorithm>
 #include <cstdio>
@@ -98,22 +100,53 @@ bool Opaque(const host::Texture& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s MANIFEST SHEETS PNG_DIR OUT_DIR\n", argv[0]);
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: %s MANIFEST SHEETS PNG_DIR OUT_DIR [PART...]\n", argv[0]);
     return 2;
   }
   json manifest, sheets;
   if (!ReadJson(argv[1], manifest) || !ReadJson(argv[2], sheets)) return 1;
   const fs::path pngDir = argv[3], outDir = argv[4];
+  std::vector<json> parts(static_cast<std::size_t>(argc - 5));
+  for (int i = 5; i < argc; ++i) {
+    if (!ReadJson(argv[i], parts[static_cast<std::size_t>(i - 5)])) return 1;
+  }
+  int failures = 0;
   std::map<std::string, json> byName;
   std::vector<std::string> manifestOrder;
-  for (const json& s : manifest.at("sprites")) {
-    byName[s.at("name").get<std::string>()] = s;
-    manifestOrder.push_back(s.at("name").get<std::string>());
+  json allSheets = sheets.at("sheets");
+  std::map<std::string, std::string> sheetFrom;  // sheet path -> the file that gives it
+  for (const json& sheet : allSheets) sheetFrom[sheet.at("path").get<std::string>()] = argv[2];
+  auto addSprites = [&](const json& list, const char* from) {
+    for (const json& s : list) {
+      const std::string name = s.at("name").get<std::string>();
+      if (byName.count(name)) {
+        std::fprintf(stderr, "mochi_atlas: %s: the sprite %s is listed twice\n", from,
+                     name.c_str());
+        ++failures;
+        continue;
+      }
+      byName[name] = s;
+      manifestOrder.push_back(name);
+    }
+  };
+  addSprites(manifest.at("sprites"), argv[1]);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const char* from = argv[5 + i];
+    addSprites(parts[i].value("sprites", json::array()), from);
+    for (const json& sheet : parts[i].value("sheets", json::array())) {
+      const std::string path = sheet.at("path").get<std::string>();
+      if (!sheetFrom.emplace(path, from).second) {
+        std::fprintf(stderr, "mochi_atlas: %s: the sheet %s is also in %s\n", from, path.c_str(),
+                     sheetFrom[path].c_str());
+        ++failures;
+        continue;
+      }
+      allSheets.push_back(sheet);
+    }
   }
   const float ppu = sheets.value("pixelsPerUnit", 192.0f);
-  int failures = 0;
-  for (const json& sheet : sheets.at("sheets")) {
+  for (const json& sheet : allSheets) {
     const std::string path = sheet.at("path").get<std::string>();
     std::vector<Entry> entries;
     for (const auto& [name, source] : sheet.at("sprites").items()) {

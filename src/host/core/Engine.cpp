@@ -289,6 +289,7 @@ void Engine::RunUpdates() {
 SequenceId Engine::StartSequence(Component& owner, Task task, std::function<void()> onDone) {
   if (!task.Valid()) return 0;
   SequenceId id = nextId_++;
+  task.RunOn(clock_);
   sequences_.push_back(std::make_unique<Sequence>(
       Sequence{id, owner.GetRef(), std::move(task), std::move(onDone), clock_.FrameCount()}));
   // A new sequence runs at once up to its first suspension.

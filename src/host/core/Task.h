@@ -26,6 +26,8 @@
 
 namespace host {
 
+class Clock;
+
 template <class T>
 concept Pollable = requires(const T& t) {
   { t.IsDone() } -> std::convertible_to<bool>;
@@ -71,6 +73,8 @@ class Task {
     /// Resume condition set by the last co_await; empty means "next frame".
     std::function<bool()> ready;
     std::exception_ptr error;
+    /// The clock that WaitSeconds and WaitSecondsRealtime count on (Task::RunOn).
+    Clock* clock = nullptr;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -109,6 +113,9 @@ class Task {
   ~Task() { Reset(); }
 
   bool Valid() const { return static_cast<bool>(handle_); }
+  /// Sets the clock its waits count on; the engine that runs the sequence calls it before the
+  /// first Resume(). A sequence without one ends every wait at once (logged).
+  void RunOn(Clock& clock) { handle_.promise().clock = &clock; }
   bool Done() const { return !handle_ || handle_.done(); }
   /// True when the condition of the last co_await holds (or there is none).
   bool Ready() const { return !handle_.promise().ready || handle_.promise().ready(); }

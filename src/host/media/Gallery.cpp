@@ -9,14 +9,14 @@
 
 namespace host {
 
-GallerySaveResult Gallery::Save(std::span<const std::uint8_t> bytes, const std::string& album,
-                                const std::string& fileName) {
+GallerySaveResult Gallery::Save(Engine& engine, std::span<const std::uint8_t> bytes,
+                                const std::string& album, const std::string& fileName) {
   if (!Files::IsPlainFileName(album) || !Files::IsPlainFileName(fileName)) {
     LogError("Gallery: refused to save '" + fileName + "' in album '" + album +
              "': not plain file names");
     return GallerySaveResult::Failed;
   }
-  GalleryDevice* device = Engine::Current().Platform().Gallery();
+  GalleryDevice* device = engine.Platform().Gallery();
   if (!device) {
     LogError("Gallery: this platform has no gallery; '" + fileName + "' was not saved");
     return GallerySaveResult::Failed;
@@ -24,8 +24,8 @@ GallerySaveResult Gallery::Save(std::span<const std::uint8_t> bytes, const std::
   return device->SaveImage(bytes, album, fileName);
 }
 
-void Gallery::Share(std::shared_ptr<const Texture> image, std::function<void()> onDone) {
-  Engine& engine = Engine::Current();
+void Gallery::Share(Engine& engine, std::shared_ptr<const Texture> image,
+                    std::function<void()> onDone) {
   auto done = [onDone = std::move(onDone)] {
     if (onDone) onDone();
   };

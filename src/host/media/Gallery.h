@@ -18,13 +18,15 @@ class Texture;
 
 class Gallery {
  public:
-  /// Saves `bytes` into `album` as `fileName` on the current engine's platform. Names that are
-  /// not plain file names, and a platform without a gallery, give Failed (logged).
-  static GallerySaveResult Save(std::span<const std::uint8_t> bytes, const std::string& album,
-                                const std::string& fileName);
-  /// Encodes `image` to PNG off the main thread and hands it to the share sheet; `onDone` (may be
-  /// empty) runs once on the main thread when sharing has ended or could not start.
-  static void Share(std::shared_ptr<const Texture> image, std::function<void()> onDone = {});
+  /// Saves `bytes` into `album` as `fileName` on the platform of `engine`. Names that are not
+  /// plain file names, and a platform without a gallery, give Failed (logged).
+  static GallerySaveResult Save(Engine& engine, std::span<const std::uint8_t> bytes,
+                                const std::string& album, const std::string& fileName);
+  /// Encodes `image` to PNG off the main thread (the file worker of `engine`) and hands it to the
+  /// share sheet; `onDone` (may be empty) runs once on the main thread when sharing has ended or
+  /// could not start.
+  static void Share(Engine& engine, std::shared_ptr<const Texture> image,
+                    std::function<void()> onDone = {});
 };
 
 }  // namespace host

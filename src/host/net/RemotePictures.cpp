@@ -30,7 +30,7 @@ bool RemotePicture::IsDone() const {
   return done_;
 }
 
-RemotePictures::RemotePictures(Engine&) {}
+RemotePictures::RemotePictures(Engine& engine) : engine_(engine) {}
 
 RemotePictures::~RemotePictures() {
   for (auto& [key, entry] : entries_) {
@@ -57,7 +57,7 @@ std::shared_ptr<const RemotePicture> RemotePictures::Load(const std::string& url
     picture->done_ = true;
     return picture;
   }
-  auto request = WebRequest::Create(url, WebKind::Image);
+  auto request = WebRequest::Create(engine_, url, WebKind::Image);
   request->AllowFiles(allowFiles);
   request->FitWithin({key.second.first, key.second.second});
   picture->owner_ = this;

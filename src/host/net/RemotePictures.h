@@ -94,6 +94,7 @@ class RemotePictures {
   void Prune(std::size_t keep);
   void Prune() { Prune(keepBytes); }
 
+  Engine& engine_;
   std::map<Key, Entry> entries_;
   /// Pictures kept for their entries after their last holder let them go.
   std::map<Key, std::shared_ptr<Texture>> kept_;

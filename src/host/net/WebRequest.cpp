@@ -6,12 +6,13 @@
 
 namespace host {
 
-std::shared_ptr<WebRequest> WebRequest::Create(std::string url, WebKind kind, AudioType audioType) {
-  return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), kind, audioType));
+std::shared_ptr<WebRequest> WebRequest::Create(Engine& engine, std::string url, WebKind kind,
+                                               AudioType audioType) {
+  return std::shared_ptr<WebRequest>(new WebRequest(engine, std::move(url), kind, audioType));
 }
 
-WebRequest::WebRequest(std::string url, WebKind kind, AudioType audioType)
-    : url_(std::move(url)), kind_(kind), audioType_(audioType) {}
+WebRequest::WebRequest(Engine& engine, std::string url, WebKind kind, AudioType audioType)
+    : engine_(engine), url_(std::move(url)), kind_(kind), audioType_(audioType) {}
 
 WebRequest::~WebRequest() {
   if (client_) client_->Abort(*this);
@@ -20,7 +21,7 @@ WebRequest::~WebRequest() {
 void WebRequest::Send() {
   if (sent_) return;
   sent_ = true;
-  Engine::Current().Service<WebClient>().Start(*this);
+  engine_.Service<WebClient>().Start(*this);
 }
 
 void WebRequest::Finish(WebResult result, long status, std::string error) {

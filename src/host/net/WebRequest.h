@@ -3,7 +3,7 @@
 // WebClient drives it once per frame, before the step sequences, so a sequence that does
 // `co_await request;` resumes in the frame the request completed. Nothing blocks the main thread.
 //
-//   auto request = host::WebRequest::Create(url, host::WebKind::Text);
+//   auto request = host::WebRequest::Create(engine, url, host::WebKind::Text);
 //   request->Send();
 //   co_await request;
 //   if (request->Result() == host::WebResult::Success) Use(request->Text());
@@ -21,6 +21,7 @@
 namespace host {
 
 class AudioClip;
+class Engine;
 class WebClient;
 
 enum class WebKind { Text, Bytes, Image, Audio };
@@ -41,8 +42,9 @@ enum class WebResult {
 
 class WebRequest {
  public:
-  /// A request not yet sent. `audioType` is used by Audio requests only.
-  static std::shared_ptr<WebRequest> Create(std::string url, WebKind kind,
+  /// A request not yet sent, to be sent through the WebClient of `engine` (which must outlive
+  /// it). `audioType` is used by Audio requests only.
+  static std::shared_ptr<WebRequest> Create(Engine& engine, std::string url, WebKind kind,
                                             AudioType audioType = AudioType::Unknown);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
@@ -80,9 +82,10 @@ class WebRequest {
 
  private:
   friend class WebClient;
-  WebRequest(std::string url, WebKind kind, AudioType audioType);
+  WebRequest(Engine& engine, std::string url, WebKind kind, AudioType audioType);
   void Finish(WebResult result, long status, std::string error);
 
+  Engine& engine_;
   std::string url_;
   WebKind kind_;
   AudioType audioType_;

@@ -19,7 +19,7 @@ const std::vector<std::uint8_t> kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
 TEST(Gallery, SavesIntoTheAlbumUnlessRefused) {
   platform::headless::HeadlessApp app;
   auto& gallery = app.platform.gallery;
-  EXPECT_EQ(Gallery::Save(kJpeg, "TalkingGallery", "TalkingPhoto_2019375952.jpg"),
+  EXPECT_EQ(Gallery::Save(app.engine, kJpeg, "TalkingGallery", "TalkingPhoto_2019375952.jpg"),
             GallerySaveResult::Saved);
   ASSERT_EQ(gallery.saved.size(), 1u);
   EXPECT_EQ(gallery.saved[0].album, "TalkingGallery");
@@ -27,7 +27,8 @@ TEST(Gallery, SavesIntoTheAlbumUnlessRefused) {
   EXPECT_EQ(gallery.saved[0].bytes, kJpeg);
 
   gallery.permissionGranted = false;
-  EXPECT_EQ(Gallery::Save(kJpeg, "TalkingGallery", "b.jpg"), GallerySaveResult::PermissionDenied);
+  EXPECT_EQ(Gallery::Save(app.engine, kJpeg, "TalkingGallery", "b.jpg"),
+            GallerySaveResult::PermissionDenied);
   EXPECT_EQ(gallery.saved.size(), 1u);
 }
 
@@ -42,7 +43,8 @@ TEST(Gallery, NamesThatAreNotPlainFileNamesAreRefused) {
                {"", "a.jpg"},
                {"TalkingGallery", ""}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Gallery::Save(kJpeg, c.album, c.file), GallerySaveResult::Failed) << c.file;
+    EXPECT_EQ(Gallery::Save(app.engine, kJpeg, c.album, c.file), GallerySaveResult::Failed)
+        << c.file;
     EXPECT_TRUE(app.engine.Console().ContainsError("not plain file names"));
   }
   EXPECT_TRUE(app.platform.gallery.saved.empty());
@@ -53,7 +55,7 @@ TEST(Gallery, ShareHandsOverAPngAndEndsOnceOnTheMainThread) {
   auto image = host::Texture::Create(4, 2, host::PixelFormat::RGB8);
   image->Set(3, 1, {200, 10, 30, 255});
   int ended = 0;
-  Gallery::Share(image, [&] { ++ended; });
+  Gallery::Share(app.engine, image, [&] { ++ended; });
   EXPECT_EQ(ended, 0);  // encoding happens off the main thread
   app.engine.FileWorker().WaitIdle();
   for (int i = 0; i < 3; ++i) app.Step();
@@ -65,7 +67,7 @@ TEST(Gallery, ShareHandsOverAPngAndEndsOnceOnTheMainThread) {
   EXPECT_EQ(back->At(3, 1), (glm::u8vec4{200, 10, 30, 255}));
 
   // Nothing to share still ends the share, with a log line.
-  Gallery::Share(nullptr, [&] { ++ended; });
+  Gallery::Share(app.engine, nullptr, [&] { ++ended; });
   app.Step();
   EXPECT_EQ(ended, 2);
   EXPECT_TRUE(app.engine.Console().ContainsError("no image to share"));

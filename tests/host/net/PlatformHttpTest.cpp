@@ -91,7 +91,7 @@ TEST(PlatformHttp, TransfersGoToThePlatformsClientWithTheirBoundsAndComeBackUnde
   };
   const host::WebLimits limits;
   for (const Case& c : cases) {
-    auto request = host::WebRequest::Create("https://example.com/a.file", c.kind);
+    auto request = host::WebRequest::Create(engine, "https://example.com/a.file", c.kind);
     request->Send();
     step();
     ASSERT_EQ(http.asked.count(http.next), 1u);
@@ -121,7 +121,7 @@ TEST(PlatformHttp, TransfersGoToThePlatformsClientWithTheirBoundsAndComeBackUnde
   EXPECT_TRUE(http.cancelled.empty());
 
   // A file address the app made itself may be read; a request released in flight is cancelled.
-  auto file = host::WebRequest::Create("file:///assets/config/x.json", WebKind::Text);
+  auto file = host::WebRequest::Create(engine, "file:///assets/config/x.json", WebKind::Text);
   file->AllowFiles(true);
   file->Send();
   EXPECT_TRUE(http.asked[http.next].limits.allowFiles);

@@ -23,7 +23,7 @@ class WebRequestTest : public ::testing::Test {
  protected:
   std::shared_ptr<host::WebRequest> Fetch(const std::string& url, WebKind kind = WebKind::Text,
                                           bool allowFiles = false) {
-    auto request = host::WebRequest::Create(url, kind);
+    auto request = host::WebRequest::Create(app.engine, url, kind);
     request->AllowFiles(allowFiles);
     request->Send();
     EXPECT_TRUE(WaitUntil(app, [&] { return request->IsDone(); })) << url;
@@ -82,7 +82,7 @@ TEST_F(WebRequestTest, OutcomesOfTheServersAnswers) {
 
 TEST_F(WebRequestTest, CompletesInTheFrameBeforeSequencesRunAndNeverBlocks) {
   server.Serve("ok.json", "{}");
-  auto request = host::WebRequest::Create(server.FileUrl("ok.json"), WebKind::Text);
+  auto request = host::WebRequest::Create(app.engine, server.FileUrl("ok.json"), WebKind::Text);
   EXPECT_FALSE(request->IsDone());
   request->Send();
   EXPECT_FALSE(request->IsDone());  // nothing happens until the frames drive it
@@ -92,7 +92,7 @@ TEST_F(WebRequestTest, CompletesInTheFrameBeforeSequencesRunAndNeverBlocks) {
   // A file read is complete after the one frame that follows its sending.
   const auto file = app.platform.PersistentDataPath() / "a b%.txt";
   ASSERT_TRUE(host::Files::WriteAtomic(file, std::string_view("local")));
-  auto local = host::WebRequest::Create(host::Files::FileUrl(file), WebKind::Text);
+  auto local = host::WebRequest::Create(app.engine, host::Files::FileUrl(file), WebKind::Text);
   local->AllowFiles(true);
   local->Send();
   app.Step();
@@ -185,7 +185,7 @@ TEST_F(WebRequestTest, PicturesAndSoundsAreDecodedOnTheWorkerAndHandedBackToTheM
       gate.wait();
       return true;
     });
-    auto held = host::WebRequest::Create(server.FileUrl(file), kind);
+    auto held = host::WebRequest::Create(app.engine, server.FileUrl(file), kind);
     held->Send();
     ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
     app.RunFrames(5);
@@ -210,7 +210,7 @@ TEST_F(WebRequestTest, PicturesAndSoundsAreDecodedOnTheWorkerAndHandedBackToTheM
   EXPECT_NE(many->Error().find("more than 500 scans"), std::string::npos) << many->Error();
 
   // A request released while its picture is on the worker is simply forgotten.
-  auto dropped = host::WebRequest::Create(server.FileUrl("few.jpg"), WebKind::Image);
+  auto dropped = host::WebRequest::Create(app.engine, server.FileUrl("few.jpg"), WebKind::Image);
   dropped->Send();
   ASSERT_TRUE(WaitUntil(app, [&] { return client.Decoding() == 1; }));
   dropped.reset();
@@ -220,7 +220,7 @@ TEST_F(WebRequestTest, PicturesAndSoundsAreDecodedOnTheWorkerAndHandedBackToTheM
 }
 
 TEST_F(WebRequestTest, ReleasingARequestInFlightAbortsIt) {
-  auto request = host::WebRequest::Create(server.Base() + "/stall", WebKind::Text);
+  auto request = host::WebRequest::Create(app.engine, server.Base() + "/stall", WebKind::Text);
   request->Send();
   app.RunFrames(3);
   EXPECT_EQ(app.engine.Service<host::WebClient>().Active(), 1u);
@@ -234,7 +234,7 @@ TEST(WebClient, RequestsInFlightWhenTheEngineEndsReportANetworkError) {
   std::shared_ptr<host::WebRequest> request;
   {
     platform::headless::HeadlessApp app;
-    request = host::WebRequest::Create(server.Base() + "/stall", WebKind::Text);
+    request = host::WebRequest::Create(app.engine, server.Base() + "/stall", WebKind::Text);
     request->Send();
     app.RunFrames(2);
   }

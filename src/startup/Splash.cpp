@@ -57,7 +57,7 @@ void Splash::Start() {
   // Phones want camera and microphone access asked early, before the rooms need it. On the
   // desktop and the headless platform nothing grants it: devices are simply there or not, so
   // there is nothing to ask here.
-  TellAdNetworksOfConsent(true);
+  TellAdNetworksOfConsent(GetEngine(), true);
 
   DataManager& data = DataManager::Manager();
   StartSequence(data.ReadLanguages([this](bool loaded) { LoadLanguajes(loaded); }));

@@ -1,12 +1,11 @@
 #include "startup/StartupAds.h"
 
 #include "ads/AdsLoader.h"
-#include "host/core/Engine.h"
 
 namespace mochi {
 
-void TellAdNetworksOfConsent(bool consent) {
-  AdsLoader::SetMediationConsent(host::Engine::Current(), consent);
+void TellAdNetworksOfConsent(host::Engine& engine, bool consent) {
+  AdsLoader::SetMediationConsent(engine, consent);
 }
 
 void CacheSplashInterstitial(std::function<void()> onLoaded, std::function<void()> onFailed) {

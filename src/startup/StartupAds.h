@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "host/core/fwd.h"
+
 namespace mochi {
 
 /// Tells both mediation networks of the advertising SDK whether the user consents.
-void TellAdNetworksOfConsent(bool consent);
+void TellAdNetworksOfConsent(host::Engine& engine, bool consent);
 
 /// Requests the "Splash" interstitial through the advertising loader without showing it (the
 /// transition scene may show it on the way home); exactly one of the two is called later, on the

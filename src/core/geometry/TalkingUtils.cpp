@@ -19,15 +19,15 @@ int RoundHalfToEven(float value) {
 }
 
 float TalkingUtils::ScreenHeightPixels() const {
-  return static_cast<float>(host::Engine::Current().Os().Screen().height);
+  return static_cast<float>(engine_.Os().Screen().height);
 }
 
 float TalkingUtils::Dpi() const {
-  return host::Engine::Current().Os().Screen().dpi;
+  return engine_.Os().Screen().dpi;
 }
 
 float TalkingUtils::SceneHeight() const {
-  host::Camera* camera = host::Camera::Main(host::Engine::Current());
+  host::Camera* camera = host::Camera::Main(engine_);
   if (!camera) {
     host::LogError("TalkingUtils: no main camera; scene distances use a view 10 units tall");
     return 10.0f;
@@ -71,7 +71,7 @@ int TalkingUtils::BannerSizeToPixels(float size) const {
 }
 
 int TalkingUtils::SmartBannerSizeToPixels() const {
-  return mochi::SmartBannerSizeToPixels(host::Engine::Current().Os().Screen());
+  return mochi::SmartBannerSizeToPixels(engine_.Os().Screen());
 }
 
 int SmartBannerSizeToPixels(const host::ScreenInfo& screen) {

@@ -15,6 +15,8 @@ namespace mochi {
 
 class TalkingUtils {
  public:
+  explicit TalkingUtils(host::Engine& engine) : engine_(engine) {}
+
   /// The engine's conversion utility, created on first use; it keeps no data that changes.
   static TalkingUtils& Manager();
 
@@ -39,6 +41,8 @@ class TalkingUtils {
   /// H_sc; the default camera's 10 units (logged) when the scene has no camera.
   float SceneHeight() const;
   float Dpi() const;
+
+  host::Engine& engine_;
 };
 
 /// Rounds to the nearest integer, halves to even (2.5 → 2, 3.5 → 4).

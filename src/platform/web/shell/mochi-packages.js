@@ -1,0 +1,164 @@
+// The page's resource packages and its service worker (run before the app's module).
+//
+// The page opens with what the splash draws (preloaded with the module). Every other resource of
+// the build arrives in a package (tools/web/pack.js: packages.json lists them, in the preloaded
+// /resources): the home scene's first, then each room's, one at a time, from the first frame on.
+// A scene that the app asks for (WebPackages.cpp) whose packages have not all arrived has them
+// fetched at once, before the rest. A package lands in the page's files whole, after its size and
+// hash are checked; one that fails is fetched again. Once every package is in, the service worker
+// (sw.js) is registered: it keeps the bundle in the browser's cache for the next visit.
+//
+// Module.mochiPackages: sceneReady(scene), sceneProgress(scene), arrived (a count), start(),
+// and list (name, bytes, received, done of each) for the tests.
+
+if (typeof window === 'object' && typeof document === 'object') (function () {
+  'use strict';
+  var kRetryMs = 2000;
+  var kManifest = '/resources/packages.json';
+
+  var state = { arrived: 0, list: [], started: false, manifest: null, failed: false };
+  Module['mochiPackages'] = state;
+
+  function note(text, isError) {
+    if (Module['_mochi_web_packages_note']) {
+      ccall('mochi_web_packages_note', null, ['string', 'number'], [text, isError ? 1 : 0]);
+    } else {
+      (isError ? console.warn : console.log)(text);
+    }
+  }
+
+  /// The manifest, read from the preloaded files once the runtime is up; null before (or when
+  /// this page has none: then nothing is waited for).
+  function manifest() {
+    if (state.manifest || state.failed) return state.manifest;
+    if (typeof FS === 'undefined' || !Module['calledRun']) return null;
+    try {
+      state.manifest = JSON.parse(FS.readFile(kManifest, { encoding: 'utf8' }));
+    } catch (e) {
+      state.failed = true;
+      note('Resources: no package list in the bundle (' + e + '); every resource is in it', true);
+      return null;
+    }
+    state.list = state.manifest.packages.map(function (p) {
+      return { name: p.name, file: p.file, bytes: p.bytes, scenes: p.scenes, sha256: p.sha256,
+               files: p.files, received: 0, done: false, fetching: false };
+    });
+    return state.manifest;
+  }
+
+  /// The packages `scene` waits for; null while the list is not read.
+  function needsOf(scene) {
+    var m = manifest();
+    if (!m) return state.failed ? [] : null;
+    if (m.startScenes.indexOf(scene) >= 0) return [];
+    return state.list.filter(function (p) {
+      return p.scenes === '*' || p.scenes.indexOf(scene) >= 0;
+    });
+  }
+
+  state.sceneReady = function (scene) {
+    var needs = needsOf(scene);
+    if (!needs) return false;
+    var ready = needs.every(function (p) { return p.done; });
+    if (!ready && state.started) needs.forEach(function (p) { if (!p.done && !p.fetching) fetchPackage(p); });
+    return ready;
+  };
+
+  state.sceneProgress = function (scene) {
+    var needs = needsOf(scene);
+    if (!needs) return 0;
+    var total = 0, got = 0;
+    needs.forEach(function (p) { total += p.bytes; got += p.done ? p.bytes : p.received; });
+    return total > 0 ? got / total : 1;
+  };
+
+  function hex(buffer) {
+    return Array.prototype.map.call(new Uint8Array(buffer), function (b) {
+      return (b < 16 ? '0' : '') + b.toString(16);
+    }).join('');
+  }
+
+  function land(p, bytes) {
+    var root = state.manifest.root;
+    p.files.forEach(function (f) {
+      var file = root + '/' + f[0];
+      FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+      FS.writeFile(file, bytes.subarray(f[1], f[1] + f[2]));
+    });
+    p.done = true;
+    p.received = p.bytes;
+    state.arrived += 1;
+    note('Resources: package ' + p.name + ' arrived (' + p.files.length + ' files, ' + p.bytes + ' bytes)', false);
+    if (state.list.every(function (q) { return q.done; })) keepForNextVisit();
+  }
+
+  function fetchPackage(p) {
+    p.fetching = true;
+    p.received = 0;
+    fetch(p.file).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      var reader = response.body.getReader(), chunks = [], got = 0;
+      function pump() {
+        return reader.read().then(function (r) {
+          if (r.done) return;
+          chunks.push(r.value);
+          got += r.value.length;
+          p.received = Math.min(got, p.bytes);
+          return pump();
+        });
+      }
+      return pump().then(function () {
+        if (got !== p.bytes) throw new Error(got + ' bytes where ' + p.bytes + ' were listed');
+        var all = new Uint8Array(got), at = 0;
+        chunks.forEach(function (c) { all.set(c, at); at += c.length; });
+        return crypto.subtle.digest('SHA-256', all).then(function (digest) {
+          if (hex(digest) !== p.sha256) throw new Error('its bytes are not the listed ones');
+          return all;
+        });
+      });
+    }).then(function (bytes) {
+      p.fetching = false;
+      land(p, bytes);
+      next();
+    }).catch(function (e) {
+      p.fetching = false;
+      p.received = 0;
+      note('Resources: package ' + p.name + ' could not be fetched (' + e.message + '); trying again', true);
+      setTimeout(next, kRetryMs);
+    });
+  }
+
+  /// The next package in the list's order, when none is on its way.
+  function next() {
+    if (state.list.some(function (p) { return p.fetching; })) return;
+    var p = state.list.find(function (q) { return !q.done; });
+    if (p) fetchPackage(p);
+  }
+
+  /// Called by the platform once the app has started: the fetches begin after the first frame.
+  state.start = function () {
+    if (state.started) return;
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        state.started = true;
+        if (!manifest()) {
+          keepForNextVisit();
+          return;
+        }
+        next();
+      });
+    });
+  };
+
+  // [SECTION] The service worker: the bundle kept for the next visit, offline too.
+  var registered = false;
+  function keepForNextVisit() {
+    if (registered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+    registered = true;
+    navigator.serviceWorker.register('sw.js').then(function () {
+      note('Offline: the bundle is kept in the browser for the next visit', false);
+    }, function (e) {
+      note('Offline: no service worker (' + e + '); the next visit fetches the bundle again', true);
+    });
+  }
+})();

@@ -1,8 +1,9 @@
 // The web bundle's service worker (tools/web/pack.js writes it into the bundle as sw.js, with
 // the bundle's version and file list): it keeps every file of the bundle in the browser's cache
 // under that version, so a second visit starts from the cache, with no network at all. A new
-// build has another version: its worker fetches the new files, takes over, and drops the caches
-// of the old versions.
+// build has another version: its worker fetches the new files beside the old ones and takes over
+// once no page of the old version is open (the next start of the app), so that a page running
+// never gets a package of another build; then the caches of the old versions are dropped.
 'use strict';
 
 const kVersion = '__MOCHI_VERSION__';
@@ -12,9 +13,7 @@ const kCache = `mochi-${kVersion}`;
 self.addEventListener('install', (event) => {
   // The files go through the HTTP cache: what the page has just fetched is revalidated, not
   // fetched again.
-  event.waitUntil(caches.open(kCache)
-    .then((cache) => cache.addAll(kFiles))
-    .then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)));
 });
 
 self.addEventListener('activate', (event) => {

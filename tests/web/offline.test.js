@@ -152,8 +152,14 @@ test('a room visited before its package arrived waits for it, then shows its art
     assert.match(waiting, /Scene 'Mochi_Dance' waits for its pictures and sounds to arrive/);
     assert.strictEqual(await browser.eval('mochi.activeScene()'), 'AdsScene');
     assert.ok(asked >= 1, 'the room\'s package was not asked for');
+    // Meanwhile the transition scene stays on the screen, its curtain closed, under a bar.
+    const shown = "(() => { const b = document.getElementById('mochi-waiting'); " +
+                  "return !!b && b.style.display !== 'none'; })()";
+    assert.ok(await browser.eval(shown), 'nothing says the room is on its way');
+    await browser.screenshot(path.join(kOut, 'page_dance_waiting.png'));
     release();
     await run(browser, 'expect scene Mochi_Dance\nwait 2\nscreenshot web_dance_first_visit.png\n');
+    assert.ok(!(await browser.eval(shown)), 'the bar stayed after the room opened');
     await browser.screenshot(path.join(kOut, 'page_dance_first_visit.png'));
     const log = await browser.eval('mochi.logFrom(0)');
     assert.match(log, /Resources: package dance arrived/);

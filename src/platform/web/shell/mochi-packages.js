@@ -61,8 +61,44 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
     if (!needs) return false;
     var ready = needs.every(function (p) { return p.done; });
     if (!ready && state.started) needs.forEach(function (p) { if (!p.done && !p.fetching) fetchPackage(p); });
+    showWaiting(ready ? null : scene);
     return ready;
   };
+
+  // [SECTION] While a scene waits: after a moment, a bar over the page that fills as its
+  // packages arrive (the app's own picture behind it stays as it is).
+  var kWaitingShownAfterMs = 400;
+  var waiting = { scene: null, since: 0, box: null, fill: null };
+  function showWaiting(scene) {
+    if (scene !== waiting.scene) {
+      waiting.scene = scene;
+      waiting.since = performance.now();
+    }
+    var show = scene !== null && performance.now() - waiting.since >= kWaitingShownAfterMs;
+    if (show && !waiting.box) {
+      var box = document.createElement('div');
+      box.id = 'mochi-waiting';
+      box.setAttribute('role', 'progressbar');
+      box.style.cssText = 'position:fixed;left:50%;top:50%;transform:translate(-50%,-50%);' +
+          'width:50vmin;height:4.5vmin;padding:1vmin;border-radius:4vmin;background:#fff6fa;' +
+          'box-shadow:0 0.6vmin 0 #b0487a;pointer-events:none;z-index:2';
+      var fill = document.createElement('div');
+      fill.style.cssText = 'height:100%;width:0;border-radius:3vmin;background:#e0609a;' +
+          'transition:width 0.2s';
+      box.appendChild(fill);
+      document.body.appendChild(box);
+      waiting.box = box;
+      waiting.fill = fill;
+    }
+    if (waiting.box) {
+      waiting.box.style.display = show ? 'block' : 'none';
+      if (show) {
+        var share = Math.round(state.sceneProgress(scene) * 100);
+        waiting.fill.style.width = share + '%';
+        waiting.box.setAttribute('aria-valuenow', String(share));
+      }
+    }
+  }
 
   state.sceneProgress = function (scene) {
     var needs = needsOf(scene);

@@ -5,8 +5,9 @@
 // /resources): the home scene's first, then each room's, one at a time, from the first frame on.
 // A scene that the app asks for (WebPackages.cpp) whose packages have not all arrived has them
 // fetched at once, before the rest. A package lands in the page's files whole, after its size and
-// hash are checked; one that fails is fetched again. Once every package is in, the service worker
-// (sw.js) is registered: it keeps the bundle in the browser's cache for the next visit.
+// hash are checked (the hash where the page is a secure context); one that fails is fetched
+// again. Once every package is in, the service worker (sw.js) is registered: it keeps the bundle
+// in the browser's cache for the next visit.
 //
 // Module.mochiPackages: sceneReady(scene), sceneProgress(scene), arrived (a count), start(),
 // and list (name, bytes, received, done of each) for the tests.
@@ -14,6 +15,7 @@
 if (typeof window === 'object' && typeof document === 'object') (function () {
   'use strict';
   var kRetryMs = 2000;
+  var kMaxRetryMs = 30000;
   var kManifest = '/resources/packages.json';
 
   var state = { arrived: 0, list: [], started: false, manifest: null, failed: false };
@@ -60,7 +62,7 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
     var needs = needsOf(scene);
     if (!needs) return false;
     var ready = needs.every(function (p) { return p.done; });
-    if (!ready && state.started) needs.forEach(function (p) { if (!p.done && !p.fetching) fetchPackage(p); });
+    if (!ready && state.started) needs.forEach(function (p) { if (due(p)) fetchPackage(p); });
     showWaiting(ready ? null : scene);
     return ready;
   };
@@ -147,6 +149,9 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
         if (got !== p.bytes) throw new Error(got + ' bytes where ' + p.bytes + ' were listed');
         var all = new Uint8Array(got), at = 0;
         chunks.forEach(function (c) { all.set(c, at); at += c.length; });
+        // A page on a plain http address of another machine has no digests: the size is all
+        // that is checked there.
+        if (!(window.crypto && crypto.subtle)) return all;
         return crypto.subtle.digest('SHA-256', all).then(function (digest) {
           if (hex(digest) !== p.sha256) throw new Error('its bytes are not the listed ones');
           return all;
@@ -159,15 +164,24 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
     }).catch(function (e) {
       p.fetching = false;
       p.received = 0;
-      note('Resources: package ' + p.name + ' could not be fetched (' + e.message + '); trying again', true);
-      setTimeout(next, kRetryMs);
+      // Again after 2 s, then after twice as long each time, up to half a minute.
+      p.retryMs = Math.min(kMaxRetryMs, p.retryMs ? p.retryMs * 2 : kRetryMs);
+      note('Resources: package ' + p.name + ' could not be fetched (' + e.message +
+           '); trying again in ' + p.retryMs / 1000 + ' s', true);
+      p.retryAt = performance.now() + p.retryMs;
+      setTimeout(next, p.retryMs);
     });
+  }
+
+  /// Whether `p` may be fetched now: not in, not on its way, not waiting to be tried again.
+  function due(p) {
+    return !p.done && !p.fetching && !(p.retryAt > performance.now());
   }
 
   /// The next package in the list's order, when none is on its way.
   function next() {
     if (state.list.some(function (p) { return p.fetching; })) return;
-    var p = state.list.find(function (q) { return !q.done; });
+    var p = state.list.find(due);
     if (p) fetchPackage(p);
   }
 

@@ -289,7 +289,7 @@ bool WavToMp3(const fs::path& from, const fs::path& to) {
     return false;
   }
   // 0.2 of libsndfile's scale (0 best, 1 smallest): clean to the ear on these synthesised
-  // sounds, about 50 dB from the WAV on the reactions and the piano.
+  // sounds, 47-53 dB from the WAV on the reactions and the piano.
   double level = 0.2;
   sf_command(out, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
   int mode = SF_BITRATE_MODE_VARIABLE;

@@ -206,3 +206,44 @@ test('a second visit starts from the browser\'s cache with the server stopped an
     fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
   }
 });
+
+test('a new build\'s service worker takes over at the next start and drops the old cache',
+     { skip: kSkip }, async () => {
+  // A copy of the bundle whose worker is then replaced, as a new build replaces it.
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'mochi-update-'));
+  fs.cpSync(kDist, root, { recursive: true });
+  const server = await startServer({ root, seconds: 300 });
+  // A page left is gone, as a closed app is (the back-forward cache would keep it a client of the
+  // old worker).
+  const browser = await launchChromium({ size: kSize, scale: kScale, seconds: 300,
+                                         extraArgs: ['--disable-back-forward-cache'] });
+  const caches = 'caches.keys().then((keys) => keys.filter((k) => k.startsWith("mochi-")).join(" "))';
+  const open = async (awayMs = 0) => {
+    await browser.goto('about:blank');
+    await sleep(awayMs);
+    await browser.goto(server.url, 60000);
+    await browser.waitFor('window.mochi && mochi.started', 60000);
+  };
+  try {
+    await open();
+    await browser.waitFor('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)', 60000);
+    const first = await browser.eval(caches);
+    assert.match(first, /^mochi-[0-9a-f]{16}$/);
+    const worker = path.join(root, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(first.slice(6), 'feedfacefeedface'));
+    // The next start finds the new worker, which fetches the new version beside the old one
+    // while the page runs on the old; the start after it is the new version's.
+    await open();
+    await browser.waitFor('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))',
+                          60000);
+    assert.strictEqual(await browser.eval(caches), `${first} mochi-feedfacefeedface`);
+    // Away from the app for a moment (the old worker then has no page left), and back.
+    await open(2000);
+    await browser.waitFor(`${caches}.then((k) => k === 'mochi-feedfacefeedface')`, 20000);
+    await browser.waitFor("mochi.pressPoint('Canvas/PopUpAgeGate/Accept')", 20000);
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(root, { recursive: true, force: true, maxRetries: 10 });
+  }
+});

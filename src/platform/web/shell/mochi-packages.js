@@ -205,8 +205,12 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   function keepForNextVisit() {
     if (registered || !('serviceWorker' in navigator) || !window.isSecureContext) return;
     registered = true;
-    navigator.serviceWorker.register('sw.js').then(function () {
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
       note('Offline: the bundle is kept in the browser for the next visit', false);
+      // A worker already in charge (a later visit): whether the server has a newer build, whose
+      // worker then fetches it for the start after this one.
+      // Offline the check fails, and the kept build goes on.
+      if (navigator.serviceWorker.controller) registration.update().catch(function () {});
     }, function (e) {
       note('Offline: no service worker (' + e + '); the next visit fetches the bundle again', true);
     });

@@ -61,11 +61,12 @@ ExternalProject_Add(mochi_native_tools
   BINARY_DIR "${CMAKE_BINARY_DIR}/native"
   CMAKE_GENERATOR "${CMAKE_GENERATOR}"
   CMAKE_ARGS ${_native_args}
-  BUILD_COMMAND "${CMAKE_COMMAND}" --build . --target mochi_resources
+  BUILD_COMMAND "${CMAKE_COMMAND}" --build . --target mochi_resources mochi_web_sounds
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS "${MOCHI_RESOURCES_DIR}/Sprite/.sheets_built"
                    "${MOCHI_RESOURCES_DIR}/Sounds/.sounds_built"
+                   "${CMAKE_BINARY_DIR}/native/web_resources/Sounds/.sounds_built"
                    "${MOCHI_RESOURCES_DIR}/MochiDance/Audio/mochi_bounce.mp3"
                    "${MOCHI_RESOURCES_DIR}/MochiDance/Audio/happy_hop.mp3"
   USES_TERMINAL_BUILD ON)
@@ -74,3 +75,38 @@ foreach(_target mochi_art mochi_sounds mochi_dance_songs)
   add_custom_target(${_target})
   add_dependencies(${_target} mochi_native_tools)
 endforeach()
+
+# [SECTION] The bundle's resources: a start and packages
+# The page preloads only what its first screen needs: the files of tools/web/packages.json's
+# "start" (${MOCHI_WEB_START_DIR}, at /resources, with the list of the packages). Every other
+# resource goes in a package of dist/packages/, fetched after the first frame (the page's
+# shell/mochi-packages.js), the sounds as MP3 (the native sub-build's web_resources/Sounds).
+# tools/web/pack.js splits them at every build and rewrites only what changed.
+set(MOCHI_WEB_START_DIR "${CMAKE_BINARY_DIR}/bundle/start")
+set(_web_dist "${CMAKE_BINARY_DIR}/dist")
+find_program(MOCHI_NODE NAMES node nodejs REQUIRED)
+add_custom_target(mochi_web_stage
+  COMMAND "${MOCHI_NODE}" "${CMAKE_SOURCE_DIR}/tools/web/pack.js" stage
+          --plan "${CMAKE_SOURCE_DIR}/tools/web/packages.json"
+          --resources "${MOCHI_RESOURCES_DIR}"
+          --sounds "${CMAKE_BINARY_DIR}/native/web_resources/Sounds"
+          --start "${MOCHI_WEB_START_DIR}" --dist "${_web_dist}"
+  BYPRODUCTS "${MOCHI_WEB_START_DIR}/.staged"
+  DEPENDS mochi_native_tools "${CMAKE_SOURCE_DIR}/tools/web/pack.js"
+          "${CMAKE_SOURCE_DIR}/tools/web/packages.json"
+  COMMENT "Splitting the resources into the web bundle's start and packages"
+  VERBATIM)
+
+# The app's page (`target`): the start preloaded, linked again when it changes, and after the
+# link the service worker and the compressed twins of the bundle's files (tools/web/pack.js).
+function(mochi_web_bundle target)
+  add_dependencies(${target} mochi_web_stage)
+  target_link_options(${target} PRIVATE "SHELL:--preload-file ${MOCHI_WEB_START_DIR}@/resources"
+                      "SHELL:--exclude-file ${MOCHI_WEB_START_DIR}/.staged")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${MOCHI_WEB_START_DIR}/.staged")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND "${MOCHI_NODE}" "${CMAKE_SOURCE_DIR}/tools/web/pack.js" finish --dist "${_web_dist}"
+            --template "${CMAKE_SOURCE_DIR}/tools/web/sw.js"
+    COMMENT "The web bundle's service worker and compressed files"
+    VERBATIM)
+endfunction()

@@ -5,8 +5,11 @@
 
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
+#include "host/os/Platform.h"
+#include "host/os/ResourcePackages.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
@@ -31,9 +34,16 @@ void LoadingWindow::Awake() {
 
 void LoadingWindow::Update() {
   if (!isActive) return;
-  if (nextPosition > currentPosition) {
+  // Where the home scene's pictures and sounds are still arriving (a browser page), the bar is
+  // no fuller than they are: full means the app can go on.
+  float target = nextPosition;
+  if (host::ResourcePackages* packages = GetEngine().Platform().Packages()) {
+    const float arrived = std::clamp(packages->SceneProgress(scenes::kHome), 0.0f, 1.0f);
+    target = std::min(target, arrived >= 1.0f ? 0.0f : posInicial * (1.0f - arrived));
+  }
+  if (target > currentPosition) {
     currentPosition =
-        std::min(nextPosition, currentPosition + GetEngine().Clock().DeltaTime() * velocity);
+        std::min(target, currentPosition + GetEngine().Clock().DeltaTime() * velocity);
     if (host::RectTransform* bar = barra.Get()) bar->anchoredPosition.x = currentPosition;
   }
   if (currentPosition == 0.0f) ChangeToMainScene.Invoke(true);

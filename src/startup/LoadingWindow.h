@@ -2,7 +2,9 @@
 // The splash's loading bar. It waits for four items; each success moves the bar's target a
 // quarter to the right, and the bar follows at `velocity` units per second. When the bar is full
 // it raises ChangeToMainScene(true) every frame until the scene is replaced; when the last item
-// comes in and any item failed it raises ChangeToMainScene(false) at once.
+// comes in and any item failed it raises ChangeToMainScene(false) at once. On a platform whose
+// resources arrive after the start (Platform::Packages()) the bar also fills no further than the
+// home scene's have arrived.
 //
 // The bar's state is the horizontal anchored position of `barra`: minus its own width is empty,
 // 0 is full (the bar slides in from the left under a mask the bar's size).

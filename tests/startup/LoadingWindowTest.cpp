@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "host/os/ResourcePackages.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -68,6 +70,38 @@ TEST(LoadingBar, FillsAt200UnitsPerSecondAndRaisesTrueWhenFull) {
   const std::size_t count = f.raised.size();
   f.app.Step();
   EXPECT_EQ(f.raised.size(), count + 1) << "the full bar says so every frame";
+}
+
+/// The home scene's resources, arriving by hand.
+class HomePackages : public host::ResourcePackages {
+ public:
+  bool SceneReady(const std::string&) override { return home >= 1.0f; }
+  float SceneProgress(const std::string& scene) const override {
+    return scene == "TalkingScene" ? home : 1.0f;
+  }
+  int Arrived() const override { return 0; }
+  float home = 0.0f;
+};
+
+TEST(LoadingBar, WhereResourcesArriveLaterItFillsNoFurtherThanTheHomeScenesHave) {
+  HomePackages packages;
+  BarFixture f;
+  f.app.platform.packages = &packages;
+  for (Item item : {Item::LANGUAGES, Item::CONFIG, Item::ADS, Item::CATALOGUE}) {
+    f.bar->Loading(item, true);
+  }
+  f.app.RunFrames(180, 60.0);
+  EXPECT_FLOAT_EQ(f.bar->currentPosition, -400.0f) << "nothing of home arrived";
+  packages.home = 0.25f;
+  f.app.RunFrames(180, 60.0);
+  EXPECT_NEAR(f.bar->currentPosition, -300.0f, 0.01f);
+  EXPECT_TRUE(f.raised.empty()) << "not full while home's resources are on their way";
+  packages.home = 1.0f;
+  f.app.RunFrames(120, 60.0);
+  EXPECT_FLOAT_EQ(f.bar->currentPosition, 0.0f);
+  ASSERT_FALSE(f.raised.empty());
+  EXPECT_TRUE(f.raised.front());
+  f.app.platform.packages = nullptr;
 }
 
 TEST(LoadingBar, AnItemReportedTwiceCountsOnce) {

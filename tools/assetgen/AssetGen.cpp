@@ -16,6 +16,9 @@
 //   mochi_assetgen --dance-songs <folder>  the dance room's built-in songs, mochi_bounce.mp3 and
 //                                          happy_hop.mp3; run by the build into its resources
 //                                          (MochiDance/Audio/), not kept in git
+//   mochi_assetgen --mp3 <from> <to>       every WAV under <from> as an MP3 of the same name
+//                                          and rate under <to> (the web bundle's sounds: a
+//                                          tenth of the bytes, every frame kept, no gap added)
 
 #include <png.h>
 #include <sndfile.h>
@@ -262,14 +265,67 @@ bool WriteSounds(const fs::path& folder) {
   return assetgen::WriteDropSounds(folder) && ok;
 }
 
+/// The WAV at `from` as a variable bit-rate MP3 at `to`, its rate and channels kept. LAME pads
+/// the stream; the frame count in its header lets the decoder give back exactly the frames written.
+bool WavToMp3(const fs::path& from, const fs::path& to) {
+  SF_INFO in{};
+  SNDFILE* wav = sf_open(from.c_str(), SFM_READ, &in);
+  if (!wav) {
+    std::fprintf(stderr, "can't read %s: %s\n", from.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  std::vector<float> samples(static_cast<std::size_t>(in.frames) *
+                             static_cast<std::size_t>(in.channels));
+  const sf_count_t frames = sf_readf_float(wav, samples.data(), in.frames);
+  sf_close(wav);
+  fs::create_directories(to.parent_path());
+  SF_INFO info{};
+  info.samplerate = in.samplerate;
+  info.channels = in.channels;
+  info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+  SNDFILE* out = sf_open(to.c_str(), SFM_WRITE, &info);
+  if (!out) {
+    std::fprintf(stderr, "can't write %s: %s\n", to.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  // 0.2 of libsndfile's scale (0 best, 1 smallest): clean to the ear on these synthesised
+  // sounds, 47-53 dB from the WAV on the reactions and the piano.
+  double level = 0.2;
+  sf_command(out, SFC_SET_COMPRESSION_LEVEL, &level, sizeof(level));
+  int mode = SF_BITRATE_MODE_VARIABLE;
+  sf_command(out, SFC_SET_BITRATE_MODE, &mode, sizeof(mode));
+  const bool ok = sf_writef_float(out, samples.data(), frames) == frames;
+  sf_close(out);
+  if (!ok) std::fprintf(stderr, "can't write %s\n", to.c_str());
+  return ok;
+}
+
+bool ConvertToMp3(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) {
+    std::fprintf(stderr, "no folder %s\n", from.c_str());
+    return false;
+  }
+  bool ok = true;
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".wav") continue;
+    fs::path target = to / fs::relative(entry.path(), from);
+    target.replace_extension(".mp3");
+    ok = WavToMp3(entry.path(), target) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--sounds") return WriteSounds(argv[2]) ? 0 : 1;
+  if (argc == 4 && std::string(argv[1]) == "--mp3") return ConvertToMp3(argv[2], argv[3]) ? 0 : 1;
   if (argc != 2 && !(argc == 3 && std::string(argv[1]) == "--dance-songs")) {
     std::fprintf(
         stderr,
-        "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder>\n");
+        "usage: mochi_assetgen <assets folder> | --sounds <folder> | --dance-songs <folder> |\n"
+        "       --mp3 <from> <to>\n");
     return 2;
   }
   // The dance room's built-in songs: four times round, about half a minute each.

@@ -1,6 +1,8 @@
 #!/usr/bin/env node
 // Serves the web bundle (a folder of files) over HTTP with the isolation headers that the
-// bundle's threads need (cross-origin isolated: SharedArrayBuffer).
+// bundle's threads need (cross-origin isolated: SharedArrayBuffer), each file compressed where
+// the bundle holds its .br or .gz twin (tools/web/pack.js) and the browser takes it, with a tag
+// that lets a browser revalidate what it holds (304).
 //
 //   node tools/web/serve.js --root build/web/dist [--port 8080] [--host 127.0.0.1] [--seconds N]
 //
@@ -76,6 +78,21 @@ function resolveFile(root, urlPath) {
   return real;
 }
 
+/// The compressed twin of `file` that the request's Accept-Encoding takes (brotli before gzip):
+/// `file`.br or `file`.gz beside it, written by tools/web/pack.js and not older than the file;
+/// null when there is none.
+function compressedTwin(file, stat, acceptEncoding) {
+  const accepted = acceptEncoding.split(',').map((part) => part.trim().split(';')[0].toLowerCase());
+  for (const [encoding, ext] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!accepted.includes(encoding)) continue;
+    try {
+      const twin = fs.statSync(file + ext);
+      if (twin.isFile() && twin.mtimeMs >= stat.mtimeMs) return { file: file + ext, size: twin.size, encoding };
+    } catch { /* none */ }
+  }
+  return null;
+}
+
 /// A server of the files under `root`. `routes` (optional) maps a path to a handler
 /// (req, res, headers) that answers instead of the files; `log` (optional) hears one line per
 /// request.
@@ -101,13 +118,26 @@ function createServer({ root, routes = {}, log = null }) {
       return;
     }
     const type = kTypes[path.extname(file).toLowerCase()] || 'application/octet-stream';
-    const size = fs.statSync(file).size;
-    res.writeHead(200, { ...headers, 'Content-Type': type, 'Content-Length': size });
+    const stat = fs.statSync(file);
+    // Revalidation ("no-cache"): an unchanged file is answered with its tag alone.
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const cache = { ETag: tag, 'Last-Modified': stat.mtime.toUTCString() };
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, { ...headers, ...cache });
+      res.end();
+      return;
+    }
+    const twin = compressedTwin(file, stat, req.headers['accept-encoding'] || '');
+    const sent = twin ? twin.file : file;
+    res.writeHead(200, {
+      ...headers, ...cache, 'Content-Type': type, 'Content-Length': twin ? twin.size : stat.size,
+      Vary: 'Accept-Encoding', ...(twin ? { 'Content-Encoding': twin.encoding } : {}),
+    });
     if (req.method === 'HEAD') {
       res.end();
       return;
     }
-    fs.createReadStream(file).pipe(res);
+    fs.createReadStream(sent).pipe(res);
   });
   server.maxConnections = kMaxConnections;
   server.requestTimeout = kRequestTimeoutMs;

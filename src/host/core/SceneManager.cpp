@@ -2,6 +2,8 @@
 
 #include "host/core/Engine.h"
 #include "host/os/Log.h"
+#include "host/os/Platform.h"
+#include "host/os/ResourcePackages.h"
 
 namespace host {
 
@@ -29,12 +31,32 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name)
   return async_;
 }
 
+bool SceneManager::ResourcesReady(const std::string& name) {
+  ResourcePackages* packages = engine_.Platform().Packages();
+  if (!packages || packages->SceneReady(name)) {
+    waitingFor_.clear();
+    return true;
+  }
+  if (waitingFor_ != name) {
+    waitingFor_ = name;
+    Log("Scene '" + name + "' waits for its pictures and sounds to arrive");
+  }
+  return false;
+}
+
 void SceneManager::EndOfFrame() {
   std::string target = requested_;
   requested_.clear();
+  // A scene whose resources are still on their way is held, asked for again every frame; the
+  // scene on the screen runs on meanwhile.
+  if (!target.empty() && !ResourcesReady(target)) {
+    requested_ = target;
+    return;
+  }
   if (target.empty() && async_) {
     if (async_->progress_ < 0.9f) {
-      async_->progress_ = 0.9f;  // the builder is code: ready after one frame
+      // The builder is code: ready after one frame, once its resources are here.
+      if (ResourcesReady(async_->scene_)) async_->progress_ = 0.9f;
     } else if (async_->allowSceneActivation) {
       target = async_->scene_;
     }

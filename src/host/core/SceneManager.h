@@ -1,7 +1,8 @@
 #pragma once
 // Scenes by name. A scene is a builder function that creates the scene's objects in code.
 // Loading takes effect at the end of the frame: the old scene's objects are destroyed, then the
-// builder runs; the new components start in the next frame.
+// builder runs; the new components start in the next frame. A scene whose pictures and sounds have
+// not arrived yet (Platform::Packages(), a browser page's) is switched to once they have.
 
 #include <functional>
 #include <map>
@@ -56,12 +57,15 @@ class SceneManager {
 
  private:
   void Switch(const std::string& name);
+  /// Whether the platform holds every resource of `name` (logs once when it must wait).
+  bool ResourcesReady(const std::string& name);
 
   Engine& engine_;
   std::map<std::string, SceneBuilder> builders_;
   std::string active_;
   std::string requested_;
   std::shared_ptr<SceneLoad> async_;
+  std::string waitingFor_;
 };
 
 }  // namespace host

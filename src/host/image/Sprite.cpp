@@ -135,8 +135,14 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& p
   std::string error;
   auto sheet = std::make_shared<SpriteSheet>();
   sheet->path_ = path;
+  const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
   // Read on the main thread: the renderer resamples what it draws of it when it draws it.
-  sheet->sprites_ = ReadSheet(ResourceFile(engine_.Platform(), path + ".json"), path, {}, error);
+  sheet->sprites_ = ReadSheet(file, path, {}, error);
+  if (file.empty()) {
+    // Not kept: a sheet whose package has not arrived yet is read once it has.
+    if (missing_.insert(path).second) LogError(error);
+    return sheet;
+  }
   if (!error.empty()) LogError(error);
   sheets_[path] = sheet;
   return sheet;

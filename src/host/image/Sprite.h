@@ -75,7 +75,8 @@ class SpriteSheet {
 class SpriteLibrary {
  public:
   explicit SpriteLibrary(Engine& engine) : engine_(engine) {}
-  /// The sheet at a resource path ("Sprite/normal_sprite"); empty (logged once) when missing.
+  /// The sheet at a resource path ("Sprite/normal_sprite"); empty (logged once) when missing,
+  /// and read again at the next call (its file may arrive later, Platform::Packages()).
   std::shared_ptr<const SpriteSheet> LoadSheet(const std::string& path);
   /// Every sprite of the sheet at `path`.
   std::vector<SpriteRef> LoadAll(const std::string& path) { return LoadSheet(path)->Sprites(); }
@@ -112,6 +113,8 @@ class SpriteLibrary {
   std::map<std::string, std::shared_ptr<const SpriteSheet>> sheets_;
   std::map<std::string, std::shared_ptr<const Texture>> textures_;
   std::set<std::string> preloading_;
+  /// Sheets asked for and not found, logged once each.
+  std::set<std::string> missing_;
   std::vector<Waiter> waiters_;
   std::vector<float> drawScales_;
   /// Lets a decode that comes back after the library went know it.

@@ -14,6 +14,7 @@ class MicrophoneDevice;
 class RenderDevice;
 class GalleryDevice;
 class HttpDevice;
+class ResourcePackages;
 
 class Platform {
  public:
@@ -44,6 +45,8 @@ class Platform {
   virtual CameraDevices* Cameras() { return nullptr; }
   /// The platform's own HTTP client; null where the engine makes its transfers itself.
   virtual HttpDevice* Http() { return nullptr; }
+  /// The resources that arrive after the start; null where every resource is on hand from it.
+  virtual ResourcePackages* Packages() { return nullptr; }
 };
 
 }  // namespace host

@@ -95,6 +95,7 @@ class HeadlessPlatform : public host::Platform {
   host::MicrophoneDevice* Microphones() override { return &microphone; }
   host::GalleryDevice* Gallery() override { return &gallery; }
   host::CameraDevices* Cameras() override { return &cameras; }
+  host::ResourcePackages* Packages() override { return packages; }
 
   /// What Name() says: a test may pretend to run on "android" or "ios".
   std::string name = "headless";
@@ -114,6 +115,8 @@ class HeadlessPlatform : public host::Platform {
   /// The fake cameras: a back and a front one unless a test changes the list.
   HeadlessCameras cameras;
   std::filesystem::path resourcePath;
+  /// Resources that arrive after the start, as a browser page's do (a test's own); none by default.
+  host::ResourcePackages* packages = nullptr;
 
  private:
   std::filesystem::path persistent_;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "host/image/Sprite.h"
 #include "host/io/Files.h"
 #include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
@@ -385,6 +386,17 @@ void WebPlatform::OnDataLoaded(bool ok) {
   // clang-format off
   EM_ASM({ if (Module['mochiStarted']) Module['mochiStarted'](); });
   // clang-format on
+  WebPackages::Start();
+}
+
+void WebPlatform::ReadAheadArrivals() {
+  const int arrived = packages_.Arrived();
+  if (arrived == packagesSeen_) return;
+  packagesSeen_ = arrived;
+  // As at the start: every sheet on hand and not yet read is decoded on the file worker, so the
+  // room's first frame decodes no picture.
+  auto& sprites = engine_->Service<host::SpriteLibrary>();
+  sprites.Preload(sprites.SheetsIn("Sprite"));
 }
 
 void WebPlatform::Frame(double seconds) {
@@ -396,6 +408,7 @@ void WebPlatform::Frame(double seconds) {
     // A hidden tab gets no frames: the time away counts as one ordinary frame.
     if (seconds > 0.25 || seconds <= 0.0) seconds = 1.0 / 60.0;
   }
+  ReadAheadArrivals();
   engine_->Frame(seconds);
   frameMsSum_ += emscripten_get_now() - now;
   ++framesTimed_;

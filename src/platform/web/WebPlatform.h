@@ -25,6 +25,7 @@
 #include "host/os/Platform.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/web/WebFetch.h"
+#include "platform/web/WebPackages.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -102,6 +103,7 @@ class WebPlatform : public host::Platform {
   host::AudioOutputDevice* AudioOutput() override;
   host::MicrophoneDevice* Microphones() override;
   host::HttpDevice* Http() override { return &fetch_; }
+  host::ResourcePackages* Packages() override { return &packages_; }
 
   /// Loads the data folder, then makes the engine, calls `start` with it and runs its frames on
   /// the browser's animation frames. Does not return.
@@ -143,6 +145,8 @@ class WebPlatform : public host::Platform {
   void FollowWindowSize();
   void StartSync();
   void StartSound();
+  /// The sheets of packages that arrived since the last frame, read ahead on the file worker.
+  void ReadAheadArrivals();
 
   static constexpr std::int64_t kMouse = -1;
 
@@ -154,6 +158,8 @@ class WebPlatform : public host::Platform {
   std::unique_ptr<platform::desktop::SdlAudioOutput> audioOut_;
   std::unique_ptr<platform::desktop::SdlMicrophone> mic_;
   WebFetch fetch_;
+  WebPackages packages_;
+  int packagesSeen_ = 0;
   std::unique_ptr<host::Engine> engine_;
   std::function<void(host::Engine&)> start_;
   std::string error_;

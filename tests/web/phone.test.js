@@ -432,9 +432,9 @@ test('refused camera and microphone: Mochi does not listen, the booth shows its 
     await pageShot(app, 'photo_refused');
     await touch(app, 'Canvas/TopButtons/Back');
     await run(app, 'expect scene AdsScene\nexpect scene TalkingScene\nwait 1\n');
-    // Home again: the page knows the refusal, so the voice loop does not start.
-    await logHas(app, 'Microphone: the page may not listen (refused); Mochi does not listen');
+    // Home again: the voice loop still does not start, and says so once.
     const all = await logOf(app);
+    assert.strictEqual(all.split('Microphone: the permission was refused').length - 1, 1);
     assert.doesNotMatch(all, /--->TALKING start recording/);
     assert.strictEqual(dialogs, 0, 'an error box was shown');
     assert.doesNotMatch(app.browser.console.join('\n'), /exception:/);

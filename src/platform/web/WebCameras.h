@@ -4,8 +4,9 @@
 // A page learns which cameras a phone has, and which way each faces, only after the user has
 // allowed the camera, and it asks for one by the way it faces. So the list is two cameras by
 // facing, "Back camera" (facingMode environment) and "Front camera" (user), whenever the page
-// knows of at least one camera; none when it knows of none (or has no getUserMedia). A device
-// with one camera opens that one under either name.
+// knows of at least one camera; none when it knows of none, has no getUserMedia, or the user
+// has refused the camera (until the browser's settings allow it again). A device with one
+// camera opens that one under either name.
 //
 // Opening asks nothing yet; Start asks the browser for the stream (the permission prompt shows
 // then) and returns at once: the picture stays black until the first frame arrives. A refused

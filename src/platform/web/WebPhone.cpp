@@ -39,7 +39,7 @@ class PageMicrophone : public platform::desktop::SdlMicrophone {
  public:
   bool HasPermission(const std::string& permission) const override {
     if (mochi_web_mic_refused()) {
-      if (!toldRefused_) host::Log("Microphone: the page may not listen (refused); Mochi does not listen");
+      if (!toldRefused_) host::Log("Microphone: the permission was refused; Mochi does not listen");
       toldRefused_ = true;
       return false;
     }

@@ -87,6 +87,12 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   countCameras();
   if (media && media.addEventListener) media.addEventListener('devicechange', countCameras);
   var cameraRefused = false, opened = {}, nextCamera = 1;
+  // Allowed again in the browser's settings: the booth may ask again.
+  if (navigator.permissions && navigator.permissions.query) {
+    navigator.permissions.query({ name: 'camera' }).then(function (status) {
+      status.onchange = function () { if (status.state !== 'denied') cameraRefused = false; };
+    }, function () { /* this browser does not say */ });
+  }
 
   function endStream(c) {
     if (c.stream) c.stream.getTracks().forEach(function (t) { t.stop(); });
@@ -105,8 +111,12 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   }
 
   phone.cameras = {
-    /// How many cameras there are: 1 while the browser has not said (the booth then asks).
-    count: function () { return known < 0 ? (media && media.getUserMedia ? 1 : 0) : known; },
+    /// How many cameras the page may use: none once the user has refused them; 1 while the
+    /// browser has not said how many there are (the booth then asks).
+    count: function () {
+      if (cameraRefused) return 0;
+      return known < 0 ? (media && media.getUserMedia ? 1 : 0) : known;
+    },
     open: function (front, width, height, fps) {
       var id = nextCamera++;
       opened[id] = { front: front, width: width, height: height, fps: fps, state: 'closed',

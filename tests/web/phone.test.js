@@ -234,6 +234,54 @@ function layoutFaults(boxes, width, height) {
   return faults;
 }
 
+// [SECTION] Phone manners
+
+/// The manifest "Add to Home screen" reads: full screen, portrait, and icons of the sizes it
+/// names, drawn (not empty).
+async function assertInstallable(app) {
+  const { url, errors, data } = await app.browser.client.Page.getAppManifest({});
+  assert.match(url, /manifest\.webmanifest$/);
+  assert.deepStrictEqual(errors, [], 'the manifest has errors');
+  const manifest = JSON.parse(data);
+  assert.strictEqual(manifest.display, 'fullscreen');
+  assert.strictEqual(manifest.orientation, 'portrait');
+  const base = app.server.url;
+  for (const icon of [...manifest.icons, { src: 'icons/mochi-180.png', sizes: '180x180' }]) {
+    const file = path.join(kDist, icon.src);
+    const png = support.readPng(file);
+    assert.strictEqual(`${png.width}x${png.height}`, icon.sizes, icon.src);
+    const corner = png.pixels.subarray(0, 3), middle = (png.height / 2 * png.width + png.width / 2) * png.channels;
+    assert.notDeepStrictEqual([...png.pixels.subarray(middle, middle + 3)], [...corner], `${icon.src} is blank`);
+    assert.ok(await app.browser.eval(`fetch(${JSON.stringify(base + icon.src)}).then((r) => r.ok)`), icon.src);
+  }
+  // The page's own links: the manifest, the home screen icon, the viewport into the notch.
+  assert.deepStrictEqual(await app.browser.eval(`[
+    document.querySelector('link[rel=manifest]').getAttribute('href'),
+    document.querySelector('link[rel=apple-touch-icon]').getAttribute('href'),
+    /viewport-fit=cover/.test(document.querySelector('meta[name=viewport]').content)]`),
+                         ['manifest.webmanifest', 'icons/mochi-180.png', true]);
+}
+
+/// A long press, a pinch and a swipe on the home scene open no menu and neither scroll, zoom
+/// nor select anything.
+async function assertNoBrowserGestures(app) {
+  await app.browser.eval(`(() => { window.menus = []; window.addEventListener('contextmenu',
+      (e) => menus.push(e.defaultPrevented)); return true; })()`);
+  const [w, h] = app.shape.size;
+  const input = app.browser.client.Input;
+  const finger = [{ x: w * 0.2, y: h * 0.75, id: 0, radiusX: 4, radiusY: 4, force: 1 }];
+  await input.dispatchTouchEvent({ type: 'touchStart', touchPoints: finger });
+  await sleep(1200);
+  await input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+  await app.browser.touchPath([[w * 0.45, h * 0.5], [w * 0.55, h * 0.5]], [[w * 0.1, h * 0.3], [w * 0.9, h * 0.7]]);
+  await app.browser.touchPath([[w * 0.5, h * 0.8]], [[w * 0.5, h * 0.2]]);
+  await sleep(500);
+  const state = await app.browser.eval(
+      '({ x: scrollX, y: scrollY, scale: visualViewport.scale, selected: String(getSelection()), menus })');
+  assert.deepStrictEqual(state, { x: 0, y: 0, scale: 1, selected: '', menus: state.menus.map(() => true) },
+                         'the browser took a gesture');
+}
+
 // [SECTION] Tests
 
 /// Every room from the home scene and back, with a dump and a page screenshot in each; the
@@ -278,7 +326,10 @@ for (const shape of [kIPhone, kAndroid]) {
       const insets = shape.insets || { top: 0, bottom: 0 };
       assert.deepStrictEqual(canvas, [0, insets.top, shape.size[0], shape.size[1] - insets.top - insets.bottom],
                              'the canvas is not the safe area');
+      if (shape.insets) await assertInstallable(app);
       await firstStart(app);
+      await assertNoBrowserGestures(app);
+      await tourOfTheRooms(app);
       const log = await logOf(app);
       if (shape.insets) {
         // The home indicator's strip reported as the display's reserved strip.
@@ -286,7 +337,6 @@ for (const shape of [kIPhone, kAndroid]) {
       } else {
         assert.doesNotMatch(log, /Screen has reserved space/);
       }
-      await tourOfTheRooms(app);
       // Nothing scrolled, zoomed or selected by the tour's touches.
       assert.deepStrictEqual(await app.browser.eval('[scrollX, scrollY, visualViewport.scale, String(getSelection())]'),
                              [0, 0, 1, '']);
@@ -455,9 +505,15 @@ test('the page hidden and shown again reloads the home scene without its curtain
     const { targetId } = await app.browser.client.Target.createTarget({ url: 'about:blank' });
     await app.browser.waitFor('document.hidden', 5000);
     await sleep(500);
+    // Quiet while hidden: no frames run and the page's sound is stopped.
+    await app.browser.eval('mochi.frameTimes()');  // counts from here
+    await sleep(500);
+    assert.strictEqual(await app.browser.eval('mochi.frameTimes().frames'), 0, 'frames ran while hidden');
+    assert.strictEqual(await app.browser.eval('Module.SDL2.audioContext.state'), 'suspended');
     await app.browser.client.Target.closeTarget({ targetId });
     await app.browser.waitFor('!document.hidden', 5000);
     await app.browser.waitFor(`mochi.logFrom(${from}).includes("Scene 'TalkingScene' opened")`, 10000);
+    await app.browser.waitFor("Module.SDL2.audioContext.state === 'running'", 5000);
     const after = await app.browser.eval(`mochi.logFrom(${from})`);
     assert.match(after, /The page was hidden: the app pauses\n[^]*The page shows again: the app resumes/);
     assert.doesNotMatch(after, /Scene 'AdsScene' opened/, 'resumed through the advertising scene');

@@ -39,8 +39,14 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   window.addEventListener('resize', function () { insetsAt = -1e9; });
 
   // [SECTION] Hidden and shown: a phone's app in the background and back.
+  // The page's sound stops too (a hidden page plays on otherwise), and starts again when it
+  // shows, or at the next touch where the browser wants one.
   document.addEventListener('visibilitychange', function () {
     if (Module['_mochi_web_visible']) Module['_mochi_web_visible'](document.hidden ? 0 : 1);
+    var sdl = Module['SDL2'], ctx = sdl && sdl.audioContext;
+    if (!ctx || ctx.state === 'closed') return;
+    var change = document.hidden ? ctx.suspend() : ctx.resume();
+    if (change && change.catch) change.catch(function () { /* the next touch resumes it */ });
   });
 
   // [SECTION] No browser menus, selection or zoom under a child's fingers.

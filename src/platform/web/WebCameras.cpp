@@ -96,8 +96,8 @@ std::vector<host::CameraInfo> WebCameras::Devices() {
   return {{kBackCamera, false}, {kFrontCamera, true}};
 }
 
-std::unique_ptr<host::CameraDevice> WebCameras::Open(const std::string& name, int width,
-                                                     int height, int fps) {
+std::unique_ptr<host::CameraDevice> WebCameras::Open(const std::string& name, int width, int height,
+                                                     int fps) {
   const bool front = name == kFrontCamera;
   if (!front && name != kBackCamera) {
     host::LogError("Camera '" + name + "': the page has no camera of that name");

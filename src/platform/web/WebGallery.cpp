@@ -34,8 +34,8 @@ WebGallery* gGallery = nullptr;
 host::GallerySaveResult WebGallery::SaveImage(std::span<const std::uint8_t> bytes,
                                               const std::string&, const std::string& fileName) {
   gGallery = this;
-  const int id = mochi_web_hand_over(bytes.data(), static_cast<int>(bytes.size()),
-                                     fileName.c_str(), "image/jpeg", 0);
+  const int id = mochi_web_hand_over(bytes.data(), static_cast<int>(bytes.size()), fileName.c_str(),
+                                     "image/jpeg", 0);
   if (id <= 0) return host::GallerySaveResult::Failed;
   return host::GallerySaveResult::Saved;
 }

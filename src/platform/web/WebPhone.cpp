@@ -59,7 +59,8 @@ std::unique_ptr<platform::desktop::SdlMicrophone> MakePageMicrophone() {
 void WebPlatform::SetPaused(bool paused) {
   if (paused_ == paused || !engine_) return;
   paused_ = paused;
-  host::Log(paused ? "The page was hidden: the app pauses" : "The page shows again: the app resumes");
+  host::Log(paused ? "The page was hidden: the app pauses"
+                   : "The page shows again: the app resumes");
   engine_->SetPaused(paused);
   if (audioOut_) audioOut_->SetPaused(paused);
   if (mic_) mic_->SetPaused(paused);

@@ -513,16 +513,15 @@ test('the page hidden and shown again reloads the home scene without its curtain
     await app.browser.client.Target.closeTarget({ targetId });
     await app.browser.waitFor('!document.hidden', 5000);
     await app.browser.waitFor(`mochi.logFrom(${from}).includes("Scene 'TalkingScene' opened")`, 10000);
+    // Opened without the curtain (which, sliding open, would show for most of a second).
+    const { log } = await run(app, 'dump Canvas\n');
+    const curtain = dumpBoxes(log).filter((b) => b.path === 'Canvas/Cortinilla');
+    assert.deepStrictEqual(curtain, [], 'the curtain shows after the resume');
     await app.browser.waitFor("Module.SDL2.audioContext.state === 'running'", 5000);
     const after = await app.browser.eval(`mochi.logFrom(${from})`);
     assert.match(after, /The page was hidden: the app pauses\n[^]*The page shows again: the app resumes/);
     assert.doesNotMatch(after, /Scene 'AdsScene' opened/, 'resumed through the advertising scene');
     assert.strictEqual(opened(before + after), opened(before) + 1);
-    // Opened without the curtain: it is not drawn over the home scene.
-    await sleep(300);
-    const { log } = await run(app, 'dump\n');
-    const curtain = dumpBoxes(log).filter((b) => /cortinilla|Curtain/i.test(b.path));
-    assert.deepStrictEqual(curtain.map((b) => b.path), [], 'the curtain shows after the resume');
     await pageShot(app, 'home_after_resume');
   } finally {
     await app.close();

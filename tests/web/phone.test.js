@@ -368,6 +368,15 @@ test('the photo booth shows the camera behind Mochi, and saving and sharing hand
                         live.canvas.width * 0.2 | 0, live.canvas.height * 0.2 | 0);
     assert.ok(Math.max(...quadrantShares(middle)) < 0.5, 'no Mochi over the camera picture');
 
+    // The front camera as it sees (not mirrored), and back to the back camera.
+    await touch(app, 'Canvas/TopButtons/Switch');
+    await logHas(app, 'Camera: front stream', 10000);
+    await sleep(1500);
+    assertShowsTheCamera((await pageShot(app, 'photo_front')).canvas, 'the front camera');
+    await touch(app, 'Canvas/TopButtons/Switch');
+    await app.browser.waitFor("mochi.logFrom(0).split('Camera: back stream').length === 3", 10000);
+    await sleep(1500);
+
     // The shutter and save by touch: this browser shares no files, so the photo is downloaded
     // under the desktop's name.
     await touch(app, 'Canvas/BottomButtons/Shutter');

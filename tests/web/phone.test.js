@@ -103,16 +103,22 @@ function assertShowsTheCamera(image, what) {
 // [SECTION] The page on a phone
 
 /// The page in a phone's shape (`shape`), loaded with the run command's `args`, once the app has
-/// started. `downloads`: the folder downloads land in.
-async function openPhone(shape, { args = [], extraArgs = [], downloads = null } = {}) {
+/// started. `downloads`: the folder downloads land in; `profile`: the browser's profile folder;
+/// `newDocument`: a script run in every page before the page's own.
+async function openPhone(shape, { args = [], extraArgs = [], downloads = null, profile = null,
+                                  newDocument = null } = {}) {
   const server = await startServer({ root: kDist, seconds: 600 });
-  const browser = await launchChromium({ size: shape.size, scale: shape.scale, seconds: 600, extraArgs });
+  const browser = await launchChromium({ size: shape.size, scale: shape.scale, seconds: 600, extraArgs,
+                                         userDataDir: profile });
   const { Emulation, Browser } = browser.client;
   await Emulation.setDeviceMetricsOverride({ width: shape.size[0], height: shape.size[1],
                                              deviceScaleFactor: shape.scale, mobile: true });
   if (shape.insets) await Emulation.setSafeAreaInsetsOverride({ insets: { left: 0, right: 0, ...shape.insets } });
   if (downloads) await Browser.setDownloadBehavior({ behavior: 'allow', downloadPath: downloads });
-  const app = { server, browser, shape };
+  const app = { server, browser, shape, newDocument: null };
+  if (newDocument) {
+    app.newDocument = (await browser.client.Page.addScriptToEvaluateOnNewDocument({ source: newDocument })).identifier;
+  }
   app.close = async () => {
     await browser.close();
     await server.close();
@@ -476,7 +482,13 @@ test('the postcards\' send hands the card to the share sheet as a PNG', { skip: 
 
 test('refused camera and microphone: Mochi does not listen, the booth shows its sign and back works',
      { skip: kSkip }, async () => {
-  const app = await openPhone(kIPhone, { extraArgs: ['--use-fake-ui-for-media-stream=deny'] });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mochi-phone-profile-'));
+  // First a browser that does not say what was allowed (as Firefox does not for the microphone):
+  // the refusal comes when the voice loop asks.
+  const app = await openPhone(kIPhone, {
+    extraArgs: ['--use-fake-ui-for-media-stream=deny'], profile,
+    newDocument: `navigator.permissions.query = () => Promise.reject(new TypeError('not said'));`,
+  });
   let dialogs = 0;
   app.browser.client.Page.javascriptDialogOpening(() => { ++dialogs; });
   try {
@@ -491,14 +503,26 @@ test('refused camera and microphone: Mochi does not listen, the booth shows its 
     await pageShot(app, 'photo_refused');
     await touch(app, 'Canvas/TopButtons/Back');
     await run(app, 'expect scene AdsScene\nexpect scene TalkingScene\nwait 1\n');
-    // Home again: the voice loop still does not start, and says so once.
+    // Home again: the voice loop does not start, and the refusal was said once.
     const all = await logOf(app);
     assert.strictEqual(all.split('Microphone: the permission was refused').length - 1, 1);
+    assert.match(all, /Microphone: capturing from [^]*Microphone: the permission was refused/,
+                 'the microphone was not asked')
     assert.doesNotMatch(all, /--->TALKING start recording/);
+    // Then the browser's own Permissions API, which says so before anything is asked.
+    await app.browser.client.Page.removeScriptToEvaluateOnNewDocument({ identifier: app.newDocument });
+    await app.browser.goto(app.server.url, 60000);
+    await app.browser.waitFor('window.mochi && mochi.started', 60000);
+    await run(app, 'expect scene AdsScene\nwait 2\npress HouseAds/Interstitial/CloseButton\n' +
+              'expect scene TalkingScene\nwait 1.5\n');
+    const again = await logOf(app);
+    assert.strictEqual(again.split('Microphone: the permission was refused').length - 1, 1);
+    assert.doesNotMatch(again, /Microphone: capturing from|--->TALKING start recording/);
     assert.strictEqual(dialogs, 0, 'an error box was shown');
     assert.doesNotMatch(app.browser.console.join('\n'), /exception:/);
   } finally {
     await app.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 });
 

@@ -22,9 +22,12 @@ EM_JS(int, mochi_web_inset, (int side), {
   return [safe.top, safe.right, safe.bottom, safe.left][side] | 0;
 });
 
+// Whether the user refused the page the microphone; the refusal is logged once per page.
 EM_JS(int, mochi_web_mic_refused, (), {
   var phone = Module['mochiPhone'];
-  return phone && phone.micRefused ? 1 : 0;
+  if (!phone || !phone.micRefused) return 0;
+  phone.tellMicRefused();
+  return 1;
 });
 // clang-format on
 
@@ -38,16 +41,9 @@ namespace {
 class PageMicrophone : public platform::desktop::SdlMicrophone {
  public:
   bool HasPermission(const std::string& permission) const override {
-    if (mochi_web_mic_refused()) {
-      if (!toldRefused_) host::Log("Microphone: the permission was refused; Mochi does not listen");
-      toldRefused_ = true;
-      return false;
-    }
+    if (mochi_web_mic_refused()) return false;
     return SdlMicrophone::HasPermission(permission);
   }
-
- private:
-  mutable bool toldRefused_ = false;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 if (typeof window === 'object' && typeof document === 'object') (function () {
   'use strict';
-  var phone = { micRefused: false };
+  var phone = { micRefused: false, micTold: false };
   Module['mochiPhone'] = phone;
 
   /// A line in the app's log (once the app runs; the page's console before).
@@ -65,7 +65,7 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
         asked.catch(function (e) {
           if (refused(e)) {
             phone.micRefused = true;
-            log('Microphone: the permission was refused; Mochi does not listen');
+            phone.tellMicRefused();
           } else {
             log('Microphone: none to listen with (' + (e && e.name) + ')');
           }
@@ -74,6 +74,12 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
       return asked;
     };
   }
+  /// One line per page, whichever side learns of the refusal first.
+  phone.tellMicRefused = function () {
+    if (phone.micTold) return;
+    phone.micTold = true;
+    log('Microphone: the permission was refused; Mochi does not listen');
+  };
   if (navigator.permissions && navigator.permissions.query) {
     navigator.permissions.query({ name: 'microphone' }).then(function (status) {
       if (status.state === 'denied') phone.micRefused = true;

@@ -531,6 +531,8 @@ test('the page hidden and shown again reloads the home scene without its curtain
   const app = await openPhone(kIPhone);
   try {
     await firstStart(app);
+    const sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state";
+    await app.browser.waitFor(`${sound} === 'running'`, 5000);
     const opened = (log) => log.split("Scene 'TalkingScene' opened").length - 1;
     const before = await logOf(app);
     const from = await app.browser.eval('mochi.logCount()');
@@ -542,7 +544,7 @@ test('the page hidden and shown again reloads the home scene without its curtain
     await app.browser.eval('mochi.frameTimes()');  // counts from here
     await sleep(500);
     assert.strictEqual(await app.browser.eval('mochi.frameTimes().frames'), 0, 'frames ran while hidden');
-    assert.strictEqual(await app.browser.eval('Module.SDL2.audioContext.state'), 'suspended');
+    assert.strictEqual(await app.browser.eval(sound), 'suspended', 'sound while hidden');
     await app.browser.client.Target.closeTarget({ targetId });
     await app.browser.waitFor('!document.hidden', 5000);
     await app.browser.waitFor(`mochi.logFrom(${from}).includes("Scene 'TalkingScene' opened")`, 10000);
@@ -550,7 +552,7 @@ test('the page hidden and shown again reloads the home scene without its curtain
     const { log } = await run(app, 'dump Canvas\n');
     const curtain = dumpBoxes(log).filter((b) => b.path === 'Canvas/Cortinilla');
     assert.deepStrictEqual(curtain, [], 'the curtain shows after the resume');
-    await app.browser.waitFor("Module.SDL2.audioContext.state === 'running'", 5000);
+    await app.browser.waitFor(`${sound} === 'running'`, 5000);
     const after = await app.browser.eval(`mochi.logFrom(${from})`);
     assert.match(after, /The page was hidden: the app pauses\n[^]*The page shows again: the app resumes/);
     assert.doesNotMatch(after, /Scene 'AdsScene' opened/, 'resumed through the advertising scene');

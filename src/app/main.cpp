@@ -108,6 +108,8 @@ int RunHeadless(const RunOptions& o) {
   auto& os = app.platform.os;
   if (o.width > 0) os.screen = {o.width, o.height, os.screen.dpi, o.height};
   if (o.dpi > 0.0f) os.screen.dpi = o.dpi;
+  // The navigation strip lies below the app's screen: the display is that much taller.
+  os.screen.fullDisplayHeight = os.screen.height + o.navStrip;
   os.now = host::LocalNow();
   if (!o.lang.empty()) os.language = host::LanguageFromLocale(o.lang);
   if (o.noDev) os.developmentBuild = false;

@@ -205,6 +205,9 @@ TEST_P(RoomsLayout, NothingCutNothingOverAnotherAndClearOfTheBanner) {
   ASSERT_EQ(run.status, 0) << run.log;
   ASSERT_TRUE(run.Has(" 0 failed lines")) << run.log;
 
+  // The strip reaches the rooms' layout as the display's reserved space.
+  EXPECT_EQ(run.Has("Screen has reserved space: " + std::to_string(shape.strip) + " "),
+            shape.strip > 0);
   const auto dumps = Dumps(run.log);
   for (const char* name :
        {"home", "selector", "Mochi_Music", "Mochi_Dance", "Mochi_Photo", "Mochi_Postcards",

@@ -36,6 +36,7 @@ const kTypes = {
   '.mp3': 'audio/mpeg',
   '.ogg': 'audio/ogg',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
 /// Headers on every answer: isolation for the page, and open reading for a page of another

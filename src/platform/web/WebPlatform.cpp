@@ -69,12 +69,18 @@ EM_JS(void, mochi_web_leave, (), {
 
 // JavaScript, as the page reads it:
 // clang-format off
-EM_JS(int, mochi_web_inner_width, (), { return window.innerWidth | 0; });
+EM_JS(int, mochi_web_inner_width, (), {
+  var safe = Module['mochiPhone'] ? Module['mochiPhone'].insets() : { left: 0, right: 0 };
+  return (window.innerWidth - safe.left - safe.right) | 0;
+});
 // clang-format on
 extern "C" void mochi_web_keep_sdl_audio();  // shell/mochi-library.js
 // JavaScript, as the page reads it:
 // clang-format off
-EM_JS(int, mochi_web_inner_height, (), { return window.innerHeight | 0; });
+EM_JS(int, mochi_web_inner_height, (), {
+  var safe = Module['mochiPhone'] ? Module['mochiPhone'].insets() : { top: 0, bottom: 0 };
+  return (window.innerHeight - safe.top - safe.bottom) | 0;
+});
 // clang-format on
 
 namespace platform::web {
@@ -105,7 +111,7 @@ host::ScreenInfo WebOs::Screen() const {
   info.width = picture.x;
   info.height = picture.y;
   info.dpi = platform_.Dpi();
-  info.fullDisplayHeight = info.height;
+  info.fullDisplayHeight = info.height + platform_.StripBelow();
   return info;
 }
 
@@ -202,7 +208,7 @@ void WebPlatform::StartSound() {
     host::LogError(std::string("Sound is off: ") + SDL_GetError());
   }
   audioOut_ = std::make_unique<platform::desktop::SdlAudioOutput>();
-  mic_ = std::make_unique<platform::desktop::SdlMicrophone>();
+  mic_ = MakePageMicrophone();
 }
 
 host::AudioOutputDevice* WebPlatform::AudioOutput() {
@@ -230,8 +236,9 @@ void WebPlatform::PictureInPage(double& left, double& top, double& pixelsPerCss)
   DrawableSize(dw, dh);
   const platform::render::PortraitFrame frame = platform::render::FitPortrait({dw, dh});
   pixelsPerCss = cssWidth_ > 0 ? static_cast<double>(dw) / cssWidth_ : 1.0;
-  left = frame.origin.x / pixelsPerCss;
-  top = frame.origin.y / pixelsPerCss;
+  CanvasInPage(left, top);
+  left += frame.origin.x / pixelsPerCss;
+  top += frame.origin.y / pixelsPerCss;
 }
 
 void WebPlatform::FollowWindowSize() {
@@ -400,7 +407,7 @@ void WebPlatform::ReadAheadArrivals() {
 }
 
 void WebPlatform::Frame(double seconds) {
-  if (stopped_ || !engine_) return;
+  if (stopped_ || !engine_ || paused_) return;
   const double now = emscripten_get_now();
   if (seconds < 0.0) {
     seconds = (now - lastFrame_) / 1000.0;

@@ -12,6 +12,13 @@
 // so the folder is IDBFS: it is loaded from IndexedDB before the engine is made, and every write
 // the app completes (Files::SetWriteListener) starts a copy back at the end of that frame, one at
 // a time, with another after it when a write came meanwhile.
+//
+// On a phone (WebPhone.cpp, shell/mochi-phone.js): the canvas fills the page's safe area (inside
+// the notch and the home indicator, CSS env(safe-area-inset-*)), so the app's screen is what no
+// system bar covers, and the strip below it is reported as the display's reserved strip
+// (ScreenInfo::fullDisplayHeight); the page hidden pauses the app and shown again resumes it;
+// the cameras are getUserMedia's (WebCameras.h), the gallery and share sheet the Web Share API
+// or a download (WebGallery.h); a refused microphone leaves Mochi not listening.
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +31,10 @@
 #include "host/os/Input.h"
 #include "host/os/Platform.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/web/WebCameras.h"
 #include "platform/web/WebFetch.h"
 #include "platform/web/WebPackages.h"
+#include "platform/web/WebGallery.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -48,6 +57,9 @@ struct WebOptions {
 };
 
 class WebPlatform;
+
+/// SDL's microphone, which also hears the page's refusal of the microphone (WebPhone.cpp).
+std::unique_ptr<platform::desktop::SdlMicrophone> MakePageMicrophone();
 
 /// The page's script steps (WebScript.cpp). Run calls it, so that the linker keeps the functions
 /// the page calls, which nothing else in the program names.
@@ -104,6 +116,9 @@ class WebPlatform : public host::Platform {
   host::MicrophoneDevice* Microphones() override;
   host::HttpDevice* Http() override { return &fetch_; }
   host::ResourcePackages* Packages() override { return &packages_; }
+  host::CameraDevices* Cameras() override { return &cameras_; }
+  host::GalleryDevice* Gallery() override { return &gallery_; }
+  WebGallery& PageGallery() { return gallery_; }
 
   /// Loads the data folder, then makes the engine, calls `start` with it and runs its frames on
   /// the browser's animation frames. Does not return.
@@ -125,6 +140,17 @@ class WebPlatform : public host::Platform {
   float Dpi() const;
   bool DevelopmentBuild() const { return options_.developmentBuild; }
   void StopFrames();
+
+  // A phone's page (WebPhone.cpp).
+  /// The page hidden (true) or shown again (false): the app pauses and resumes as a phone's app
+  /// in the background and back, its sound and microphone with it; no frames run meanwhile.
+  void SetPaused(bool paused);
+  bool Paused() const { return paused_; }
+  /// Pixels of the display's strip below the app's screen (the home indicator's safe-area inset
+  /// at the bottom); 0 where there is none.
+  int StripBelow() const;
+  /// CSS pixels from the page's top left to the canvas's (the safe area's left and top insets).
+  void CanvasInPage(double& left, double& top) const;
 
   // From the page's script.
   void OnDataLoaded(bool ok);
@@ -160,6 +186,8 @@ class WebPlatform : public host::Platform {
   WebFetch fetch_;
   WebPackages packages_;
   int packagesSeen_ = 0;
+  WebCameras cameras_;
+  WebGallery gallery_;
   std::unique_ptr<host::Engine> engine_;
   std::function<void(host::Engine&)> start_;
   std::string error_;
@@ -175,6 +203,7 @@ class WebPlatform : public host::Platform {
   bool loaded_ = false;
   bool syncing_ = false;
   bool stopped_ = false;
+  bool paused_ = false;
   std::uint64_t drawsAtPresent_ = 0;
   double frameMsSum_ = 0.0;
   int framesTimed_ = 0;

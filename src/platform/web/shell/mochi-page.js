@@ -37,7 +37,8 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   }
   function unlock() {
     var ctx = audioContext();
-    if (ctx && ctx.state === 'suspended') ctx.resume();
+    // 'interrupted': iOS's state after a call or a while in the background.
+    if (ctx && (ctx.state === 'suspended' || ctx.state === 'interrupted') && !document.hidden) ctx.resume();
   }
   ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
     window.addEventListener(type, unlock, { capture: true, passive: true });

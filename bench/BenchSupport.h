@@ -1,16 +1,22 @@
 #pragma once
 // What several benchmarks share: closing a house-ads interstitial the way a child does (a finger
 // on its close button, lifted the next frame), the main thread's own processor time, and the
-// median and longest of a run of frame times.
+// median and longest of a run of frame times, and the rooms the room benchmarks visit.
 
 #include <time.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ads/HouseAdsView.h"
+#include "app/AppScenes.h"
+#include "core/DataManager.h"
 #include "host/core/Engine.h"
+#include "host/image/Sprite.h"
+#include "host/thread/FileWorker.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/RectTransform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -58,6 +64,41 @@ inline FrameStats Stats(std::vector<double> times) {
   const std::size_t n = times.size();
   const double median = n % 2 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]);
   return {median, times.back()};
+}
+
+/// A room as the room benchmarks visit it: the name they report and the scene they load.
+/// "collection" is the home scene with its collection screen open; "hearts_menu" and
+/// "drop_menu" are the games as they open, on their menus.
+struct RoomCase {
+  const char* name;
+  const char* scene;
+  bool collection = false;
+};
+inline constexpr RoomCase kRooms[] = {{"splash", "Splash"},
+                                      {"home", "TalkingScene"},
+                                      {"collection", "TalkingScene", true},
+                                      {"music", "Mochi_Music"},
+                                      {"dance", "Mochi_Dance"},
+                                      {"puzzle", "Game_Puzzle"},
+                                      {"drop_menu", "Game_Drop"},
+                                      {"hearts_menu", "Game_Hearts"},
+                                      {"photo", "Mochi_Photo"},
+                                      {"postcards", "Mochi_Postcards"}};
+
+/// The app as the room benchmarks run it: the house-ads banner configured as the shipped app
+/// gets it, every scene registered, every sprite sheet read ahead for the screen's draw scales.
+inline void PrepareRooms(host::Engine& engine) {
+  DataManager& data = DataManager::Manager();
+  ModelAdsConfig ads;
+  ads.appId = "mochi-android-app";
+  ads.hasBanner = true;
+  data.adsConfig = ads;
+  data.adsConfigParameters = std::map<std::string, std::string>{{"banner", "mochi-android-banner"}};
+  RegisterAppScenes(engine.Scenes());
+  UseScreenDrawScales(engine);
+  auto& sprites = engine.Service<host::SpriteLibrary>();
+  sprites.Preload(sprites.SheetsIn("Sprite"));
+  engine.FileWorker().WaitIdle();
 }
 
 }  // namespace mochi::bench

@@ -4,18 +4,23 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "BenchSupport.h"
 #include "host/core/Engine.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/render/SdlRenderer.h"
 #include "talking/Talking.h"
 #include "talking/TalkingScene.h"
+#include "talking/TalkingUiController.h"
 
 namespace {
 
@@ -114,5 +119,87 @@ BENCHMARK(BM_HomeSceneIdleInWindow)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+
+/// Every room of the app left alone in a window, as `BM_HomeSceneIdleInWindow` measures home:
+/// the real scenes (release look, every sheet read ahead, the house-ads banner), a fresh data
+/// folder, 2 s to settle and 5 s measured with the app's own frame loop. `main_cpu_of_a_core` is
+/// the main thread's share (the app's logic and building the draw lists); the rest is the
+/// window's drawing (the GL driver's threads).
+void BM_RoomIdleInWindow(benchmark::State& state, mochi::bench::RoomCase room) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display (run under xvfb-run -a, or on a desktop)");
+    return;
+  }
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("mochi-window-bench-" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  platform::desktop::DesktopOptions options;
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  options.dataFolder = data;
+  {
+    platform::desktop::DesktopPlatform platform(options);
+    if (!platform.Ok()) {
+      state.SkipWithError(platform.Error().c_str());
+      return;
+    }
+    host::Engine engine(platform);
+    mochi::bench::PrepareRooms(engine);
+    engine.Scenes().LoadScene(room.scene);
+    for (int i = 0; i < 3; ++i) platform.Frame(engine, 1.0 / 60.0);
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto settleUntil = start + std::chrono::seconds(2);
+    const auto measureUntil = settleUntil + std::chrono::seconds(5);
+    double cpuAtStart = 0.0, mainAtStart = 0.0;
+    std::uint64_t drawnAtStart = 0, framesAtStart = 0;
+    bool measuring = false, opened = !room.collection;
+    std::string left;
+    engine.AddFrameHook(host::FramePhase::Input, [&] {
+      const auto now = Clock::now();
+      if (auto* talking = engine.FindComponent<mochi::Talking>()) {
+        talking->_debugMuteListening = true;
+      }
+      if (!opened && now >= start + std::chrono::seconds(1)) {
+        if (auto* home = engine.FindComponent<mochi::TalkingUiController>()) home->OpenCollection();
+        opened = true;
+      }
+      if (!measuring && now >= settleUntil) {
+        measuring = true;
+        cpuAtStart = ProcessCpuSeconds();
+        mainAtStart = mochi::bench::ThreadSeconds();
+        drawnAtStart = platform.WindowUi()->DrawnFrames();
+        framesAtStart = engine.Clock().FrameCount();
+      }
+      if (now >= measureUntil) platform.RequestQuit();
+    });
+    for (auto _ : state) platform.Run(engine);
+    if (engine.Scenes().ActiveSceneName() != room.scene) {
+      left = "left " + std::string(room.scene) + " for " + engine.Scenes().ActiveSceneName();
+    }
+    const double seconds = 5.0;
+    state.counters["cpu_of_a_core"] = (ProcessCpuSeconds() - cpuAtStart) / seconds;
+    state.counters["main_cpu_of_a_core"] = (mochi::bench::ThreadSeconds() - mainAtStart) / seconds;
+    state.counters["frames_per_s"] =
+        static_cast<double>(engine.Clock().FrameCount() - framesAtStart) / seconds;
+    state.counters["drawn_per_s"] =
+        static_cast<double>(platform.WindowUi()->DrawnFrames() - drawnAtStart) / seconds;
+    if (!left.empty()) state.SkipWithError(left.c_str());
+  }
+  std::filesystem::remove_all(data);
+}
+
+const bool kIdleRoomsRegistered = [] {
+  for (const mochi::bench::RoomCase& room : mochi::bench::kRooms) {
+    benchmark::RegisterBenchmark((std::string("BM_RoomIdleInWindow/") + room.name).c_str(),
+                                 BM_RoomIdleInWindow, room)
+        ->Args({540, 960})
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -14,10 +14,6 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "app/AppScenes.h"
-#include "core/DataManager.h"
-#include "host/image/Sprite.h"
-#include "host/thread/FileWorker.h"
 #include "support/SceneFixture.h"
 #include "talking/Talking.h"
 #include "talking/TalkingUiController.h"
@@ -29,37 +25,12 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 struct RoomScreen : mochi::test::SceneFixture {
   RoomScreen(int w, int h) : SceneFixture(w, h) {
     app.platform.os.developmentBuild = false;
-    mochi::DataManager& data = mochi::DataManager::Manager();
-    mochi::ModelAdsConfig ads;
-    ads.appId = "mochi-android-app";
-    ads.hasBanner = true;
-    data.adsConfig = ads;
-    data.adsConfigParameters =
-        std::map<std::string, std::string>{{"banner", "mochi-android-banner"}};
-    RegisterAppScenes(app.engine.Scenes());
-    UseScreenDrawScales(app.engine);
-    auto& sprites = app.engine.Service<host::SpriteLibrary>();
-    sprites.Preload(sprites.SheetsIn("Sprite"));
-    app.engine.FileWorker().WaitIdle();
+    mochi::bench::PrepareRooms(app.engine);
     app.RunFrames(1);
   }
 };
 
-struct RoomCase {
-  const char* name;
-  const char* scene;
-  bool collection = false;
-};
-constexpr RoomCase kCases[] = {{"splash", "Splash"},
-                               {"home", "TalkingScene"},
-                               {"collection", "TalkingScene", true},
-                               {"music", "Mochi_Music"},
-                               {"dance", "Mochi_Dance"},
-                               {"puzzle", "Game_Puzzle"},
-                               {"drop_menu", "Game_Drop"},
-                               {"hearts_menu", "Game_Hearts"},
-                               {"photo", "Mochi_Photo"},
-                               {"postcards", "Mochi_Postcards"}};
+using mochi::bench::RoomCase;
 
 void BM_RoomFrames(benchmark::State& state, RoomCase room) {
   RoomScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -91,7 +62,7 @@ void BM_RoomFrames(benchmark::State& state, RoomCase room) {
 }
 
 const bool kRegistered = [] {
-  for (const RoomCase& room : kCases) {
+  for (const RoomCase& room : mochi::bench::kRooms) {
     benchmark::RegisterBenchmark((std::string("BM_RoomFrames/") + room.name).c_str(), BM_RoomFrames,
                                  room)
         ->Args({540, 960})

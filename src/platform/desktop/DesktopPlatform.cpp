@@ -16,6 +16,7 @@
 #include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SdlWindow.h"
 
 extern char** environ;
 
@@ -62,17 +63,10 @@ bool OpenLink(const std::string& url) {
 }
 
 host::ScreenInfo DesktopOs::Screen() const {
-  host::ScreenInfo info;
   // The app's screen is the portrait picture in the window, not the whole window.
   int dw = 0, dh = 0;
   platform_.DrawableSize(dw, dh);
-  const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
-  info.width = picture.x;
-  info.height = picture.y;
-  info.dpi = platform_.Dpi();
-  // A window has no strip that the system reserves: the app's screen is the whole display.
-  info.fullDisplayHeight = info.height;
-  return info;
+  return platform::render::WindowScreen({dw, dh}, platform_.Dpi());
 }
 
 bool DesktopOs::IsDevelopmentBuild() const {
@@ -128,6 +122,10 @@ bool IsDesktopAppInstalled(const std::string& id) {
 }
 
 // [SECTION] Window
+
+static double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 /// `folder` beside the binary when installed that way, else `built` (the build tree's).
 static std::filesystem::path BesideBinary(const char* folder, const char* built) {
@@ -199,6 +197,7 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   ui_ = platform::render::SdlRenderer::ForWindow(renderer_);
+  ui_->SetMotionGate([this](float distance) { return pacer_.DrawMove(distance, frameStart_); });
   SDL_StartTextInput();
 
   int dw = 0, dh = 0;
@@ -305,6 +304,22 @@ void DesktopPlatform::SetPaused(host::Engine& engine, bool paused) {
 }
 
 void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) {
+  // Whatever someone does with the window is followed at the display's full rate for a while.
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_WINDOWEVENT:
+      pacer_.Used(SteadySeconds());
+      break;
+    case SDL_MOUSEMOTION:
+      if (touches_.IsDown(0)) pacer_.Used(SteadySeconds());
+      break;
+    default:
+      break;
+  }
   const host::ScreenInfo screen = os_.Screen();
   const glm::vec2 centre(static_cast<float>(screen.width) * 0.5f,
                          static_cast<float>(screen.height) * 0.5f);
@@ -339,12 +354,7 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        keys_.push_back({host::Key::Back, 0});
-      } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
-        keys_.push_back({host::Key::Letter, static_cast<char>(event.key.keysym.sym)});
-      }
+      if (const auto key = platform::render::DeviceKey(event.key)) keys_.push_back(*key);
       break;
     case SDL_TEXTINPUT:
       typed_ += event.text.text;
@@ -385,14 +395,10 @@ void DesktopPlatform::HandleEvent(const SDL_Event& event, host::Engine& engine) 
 }
 
 void DesktopPlatform::PollInput(host::Engine& engine) {
+  frameStart_ = SteadySeconds();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event, engine);
-  host::Input& input = engine.Input();
-  input.SetTouches(touches_.NextFrame());
-  for (const host::KeyPress& key : keys_) input.PressKey(key);
-  keys_.clear();
-  input.Type(typed_);
-  typed_.clear();
+  platform::render::HandOverInput(engine.Input(), touches_, keys_, typed_);
   if (mic_) mic_->Tick();
   ReapLinkOpeners();
   if (quit_) engine.RequestQuit();
@@ -400,13 +406,10 @@ void DesktopPlatform::PollInput(host::Engine& engine) {
 
 void DesktopPlatform::Present(host::Engine&) {
   if (!renderer_ || !ui_) return;
-  // A scene that drew nothing this frame shows the window's background.
-  const std::uint64_t draws = ui_->DrawnFrames() + ui_->UnchangedFrames();
-  if (draws == drawsAtPresent_) ui_->DrawScreen(host::DrawList{});
-  drawsAtPresent_ = ui_->DrawnFrames() + ui_->UnchangedFrames();
   // An unchanged frame is not presented: the window keeps showing the same picture, and the
   // GL driver (often software on a desktop without a GPU) does no work for it.
-  if (ui_->TakeFrameToPresent()) SDL_RenderPresent(renderer_);
+  if (platform::render::PresentFrame(renderer_, *ui_, drawsAtPresent_))
+    pacer_.Presented(frameStart_);
 }
 
 void DesktopPlatform::Frame(host::Engine& engine, double seconds) {

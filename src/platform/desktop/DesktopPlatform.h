@@ -13,6 +13,7 @@
 #include "host/os/Input.h"
 #include "host/os/Platform.h"
 #include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/MotionPacer.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/V4l2Cameras.h"
 
@@ -98,7 +99,8 @@ class DesktopPlatform : public host::Platform {
   /// The V4L2 cameras of /dev, made on first use.
   host::CameraDevices* Cameras() override;
 
-  /// One frame of `seconds` into the window (drawn and presented, unless it is unchanged).
+  /// One frame of `seconds` into the window: drawn and presented unless it shows nothing new,
+  /// or, while nobody uses the app, only moves things sooner than MotionPacer draws them.
   void Frame(host::Engine& engine, double seconds);
   /// Runs frames until the app quits or the window is closed, at the display's rate.
   void Run(host::Engine& engine);
@@ -149,6 +151,8 @@ class DesktopPlatform : public host::Platform {
   bool paused_ = false;
   bool quit_ = false;
   std::uint64_t drawsAtPresent_ = 0;  // the renderer's frame count at the last Present
+  MotionPacer pacer_;
+  double frameStart_ = 0.0;  // steady seconds at this frame's input
 };
 
 /// The user's data folder for the app: $XDG_DATA_HOME/mochi, else ~/.local/share/mochi.

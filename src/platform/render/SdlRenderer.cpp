@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -252,7 +253,10 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const glm::ivec2 output{std::max(w, 1), std::max(h, 1)};
-    if (SameAsShown(list, output)) {
+    // Under half a pixel shows nothing new; a frame that only moves things may wait for the
+    // window owner's pace.
+    const float distance = DistanceFromShown(list, output);
+    if (distance < 0.5f || (motionGate_ && std::isfinite(distance) && !motionGate_(distance))) {
       ++unchangedFrames_;
       return;
     }
@@ -285,56 +289,61 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
 
 namespace {
 
-/// Whether `a` draws what `b` drew, to the eye. Sprites and rectangles are drawn at whole
-/// pixels (ToRect), so an edge that has moved by under half a pixel from where it was drawn, or
-/// a turn that moves no corner by half a pixel, shows nothing new yet; the frame that moves it
-/// further is drawn. Everything else must be equal.
-bool SameItem(const host::DrawItem& a, const host::DrawItem& b) {
+/// How far `a` is from what `b` drew, to the eye, in target pixels: the longest way an edge, a
+/// corner of a turn or a vertex has moved; infinity when anything but the geometry differs.
+/// Sprites and rectangles are drawn at whole pixels (ToRect), so an item whose every distance is
+/// under half a pixel shows nothing new yet.
+float ItemDistance(const host::DrawItem& a, const host::DrawItem& b) {
+  constexpr float kApart = std::numeric_limits<float>::infinity();
   if (a.kind != b.kind || a.texture != b.texture || a.flipX != b.flipX || a.flipY != b.flipY ||
       a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale || a.clip != b.clip ||
-      a.clipRect != b.clipRect || a.text != b.text) {
-    return false;
+      a.clipRect != b.clipRect || a.text != b.text || a.vertices.size() != b.vertices.size()) {
+    return kApart;
   }
   const host::TextStyle &x = a.style, &y = b.style;
   if (x.font != y.font || x.fontStyle != y.fontStyle || x.size != y.size ||
       x.alignment != y.alignment || x.wrapWidth != y.wrapWidth) {
-    return false;
+    return kApart;
   }
-  if (!std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
-                  [](const host::DrawVertex& u, const host::DrawVertex& v) {
-                    return u.position == v.position && u.uv == v.uv && u.color == v.color;
-                  })) {
-    return false;
-  }
-  if (a.kind != host::DrawItem::Kind::Sprite && a.kind != host::DrawItem::Kind::Rect) {
-    return a.src == b.src && a.dst == b.dst && a.angle == b.angle && a.center == b.center;
-  }
-  constexpr float kHalf = 0.5f;
-  auto near = [](glm::vec2 u, glm::vec2 v) {
-    return glm::all(glm::lessThan(glm::abs(u - v), glm::vec2(kHalf)));
+  auto apart = [](glm::vec2 u, glm::vec2 v) {
+    const glm::vec2 d = glm::abs(u - v);
+    return std::max(d.x, d.y);
   };
-  const bool edges =
-      near({a.dst.x, a.dst.y}, {b.dst.x, b.dst.y}) &&
-      near({a.dst.x + a.dst.z, a.dst.y + a.dst.w}, {b.dst.x + b.dst.z, b.dst.y + b.dst.w});
+  float distance = 0.0f;
+  for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+    const host::DrawVertex &u = a.vertices[i], &v = b.vertices[i];
+    if (u.uv != v.uv || u.color != v.color) return kApart;
+    distance = std::max(distance, apart(u.position, v.position));
+  }
+  if (a.src != b.src) return kApart;
   const float reach = std::hypot(a.dst.z, a.dst.w);
-  const bool turn =
-      a.angle == b.angle || std::abs(a.angle - b.angle) * (3.14159265f / 180.0f) * reach < kHalf;
-  return a.src == b.src && edges && turn && near(a.center, b.center);
+  const float turn = std::abs(a.angle - b.angle) * (3.14159265f / 180.0f) * reach;
+  distance = std::max(
+      {distance, apart({a.dst.x, a.dst.y}, {b.dst.x, b.dst.y}),
+       apart({a.dst.x + a.dst.z, a.dst.y + a.dst.w}, {b.dst.x + b.dst.z, b.dst.y + b.dst.w}), turn,
+       apart(a.center, b.center)});
+  // Texts and meshes are not drawn at whole pixels: any move of theirs shows.
+  const bool wholePixels =
+      a.kind == host::DrawItem::Kind::Sprite || a.kind == host::DrawItem::Kind::Rect;
+  return wholePixels || distance == 0.0f ? distance : std::max(distance, 0.5f);
 }
 
 }  // namespace
 
-bool SdlRenderer::SameAsShown(const host::DrawList& list, glm::ivec2 output) const {
+float SdlRenderer::DistanceFromShown(const host::DrawList& list, glm::ivec2 output) const {
+  constexpr float kApart = std::numeric_limits<float>::infinity();
   if (!shown_.valid || shown_.output != output || list.items.size() != lastScreen_.items.size()) {
-    return false;
+    return kApart;
   }
+  float distance = 0.0f;
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const host::DrawItem& item = list.items[i];
-    if (!SameItem(item, lastScreen_.items[i])) return false;
     // The same picture may have been drawn into since (a camera frame, a text field's texture).
-    if (item.texture && item.texture->Version() != shown_.versions[i]) return false;
+    if (item.texture && item.texture->Version() != shown_.versions[i]) return kApart;
+    distance = std::max(distance, ItemDistance(item, lastScreen_.items[i]));
+    if (distance == kApart) return kApart;
   }
-  return true;
+  return distance;
 }
 
 void SdlRenderer::RememberShown(glm::ivec2 output) {

@@ -49,6 +49,12 @@ class SdlRenderer : public host::RenderDevice {
   /// Window mode: the next frame is drawn whatever it holds (the window was uncovered or
   /// shown again, and what it shows may be lost).
   void Invalidate() { shown_.valid = false; }
+  /// Window mode: asked about a frame that differs from the one shown only by where things are
+  /// (the same items, pictures, colours and texts, moved or turned by the distance given in
+  /// pixels, half of one at least); false leaves the window as it is for now, and the moves go
+  /// on adding up against what it shows. Without a gate every such frame is drawn. The window's
+  /// owner paces motion with it; any other change is drawn at once.
+  void SetMotionGate(std::function<bool(float distance)> gate) { motionGate_ = std::move(gate); }
   /// Window mode: frames drawn and frames found unchanged (not drawn) so far.
   std::uint64_t DrawnFrames() const { return drawnFrames_; }
   std::uint64_t UnchangedFrames() const { return unchangedFrames_; }
@@ -132,9 +138,11 @@ class SdlRenderer : public host::RenderDevice {
     glm::ivec2 output{0};
     std::vector<std::uint64_t> versions;  // each item's texture version when it was drawn
   };
-  bool SameAsShown(const host::DrawList& list, glm::ivec2 output) const;
+  /// How far `list` is from what the window shows, in pixels (see ItemDistance).
+  float DistanceFromShown(const host::DrawList& list, glm::ivec2 output) const;
   void RememberShown(glm::ivec2 output);
   Shown shown_;
+  std::function<bool(float distance)> motionGate_;
   bool toPresent_ = false;
   std::uint64_t drawnFrames_ = 0;
   std::uint64_t unchangedFrames_ = 0;

@@ -13,6 +13,7 @@
 #include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SdlWindow.h"
 
 // [SECTION] The page's side
 
@@ -104,13 +105,11 @@ void TickThunk(void* platform) {
 // [SECTION] OS services
 
 host::ScreenInfo WebOs::Screen() const {
-  host::ScreenInfo info;
+  // The app's screen is the portrait picture in the window, not the whole window.
   int dw = 0, dh = 0;
   platform_.DrawableSize(dw, dh);
-  const glm::ivec2 picture = platform::render::FitPortrait({dw, dh}).size;
-  info.width = picture.x;
-  info.height = picture.y;
-  info.dpi = platform_.Dpi();
+  host::ScreenInfo info = platform::render::WindowScreen({dw, dh}, platform_.Dpi());
+  // The safe area's bottom inset is the display's strip below the app's screen.
   info.fullDisplayHeight = info.height + platform_.StripBelow();
   return info;
 }
@@ -332,12 +331,7 @@ void WebPlatform::HandleEvent(const SDL_Event& event) {
       break;
     }
     case SDL_KEYDOWN:
-      if (event.key.repeat) break;
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        keys_.push_back({host::Key::Back, 0});
-      } else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
-        keys_.push_back({host::Key::Letter, static_cast<char>(event.key.keysym.sym)});
-      }
+      if (const auto key = platform::render::DeviceKey(event.key)) keys_.push_back(*key);
       break;
     case SDL_TEXTINPUT:
       typed_ += event.text.text;
@@ -351,22 +345,14 @@ void WebPlatform::PollInput(host::Engine& engine) {
   FollowWindowSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
-  host::Input& input = engine.Input();
-  input.SetTouches(touches_.NextFrame());
-  for (const host::KeyPress& key : keys_) input.PressKey(key);
-  keys_.clear();
-  input.Type(typed_);
-  typed_.clear();
+  platform::render::HandOverInput(engine.Input(), touches_, keys_, typed_);
   if (mic_) mic_->Tick();
 }
 
 void WebPlatform::Present(host::Engine&) {
   if (!renderer_ || !ui_) return;
-  const std::uint64_t draws = ui_->DrawnFrames() + ui_->UnchangedFrames();
-  if (draws == drawsAtPresent_) ui_->DrawScreen(host::DrawList{});
-  drawsAtPresent_ = ui_->DrawnFrames() + ui_->UnchangedFrames();
   // The browser shows the canvas as it was left: an unchanged frame needs no present.
-  if (ui_->TakeFrameToPresent()) SDL_RenderPresent(renderer_);
+  platform::render::PresentFrame(renderer_, *ui_, drawsAtPresent_);
   // The writes of this frame go to IndexedDB now.
   StartSync();
 }

@@ -134,3 +134,45 @@ TEST_F(WindowRenderer, AFrameThatShowsNothingNewIsNotDrawnOrPresented) {
   EXPECT_TRUE(ui->TakeFrameToPresent());
   EXPECT_EQ(At(110, 110), 0x0000FFu);  // the white picture tinted blue, at x 102
 }
+
+TEST_F(WindowRenderer, AGateHoldsBackFramesThatOnlyMoveThingsAndNothingElse) {
+  ASSERT_NO_FATAL_FAILURE(Open(540, 960));
+  const host::DrawList shown = Scene({100, 100, 40, 40});
+  ui->DrawScreen(shown);
+  ASSERT_TRUE(ui->TakeFrameToPresent());
+  bool open = false;
+  std::vector<float> asked;
+  ui->SetMotionGate([&](float distance) {
+    asked.push_back(distance);
+    return open;
+  });
+
+  host::DrawList moved = shown;
+  moved.items[1].dst.x += 0.3f;
+  ui->DrawScreen(moved);  // under half a pixel: not even asked
+  EXPECT_FALSE(ui->TakeFrameToPresent());
+  EXPECT_TRUE(asked.empty());
+  moved.items[1].dst.x += 2.7f;
+  moved.items[1].angle = 1.0f;
+  ui->DrawScreen(moved);  // 3 px along, and turned: asked, and held
+  EXPECT_FALSE(ui->TakeFrameToPresent());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NEAR(asked[0], 3.0f, 1e-4f);
+  EXPECT_EQ(At(101, 120), 0x0000FFu);  // still where it was shown
+
+  host::DrawList tinted = moved;
+  tinted.items[1].color = {0.0f, 1.0f, 0.0f, 1.0f};
+  ui->DrawScreen(tinted);  // another colour is drawn without asking
+  EXPECT_TRUE(ui->TakeFrameToPresent());
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(At(104, 120), 0x00FF00u);
+
+  moved = tinted;
+  moved.items[1].dst.y += 1.0f;
+  ui->DrawScreen(moved);
+  EXPECT_FALSE(ui->TakeFrameToPresent());
+  open = true;
+  ui->DrawScreen(moved);  // the gate lets it through
+  EXPECT_TRUE(ui->TakeFrameToPresent());
+  EXPECT_EQ(asked.size(), 3u);
+}

@@ -314,6 +314,35 @@ TEST_F(DesktopWindow, AClickOnMochisHeadPlaysAHeadReaction) {
   ClickTheHeadAndHearTheReaction(ref);
 }
 
+TEST_F(DesktopWindow, MochiLeftAloneKeepsBreathingAndBlinkingInTheWindow) {
+  const Reference ref = ReferenceScene().Make();
+  ASSERT_NO_FATAL_FAILURE(Start(std::vector<float>(kMicRate, 0.0f)));
+  ASSERT_TRUE(ShowsMochi(ref, 20.0));
+  // Nobody has used the window for a while: idle motion is drawn at its own pace, not stopped.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const glm::ivec2 from = glm::max(glm::min(ref.head, ref.belly) - glm::ivec2(120, 60), 0);
+  const glm::ivec2 to = glm::min(glm::max(ref.head, ref.belly) + glm::ivec2(120, 100), kPhone);
+  std::shared_ptr<host::Texture> last;
+  int changes = 0;
+  for (int i = 0; i < 30; ++i) {
+    auto shot = display->Screenshot(mochiWindow);
+    if (shot && shot->Width() == kPhone.x && shot->Height() == kPhone.y) {
+      bool changed = false;
+      for (int y = from.y; last && y < to.y && !changed; ++y) {
+        for (int x = from.x; x < to.x && !changed; ++x) {
+          changed = Distance(shot->At(x, y), last->At(x, y)) > 30;
+        }
+      }
+      changes += changed ? 1 : 0;
+      last = shot;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  // Breathing alone is drawn about six times a second.
+  EXPECT_GE(changes, 5) << "Mochi stood still for three seconds";
+  EXPECT_EQ(app->Stop(), 0) << app->Log();
+}
+
 TEST_F(DesktopWindow, AWideWindowShowsTheWholePictureAndMapsAClickOnMochisHeadThroughIt) {
   constexpr glm::ivec2 kWide{900, 600};
   const Reference ref = ReferenceScene().Make(platform::render::FitPortrait(kWide).size);

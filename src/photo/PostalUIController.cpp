@@ -150,28 +150,40 @@ void PostalUIController::FitCard() {
       rowRight = std::max(rowRight, HorizontalExtent(rect).y);
     }
   }
-  const glm::vec2 cardSize = cardRect->Size();
-  auto fit = [&](float height, float width) {
-    return std::clamp(std::min(height / cardSize.y, width / cardSize.x), 0.1f, 1.0f);
+  // The card goes under the back button, centred; or, where the screen is wide enough (tablets),
+  // beside it up to the top, centred in the room right of it with the buttons below following
+  // it. Each is a band over the bottom row: its top, its left side (its right side is the
+  // screen's), and how much larger the card must come out there than in the band before it.
+  struct Band {
+    float top, left;
+    float gain;
+    bool movesRow;
   };
-  // Under the back button, centred; or, where the screen is wide enough (tablets), beside it up
-  // to the top, centred in the room right of it with the buttons below following it.
-  float scale = fit(top - bottom - 2.0f * kCardMargin, size.x - 2.0f * kCardMargin);
+  const Band bands[] = {{top, 0.0f, 1.0f, false}, {size.y, backRight, 1.05f, true}};
+  const glm::vec2 cardSize = cardRect->Size();
+  float scale = 0.0f;
   float centreX = size.x * 0.5f;
-  const float besideWidth = size.x - backRight - 2.0f * kCardMargin;
-  const float beside = fit(size.y - bottom - 2.0f * kCardMargin, besideWidth);
-  if (beside > scale * 1.05f && rowRight > rowLeft) {
-    const float wanted = backRight + kCardMargin + besideWidth * 0.5f - centreX;
+  bool moveRow = false;
+  for (const Band& band : bands) {
+    const float width = size.x - band.left - 2.0f * kCardMargin;
+    const float fits = std::clamp(
+        std::min((band.top - bottom - 2.0f * kCardMargin) / cardSize.y, width / cardSize.x), 0.1f,
+        1.0f);
+    if (fits <= scale * band.gain || (band.movesRow && !(rowRight > rowLeft))) continue;
+    scale = fits;
+    centreX = band.left + kCardMargin + width * 0.5f;
+    top = band.top;
+    moveRow = band.movesRow;
+  }
+  if (moveRow) {
     // The row of buttons moves with the card, as far as the screen's edge lets it.
-    const float shift = std::clamp(wanted, kCardMargin - rowLeft, size.x - kCardMargin - rowRight);
+    const float shift =
+        std::clamp(centreX - size.x * 0.5f, kCardMargin - rowLeft, size.x - kCardMargin - rowRight);
     for (const host::Ref<host::Button>* b : {&buttonPrevious, &buttonSend, &buttonNext}) {
       if (host::Button* button = b->Get()) {
         button->GetComponent<host::RectTransform>()->anchoredPosition.x += shift;
       }
     }
-    scale = beside;
-    centreX += wanted;
-    top = size.y;
   }
   // The card canvas shares the screen; its units may differ from the buttons' canvas.
   const float units = cardCanvas->Size().y / size.y;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/AnalyticsManager.h"
+#include "character/MochiPlacement.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/SceneNames.h"
@@ -39,23 +40,18 @@ void DanceButtonController::Start() {
 
 void DanceButtonController::KeepMochiAboveStrip() {
   host::GameObject* mochi = character.Get();
-  host::RectTransform* strip = danceStrip.Get();
-  host::Canvas* ui = canvas.Get();
   host::Camera* camera = host::Camera::Main(GetEngine());
-  if (!mochi || !strip || !ui || !camera || !camera->orthographic) return;
-  glm::vec2 corners[4];
-  strip->CanvasCorners(corners);
-  const float stripTopPx = ui->CanvasToScreen(corners[1]).y;  // from the screen's bottom
-  const float screenPx = ui->CanvasToScreen(ui->GetComponent<host::RectTransform>()->Size()).y;
-  if (!(screenPx > 0.0f)) return;
-  const float viewBottom = camera->Object().transform.localPosition.y - camera->orthographicSize;
-  constexpr float kGap = 0.1f;  // world units between the strip and the feet
-  const float lowest = viewBottom + stripTopPx / screenPx * 2.0f * camera->orthographicSize + kGap;
-  glm::vec3& at = mochi->transform.localPosition;
-  if (at.y < lowest) {
-    host::Log("Dance room: Mochi raised by " + std::to_string(lowest - at.y) +
+  if (!mochi || !camera) return;
+  ClearOfUi clear;
+  clear.element = danceStrip.Get();
+  clear.canvas = canvas.Get();
+  clear.edge = UiEdge::Top;
+  clear.side = KeepSide::Above;
+  clear.gap = 0.1f;  // world units between the strip and the feet
+  const float moved = KeepMochiClearOf(*mochi, *camera, clear);
+  if (moved > 0.0f) {
+    host::Log("Dance room: Mochi raised by " + std::to_string(moved) +
               " to stand above the dance strip");
-    at.y = lowest;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "analytics/AnalyticsManager.h"
+#include "character/MochiPlacement.h"
+#include "character/MochiRig.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/SceneNames.h"
@@ -36,31 +38,24 @@ void MusicUiController::Awake() {
 void MusicUiController::KeepMochiUnderSongButtons() {
   host::GameObject* mochi = character.Get();
   SwitchMusicButton* first = buttons[0].Get();
-  host::Canvas* ui = canvas.Get();
+  const MochiRig* rig = mochi ? mochi->GetComponent<MochiRig>() : nullptr;
   host::Camera* camera = host::Camera::Main(GetEngine());
-  if (!mochi || !first || !ui || !camera || !camera->orthographic) return;
-  auto* row = first->GetComponent<host::RectTransform>();
-  if (!row) return;
-  glm::vec2 corners[4];
-  row->CanvasCorners(corners);
-  const float rowBottomPx = ui->CanvasToScreen(corners[0]).y;  // from the screen's bottom
-  const float screenPx = ui->CanvasToScreen(ui->GetComponent<host::RectTransform>()->Size()).y;
-  if (!(screenPx > 0.0f)) return;
-  // The head picture's top (the ears' tips and the picture's margin) stands this high over the
-  // feet (world units), and a child sees a gap.
-  constexpr float kEarsOverFeet = 3.95f;
-  constexpr float kGap = 0.08f;
-  // Mochi sinks no further than this behind the piano, so its hands stay over the keys.
-  constexpr float kMostLowered = 0.6f;
-  const float viewBottom = camera->Object().transform.localPosition.y - camera->orthographicSize;
-  const float highestEars =
-      viewBottom + rowBottomPx / screenPx * 2.0f * camera->orthographicSize - kGap;
-  glm::vec3& at = mochi->transform.localPosition;
-  const float lower = std::min(at.y + kEarsOverFeet - highestEars, kMostLowered);
-  if (lower > 0.0f) {
-    host::Log("Music room: Mochi lowered by " + std::to_string(lower) +
+  if (!mochi || !first || !rig || !camera) return;
+  // The head picture's top stays under the row's lower edge with a gap a child sees; Mochi
+  // sinks no further behind the piano than its hands stay over the keys.
+  ClearOfUi clear;
+  clear.element = first->GetComponent<host::RectTransform>();
+  clear.canvas = canvas.Get();
+  clear.edge = UiEdge::Bottom;
+  clear.side = KeepSide::Below;
+  clear.heightOverFeet = MochiHeadTop(*rig);
+  clear.gap = 0.08f;
+  clear.mostMoved = 0.6f;
+  if (!(clear.heightOverFeet > 0.0f)) return;  // no head picture to keep clear
+  const float moved = KeepMochiClearOf(*mochi, *camera, clear);
+  if (moved < 0.0f) {
+    host::Log("Music room: Mochi lowered by " + std::to_string(-moved) +
               " to stay under the song buttons");
-    at.y -= lower;
   }
 }
 

@@ -38,23 +38,18 @@ constexpr float kCardMargin = 24.0f;
 constexpr glm::vec4 kCountInk = WithAlpha(kWine, 0.8f);
 constexpr glm::vec4 kCountFull = kRaspberry;
 
-/// The lowest and highest y of an element's corners in its canvas (UI units).
-glm::vec2 VerticalExtent(const host::RectTransform& rect) {
+/// The lowest and highest coordinate along `axis` (0: x, 1: y) of an element's corners in its
+/// canvas (UI units).
+glm::vec2 Extent(const host::RectTransform& rect, int axis) {
   glm::vec2 corners[4];
   rect.CanvasCorners(corners);
-  glm::vec2 extent{corners[0].y, corners[0].y};
-  for (const glm::vec2& c : corners) extent = {std::min(extent.x, c.y), std::max(extent.y, c.y)};
+  glm::vec2 extent{corners[0][axis], corners[0][axis]};
+  for (const glm::vec2& c : corners) {
+    extent = {std::min(extent.x, c[axis]), std::max(extent.y, c[axis])};
+  }
   return extent;
 }
-
-/// The leftmost and rightmost x of an element's corners in its canvas (UI units).
-glm::vec2 HorizontalExtent(const host::RectTransform& rect) {
-  glm::vec2 corners[4];
-  rect.CanvasCorners(corners);
-  glm::vec2 extent{corners[0].x, corners[0].x};
-  for (const glm::vec2& c : corners) extent = {std::min(extent.x, c.x), std::max(extent.y, c.x)};
-  return extent;
-}
+constexpr int kAcross = 0, kUp = 1;
 
 /// Characters (UTF-8 code points) of `text`.
 int CountCharacters(const std::string& text) {
@@ -129,49 +124,63 @@ void PostalUIController::FitCard() {
     host::LogError("Postcards: the card or a canvas is missing; the card keeps its place");
     return;
   }
-  // The band between the top buttons' lower edge and the bottom buttons' upper edge, in the
+  // The back button's lower and right edges, and the row of buttons under the card, in the
   // buttons' canvas.
   const glm::vec2 size = buttonsCanvas->Size();
-  float top = size.y;
-  float bottom = 0.0f;
+  float underBack = size.y;
   float backRight = 0.0f;
   if (host::Button* back = buttonBack.Get()) {
     const auto& rect = *back->GetComponent<host::RectTransform>();
-    top = std::min(top, VerticalExtent(rect).x);
-    backRight = HorizontalExtent(rect).y;
+    underBack = std::min(underBack, Extent(rect, kUp).x);
+    backRight = Extent(rect, kAcross).y;
   }
+  float bottom = 0.0f;
   float rowLeft = size.x;
   float rowRight = 0.0f;
   for (const host::Ref<host::Button>* b : {&buttonPrevious, &buttonSend, &buttonNext}) {
     if (host::Button* button = b->Get()) {
       const auto& rect = *button->GetComponent<host::RectTransform>();
-      bottom = std::max(bottom, VerticalExtent(rect).y);
-      rowLeft = std::min(rowLeft, HorizontalExtent(rect).x);
-      rowRight = std::max(rowRight, HorizontalExtent(rect).y);
+      bottom = std::max(bottom, Extent(rect, kUp).y);
+      rowLeft = std::min(rowLeft, Extent(rect, kAcross).x);
+      rowRight = std::max(rowRight, Extent(rect, kAcross).y);
     }
   }
-  const glm::vec2 cardSize = cardRect->Size();
-  auto fit = [&](float height, float width) {
-    return std::clamp(std::min(height / cardSize.y, width / cardSize.x), 0.1f, 1.0f);
+  const bool hasRow = rowRight > rowLeft;
+  // The card goes under the back button, centred; or, where the screen is wide enough (tablets),
+  // beside it up to the top, centred in the room right of it with the row of buttons following
+  // it. Each place is a band over the row: its top, its left side (its right side is the
+  // screen's), and how much larger the card must come out there than in the place before it.
+  struct Band {
+    float top, left;
+    float gain;
+    bool movesRow;
   };
-  // Under the back button, centred; or, where the screen is wide enough (tablets), beside it up
-  // to the top, centred in the room right of it with the buttons below following it.
-  float scale = fit(top - bottom - 2.0f * kCardMargin, size.x - 2.0f * kCardMargin);
+  const Band bands[] = {{underBack, 0.0f, 1.0f, false}, {size.y, backRight, 1.05f, true}};
+  const glm::vec2 cardSize = cardRect->Size();
+  float scale = 0.0f;
   float centreX = size.x * 0.5f;
-  const float besideWidth = size.x - backRight - 2.0f * kCardMargin;
-  const float beside = fit(size.y - bottom - 2.0f * kCardMargin, besideWidth);
-  if (beside > scale * 1.05f && rowRight > rowLeft) {
-    const float wanted = backRight + kCardMargin + besideWidth * 0.5f - centreX;
+  float top = size.y;
+  bool moveRow = false;
+  for (const Band& band : bands) {
+    if (band.movesRow && !hasRow) continue;
+    const float width = size.x - band.left - 2.0f * kCardMargin;
+    const float height = band.top - bottom - 2.0f * kCardMargin;
+    const float fits = std::clamp(std::min(height / cardSize.y, width / cardSize.x), 0.1f, 1.0f);
+    if (fits <= scale * band.gain) continue;
+    scale = fits;
+    centreX = band.left + kCardMargin + width * 0.5f;
+    top = band.top;
+    moveRow = band.movesRow;
+  }
+  if (moveRow) {
     // The row of buttons moves with the card, as far as the screen's edge lets it.
-    const float shift = std::clamp(wanted, kCardMargin - rowLeft, size.x - kCardMargin - rowRight);
+    const float shift =
+        std::clamp(centreX - size.x * 0.5f, kCardMargin - rowLeft, size.x - kCardMargin - rowRight);
     for (const host::Ref<host::Button>* b : {&buttonPrevious, &buttonSend, &buttonNext}) {
       if (host::Button* button = b->Get()) {
         button->GetComponent<host::RectTransform>()->anchoredPosition.x += shift;
       }
     }
-    scale = beside;
-    centreX += wanted;
-    top = size.y;
   }
   // The card canvas shares the screen; its units may differ from the buttons' canvas.
   const float units = cardCanvas->Size().y / size.y;

@@ -14,7 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { startServer, launchChromium, sleep } = require('./driver.js');
+const { startServer, launchChromium, sleep, touchWhenStill } = require('./driver.js');
 const audio = require('./support.js');
 
 const kRepo = path.resolve(__dirname, '../..');
@@ -81,20 +81,7 @@ async function scene(app, name, ms = 15000) {
   await app.browser.waitFor(`mochi.activeScene() === ${JSON.stringify(name)}`, ms);
 }
 
-/// A touch on the object at a scene path, where the app says it can be pressed once it stands
-/// still (panels slide in).
-async function touch(app, scenePath, ms = 10000) {
-  const where = `mochi.pressPoint(${JSON.stringify(scenePath)})`;
-  let at = await app.browser.waitFor(where, ms);
-  for (const until = Date.now() + 5000; Date.now() < until;) {
-    await sleep(150);
-    const now = await app.browser.eval(where);
-    if (now && now[0] === at[0] && now[1] === at[1]) break;
-    at = now || at;
-  }
-  await app.browser.tap(at[0], at[1]);
-  return at;
-}
+const touch = (app, scenePath, ms) => touchWhenStill(app.browser, scenePath, ms);
 
 async function logHas(app, text, ms = 15000) {
   await app.browser.waitFor(`mochi.logFrom(0).includes(${JSON.stringify(text)})`, ms);

@@ -203,4 +203,19 @@ async function launchChromium({ micWav = null, userDataDir = null, size = [540, 
   return browser;
 }
 
-module.exports = { startServer, launchChromium, sleep, within };
+/// A touch on the object at a scene path of the app in `browser`, where the app says it can be
+/// pressed once it stands still (panels slide in). Returns the point touched.
+async function touchWhenStill(browser, scenePath, ms = 10000) {
+  const where = `mochi.pressPoint(${JSON.stringify(scenePath)})`;
+  let at = await browser.waitFor(where, ms);
+  for (const until = Date.now() + 5000; Date.now() < until;) {
+    await sleep(150);
+    const now = await browser.eval(where);
+    if (now && now[0] === at[0] && now[1] === at[1]) break;
+    at = now || at;
+  }
+  await browser.tap(at[0], at[1]);
+  return at;
+}
+
+module.exports = { startServer, launchChromium, sleep, within, touchWhenStill };

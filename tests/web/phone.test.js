@@ -14,7 +14,7 @@ const assert = require('node:assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer, launchChromium, sleep } = require('./driver.js');
+const { startServer, launchChromium, sleep, touchWhenStill } = require('./driver.js');
 const support = require('./support.js');
 
 const kRepo = path.resolve(__dirname, '../..');
@@ -151,18 +151,7 @@ const logOf = (app) => app.browser.eval('mochi.logFrom(0)');
 const logHas = (app, text, ms = 15000) =>
   app.browser.waitFor(`mochi.logFrom(0).includes(${JSON.stringify(text)})`, ms);
 
-/// A touch, by a finger, on the object at a scene path once it stands still.
-async function touch(app, scenePath, ms = 10000) {
-  const where = `mochi.pressPoint(${JSON.stringify(scenePath)})`;
-  let at = await app.browser.waitFor(where, ms);
-  for (const until = Date.now() + 5000; Date.now() < until;) {
-    await sleep(150);
-    const now = await app.browser.eval(where);
-    if (now && now[0] === at[0] && now[1] === at[1]) break;
-    at = now || at;
-  }
-  await app.browser.tap(at[0], at[1]);
-}
+const touch = (app, scenePath, ms) => touchWhenStill(app.browser, scenePath, ms);
 
 /// The page as the user sees it, and its canvas (the app's screen: inside the safe area).
 async function pageShot(app, name) {

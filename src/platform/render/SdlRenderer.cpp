@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <vector>
@@ -42,6 +45,9 @@ struct KeyHash {
     return *this;
   }
 };
+
+// MOCHI_DRAW_TRACE set: every drawn item's time on stderr (for finding what a frame spends).
+const bool kTraceItems = std::getenv("MOCHI_DRAW_TRACE") != nullptr;
 
 // Pictures smaller than this many pixels are drawn directly: copying them costs about as much.
 constexpr int kKeptMinArea = 48 * 48;
@@ -219,6 +225,7 @@ void SdlRenderer::DropCaches() {
   for (auto& [key, picture] : kept_) SDL_DestroyTexture(picture.texture);
   kept_.clear();
   lastSeen_.clear();
+  layers_ = Layers{};
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -246,7 +253,7 @@ void SdlRenderer::Resize(glm::ivec2 size) {
 void SdlRenderer::DrawScreen(const host::DrawList& list) {
   if (!renderer_) return;
   if (surface_) {
-    Draw(list, size_);
+    DrawOnSurface(list);
     SDL_RenderPresent(renderer_);
   } else {
     int w = 1, h = 1;
@@ -449,9 +456,34 @@ std::shared_ptr<host::Texture> SdlRenderer::ReadScreen(host::PixelFormat format)
 void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
   ++drawCount_;
   target_ = targetSize;
+  DrawItems(list, 0, list.items.size());
+}
+
+void SdlRenderer::TraceItem(const host::DrawItem& item) {
+  // Every item's own time (SDL's queue emptied before and after it), one line each.
+  SDL_RenderFlush(renderer_);
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  DrawItem(item);
+  SDL_RenderFlush(renderer_);
+  const double ms = static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  std::fprintf(stderr,
+               "draw %llu kind %d texture %dx%d scale %.3f src %.0f,%.0f,%.0f,%.0f dst "
+               "%.0f,%.0f,%.0f,%.0f angle %.2f flip %d%d colour %.2f,%.2f,%.2f,%.2f blend %d "
+               "vertices %zu: %.3f ms\n",
+               static_cast<unsigned long long>(drawCount_), static_cast<int>(item.kind),
+               item.texture ? item.texture->Width() : 0, item.texture ? item.texture->Height() : 0,
+               item.baseScale, item.src.x, item.src.y, item.src.z, item.src.w, item.dst.x,
+               item.dst.y, item.dst.z, item.dst.w, item.angle, item.flipX, item.flipY, item.color.r,
+               item.color.g, item.color.b, item.color.a, static_cast<int>(item.blend),
+               item.vertices.size(), ms);
+}
+
+void SdlRenderer::DrawItems(const host::DrawList& list, std::size_t from, std::size_t to) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   bool clipping = false;
-  for (const host::DrawItem& item : list.items) {
+  for (std::size_t i = from; i < to; ++i) {
+    const host::DrawItem& item = list.items[i];
     if (item.clip) {
       SDL_Rect clip{item.clipRect.x, item.clipRect.y, item.clipRect.z, item.clipRect.w};
       SDL_RenderSetClipRect(renderer_, &clip);
@@ -466,13 +498,118 @@ void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),
                              ToByte(item.color.b), ToByte(item.color.a));
-      SDL_Rect all{0, 0, targetSize.x, targetSize.y};
+      SDL_Rect all{0, 0, target_.x, target_.y};
       SDL_RenderFillRect(renderer_, &all);
       continue;
     }
-    DrawItem(item);
+    if (kTraceItems) {
+      TraceItem(item);
+    } else {
+      DrawItem(item);
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+namespace {
+
+/// Whether `a` draws exactly what `b` drew (`version`: the version of b's texture then).
+bool SameDraw(const host::DrawItem& a, const host::DrawItem& b, std::uint64_t version) {
+  if (a.kind != b.kind || a.texture != b.texture || a.src != b.src || a.dst != b.dst ||
+      a.angle != b.angle || a.center != b.center || a.flipX != b.flipX || a.flipY != b.flipY ||
+      a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale || a.clip != b.clip ||
+      (a.clip && a.clipRect != b.clipRect) || a.text != b.text) {
+    return false;
+  }
+  if (a.texture && a.texture->Version() != version) return false;
+  if (a.kind == host::DrawItem::Kind::Text) {
+    const host::TextStyle &x = a.style, &y = b.style;
+    if (x.font != y.font || x.fontStyle != y.fontStyle || x.size != y.size ||
+        x.alignment != y.alignment || x.wrapWidth != y.wrapWidth) {
+      return false;
+    }
+  }
+  return std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
+                    [](const host::DrawVertex& u, const host::DrawVertex& v) {
+                      return u.position == v.position && u.uv == v.uv && u.color == v.color;
+                    });
+}
+
+}  // namespace
+
+void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
+  if (!keepScreen_) {
+    Draw(list, size_);
+    return;
+  }
+  Layers& L = layers_;
+  const std::size_t n = list.items.size();
+  std::size_t same = 0;
+  if (L.valid) {
+    const std::size_t m = std::min(n, L.last.items.size());
+    while (same < m && SameDraw(list.items[same], L.last.items[same], L.versions[same])) ++same;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(surface_->h) * surface_->pitch;
+  if (L.valid && same == n && n == L.last.items.size()) {
+    // The very frame the surface shows: nothing to draw.
+    ++unchangedScreens_;
+    return;
+  }
+  ++drawCount_;
+  target_ = size_;
+  SDL_RenderFlush(renderer_);
+  std::size_t from = 0;
+  if (L.baseItems > 0 && L.baseItems <= same) {
+    // The bottom of the frame is as it was: the screen as it stood after it, then the rest.
+    std::memcpy(surface_->pixels, L.base.data(), bytes);
+    from = L.baseItems;
+    ++fromKeptBottom_;
+    Touch();
+  } else {
+    L.baseItems = 0;
+    L.touchedUploads.clear();
+    L.touchedKept.clear();
+    L.touchedTexts.clear();
+  }
+  // The same bottom two frames running, and more of it than the screen kept: the screen is kept
+  // after it, to start the next frames from.
+  const bool keep = same >= kBaseMinItems && same > L.baseItems && same == L.lastSame;
+  if (keep) {
+    recording_ = true;
+    DrawItems(list, from, same);
+    recording_ = false;
+    SDL_RenderFlush(renderer_);
+    L.base.resize(bytes / 4);
+    std::memcpy(L.base.data(), surface_->pixels, bytes);
+    L.baseItems = same;
+    from = same;
+  }
+  DrawItems(list, from, n);
+  L.lastSame = same;
+  L.last = list;
+  L.versions.clear();
+  for (const host::DrawItem& item : list.items) {
+    L.versions.push_back(item.texture ? item.texture->Version() : 0);
+  }
+  L.valid = true;
+}
+
+void SdlRenderer::Touch() {
+  Layers& L = layers_;
+  for (const auto& key : L.touchedUploads) {
+    auto it = textures_.find(key);
+    if (it != textures_.end()) it->second.lastUse = drawCount_;
+  }
+  for (std::uint64_t key : L.touchedKept) {
+    auto it = kept_.find(key);
+    if (it != kept_.end()) it->second.lastUse = drawCount_;
+    auto seen = lastSeen_.find(key);
+    if (seen != lastSeen_.end()) seen->second = drawCount_;
+  }
+  for (const TextKey& key : L.touchedTexts) {
+    auto it = texts_.find(key);
+    if (it != texts_.end()) it->second.lastUse = drawCount_;
+  }
 }
 
 void SdlRenderer::DrawItem(const host::DrawItem& item) {
@@ -690,6 +827,7 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   const int scaleKey = host::ScaleKey(scale);
   auto key = std::make_pair(texture->Id(), scaleKey);
   auto it = textures_.find(key);
+  if (recording_) layers_.touchedUploads.push_back(key);
   if (it != textures_.end() && it->second.version == texture->Version() &&
       !it->second.source.expired()) {
     it->second.lastUse = drawCount_;
@@ -750,6 +888,7 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
   if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
     return false;
   }
+  if (recording_) layers_.touchedKept.push_back(key);
   auto it = kept_.find(key);
   if (it == kept_.end()) {
     std::uint64_t& seen = lastSeen_[key];
@@ -903,6 +1042,7 @@ SdlRenderer::TextEntry* SdlRenderer::LayOut(const host::TextStyle& style, const 
   const int align = static_cast<int>(style.alignment) % 3;  // left, centre, right
   const int wrap = std::max(0, static_cast<int>(std::lround(style.wrapWidth)));
   TextKey key{FontFile(style.font, style.fontStyle), style.size, wrap, text, align};
+  if (recording_) layers_.touchedTexts.push_back(key);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry entry;

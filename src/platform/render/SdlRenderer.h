@@ -66,6 +66,18 @@ class SdlRenderer : public host::RenderDevice {
   void SetUploadBudget(std::size_t bytes) { uploadBudget_ = bytes; }
   static constexpr std::size_t kDefaultUploadBudget = 256u << 20;
 
+  /// Software screen only (on by default): a frame whose first items draw what they drew the
+  /// frame before starts from the screen as it stood after them, and a frame the same as the
+  /// last is not drawn again. Off, every frame is drawn whole.
+  void SetKeepScreen(bool keep) {
+    keepScreen_ = keep;
+    layers_ = Layers{};
+  }
+  /// Frames found the same as the last one (not drawn), and frames started from the kept
+  /// bottom of the screen, so far.
+  std::uint64_t UnchangedScreens() const { return unchangedScreens_; }
+  std::uint64_t ScreensFromKeptBottom() const { return fromKeptBottom_; }
+
   /// How many pictures of items drawn the same frame after frame it keeps (software only).
   std::size_t KeptPictures() const { return kept_.size(); }
   /// Pixels of the pictures of texts it keeps: each is at most the size of what it was drawn on.
@@ -98,7 +110,14 @@ class SdlRenderer : public host::RenderDevice {
   bool MakeSurface(glm::ivec2 size);
   void DropCaches();
   void Draw(const host::DrawList& list, glm::ivec2 targetSize);
+  /// Items `from` up to `to` of `list`, onto the current target (`target_`).
+  void DrawItems(const host::DrawList& list, std::size_t from, std::size_t to);
+  /// The software screen's frame: only what changed since the bottom it keeps (see `layers_`).
+  void DrawOnSurface(const host::DrawList& list);
+  /// Marks what the kept bottom's items use as used by this draw, so it stays uploaded.
+  void Touch();
   void DrawItem(const host::DrawItem& item);
+  void TraceItem(const host::DrawItem& item);
   void DrawText(const host::DrawItem& item);
   /// Headless: a translucent rectangle blended straight into the surface, as SDL's fill would
   /// blend it but several pixels at a time. False when SDL is to draw it (another target).
@@ -163,6 +182,29 @@ class SdlRenderer : public host::RenderDevice {
     glm::ivec4 where{0};  // x, y, width, height on the target
     std::uint64_t lastUse = 0;
   };
+  /// Software screen only: the last frame's items, and the screen as it stood after the first
+  /// `baseItems` of them. A frame whose first items draw exactly what they drew then starts
+  /// from that copy (one copy of the screen instead of drawing them); a frame the same as the
+  /// last is not drawn at all (the surface still shows it). What those items use (uploads, kept
+  /// pictures, texts) is marked used every frame, so it is there when the bottom changes.
+  struct Layers {
+    bool valid = false;
+    host::DrawList last;
+    std::vector<std::uint64_t> versions;  // each item's texture version when it was drawn
+    std::size_t lastSame = 0;             // how many first items the last frame shared
+    std::vector<std::uint32_t> base;
+    std::size_t baseItems = 0;
+    std::vector<std::pair<std::uint64_t, int>> touchedUploads;
+    std::vector<std::uint64_t> touchedKept;
+    std::vector<TextKey> touchedTexts;
+  };
+  /// Fewer shared first items than this (a clear and one picture) are drawn again.
+  static constexpr std::size_t kBaseMinItems = 2;
+  Layers layers_;
+  bool recording_ = false;
+  bool keepScreen_ = true;
+  std::uint64_t unchangedScreens_ = 0;
+  std::uint64_t fromKeptBottom_ = 0;
   bool keepPictures_ = false;
   std::unordered_map<std::uint64_t, Kept> kept_;
   std::unordered_map<std::uint64_t, std::uint64_t> lastSeen_;  // key → the draw it came in

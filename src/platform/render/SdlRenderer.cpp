@@ -19,6 +19,7 @@
 #include "host/image/TextureScale.h"
 #include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
+#include "platform/render/SoftwareBlend.h"
 
 namespace platform::render {
 
@@ -652,7 +653,9 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       const int flip =
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {
-        SDL_RenderCopy(renderer_, tex, &src, &dst);
+        if (item.blend == host::BlendMode::None || !BlendOnSurface(*up, src, dst, item.color)) {
+          SDL_RenderCopy(renderer_, tex, &src, &dst);
+        }
         return;
       }
       const SDL_Point center{static_cast<int>(std::lround(item.center.x)),
@@ -761,6 +764,34 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
   }
 }
 
+bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
+                                 glm::vec4 color) {
+  if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  // Wholly inside the picture, the screen and the clip: SDL clips a scaled copy by moving its
+  // source rectangle, which samples differently, so anything cut is left to it.
+  if (src.x < 0 || src.y < 0 || src.x + src.w > up.size.x || src.y + src.h > up.size.y ||
+      dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface_->w || dst.y + dst.h > surface_->h) {
+    return false;
+  }
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (dst.x < clip.x || dst.y < clip.y || dst.x + dst.w > clip.x + clip.w ||
+        dst.y + dst.h > clip.y + clip.h) {
+      return false;
+    }
+  }
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  BlendCopy({up.pixels, up.pitch, src.x, src.y, src.w, src.h},
+            {static_cast<std::uint32_t*>(surface_->pixels),
+             static_cast<std::size_t>(surface_->pitch) / 4, dst.x, dst.y, dst.w, dst.h},
+            ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  return true;
+}
+
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
   if (!surface_ || SDL_GetRenderTarget(renderer_) ||
       surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -858,9 +889,12 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   }
   void* into = nullptr;
   int pitch = 0;
+  const Uint32* words = nullptr;
   if (keepPictures_ && SDL_LockTexture(tex, nullptr, &into, &pitch) == 0) {
     ConvertScaled(from, by, static_cast<Uint32*>(into), static_cast<std::size_t>(pitch) / 4);
     SDL_UnlockTexture(tex);
+    // A software texture is a surface of its own: its words stay where they are.
+    words = static_cast<const Uint32*>(into);
   } else {
     std::vector<Uint32> pixels;
     try {
@@ -877,7 +911,8 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   }
   Uploaded& up = textures_[key];
   const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
-  up = {texture, texture->Version(), tex, size, bytes, drawCount_};
+  up = {texture, texture->Version(), tex,   size,
+        bytes,   drawCount_,         words, static_cast<std::size_t>(pitch) / 4};
   uploadedBytes_ += bytes;
   return &up;
 }

@@ -19,6 +19,7 @@
 #include "host/render/DrawList.h"
 #include "platform/render/TextLayout.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -94,6 +95,9 @@ class SdlRenderer : public host::RenderDevice {
     glm::ivec2 size{0};
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;  // the draw that last used it
+    /// A software texture's own words (ARGB8888), to blend from directly; null otherwise.
+    const std::uint32_t* pixels = nullptr;
+    std::size_t pitch = 0;  // words per row
   };
   /// A text laid out once, and the piece of it last drawn (at most the target's size: what shows
   /// of the text and a margin around it), made again when a view of it leaves the piece.
@@ -122,6 +126,10 @@ class SdlRenderer : public host::RenderDevice {
   /// Headless: a translucent rectangle blended straight into the surface, as SDL's fill would
   /// blend it but several pixels at a time. False when SDL is to draw it (another target).
   bool BlendRectOnSurface(const host::DrawItem& item);
+  /// Headless: a sprite blended straight into the surface from its upload (SoftwareBlend.h),
+  /// to the bit as SDL would. False when SDL is to draw it (another target, or cut by an edge).
+  bool BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
+                      glm::vec4 color);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* LayOut(const host::TextStyle& style, const std::string& text);

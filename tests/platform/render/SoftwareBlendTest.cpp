@@ -1,0 +1,82 @@
+// Sprites blended onto the headless screen by the renderer's own loop: each must be, to the bit,
+// what SDL's software renderer draws for the same copy (plain, tinted, see-through, scaled up
+// and down, of every width so that the four-at-a-time loop and its tail are both met).
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/render/SoftwareBlend.h"
+
+using platform::render::BlendCopy;
+
+TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
+  std::mt19937 random(7);
+  constexpr int kW = 160, kH = 120;
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(screen);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(sdl);
+  auto* pixels = static_cast<std::uint32_t*>(screen->pixels);
+  const std::size_t pitch = static_cast<std::size_t>(screen->pitch) / 4;
+  for (int c = 0; c < 240; ++c) {
+    SCOPED_TRACE(c);
+    const int tw = 1 + static_cast<int>(random() % 90), th = 1 + static_cast<int>(random() % 90);
+    // Opaque, clear and in-between pixels, in runs and mixed.
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(tw) * th);
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+      std::uint32_t v = static_cast<std::uint32_t>(random());
+      const int kind = static_cast<int>((i / (1 + c % 9)) % 4);
+      if (kind == 0) v |= 0xFF000000u;
+      if (kind == 1) v &= 0x00FFFFFFu;
+      picture[i] = v;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    ASSERT_TRUE(texture);
+    void* into = nullptr;
+    int texturePitch = 0;
+    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &into, &texturePitch), 0);
+    for (int y = 0; y < th; ++y) {
+      std::memcpy(static_cast<char*>(into) + y * texturePitch, &picture[y * tw], tw * 4u);
+    }
+    SDL_UnlockTexture(texture);
+    std::vector<std::uint32_t> under(pitch * kH);
+    for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
+    const int tint = c % 4;  // none, colour, alpha, both
+    const std::uint8_t r = tint & 1 ? random() % 256 : 255, g = tint & 1 ? random() % 256 : 255,
+                       b = tint & 1 ? random() % 256 : 255, a = tint & 2 ? random() % 256 : 255;
+    const int sx = static_cast<int>(random() % tw), sy = static_cast<int>(random() % th);
+    const int sw = 1 + static_cast<int>(random() % (tw - sx)),
+              sh = 1 + static_cast<int>(random() % (th - sy));
+    const bool scaled = c % 8 >= 4;
+    const int dw = scaled ? 1 + static_cast<int>(random() % kW) : sw;
+    const int dh = scaled ? 1 + static_cast<int>(random() % kH) : sh;
+    const int dx = static_cast<int>(random() % (kW - dw + 1)),
+              dy = static_cast<int>(random() % (kH - dh + 1));
+
+    std::memcpy(pixels, under.data(), under.size() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
+    SDL_RenderCopy(sdl, texture, &from, &to);
+    SDL_RenderFlush(sdl);
+    const std::vector<std::uint32_t> bySdl(pixels, pixels + under.size());
+
+    std::memcpy(pixels, under.data(), under.size() * 4);
+    BlendCopy({picture.data(), static_cast<std::size_t>(tw), sx, sy, sw, sh},
+              {pixels, pitch, dx, dy, dw, dh}, r, g, b, a);
+    const std::vector<std::uint32_t> ours(pixels, pixels + under.size());
+    ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
+                           << sh << " onto " << dw << " x " << dh << " tint " << int(r) << ","
+                           << int(g) << "," << int(b) << "," << int(a);
+    SDL_DestroyTexture(texture);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(screen);
+}

@@ -770,25 +770,23 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
       surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
   }
-  // Wholly inside the picture, the screen and the clip: SDL clips a scaled copy by moving its
-  // source rectangle, which samples differently, so anything cut is left to it.
-  if (src.x < 0 || src.y < 0 || src.x + src.w > up.size.x || src.y + src.h > up.size.y ||
-      dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface_->w || dst.y + dst.h > surface_->h) {
-    return false;
-  }
+  const BlendRect screen{0, 0, surface_->w, surface_->h};
+  BlendRect clip = screen;
   if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (dst.x < clip.x || dst.y < clip.y || dst.x + dst.w > clip.x + clip.w ||
-        dst.y + dst.h > clip.y + clip.h) {
-      return false;
-    }
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(renderer_, &c);
+    clip = {c.x, c.y, c.w, c.h};
+  }
+  const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  CopyPlan plan;
+  if (!PlanCopy({src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
+                {0, 0, up.size.x, up.size.y}, screen, clip,
+                r == 255 && g == 255 && b == 255 && a == 255, plan)) {
+    return false;  // nothing shows, or a source reaching past the picture: left to SDL
   }
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
-  BlendCopy({up.pixels, up.pitch, src.x, src.y, src.w, src.h},
-            {static_cast<std::uint32_t*>(surface_->pixels),
-             static_cast<std::size_t>(surface_->pitch) / 4, dst.x, dst.y, dst.w, dst.h},
-            ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  DrawCopy(up.pixels, up.pitch, static_cast<std::uint32_t*>(surface_->pixels),
+           static_cast<std::size_t>(surface_->pitch) / 4, plan, r, g, b, a);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform::render {
@@ -124,41 +126,120 @@ void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t
 
 }  // namespace
 
-void BlendCopy(const BlendSource& from, const BlendTarget& to, std::uint8_t r, std::uint8_t g,
-               std::uint8_t b, std::uint8_t a) {
-  if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
-  const bool scaled = from.w != to.w || from.h != to.h;
-  const bool plain = !scaled && r == 255 && g == 255 && b == 255 && a == 255;
-  if (!scaled) {
-    for (int y = 0; y < to.h; ++y) {
-      const std::uint32_t* s = from.pixels + (from.y + y) * from.pitch + from.x;
-      std::uint32_t* d = to.pixels + (to.y + y) * to.pitch + to.x;
-      if (plain) {
-        PlainRow(s, d, to.w);
-      } else {
-        ModulatedRow(s, d, to.w, r, g, b, a);
-      }
+namespace {
+
+bool Inside(BlendRect r, BlendRect in) {
+  return r.x >= in.x && r.y >= in.y && r.x + r.w <= in.x + in.w && r.y + r.h <= in.y + in.h;
+}
+
+BlendRect Intersect(BlendRect a, BlendRect b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// A scaled copy inside the screen, cut to `clip` as SDL cuts it: the first and last pixels in
+// doubles, moved by the cut over the scale; the first and the width then rounded each.
+bool CutScaled(BlendRect src, BlendRect dst, BlendRect clip, BlendRect& from, BlendRect& to) {
+  const double scaleX = static_cast<double>(dst.w) / src.w,
+               scaleY = static_cast<double>(dst.h) / src.h;
+  double sx0 = src.x, sy0 = src.y, sx1 = src.x + src.w - 1, sy1 = src.y + src.h - 1;
+  double dx0 = dst.x - clip.x, dy0 = dst.y - clip.y;
+  double dx1 = dx0 + dst.w - 1, dy1 = dy0 + dst.h - 1;
+  if (dx0 < 0) {
+    sx0 -= dx0 / scaleX;
+    dx0 = 0;
+  }
+  if (dx1 >= clip.w) {
+    sx1 -= (dx1 - clip.w + 1) / scaleX;
+    dx1 = clip.w - 1;
+  }
+  if (dy0 < 0) {
+    sy0 -= dy0 / scaleY;
+    dy0 = 0;
+  }
+  if (dy1 >= clip.h) {
+    sy1 -= (dy1 - clip.h + 1) / scaleY;
+    dy1 = clip.h - 1;
+  }
+  auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+  from = {round(sx0), round(sy0), round(sx1 - sx0 + 1), round(sy1 - sy0 + 1)};
+  to = {round(dx0 + clip.x), round(dy0 + clip.y), static_cast<int>(std::floor(dx1 - dx0 + 1.5)),
+        static_cast<int>(std::floor(dy1 - dy0 + 1.5))};
+  return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
+}
+
+}  // namespace
+
+bool PlanCopy(BlendRect src, BlendRect dst, BlendRect picture, BlendRect screen, BlendRect clip,
+              bool plain, CopyPlan& plan) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0 || !Inside(src, picture)) {
+    return false;
+  }
+  clip = Intersect(clip, screen);
+  if (src.w == dst.w && src.h == dst.h) {
+    // Unscaled: the part that shows, the source moving with it.
+    const BlendRect shown = Intersect(dst, clip);
+    if (shown.w <= 0 || shown.h <= 0) return false;
+    plan.to = shown;
+    plan.visible = shown;
+    plan.from = {src.x + shown.x - dst.x, src.y + shown.y - dst.y, shown.w, shown.h};
+    plan.generic = !plain;
+    return true;
+  }
+  if (Inside(dst, screen)) {
+    if (!CutScaled(src, dst, clip, plan.from, plan.to) || !Inside(plan.from, picture)) return false;
+    plan.visible = plan.to;
+    plan.generic = true;
+    return true;
+  }
+  // Past the screen's edge: the whole copy scaled, then blended unscaled where it shows.
+  plan.from = src;
+  plan.to = dst;
+  plan.visible = Intersect(dst, clip);
+  plan.generic = !plain;
+  return plan.visible.w > 0 && plan.visible.h > 0;
+}
+
+void DrawCopy(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_t* target,
+              std::size_t targetPitch, const CopyPlan& plan, std::uint8_t r, std::uint8_t g,
+              std::uint8_t b, std::uint8_t a) {
+  const BlendRect &from = plan.from, &to = plan.to, &shown = plan.visible;
+  if (from.w <= 0 || from.h <= 0 || shown.w <= 0 || shown.h <= 0) return;
+  auto blendRow = [&](const std::uint32_t* s, std::uint32_t* d) {
+    if (plan.generic) {
+      ModulatedRow(s, d, shown.w, r, g, b, a);
+    } else {
+      PlainRow(s, d, shown.w);
+    }
+  };
+  const int firstX = shown.x - to.x, firstY = shown.y - to.y;
+  if (from.w == to.w && from.h == to.h) {
+    for (int y = 0; y < shown.h; ++y) {
+      blendRow(source + (from.y + firstY + y) * sourcePitch + from.x + firstX,
+               target + (shown.y + y) * targetPitch + shown.x);
     }
     return;
   }
   // The nearest source pixel in 16.16 fixed point, from half a step in, as SDL samples.
-  const int stepX = (from.w << 16) / to.w, stepY = (from.h << 16) / to.h;
-  std::vector<int> column(static_cast<std::size_t>(to.w));
-  std::uint32_t at = static_cast<std::uint32_t>(stepX / 2);
-  for (int x = 0; x < to.w; ++x, at += static_cast<std::uint32_t>(stepX)) {
+  const std::uint32_t stepX = static_cast<std::uint32_t>((from.w << 16) / to.w),
+                      stepY = static_cast<std::uint32_t>((from.h << 16) / to.h);
+  std::vector<int> column(static_cast<std::size_t>(shown.w));
+  for (int x = 0; x < shown.w; ++x) {
+    const std::uint32_t at = stepX / 2 + stepX * static_cast<std::uint32_t>(firstX + x);
     column[static_cast<std::size_t>(x)] = static_cast<int>(at >> 16);
   }
-  std::vector<std::uint32_t> row(static_cast<std::size_t>(to.w));
-  std::uint32_t atY = static_cast<std::uint32_t>(stepY / 2);
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(shown.w));
   int lastY = -1;
-  for (int y = 0; y < to.h; ++y, atY += static_cast<std::uint32_t>(stepY)) {
-    const int sy = static_cast<int>(atY >> 16);
+  for (int y = 0; y < shown.h; ++y) {
+    const std::uint32_t at = stepY / 2 + stepY * static_cast<std::uint32_t>(firstY + y);
+    const int sy = static_cast<int>(at >> 16);
     if (sy != lastY) {
-      const std::uint32_t* s = from.pixels + (from.y + sy) * from.pitch + from.x;
-      for (int x = 0; x < to.w; ++x) row[static_cast<std::size_t>(x)] = s[column[x]];
+      const std::uint32_t* s = source + (from.y + sy) * sourcePitch + from.x;
+      for (int x = 0; x < shown.w; ++x) row[static_cast<std::size_t>(x)] = s[column[x]];
       lastY = sy;
     }
-    ModulatedRow(row.data(), to.pixels + (to.y + y) * to.pitch + to.x, to.w, r, g, b, a);
+    blendRow(row.data(), target + (shown.y + y) * targetPitch + shown.x);
   }
 }
 

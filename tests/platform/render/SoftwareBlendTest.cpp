@@ -1,6 +1,7 @@
 // Sprites blended onto the headless screen by the renderer's own loop: each must be, to the bit,
 // what SDL's software renderer draws for the same copy (plain, tinted, see-through, scaled up
-// and down, of every width so that the four-at-a-time loop and its tail are both met).
+// and down, cut by the screen's edges and by a clip, of every width so that the four-at-a-time
+// loop and its tail are both met).
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 #include "platform/render/SoftwareBlend.h"
 
-using platform::render::BlendCopy;
+using platform::render::DrawCopy;
 
 TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
   std::mt19937 random(7);
@@ -23,7 +24,7 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
   ASSERT_TRUE(sdl);
   auto* pixels = static_cast<std::uint32_t*>(screen->pixels);
   const std::size_t pitch = static_cast<std::size_t>(screen->pitch) / 4;
-  for (int c = 0; c < 240; ++c) {
+  for (int c = 0; c < 600; ++c) {
     SCOPED_TRACE(c);
     const int tw = 1 + static_cast<int>(random() % 90), th = 1 + static_cast<int>(random() % 90);
     // Opaque, clear and in-between pixels, in runs and mixed.
@@ -56,8 +57,19 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     const bool scaled = c % 8 >= 4;
     const int dw = scaled ? 1 + static_cast<int>(random() % kW) : sw;
     const int dh = scaled ? 1 + static_cast<int>(random() % kH) : sh;
-    const int dx = static_cast<int>(random() % (kW - dw + 1)),
-              dy = static_cast<int>(random() % (kH - dh + 1));
+    int dx = static_cast<int>(random() % (kW - dw + 1)),
+        dy = static_cast<int>(random() % (kH - dh + 1));
+    // Every third copy reaches over the screen's edges, and every fifth is clipped.
+    const bool over = c % 3 == 2, clipped = c % 5 == 4;
+    if (over) {
+      dx = static_cast<int>(random() % (kW + 60)) - 80;
+      dy = static_cast<int>(random() % (kH + 60)) - 80;
+    }
+    SDL_Rect clip{static_cast<int>(random() % 60), static_cast<int>(random() % 50),
+                  20 + static_cast<int>(random() % 120), 20 + static_cast<int>(random() % 90)};
+    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+    SDL_Rect bounds{0, 0, kW, kH};
+    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
 
     std::memcpy(pixels, under.data(), under.size() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -69,12 +81,18 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     const std::vector<std::uint32_t> bySdl(pixels, pixels + under.size());
 
     std::memcpy(pixels, under.data(), under.size() * 4);
-    BlendCopy({picture.data(), static_cast<std::size_t>(tw), sx, sy, sw, sh},
-              {pixels, pitch, dx, dy, dw, dh}, r, g, b, a);
+    platform::render::CopyPlan plan;
+    const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+    if (platform::render::PlanCopy({sx, sy, sw, sh}, {dx, dy, dw, dh}, {0, 0, tw, th},
+                                   {0, 0, kW, kH}, {bounds.x, bounds.y, bounds.w, bounds.h}, plain,
+                                   plan)) {
+      DrawCopy(picture.data(), static_cast<std::size_t>(tw), pixels, pitch, plan, r, g, b, a);
+    }
     const std::vector<std::uint32_t> ours(pixels, pixels + under.size());
     ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
-                           << sh << " onto " << dw << " x " << dh << " tint " << int(r) << ","
-                           << int(g) << "," << int(b) << "," << int(a);
+                           << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
+                           << (clipped ? " clipped" : "") << " tint " << int(r) << "," << int(g)
+                           << "," << int(b) << "," << int(a);
     SDL_DestroyTexture(texture);
   }
   SDL_DestroyRenderer(sdl);

@@ -418,6 +418,35 @@ std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& 
   if (!renderer_) return nullptr;
   auto out = host::Texture::Create(size.x, size.y, format);
   if (!out) return nullptr;
+  const Uint32 sdlFormat =
+      format == host::PixelFormat::RGBA8 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  if (surface_ && size == size_ && !SDL_GetRenderTarget(renderer_)) {
+    // A picture the screen's size (a capture of a camera): drawn on the screen itself, with the
+    // renderer's own loops, then read back and the screen put back as it was. SDL draws into a
+    // target texture as into the screen (both are surfaces of the same format), but scales a
+    // picture reaching past the edge whole first, which for a camera's picture is most of a
+    // frame.
+    SDL_RenderFlush(renderer_);
+    const std::size_t bytes = static_cast<std::size_t>(surface_->h) * surface_->pitch;
+    std::vector<std::uint8_t> shown;
+    try {
+      shown.assign(static_cast<const std::uint8_t*>(surface_->pixels),
+                   static_cast<const std::uint8_t*>(surface_->pixels) + bytes);
+    } catch (const std::bad_alloc&) {
+      shown.clear();
+    }
+    if (!shown.empty()) {
+      Draw(list, size);
+      const int ok = SDL_RenderReadPixels(renderer_, nullptr, sdlFormat, out->Pixels().data(),
+                                          static_cast<int>(out->Stride()));
+      std::memcpy(surface_->pixels, shown.data(), bytes);
+      if (ok != 0) {
+        host::LogError(std::string("Off-screen image could not be read back: ") + SDL_GetError());
+        return nullptr;
+      }
+      return out;
+    }
+  }
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -426,8 +455,6 @@ std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& 
     return nullptr;
   }
   Draw(list, size);
-  const Uint32 sdlFormat =
-      format == host::PixelFormat::RGBA8 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
   const int ok = SDL_RenderReadPixels(renderer_, nullptr, sdlFormat, out->Pixels().data(),
                                       static_cast<int>(out->Stride()));
   SDL_SetRenderTarget(renderer_, nullptr);

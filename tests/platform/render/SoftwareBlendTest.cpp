@@ -7,10 +7,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "host/render/DrawList.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/render/SoftwareBlend.h"
 
 using platform::render::DrawCopy;
@@ -97,4 +100,57 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(screen);
+}
+
+TEST(SoftwareBlend, ACaptureOfTheScreensSizeIsWhatSdlDrawsAndLeavesTheScreenAsItWas) {
+  // A camera's picture scaled past both sides, Mochi over it tinted and see-through, a clipped
+  // panel: drawn by the renderer's own loops on the screen, read back, the screen put back.
+  auto picture = host::Texture::Create(64, 36, host::PixelFormat::RGB8);
+  auto sprite = host::Texture::Create(40, 50, host::PixelFormat::RGBA8);
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      picture->Set(x, y,
+                   {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 7), 90, 255});
+    }
+  }
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      sprite->Set(x, y,
+                  {200, static_cast<std::uint8_t>(x * 6), 40, static_cast<std::uint8_t>(y * 5)});
+    }
+  }
+  host::DrawList list;
+  list.Clear({0.1f, 0.2f, 0.3f, 1.0f});
+  host::DrawItem camera;
+  camera.texture = picture;
+  camera.src = {0, 0, 64, 36};
+  camera.dst = {-97, 0, 373, 210};
+  list.items.push_back(camera);
+  host::DrawItem mochi;
+  mochi.texture = sprite;
+  mochi.src = {0, 0, 40, 50};
+  mochi.dst = {40, 60, 70, 90};
+  mochi.color = {1.0f, 0.8f, 0.6f, 0.7f};
+  list.items.push_back(mochi);
+  host::DrawItem panel = mochi;
+  panel.dst = {100, 20, 80, 80};
+  panel.color = {1, 1, 1, 1};
+  panel.clip = true;
+  panel.clipRect = {110, 30, 50, 200};
+  list.items.push_back(panel);
+
+  auto screen = platform::render::SdlRenderer::CreateSoftware({180, 210});
+  auto other = platform::render::SdlRenderer::CreateSoftware({181, 210});
+  ASSERT_TRUE(screen && other);
+  host::DrawList shown;
+  shown.Clear({0.9f, 0.1f, 0.5f, 1.0f});
+  screen->DrawScreen(shown);
+  auto ours = screen->DrawOffscreen(list, {180, 210}, host::PixelFormat::RGBA8);
+  auto sdls = other->DrawOffscreen(list, {180, 210}, host::PixelFormat::RGBA8);
+  ASSERT_TRUE(ours && sdls);
+  EXPECT_TRUE(std::equal(ours->Pixels().begin(), ours->Pixels().end(), sdls->Pixels().begin()));
+  auto after = screen->ReadScreen(host::PixelFormat::RGBA8);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->At(0, 0), (glm::u8vec4{230, 26, 128, 255}));
+  EXPECT_EQ(after->At(120, 100), (glm::u8vec4{230, 26, 128, 255}));
 }

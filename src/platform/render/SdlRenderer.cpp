@@ -147,7 +147,23 @@ void ConvertScaled(const host::Texture& t, float scale, Uint32* out, std::size_t
   for (int y = 0; y < h; ++y) {
     const auto* s = p + static_cast<std::size_t>(y) * w * ch;
     Uint32* row = out + static_cast<std::size_t>(y) * pitch;
-    for (int x = 0; x < w; ++x, s += ch) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (alpha) {
+      // RGBA bytes to ARGB words (bytes B, G, R, A): red and blue change places, four at a time.
+      const __m128i rb = _mm_set1_epi32(0x00FF00FF),
+                    ga = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+      for (; x + 4 <= w; x += 4, s += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i swap = _mm_and_si128(rb, v);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(row + x),
+            _mm_or_si128(_mm_and_si128(ga, v),
+                         _mm_or_si128(_mm_slli_epi32(swap, 16), _mm_srli_epi32(swap, 16))));
+      }
+    }
+#endif
+    for (; x < w; ++x, s += ch) {
       const Uint32 a = alpha ? s[3] : 255;
       row[x] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
     }
@@ -483,6 +499,7 @@ std::shared_ptr<host::Texture> SdlRenderer::ReadScreen(host::PixelFormat format)
 
 void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
   ++drawCount_;
+  frameStart_ = SDL_GetPerformanceCounter();
   target_ = targetSize;
   DrawItems(list, 0, list.items.size());
 }
@@ -521,6 +538,7 @@ void SdlRenderer::DrawItems(const host::DrawList& list, std::size_t from, std::s
       clipping = false;
     }
     if (item.kind == host::DrawItem::Kind::Clear) {
+      if (warming_) continue;
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipping = false;
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -571,6 +589,7 @@ void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
     return;
   }
   Layers& L = layers_;
+  frameStart_ = SDL_GetPerformanceCounter();
   const std::size_t n = list.items.size();
   std::size_t same = 0;
   if (L.valid) {
@@ -578,30 +597,48 @@ void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
     while (same < m && SameDraw(list.items[same], L.last.items[same], L.versions[same])) ++same;
   }
   const std::size_t bytes = static_cast<std::size_t>(surface_->h) * surface_->pitch;
+  target_ = size_;
+  // Everything under the last item that covers the whole screen opaquely (a closed curtain)
+  // is hidden: not drawn, only made ready (see Warm).
+  const std::size_t cover = CoveringItem(list);
   if (L.valid && same == n && n == L.last.items.size()) {
-    // The very frame the surface shows: nothing to draw.
+    // The very frame the surface shows: nothing to draw, only what is hidden to make ready.
     ++unchangedScreens_;
+    if (cover > 0 && L.warmPending) {
+      ++drawCount_;
+      Warm(list, 0, cover);
+      L.warmPending = warmPending_ > 0;
+    }
     return;
   }
   ++drawCount_;
-  target_ = size_;
   SDL_RenderFlush(renderer_);
   std::size_t from = 0;
-  if (L.baseItems > 0 && L.baseItems <= same) {
-    // The bottom of the frame is as it was: the screen as it stood after it, then the rest.
-    std::memcpy(surface_->pixels, L.base.data(), bytes);
-    from = L.baseItems;
-    ++fromKeptBottom_;
+  const bool baseHolds = L.baseItems > 0 && L.baseItems <= same;
+  if (baseHolds) {
     Touch();
+    if (L.baseItems > cover) {
+      // The bottom of the frame is as it was: the screen as it stood after it, then the rest.
+      std::memcpy(surface_->pixels, L.base.data(), bytes);
+      from = L.baseItems;
+      ++fromKeptBottom_;
+    }
   } else {
     L.baseItems = 0;
     L.touchedUploads.clear();
     L.touchedKept.clear();
     L.touchedTexts.clear();
   }
+  L.warmPending = false;
+  if (cover > from) {
+    Warm(list, from, cover);
+    L.warmPending = warmPending_ > 0;
+    from = cover;
+  }
   // The same bottom two frames running, and more of it than the screen kept: the screen is kept
   // after it, to start the next frames from.
-  const bool keep = same >= kBaseMinItems && same > L.baseItems && same == L.lastSame;
+  const bool keep =
+      same >= kBaseMinItems && same > L.baseItems && same == L.lastSame && same > from;
   if (keep) {
     recording_ = true;
     DrawItems(list, from, same);
@@ -620,6 +657,55 @@ void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
     L.versions.push_back(item.texture ? item.texture->Version() : 0);
   }
   L.valid = true;
+}
+
+std::size_t SdlRenderer::CoveringItem(const host::DrawList& list) {
+  using Kind = host::DrawItem::Kind;
+  auto covers = [&](SDL_Rect r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_.x && r.y + r.h >= target_.y;
+  };
+  for (std::size_t i = list.items.size(); i-- > 1;) {
+    const host::DrawItem& item = list.items[i];
+    if (item.kind == Kind::Clear) return i;
+    if (item.clip || item.color.a <= 0.0f) continue;
+    if (item.kind == Kind::Rect && (item.blend == host::BlendMode::None || item.color.a >= 1.0f) &&
+        covers(ToRect(item.dst))) {
+      return i;
+    }
+    // An opaque copy (no blending: every pixel it covers is written) of the whole screen.
+    if (item.kind != Kind::Sprite || item.blend != host::BlendMode::None || item.angle != 0.0f ||
+        item.flipX || item.flipY || !item.texture || !covers(ToRect(item.dst))) {
+      continue;
+    }
+    Uploaded* up = Upload(item.texture, item.baseScale);
+    if (!up) continue;
+    const float scale = static_cast<float>(up->size.x) / static_cast<float>(item.texture->Width());
+    const SDL_Rect src = ToRect(item.src * scale);
+    SDL_Rect dst = ToRect(item.dst);
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+      dst.w = src.w;
+      dst.h = src.h;
+    }
+    if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= up->size.x &&
+        src.y + src.h <= up->size.y && covers(dst)) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+bool SdlRenderer::Late() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 >
+         makeBudgetMs_ * static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlRenderer::Warm(const host::DrawList& list, std::size_t from, std::size_t to) {
+  // Hidden items are uploaded, and the pictures of those drawn the same as the frame before
+  // are made while there is time, so that the frame that shows them copies them.
+  warming_ = true;
+  warmPending_ = 0;
+  DrawItems(list, from, to);
+  warming_ = false;
 }
 
 void SdlRenderer::Touch() {
@@ -647,6 +733,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
     case Kind::Clear:
       return;
     case Kind::Rect: {
+      if (warming_) return;
       if (item.blend != host::BlendMode::None && BlendRectOnSurface(item)) return;
       SDL_SetRenderDrawBlendMode(renderer_, item.blend == host::BlendMode::None
                                                 ? SDL_BLENDMODE_NONE
@@ -658,9 +745,17 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       return;
     }
     case Kind::Text:
+      if (warming_) {
+        LayOut(item.style, item.text);
+        return;
+      }
       DrawText(item);
       return;
     case Kind::Sprite: {
+      if (warming_ && Late()) {
+        ++warmPending_;  // hidden: uploaded in a later frame, or when it shows
+        return;
+      }
       Uploaded* up = Upload(item.texture, item.baseScale);
       if (!up) return;
       SDL_Texture* tex = up->texture;
@@ -680,6 +775,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       const int flip =
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {
+        if (warming_) return;
         if (item.blend == host::BlendMode::None || !BlendOnSurface(*up, src, dst, item.color)) {
           SDL_RenderCopy(renderer_, tex, &src, &dst);
         }
@@ -721,11 +817,16 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
             .Add(item.color);
         if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
       }
+      if (warming_) return;
       turned({0, 0});
       return;
     }
     case Kind::Triangles: {
       if (item.vertices.empty()) return;
+      if (warming_ && Late()) {
+        ++warmPending_;
+        return;
+      }
       Uploaded* up = item.texture ? Upload(item.texture, item.baseScale) : nullptr;
       SDL_Texture* tex = up ? up->texture : nullptr;
       if (tex) {
@@ -785,6 +886,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           return;
         }
       }
+      if (warming_) return;
       SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
       return;
     }
@@ -954,7 +1056,12 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     std::uint64_t& seen = lastSeen_[key];
     const bool again = seen != 0 && seen + 1 == drawCount_;
     seen = drawCount_;
-    if (!again) return false;
+    // Hidden, a picture is made at once (nothing else would draw it); shown, once it has been
+    // drawn the same twice. Either only while the frame has made pictures for less than
+    // the budget (SetMakeBudget); the rest is drawn directly and made in a later frame.
+    const bool late = Late();
+    if (warming_ && late) ++warmPending_;
+    if ((!warming_ && !again) || late) return false;
     // Drawn, blending as on the target, onto a clear canvas: that holds the colour multiplied by
     // the coverage, which is divided out again so that the picture blends like the item itself
     // (edges where two triangles meet blend twice, as they do when drawn directly).
@@ -997,6 +1104,7 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
   }
   Kept& kept = it->second;
   kept.lastUse = drawCount_;
+  if (warming_) return true;
   const SDL_Rect where{kept.where.x, kept.where.y, kept.where.z, kept.where.w};
   SDL_RenderCopy(renderer_, kept.texture, nullptr, &where);
   return true;

@@ -79,6 +79,12 @@ class SdlRenderer : public host::RenderDevice {
   std::uint64_t UnchangedScreens() const { return unchangedScreens_; }
   std::uint64_t ScreensFromKeptBottom() const { return fromKeptBottom_; }
 
+  /// A frame makes kept pictures (below), and uploads what a curtain hides, only in its first
+  /// this many milliseconds; what it has no time for is drawn directly and kept, or uploaded,
+  /// in a later frame.
+  void SetMakeBudget(double milliseconds) { makeBudgetMs_ = milliseconds; }
+  static constexpr double kDefaultMakeBudgetMs = 6.0;
+
   /// How many pictures of items drawn the same frame after frame it keeps (software only).
   std::size_t KeptPictures() const { return kept_.size(); }
   /// Pixels of the pictures of texts it keeps: each is at most the size of what it was drawn on.
@@ -118,6 +124,17 @@ class SdlRenderer : public host::RenderDevice {
   void DrawItems(const host::DrawList& list, std::size_t from, std::size_t to);
   /// The software screen's frame: only what changed since the bottom it keeps (see `layers_`).
   void DrawOnSurface(const host::DrawList& list);
+  /// The last item that covers the whole target opaquely (nothing under it shows), or 0.
+  std::size_t CoveringItem(const host::DrawList& list);
+  /// Items `from` up to `to`, hidden: uploaded, and the pictures of the costly ones made (see
+  /// `kept_`) while the frame has time; nothing drawn.
+  void Warm(const host::DrawList& list, std::size_t from, std::size_t to);
+  double makeBudgetMs_ = kDefaultMakeBudgetMs;
+  /// Whether the frame has spent its budget for making pictures (SetMakeBudget).
+  bool Late() const;
+  bool warming_ = false;
+  std::size_t warmPending_ = 0;  // hidden pictures not made in the last Warm
+  std::uint64_t frameStart_ = 0;
   /// Marks what the kept bottom's items use as used by this draw, so it stays uploaded.
   void Touch();
   void DrawItem(const host::DrawItem& item);
@@ -200,6 +217,7 @@ class SdlRenderer : public host::RenderDevice {
     host::DrawList last;
     std::vector<std::uint64_t> versions;  // each item's texture version when it was drawn
     std::size_t lastSame = 0;             // how many first items the last frame shared
+    bool warmPending = false;             // hidden pictures still to make (see Warm)
     std::vector<std::uint32_t> base;
     std::size_t baseItems = 0;
     std::vector<std::pair<std::uint64_t, int>> touchedUploads;

@@ -150,6 +150,7 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
     ASSERT_TRUE(ui);
     // Every frame drawn whole: a kept screen would not draw the same items again at all.
     ui->SetKeepScreen(false);
+    ui->SetMakeBudget(1e9);  // however slow the build, every picture made when due
     for (int f = 0; f < 5; ++f) {
       const host::DrawList list = c.frame(f);
       ui->DrawScreen(list);

@@ -31,7 +31,7 @@ std::shared_ptr<host::Texture> Picture(int w, int h, int seed) {
 struct Scene {
   std::shared_ptr<host::Texture> room = Picture(300, 500, 1), card = Picture(90, 70, 2);
   host::DrawList Frame(float cardX, glm::vec4 dim, const std::string& label, bool clipped,
-                       bool extra) const {
+                       bool extra, float curtainX = -1.0f) const {
     host::DrawList list;
     list.Clear({0.2f, 0.4f, 0.3f, 1.0f});
     host::DrawItem backdrop;
@@ -69,6 +69,12 @@ struct Scene {
       top.clip = false;
       list.items.push_back(top);
     }
+    if (curtainX >= 0.0f) {  // an opaque curtain over the screen, drawn without blending
+      host::DrawItem curtain = backdrop;
+      curtain.dst = {curtainX, 0, 300, 500};
+      curtain.blend = host::BlendMode::None;
+      list.items.push_back(curtain);
+    }
     return list;
   }
 };
@@ -95,6 +101,10 @@ TEST(KeptScreen, EveryFrameShowsWhatDrawingItWholeShows) {
        [&](int f) { return scene.Frame(120, dim, "Hi", f % 3 == 1, false); }},
       {"an item added and removed",
        [&](int f) { return scene.Frame(40, dim, "Hi", false, f == 2 || f == 3); }},
+      {"a curtain closed and then opening",
+       [&](int f) {
+         return scene.Frame(40 + f, dim, "Hi", false, false, f < 3 ? 0.0f : 50.0f * (f - 2));
+       }},
       {"the bottom picture drawn into",
        [&](int) { return scene.Frame(40, dim, "Hi", false, false); },
        [&](int f) {
@@ -141,4 +151,54 @@ TEST(KeptScreen, SkipsWhatIsTheSameAndStartsFromTheKeptBottom) {
   for (int f = 0; f < 3; ++f) screen->DrawScreen(scene.Frame(40, dim, "Hi", false, false));
   EXPECT_EQ(screen->UnchangedScreens(), 2u);
   EXPECT_EQ(screen->ScreensFromKeptBottom(), 3u);
+}
+
+TEST(KeptScreen, WhatACurtainHidesIsMadeReadyAndShowsAsDrawnDirectly) {
+  Scene scene;
+  // A mesh and a turned picture under a closed curtain for three frames, then the curtain gone.
+  auto frame = [&](bool closed) {
+    host::DrawList list = scene.Frame(40, {0.1f, 0.0f, 0.2f, 0.4f}, "Hi", false, false);
+    host::DrawItem mesh;
+    mesh.kind = host::DrawItem::Kind::Triangles;
+    mesh.texture = scene.room;
+    mesh.color = {0.9f, 0.8f, 1.0f, 0.9f};
+    const glm::vec4 one(1.0f);
+    const host::DrawVertex a{{20, 300}, {0, 0}, one}, b{{280, 300}, {200, 0}, one},
+        c{{290, 480}, {200, 150}, one}, d{{10, 480}, {0, 150}, one};
+    mesh.vertices = {a, b, c, a, c, d};
+    list.items.insert(list.items.begin() + 3, mesh);
+    host::DrawItem turned = list.items[1];
+    turned.dst = {60, 60, 150, 120};
+    turned.center = {75, 60};
+    turned.angle = 17.0f;
+    turned.color = {1.0f, 1.0f, 1.0f, 0.8f};
+    list.items.insert(list.items.begin() + 4, turned);
+    if (closed) {
+      host::DrawItem curtain = list.items[1];
+      curtain.blend = host::BlendMode::None;
+      list.items.push_back(curtain);
+    }
+    return list;
+  };
+  auto screen = SdlRenderer::CreateSoftware({300, 500});
+  ASSERT_TRUE(screen);
+  screen->SetMakeBudget(1e9);  // however slow the build
+  for (int f = 0; f < 3; ++f) screen->DrawScreen(frame(true));
+  EXPECT_GE(screen->KeptPictures(), 2u);  // made while hidden
+  const host::DrawList open = frame(false);
+  screen->DrawScreen(open);
+  auto fresh = SdlRenderer::CreateSoftware({300, 500});
+  fresh->DrawScreen(open);
+  auto a = screen->ReadScreen(host::PixelFormat::RGBA8);
+  auto b = fresh->ReadScreen(host::PixelFormat::RGBA8);
+  ASSERT_TRUE(a && b);
+  int worst = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const glm::ivec4 d = glm::abs(glm::ivec4(a->At(x, y)) - glm::ivec4(b->At(x, y)));
+      worst = std::max({worst, d.r, d.g, d.b});
+    }
+  }
+  // A kept picture's colours are rounded once more, a few levels at most.
+  EXPECT_LE(worst, 6);
 }

@@ -242,6 +242,11 @@ void SdlRenderer::DropCaches() {
   for (auto& [key, picture] : kept_) SDL_DestroyTexture(picture.texture);
   kept_.clear();
   lastSeen_.clear();
+  ResetLayers();
+}
+
+void SdlRenderer::ResetLayers() {
+  if (layers_.top) SDL_DestroyTexture(layers_.top);
   layers_ = Layers{};
 }
 
@@ -613,10 +618,20 @@ void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
   }
   ++drawCount_;
   SDL_RenderFlush(renderer_);
+  // The last items as they were the frame before (never reaching into the first ones).
+  std::size_t tail = 0;
+  if (L.valid) {
+    const std::size_t lastN = L.last.items.size();
+    const std::size_t m = std::min(n - same, lastN);
+    while (tail < m && SameDraw(list.items[n - 1 - tail], L.last.items[lastN - 1 - tail],
+                                L.versions[lastN - 1 - tail])) {
+      ++tail;
+    }
+  }
   std::size_t from = 0;
   const bool baseHolds = L.baseItems > 0 && L.baseItems <= same;
   if (baseHolds) {
-    Touch();
+    Touch(L.baseUses);
     if (L.baseItems > cover) {
       // The bottom of the frame is as it was: the screen as it stood after it, then the rest.
       std::memcpy(surface_->pixels, L.base.data(), bytes);
@@ -625,9 +640,7 @@ void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
     }
   } else {
     L.baseItems = 0;
-    L.touchedUploads.clear();
-    L.touchedKept.clear();
-    L.touchedTexts.clear();
+    L.baseUses.Clear();
   }
   L.warmPending = false;
   if (cover > from) {
@@ -640,16 +653,67 @@ void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
   const bool keep =
       same >= kBaseMinItems && same > L.baseItems && same == L.lastSame && same > from;
   if (keep) {
-    recording_ = true;
+    recording_ = &L.baseUses;
     DrawItems(list, from, same);
-    recording_ = false;
+    recording_ = nullptr;
     SDL_RenderFlush(renderer_);
     L.base.resize(bytes / 4);
     std::memcpy(L.base.data(), surface_->pixels, bytes);
     L.baseItems = same;
     from = same;
   }
+  // The top: kept while its items stay as they were; made once they have been the same for a
+  // few frames over something below that changed, and only when drawing them costs clearly more
+  // than blending one picture of the screen (measured: the frames before draw them directly).
+  L.tailRun = tail >= kTopMinItems && tail == L.lastTail ? L.tailRun + 1 : 0;
+  if (L.top && (L.topItems > tail || n - L.topItems < from || n - L.topItems <= cover)) {
+    SDL_DestroyTexture(L.top);
+    L.top = nullptr;
+    L.topItems = 0;
+    // Lost within a second of being made: the top changes too often to be worth a picture.
+    if (drawCount_ < L.topMadeAt + 60) L.noTopUntil = drawCount_ + 600;
+  }
+  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  if (!L.top && L.tailRun >= kTopSteadyFrames && n - tail > from && n - tail > cover &&
+      drawCount_ >= L.noTopUntil && L.tailCostMs >= topWorth_ * TopCostMs()) {
+    DrawItems(list, from, n - tail);
+    from = n - tail;
+    MakeTop(list, from);
+  }
+  if (L.top && n - L.topItems >= from) {
+    DrawItems(list, from, n - L.topItems);
+    Touch(L.topUses);
+    SDL_RenderFlush(renderer_);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    CopyPlan plan;
+    if (PlanCopy({0, 0, target_.x, target_.y}, {0, 0, target_.x, target_.y},
+                 {0, 0, target_.x, target_.y}, {0, 0, surface_->w, surface_->h},
+                 {0, 0, surface_->w, surface_->h}, true, plan)) {
+      DrawCopy(L.topPixels, L.topPitch, static_cast<std::uint32_t*>(surface_->pixels),
+               static_cast<std::size_t>(surface_->pitch) / 4, plan, 255, 255, 255, 255);
+    }
+    L.topCostMs = static_cast<double>(SDL_GetPerformanceCounter() - t0) / perMs;
+    ++withKeptTop_;
+    from = n;
+    if (L.tailCostMs < topWorth_ * L.topCostMs) {
+      // Blending the picture costs about what drawing the items did: drawn directly again.
+      SDL_DestroyTexture(L.top);
+      L.top = nullptr;
+      L.topItems = 0;
+      L.noTopUntil = drawCount_ + 600;
+    }
+  } else if (tail >= kTopMinItems && n - tail > from) {
+    // Drawn directly: how long the last items take, to weigh a picture of them against.
+    DrawItems(list, from, n - tail);
+    SDL_RenderFlush(renderer_);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    DrawItems(list, n - tail, n);
+    SDL_RenderFlush(renderer_);
+    L.tailCostMs = static_cast<double>(SDL_GetPerformanceCounter() - t0) / perMs;
+    from = n;
+  }
   DrawItems(list, from, n);
+  L.lastTail = tail;
   L.lastSame = same;
   L.last = list;
   L.versions.clear();
@@ -708,22 +772,92 @@ void SdlRenderer::Warm(const host::DrawList& list, std::size_t from, std::size_t
   warming_ = false;
 }
 
-void SdlRenderer::Touch() {
-  Layers& L = layers_;
-  for (const auto& key : L.touchedUploads) {
+void SdlRenderer::Touch(const Touches& uses) {
+  for (const auto& key : uses.uploads) {
     auto it = textures_.find(key);
     if (it != textures_.end()) it->second.lastUse = drawCount_;
   }
-  for (std::uint64_t key : L.touchedKept) {
+  for (std::uint64_t key : uses.kept) {
     auto it = kept_.find(key);
     if (it != kept_.end()) it->second.lastUse = drawCount_;
     auto seen = lastSeen_.find(key);
     if (seen != lastSeen_.end()) seen->second = drawCount_;
   }
-  for (const TextKey& key : L.touchedTexts) {
+  for (const TextKey& key : uses.texts) {
     auto it = texts_.find(key);
     if (it != texts_.end()) it->second.lastUse = drawCount_;
   }
+}
+
+namespace {
+
+// A picture drawn blending onto a clear canvas holds each colour multiplied by its coverage:
+// divided back, it blends as what was drawn.
+void Uncover(std::vector<Uint32>& pixels) {
+  for (Uint32& p : pixels) {
+    const Uint32 a = p >> 24;
+    if (a == 0 || a == 255) continue;
+    auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+    p = (a << 24) | (undo((p >> 16) & 255) << 16) | (undo((p >> 8) & 255) << 8) | undo(p & 255);
+  }
+}
+
+}  // namespace
+
+double SdlRenderer::TopCostMs() const {
+  // Until measured: about half a nanosecond a pixel (this machine's blend of a full screen).
+  return layers_.topCostMs > 0.0 ? layers_.topCostMs
+                                 : static_cast<double>(target_.x) * target_.y * 0.5e-6;
+}
+
+bool SdlRenderer::MakeTop(const host::DrawList& list, std::size_t first) {
+  Layers& L = layers_;
+  SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, target_.x, target_.y);
+  if (!canvas) return false;
+  std::vector<Uint32> pixels;
+  bool drawn = false;
+  try {
+    pixels.resize(static_cast<std::size_t>(target_.x) * target_.y);
+    drawn = SDL_SetRenderTarget(renderer_, canvas) == 0;
+  } catch (const std::bad_alloc&) {
+    drawn = false;
+  }
+  if (drawn) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    L.topUses.Clear();
+    recording_ = &L.topUses;
+    DrawItems(list, first, list.items.size());
+    recording_ = nullptr;
+    drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                 target_.x * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(canvas);
+  if (!drawn) return false;
+  Uncover(pixels);
+  SDL_Texture* top = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, target_.x, target_.y);
+  void* into = nullptr;
+  int pitch = 0;
+  if (!top || SDL_LockTexture(top, nullptr, &into, &pitch) != 0) {
+    if (top) SDL_DestroyTexture(top);
+    return false;
+  }
+  for (int y = 0; y < target_.y; ++y) {
+    std::memcpy(static_cast<Uint8*>(into) + static_cast<std::ptrdiff_t>(y) * pitch,
+                pixels.data() + static_cast<std::size_t>(y) * target_.x,
+                static_cast<std::size_t>(target_.x) * 4);
+  }
+  SDL_UnlockTexture(top);
+  L.top = top;
+  L.topPixels = static_cast<const std::uint32_t*>(into);
+  L.topPitch = static_cast<std::size_t>(pitch) / 4;
+  L.topItems = list.items.size() - first;
+  L.topMadeAt = drawCount_;
+  return true;
 }
 
 void SdlRenderer::DrawItem(const host::DrawItem& item) {
@@ -985,7 +1119,7 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   const int scaleKey = host::ScaleKey(scale);
   auto key = std::make_pair(texture->Id(), scaleKey);
   auto it = textures_.find(key);
-  if (recording_) layers_.touchedUploads.push_back(key);
+  if (recording_) recording_->uploads.push_back(key);
   if (it != textures_.end() && it->second.version == texture->Version() &&
       !it->second.source.expired()) {
     it->second.lastUse = drawCount_;
@@ -1050,7 +1184,7 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
   if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
     return false;
   }
-  if (recording_) layers_.touchedKept.push_back(key);
+  if (recording_) recording_->kept.push_back(key);
   auto it = kept_.find(key);
   if (it == kept_.end()) {
     std::uint64_t& seen = lastSeen_[key];
@@ -1089,12 +1223,7 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_DestroyTexture(canvas);
     if (!drawn) return false;
-    for (Uint32& p : pixels) {
-      const Uint32 a = p >> 24;
-      if (a == 0 || a == 255) continue;
-      auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-      p = (a << 24) | (undo((p >> 16) & 255) << 16) | (undo((p >> 8) & 255) << 8) | undo(p & 255);
-    }
+    Uncover(pixels);
     SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h);
     if (!picture) return false;
@@ -1210,7 +1339,7 @@ SdlRenderer::TextEntry* SdlRenderer::LayOut(const host::TextStyle& style, const 
   const int align = static_cast<int>(style.alignment) % 3;  // left, centre, right
   const int wrap = std::max(0, static_cast<int>(std::lround(style.wrapWidth)));
   TextKey key{FontFile(style.font, style.fontStyle), style.size, wrap, text, align};
-  if (recording_) layers_.touchedTexts.push_back(key);
+  if (recording_) recording_->texts.push_back(key);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry entry;

@@ -202,3 +202,60 @@ TEST(KeptScreen, WhatACurtainHidesIsMadeReadyAndShowsAsDrawnDirectly) {
   // A kept picture's colours are rounded once more, a few levels at most.
   EXPECT_LE(worst, 6);
 }
+
+TEST(KeptScreen, AStillTopOverAMovingMiddleIsBlendedFromItsPictureAsDrawnDirectly) {
+  Scene scene;
+  // A card moving under a menu that holds still: a dimming shade, a see-through panel, a text
+  // and a clipped picture, over the whole screen.
+  auto frame = [&](int f) {
+    host::DrawList list = scene.Frame(10.0f + 7.0f * f, {0.1f, 0.0f, 0.2f, 0.0f}, "", false, false);
+    host::DrawItem shade;
+    shade.kind = host::DrawItem::Kind::Rect;
+    shade.dst = {0, 0, 300, 500};
+    shade.color = {0.2f, 0.1f, 0.2f, 0.45f};
+    list.items.push_back(shade);
+    host::DrawItem panel = list.items[1];
+    panel.dst = {30, 60, 240, 300};
+    panel.color = {1.0f, 0.9f, 0.8f, 0.85f};
+    list.items.push_back(panel);
+    host::DrawItem text;
+    text.kind = host::DrawItem::Kind::Text;
+    text.text = "Play";
+    text.dst = {40, 380, 220, 60};
+    text.style.size = 30;
+    text.color = {1, 1, 1, 0.9f};
+    list.items.push_back(text);
+    host::DrawItem button = panel;
+    button.texture = scene.card;
+    button.src = {0, 0, 90, 70};
+    button.dst = {100, 150, 120, 90};
+    button.color = {1, 1, 1, 1};
+    button.clip = true;
+    button.clipRect = {110, 0, 200, 500};
+    list.items.push_back(button);
+    return list;
+  };
+  auto screen = SdlRenderer::CreateSoftware({300, 500});
+  auto whole = SdlRenderer::CreateSoftware({300, 500});
+  ASSERT_TRUE(screen && whole);
+  whole->SetKeepScreen(false);
+  screen->SetTopWorth(0.0);  // however fast the items draw, kept once they hold still
+  for (int f = 0; f < 16; ++f) {
+    const host::DrawList list = frame(f);
+    screen->DrawScreen(list);
+    whole->DrawScreen(list);
+    auto a = screen->ReadScreen(host::PixelFormat::RGBA8);
+    auto b = whole->ReadScreen(host::PixelFormat::RGBA8);
+    ASSERT_TRUE(a && b);
+    int worst = 0;
+    for (int y = 0; y < 500; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        const glm::ivec4 d = glm::abs(glm::ivec4(a->At(x, y)) - glm::ivec4(b->At(x, y)));
+        worst = std::max({worst, d.r, d.g, d.b});
+      }
+    }
+    // The top's picture is rounded once more than drawing its items: a few levels at most.
+    EXPECT_LE(worst, 6) << "frame " << f;
+  }
+  EXPECT_GE(screen->ScreensWithKeptTop(), 6u);
+}

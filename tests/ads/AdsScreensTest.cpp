@@ -62,6 +62,9 @@ TEST(AdsScreens, TheBannerSitsAtTheBottomAndTheInterstitialCoversAllWithALateClo
   ads.InitAds();
   ads.LoadBanner();
   ads.CacheInterstitial("interstitial", false);
+  // The banner's picture is read and decoded off the main thread, in the machine's own time:
+  // frames are run until it has come (as many as that takes), then the script starts.
+  ASSERT_TRUE(scene.WaitUntil([&] { return scene.Log().Contains("HandleAdLoadedBanner"); }));
 
   const char* dump = std::getenv("MOCHI_RENDER_DUMP");
   TestFolder scratch("ads-screens");

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <new>
@@ -17,6 +20,7 @@
 #include "host/image/TextureScale.h"
 #include "host/os/Log.h"
 #include "platform/render/PortraitFrame.h"
+#include "platform/render/SoftwareBlend.h"
 
 namespace platform::render {
 
@@ -43,6 +47,9 @@ struct KeyHash {
     return *this;
   }
 };
+
+// MOCHI_DRAW_TRACE set: every drawn item's time on stderr (for finding what a frame spends).
+const bool kTraceItems = std::getenv("MOCHI_DRAW_TRACE") != nullptr;
 
 // Pictures smaller than this many pixels are drawn directly: copying them costs about as much.
 constexpr int kKeptMinArea = 48 * 48;
@@ -141,7 +148,23 @@ void ConvertScaled(const host::Texture& t, float scale, Uint32* out, std::size_t
   for (int y = 0; y < h; ++y) {
     const auto* s = p + static_cast<std::size_t>(y) * w * ch;
     Uint32* row = out + static_cast<std::size_t>(y) * pitch;
-    for (int x = 0; x < w; ++x, s += ch) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (alpha) {
+      // RGBA bytes to ARGB words (bytes B, G, R, A): red and blue change places, four at a time.
+      const __m128i rb = _mm_set1_epi32(0x00FF00FF),
+                    ga = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+      for (; x + 4 <= w; x += 4, s += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i swap = _mm_and_si128(rb, v);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(row + x),
+            _mm_or_si128(_mm_and_si128(ga, v),
+                         _mm_or_si128(_mm_slli_epi32(swap, 16), _mm_srli_epi32(swap, 16))));
+      }
+    }
+#endif
+    for (; x < w; ++x, s += ch) {
       const Uint32 a = alpha ? s[3] : 255;
       row[x] = (a << 24) | (Uint32(s[0]) << 16) | (Uint32(s[1]) << 8) | s[2];
     }
@@ -220,6 +243,12 @@ void SdlRenderer::DropCaches() {
   for (auto& [key, picture] : kept_) SDL_DestroyTexture(picture.texture);
   kept_.clear();
   lastSeen_.clear();
+  ResetLayers();
+}
+
+void SdlRenderer::ResetLayers() {
+  if (layers_.top) SDL_DestroyTexture(layers_.top);
+  layers_ = Layers{};
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -247,7 +276,7 @@ void SdlRenderer::Resize(glm::ivec2 size) {
 void SdlRenderer::DrawScreen(const host::DrawList& list) {
   if (!renderer_) return;
   if (surface_) {
-    Draw(list, size_);
+    DrawOnSurface(list);
     SDL_RenderPresent(renderer_);
   } else {
     int w = 1, h = 1;
@@ -419,6 +448,35 @@ std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& 
   if (!renderer_) return nullptr;
   auto out = host::Texture::Create(size.x, size.y, format);
   if (!out) return nullptr;
+  const Uint32 sdlFormat =
+      format == host::PixelFormat::RGBA8 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  if (surface_ && size == size_ && !SDL_GetRenderTarget(renderer_)) {
+    // A picture the screen's size (a capture of a camera): drawn on the screen itself, with the
+    // renderer's own loops, then read back and the screen put back as it was. SDL draws into a
+    // target texture as into the screen (both are surfaces of the same format), but scales a
+    // picture reaching past the edge whole first, which for a camera's picture is most of a
+    // frame.
+    SDL_RenderFlush(renderer_);
+    const std::size_t bytes = static_cast<std::size_t>(surface_->h) * surface_->pitch;
+    std::vector<std::uint8_t> shown;
+    try {
+      shown.assign(static_cast<const std::uint8_t*>(surface_->pixels),
+                   static_cast<const std::uint8_t*>(surface_->pixels) + bytes);
+    } catch (const std::bad_alloc&) {
+      shown.clear();
+    }
+    if (!shown.empty()) {
+      Draw(list, size);
+      const int ok = SDL_RenderReadPixels(renderer_, nullptr, sdlFormat, out->Pixels().data(),
+                                          static_cast<int>(out->Stride()));
+      std::memcpy(surface_->pixels, shown.data(), bytes);
+      if (ok != 0) {
+        host::LogError(std::string("Off-screen image could not be read back: ") + SDL_GetError());
+        return nullptr;
+      }
+      return out;
+    }
+  }
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -427,8 +485,6 @@ std::shared_ptr<host::Texture> SdlRenderer::DrawOffscreen(const host::DrawList& 
     return nullptr;
   }
   Draw(list, size);
-  const Uint32 sdlFormat =
-      format == host::PixelFormat::RGBA8 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
   const int ok = SDL_RenderReadPixels(renderer_, nullptr, sdlFormat, out->Pixels().data(),
                                       static_cast<int>(out->Stride()));
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -457,10 +513,36 @@ std::shared_ptr<host::Texture> SdlRenderer::ReadScreen(host::PixelFormat format)
 
 void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
   ++drawCount_;
+  frameStart_ = SDL_GetPerformanceCounter();
   target_ = targetSize;
+  DrawItems(list, 0, list.items.size());
+}
+
+void SdlRenderer::TraceItem(const host::DrawItem& item) {
+  // Every item's own time (SDL's queue emptied before and after it), one line each.
+  SDL_RenderFlush(renderer_);
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  DrawItem(item);
+  SDL_RenderFlush(renderer_);
+  const double ms = static_cast<double>(SDL_GetPerformanceCounter() - t0) * 1000.0 /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+  std::fprintf(stderr,
+               "draw %llu kind %d texture %dx%d scale %.3f src %.0f,%.0f,%.0f,%.0f dst "
+               "%.0f,%.0f,%.0f,%.0f angle %.2f flip %d%d colour %.2f,%.2f,%.2f,%.2f blend %d "
+               "vertices %zu: %.3f ms\n",
+               static_cast<unsigned long long>(drawCount_), static_cast<int>(item.kind),
+               item.texture ? item.texture->Width() : 0, item.texture ? item.texture->Height() : 0,
+               item.baseScale, item.src.x, item.src.y, item.src.z, item.src.w, item.dst.x,
+               item.dst.y, item.dst.z, item.dst.w, item.angle, item.flipX, item.flipY, item.color.r,
+               item.color.g, item.color.b, item.color.a, static_cast<int>(item.blend),
+               item.vertices.size(), ms);
+}
+
+void SdlRenderer::DrawItems(const host::DrawList& list, std::size_t from, std::size_t to) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   bool clipping = false;
-  for (const host::DrawItem& item : list.items) {
+  for (std::size_t i = from; i < to; ++i) {
+    const host::DrawItem& item = list.items[i];
     if (item.clip) {
       SDL_Rect clip{item.clipRect.x, item.clipRect.y, item.clipRect.z, item.clipRect.w};
       SDL_RenderSetClipRect(renderer_, &clip);
@@ -470,18 +552,321 @@ void SdlRenderer::Draw(const host::DrawList& list, glm::ivec2 targetSize) {
       clipping = false;
     }
     if (item.kind == host::DrawItem::Kind::Clear) {
+      if (warming_) continue;
       SDL_RenderSetClipRect(renderer_, nullptr);
       clipping = false;
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),
                              ToByte(item.color.b), ToByte(item.color.a));
-      SDL_Rect all{0, 0, targetSize.x, targetSize.y};
+      SDL_Rect all{0, 0, target_.x, target_.y};
       SDL_RenderFillRect(renderer_, &all);
       continue;
     }
-    DrawItem(item);
+    if (kTraceItems) {
+      TraceItem(item);
+    } else {
+      DrawItem(item);
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+namespace {
+
+/// Whether `a` draws exactly what `b` drew (`version`: the version of b's texture then).
+bool SameDraw(const host::DrawItem& a, const host::DrawItem& b, std::uint64_t version) {
+  if (a.kind != b.kind || a.texture != b.texture || a.src != b.src || a.dst != b.dst ||
+      a.angle != b.angle || a.center != b.center || a.flipX != b.flipX || a.flipY != b.flipY ||
+      a.color != b.color || a.blend != b.blend || a.baseScale != b.baseScale || a.clip != b.clip ||
+      (a.clip && a.clipRect != b.clipRect) || a.text != b.text) {
+    return false;
+  }
+  if (a.texture && a.texture->Version() != version) return false;
+  if (a.kind == host::DrawItem::Kind::Text) {
+    const host::TextStyle &x = a.style, &y = b.style;
+    if (x.font != y.font || x.fontStyle != y.fontStyle || x.size != y.size ||
+        x.alignment != y.alignment || x.wrapWidth != y.wrapWidth) {
+      return false;
+    }
+  }
+  return std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(),
+                    [](const host::DrawVertex& u, const host::DrawVertex& v) {
+                      return u.position == v.position && u.uv == v.uv && u.color == v.color;
+                    });
+}
+
+}  // namespace
+
+void SdlRenderer::DrawOnSurface(const host::DrawList& list) {
+  if (!keepScreen_) {
+    Draw(list, size_);
+    return;
+  }
+  Layers& L = layers_;
+  frameStart_ = SDL_GetPerformanceCounter();
+  const std::size_t n = list.items.size();
+  std::size_t same = 0;
+  if (L.valid) {
+    const std::size_t m = std::min(n, L.last.items.size());
+    while (same < m && SameDraw(list.items[same], L.last.items[same], L.versions[same])) ++same;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(surface_->h) * surface_->pitch;
+  target_ = size_;
+  // Everything under the last item that covers the whole screen opaquely (a closed curtain)
+  // is hidden: not drawn, only made ready (see Warm).
+  const std::size_t cover = CoveringItem(list);
+  if (L.valid && same == n && n == L.last.items.size()) {
+    // The very frame the surface shows: nothing to draw, only what is hidden to make ready.
+    ++unchangedScreens_;
+    if (cover > 0 && L.warmPending) {
+      ++drawCount_;
+      Warm(list, 0, cover);
+      L.warmPending = warmPending_ > 0;
+    }
+    return;
+  }
+  ++drawCount_;
+  SDL_RenderFlush(renderer_);
+  // The last items as they were the frame before (never reaching into the first ones).
+  std::size_t tail = 0;
+  if (L.valid) {
+    const std::size_t lastN = L.last.items.size();
+    const std::size_t m = std::min(n - same, lastN);
+    while (tail < m && SameDraw(list.items[n - 1 - tail], L.last.items[lastN - 1 - tail],
+                                L.versions[lastN - 1 - tail])) {
+      ++tail;
+    }
+  }
+  std::size_t from = 0;
+  const bool baseHolds = L.baseItems > 0 && L.baseItems <= same;
+  if (baseHolds) {
+    Touch(L.baseUses);
+    if (L.baseItems > cover) {
+      // The bottom of the frame is as it was: the screen as it stood after it, then the rest.
+      std::memcpy(surface_->pixels, L.base.data(), bytes);
+      from = L.baseItems;
+      ++fromKeptBottom_;
+    }
+  } else {
+    L.baseItems = 0;
+    L.baseUses.Clear();
+  }
+  L.warmPending = false;
+  if (cover > from) {
+    Warm(list, from, cover);
+    L.warmPending = warmPending_ > 0;
+    from = cover;
+  }
+  // The same bottom two frames running, and more of it than the screen kept: the screen is kept
+  // after it, to start the next frames from.
+  const bool keep =
+      same >= kBaseMinItems && same > L.baseItems && same == L.lastSame && same > from;
+  if (keep) {
+    recording_ = &L.baseUses;
+    DrawItems(list, from, same);
+    recording_ = nullptr;
+    SDL_RenderFlush(renderer_);
+    L.base.resize(bytes / 4);
+    std::memcpy(L.base.data(), surface_->pixels, bytes);
+    L.baseItems = same;
+    from = same;
+  }
+  // The top: kept while its items stay as they were; made once they have been the same for a
+  // few frames over something below that changed, and only when drawing them costs clearly more
+  // than blending one picture of the screen (measured: the frames before draw them directly).
+  L.tailRun = tail >= kTopMinItems && tail == L.lastTail ? L.tailRun + 1 : 0;
+  if (L.top && (L.topItems > tail || n - L.topItems < from || n - L.topItems <= cover)) {
+    SDL_DestroyTexture(L.top);
+    L.top = nullptr;
+    L.topItems = 0;
+    // Lost within a second of being made: the top changes too often to be worth a picture.
+    if (drawCount_ < L.topMadeAt + 60) L.noTopUntil = drawCount_ + 600;
+  }
+  const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  if (!L.top && L.tailRun >= kTopSteadyFrames && n - tail > from && n - tail > cover &&
+      drawCount_ >= L.noTopUntil && L.tailCostMs >= topWorth_ * TopCostMs()) {
+    DrawItems(list, from, n - tail);
+    from = n - tail;
+    MakeTop(list, from);
+  }
+  if (L.top && n - L.topItems >= from) {
+    DrawItems(list, from, n - L.topItems);
+    Touch(L.topUses);
+    SDL_RenderFlush(renderer_);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    CopyPlan plan;
+    if (PlanCopy({0, 0, target_.x, target_.y}, {0, 0, target_.x, target_.y},
+                 {0, 0, target_.x, target_.y}, {0, 0, surface_->w, surface_->h},
+                 {0, 0, surface_->w, surface_->h}, true, plan)) {
+      DrawCopy(L.topPixels, L.topPitch, static_cast<std::uint32_t*>(surface_->pixels),
+               static_cast<std::size_t>(surface_->pitch) / 4, plan, 255, 255, 255, 255);
+    }
+    L.topCostMs = static_cast<double>(SDL_GetPerformanceCounter() - t0) / perMs;
+    ++withKeptTop_;
+    from = n;
+    if (L.tailCostMs < topWorth_ * L.topCostMs) {
+      // Blending the picture costs about what drawing the items did: drawn directly again.
+      SDL_DestroyTexture(L.top);
+      L.top = nullptr;
+      L.topItems = 0;
+      L.noTopUntil = drawCount_ + 600;
+    }
+  } else if (tail >= kTopMinItems && n - tail > from) {
+    // Drawn directly: how long the last items take, to weigh a picture of them against.
+    DrawItems(list, from, n - tail);
+    SDL_RenderFlush(renderer_);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    DrawItems(list, n - tail, n);
+    SDL_RenderFlush(renderer_);
+    L.tailCostMs = static_cast<double>(SDL_GetPerformanceCounter() - t0) / perMs;
+    from = n;
+  }
+  DrawItems(list, from, n);
+  L.lastTail = tail;
+  L.lastSame = same;
+  L.last = list;
+  L.versions.clear();
+  for (const host::DrawItem& item : list.items) {
+    L.versions.push_back(item.texture ? item.texture->Version() : 0);
+  }
+  L.valid = true;
+}
+
+std::size_t SdlRenderer::CoveringItem(const host::DrawList& list) {
+  using Kind = host::DrawItem::Kind;
+  auto covers = [&](SDL_Rect r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= target_.x && r.y + r.h >= target_.y;
+  };
+  for (std::size_t i = list.items.size(); i-- > 1;) {
+    const host::DrawItem& item = list.items[i];
+    if (item.kind == Kind::Clear) return i;
+    if (item.clip || item.color.a <= 0.0f) continue;
+    if (item.kind == Kind::Rect && (item.blend == host::BlendMode::None || item.color.a >= 1.0f) &&
+        covers(ToRect(item.dst))) {
+      return i;
+    }
+    // An opaque copy (no blending: every pixel it covers is written) of the whole screen.
+    if (item.kind != Kind::Sprite || item.blend != host::BlendMode::None || item.angle != 0.0f ||
+        item.flipX || item.flipY || !item.texture || !covers(ToRect(item.dst))) {
+      continue;
+    }
+    Uploaded* up = Upload(item.texture, item.baseScale);
+    if (!up) continue;
+    const float scale = static_cast<float>(up->size.x) / static_cast<float>(item.texture->Width());
+    const SDL_Rect src = ToRect(item.src * scale);
+    SDL_Rect dst = ToRect(item.dst);
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+      dst.w = src.w;
+      dst.h = src.h;
+    }
+    if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= up->size.x &&
+        src.y + src.h <= up->size.y && covers(dst)) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+bool SdlRenderer::Late() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 >
+         makeBudgetMs_ * static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlRenderer::Warm(const host::DrawList& list, std::size_t from, std::size_t to) {
+  // Hidden items are uploaded, and the pictures of those drawn the same as the frame before
+  // are made while there is time, so that the frame that shows them copies them.
+  warming_ = true;
+  warmPending_ = 0;
+  DrawItems(list, from, to);
+  warming_ = false;
+}
+
+void SdlRenderer::Touch(const Touches& uses) {
+  for (const auto& key : uses.uploads) {
+    auto it = textures_.find(key);
+    if (it != textures_.end()) it->second.lastUse = drawCount_;
+  }
+  for (std::uint64_t key : uses.kept) {
+    auto it = kept_.find(key);
+    if (it != kept_.end()) it->second.lastUse = drawCount_;
+    auto seen = lastSeen_.find(key);
+    if (seen != lastSeen_.end()) seen->second = drawCount_;
+  }
+  for (const TextKey& key : uses.texts) {
+    auto it = texts_.find(key);
+    if (it != texts_.end()) it->second.lastUse = drawCount_;
+  }
+}
+
+namespace {
+
+// A picture drawn blending onto a clear canvas holds each colour multiplied by its coverage:
+// divided back, it blends as what was drawn.
+void Uncover(std::vector<Uint32>& pixels) {
+  for (Uint32& p : pixels) {
+    const Uint32 a = p >> 24;
+    if (a == 0 || a == 255) continue;
+    auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+    p = (a << 24) | (undo((p >> 16) & 255) << 16) | (undo((p >> 8) & 255) << 8) | undo(p & 255);
+  }
+}
+
+}  // namespace
+
+double SdlRenderer::TopCostMs() const {
+  // Until measured: about half a nanosecond a pixel (this machine's blend of a full screen).
+  return layers_.topCostMs > 0.0 ? layers_.topCostMs
+                                 : static_cast<double>(target_.x) * target_.y * 0.5e-6;
+}
+
+bool SdlRenderer::MakeTop(const host::DrawList& list, std::size_t first) {
+  Layers& L = layers_;
+  SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, target_.x, target_.y);
+  if (!canvas) return false;
+  std::vector<Uint32> pixels;
+  bool drawn = false;
+  try {
+    pixels.resize(static_cast<std::size_t>(target_.x) * target_.y);
+    drawn = SDL_SetRenderTarget(renderer_, canvas) == 0;
+  } catch (const std::bad_alloc&) {
+    drawn = false;
+  }
+  if (drawn) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    L.topUses.Clear();
+    recording_ = &L.topUses;
+    DrawItems(list, first, list.items.size());
+    recording_ = nullptr;
+    drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                 target_.x * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(canvas);
+  if (!drawn) return false;
+  Uncover(pixels);
+  SDL_Texture* top = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, target_.x, target_.y);
+  void* into = nullptr;
+  int pitch = 0;
+  if (!top || SDL_LockTexture(top, nullptr, &into, &pitch) != 0) {
+    if (top) SDL_DestroyTexture(top);
+    return false;
+  }
+  for (int y = 0; y < target_.y; ++y) {
+    std::memcpy(static_cast<Uint8*>(into) + static_cast<std::ptrdiff_t>(y) * pitch,
+                pixels.data() + static_cast<std::size_t>(y) * target_.x,
+                static_cast<std::size_t>(target_.x) * 4);
+  }
+  SDL_UnlockTexture(top);
+  L.top = top;
+  L.topPixels = static_cast<const std::uint32_t*>(into);
+  L.topPitch = static_cast<std::size_t>(pitch) / 4;
+  L.topItems = list.items.size() - first;
+  L.topMadeAt = drawCount_;
+  return true;
 }
 
 void SdlRenderer::DrawItem(const host::DrawItem& item) {
@@ -491,6 +876,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
     case Kind::Clear:
       return;
     case Kind::Rect: {
+      if (warming_) return;
       if (item.blend != host::BlendMode::None && BlendRectOnSurface(item)) return;
       SDL_SetRenderDrawBlendMode(renderer_, item.blend == host::BlendMode::None
                                                 ? SDL_BLENDMODE_NONE
@@ -502,9 +888,17 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       return;
     }
     case Kind::Text:
+      if (warming_) {
+        LayOut(item.style, item.text);
+        return;
+      }
       DrawText(item);
       return;
     case Kind::Sprite: {
+      if (warming_ && Late()) {
+        ++warmPending_;  // hidden: uploaded in a later frame, or when it shows
+        return;
+      }
       Uploaded* up = Upload(item.texture, item.baseScale);
       if (!up) return;
       SDL_Texture* tex = up->texture;
@@ -524,7 +918,10 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       const int flip =
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {
-        SDL_RenderCopy(renderer_, tex, &src, &dst);
+        if (warming_) return;
+        if (item.blend == host::BlendMode::None || !BlendOnSurface(*up, src, dst, item.color)) {
+          SDL_RenderCopy(renderer_, tex, &src, &dst);
+        }
         return;
       }
       const SDL_Point center{static_cast<int>(std::lround(item.center.x)),
@@ -563,11 +960,16 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
             .Add(item.color);
         if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
       }
+      if (warming_) return;
       turned({0, 0});
       return;
     }
     case Kind::Triangles: {
       if (item.vertices.empty()) return;
+      if (warming_ && Late()) {
+        ++warmPending_;
+        return;
+      }
       Uploaded* up = item.texture ? Upload(item.texture, item.baseScale) : nullptr;
       SDL_Texture* tex = up ? up->texture : nullptr;
       if (tex) {
@@ -627,10 +1029,37 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           return;
         }
       }
+      if (warming_) return;
       SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
       return;
     }
   }
+}
+
+bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
+                                 glm::vec4 color) {
+  if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  const BlendRect screen{0, 0, surface_->w, surface_->h};
+  BlendRect clip = screen;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(renderer_, &c);
+    clip = {c.x, c.y, c.w, c.h};
+  }
+  const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  CopyPlan plan;
+  if (!PlanCopy({src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
+                {0, 0, up.size.x, up.size.y}, screen, clip,
+                r == 255 && g == 255 && b == 255 && a == 255, plan)) {
+    return false;  // nothing shows, or a source reaching past the picture: left to SDL
+  }
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  DrawCopy(up.pixels, up.pitch, static_cast<std::uint32_t*>(surface_->pixels),
+           static_cast<std::size_t>(surface_->pitch) / 4, plan, r, g, b, a);
+  return true;
 }
 
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
@@ -699,6 +1128,7 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   const int scaleKey = host::ScaleKey(scale);
   auto key = std::make_pair(texture->Id(), scaleKey);
   auto it = textures_.find(key);
+  if (recording_) recording_->uploads.push_back(key);
   if (it != textures_.end() && it->second.version == texture->Version() &&
       !it->second.source.expired()) {
     it->second.lastUse = drawCount_;
@@ -729,9 +1159,12 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   }
   void* into = nullptr;
   int pitch = 0;
+  const Uint32* words = nullptr;
   if (keepPictures_ && SDL_LockTexture(tex, nullptr, &into, &pitch) == 0) {
     ConvertScaled(from, by, static_cast<Uint32*>(into), static_cast<std::size_t>(pitch) / 4);
     SDL_UnlockTexture(tex);
+    // A software texture is a surface of its own: its words stay where they are.
+    words = static_cast<const Uint32*>(into);
   } else {
     std::vector<Uint32> pixels;
     try {
@@ -748,7 +1181,8 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   }
   Uploaded& up = textures_[key];
   const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * 4;
-  up = {texture, texture->Version(), tex, size, bytes, drawCount_};
+  up = {texture, texture->Version(), tex,   size,
+        bytes,   drawCount_,         words, static_cast<std::size_t>(pitch) / 4};
   uploadedBytes_ += bytes;
   return &up;
 }
@@ -759,12 +1193,18 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
   if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
     return false;
   }
+  if (recording_) recording_->kept.push_back(key);
   auto it = kept_.find(key);
   if (it == kept_.end()) {
     std::uint64_t& seen = lastSeen_[key];
     const bool again = seen != 0 && seen + 1 == drawCount_;
     seen = drawCount_;
-    if (!again) return false;
+    // Hidden, a picture is made at once (nothing else would draw it); shown, once it has been
+    // drawn the same twice. Either only while the frame has made pictures for less than
+    // the budget (SetMakeBudget); the rest is drawn directly and made in a later frame.
+    const bool late = Late();
+    if (warming_ && late) ++warmPending_;
+    if ((!warming_ && !again) || late) return false;
     // Drawn, blending as on the target, onto a clear canvas: that holds the colour multiplied by
     // the coverage, which is divided out again so that the picture blends like the item itself
     // (edges where two triangles meet blend twice, as they do when drawn directly).
@@ -792,12 +1232,7 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_DestroyTexture(canvas);
     if (!drawn) return false;
-    for (Uint32& p : pixels) {
-      const Uint32 a = p >> 24;
-      if (a == 0 || a == 255) continue;
-      auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-      p = (a << 24) | (undo((p >> 16) & 255) << 16) | (undo((p >> 8) & 255) << 8) | undo(p & 255);
-    }
+    Uncover(pixels);
     SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h);
     if (!picture) return false;
@@ -807,6 +1242,7 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
   }
   Kept& kept = it->second;
   kept.lastUse = drawCount_;
+  if (warming_) return true;
   const SDL_Rect where{kept.where.x, kept.where.y, kept.where.z, kept.where.w};
   SDL_RenderCopy(renderer_, kept.texture, nullptr, &where);
   return true;
@@ -912,6 +1348,7 @@ SdlRenderer::TextEntry* SdlRenderer::LayOut(const host::TextStyle& style, const 
   const int align = static_cast<int>(style.alignment) % 3;  // left, centre, right
   const int wrap = std::max(0, static_cast<int>(std::lround(style.wrapWidth)));
   TextKey key{FontFile(style.font, style.fontStyle), style.size, wrap, text, align};
+  if (recording_) recording_->texts.push_back(key);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextEntry entry;

@@ -19,6 +19,7 @@
 #include "host/render/DrawList.h"
 #include "platform/render/TextLayout.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -72,6 +73,30 @@ class SdlRenderer : public host::RenderDevice {
   void SetUploadBudget(std::size_t bytes) { uploadBudget_ = bytes; }
   static constexpr std::size_t kDefaultUploadBudget = 256u << 20;
 
+  /// Software screen only (on by default): a frame whose first items draw what they drew the
+  /// frame before starts from the screen as it stood after them, and a frame the same as the
+  /// last is not drawn again. Off, every frame is drawn whole.
+  void SetKeepScreen(bool keep) {
+    keepScreen_ = keep;
+    ResetLayers();
+  }
+  /// Frames found the same as the last one (not drawn), and frames started from the kept
+  /// bottom of the screen, so far.
+  std::uint64_t UnchangedScreens() const { return unchangedScreens_; }
+  std::uint64_t ScreensFromKeptBottom() const { return fromKeptBottom_; }
+  /// A picture of the top is made only when drawing its items costs this many times blending
+  /// it (measured as the frames go); 0 makes one whenever the top holds still.
+  void SetTopWorth(double factor) { topWorth_ = factor; }
+  static constexpr double kDefaultTopWorth = 2.0;
+  /// Frames whose top was blended from its kept picture.
+  std::uint64_t ScreensWithKeptTop() const { return withKeptTop_; }
+
+  /// A frame makes kept pictures (below), and uploads what a curtain hides, only in its first
+  /// this many milliseconds; what it has no time for is drawn directly and kept, or uploaded,
+  /// in a later frame.
+  void SetMakeBudget(double milliseconds) { makeBudgetMs_ = milliseconds; }
+  static constexpr double kDefaultMakeBudgetMs = 6.0;
+
   /// How many pictures of items drawn the same frame after frame it keeps (software only).
   std::size_t KeptPictures() const { return kept_.size(); }
   /// Pixels of the pictures of texts it keeps: each is at most the size of what it was drawn on.
@@ -88,6 +113,9 @@ class SdlRenderer : public host::RenderDevice {
     glm::ivec2 size{0};
     std::size_t bytes = 0;
     std::uint64_t lastUse = 0;  // the draw that last used it
+    /// A software texture's own words (ARGB8888), to blend from directly; null otherwise.
+    const std::uint32_t* pixels = nullptr;
+    std::size_t pitch = 0;  // words per row
   };
   /// A text laid out once, and the piece of it last drawn (at most the target's size: what shows
   /// of the text and a margin around it), made again when a view of it leaves the piece.
@@ -104,11 +132,31 @@ class SdlRenderer : public host::RenderDevice {
   bool MakeSurface(glm::ivec2 size);
   void DropCaches();
   void Draw(const host::DrawList& list, glm::ivec2 targetSize);
+  /// Items `from` up to `to` of `list`, onto the current target (`target_`).
+  void DrawItems(const host::DrawList& list, std::size_t from, std::size_t to);
+  /// The software screen's frame: only what changed since the bottom it keeps (see `layers_`).
+  void DrawOnSurface(const host::DrawList& list);
+  /// The last item that covers the whole target opaquely (nothing under it shows), or 0.
+  std::size_t CoveringItem(const host::DrawList& list);
+  /// Items `from` up to `to`, hidden: uploaded, and the pictures of the costly ones made (see
+  /// `kept_`) while the frame has time; nothing drawn.
+  void Warm(const host::DrawList& list, std::size_t from, std::size_t to);
+  double makeBudgetMs_ = kDefaultMakeBudgetMs;
+  /// Whether the frame has spent its budget for making pictures (SetMakeBudget).
+  bool Late() const;
+  bool warming_ = false;
+  std::size_t warmPending_ = 0;  // hidden pictures not made in the last Warm
+  std::uint64_t frameStart_ = 0;
   void DrawItem(const host::DrawItem& item);
+  void TraceItem(const host::DrawItem& item);
   void DrawText(const host::DrawItem& item);
   /// Headless: a translucent rectangle blended straight into the surface, as SDL's fill would
   /// blend it but several pixels at a time. False when SDL is to draw it (another target).
   bool BlendRectOnSurface(const host::DrawItem& item);
+  /// Headless: a sprite blended straight into the surface from its upload (SoftwareBlend.h),
+  /// to the bit as SDL would. False when SDL is to draw it (another target, or cut by an edge).
+  bool BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
+                      glm::vec4 color);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* LayOut(const host::TextStyle& style, const std::string& text);
@@ -171,6 +219,68 @@ class SdlRenderer : public host::RenderDevice {
     glm::ivec4 where{0};  // x, y, width, height on the target
     std::uint64_t lastUse = 0;
   };
+  /// What a kept part of the screen uses (uploads, kept pictures, texts), marked used every
+  /// frame that part is not drawn, so it is there when the part changes.
+  struct Touches {
+    std::vector<std::pair<std::uint64_t, int>> uploads;
+    std::vector<std::uint64_t> kept;
+    std::vector<TextKey> texts;
+    void Clear() {
+      uploads.clear();
+      kept.clear();
+      texts.clear();
+    }
+  };
+  /// Software screen only: the last frame's items, and the screen as it stood after the first
+  /// `baseItems` of them. A frame whose first items draw exactly what they drew then starts
+  /// from that copy (one copy of the screen instead of drawing them); a frame the same as the
+  /// last is not drawn at all (the surface still shows it). The last `topItems`, when they have
+  /// been the same two frames running over something that changes (a menu over a moving
+  /// stage), are drawn once into a picture of the whole screen, blending onto a clear canvas and
+  /// divided back by the coverage as a kept picture is (within a few levels of drawing them
+  /// directly), and that picture is blended over the rest in one pass.
+  struct Layers {
+    bool valid = false;
+    host::DrawList last;
+    std::vector<std::uint64_t> versions;  // each item's texture version when it was drawn
+    std::size_t lastSame = 0;             // how many first items the last frame shared
+    std::size_t lastTail = 0;             // how many last items the last frame shared
+    bool warmPending = false;             // hidden pictures still to make (see Warm)
+    std::vector<std::uint32_t> base;
+    std::size_t baseItems = 0;
+    Touches baseUses;
+    SDL_Texture* top = nullptr;
+    const std::uint32_t* topPixels = nullptr;
+    std::size_t topPitch = 0;  // words
+    std::size_t topItems = 0;
+    Touches topUses;
+    std::size_t tailRun = 0;       // frames the same last items have held
+    double tailCostMs = 0.0;       // drawing them directly, last measured
+    double topCostMs = 0.0;        // blending the top's picture, last measured (0: never)
+    std::uint64_t topMadeAt = 0;   // the draw that made the top
+    std::uint64_t noTopUntil = 0;  // no top before this draw (one was lost right after made)
+  };
+  /// Marks what a kept part's items use as used by this draw, so it stays uploaded.
+  void Touch(const Touches& uses);
+  /// What blending the top's picture costs, measured or estimated.
+  double TopCostMs() const;
+  double topWorth_ = kDefaultTopWorth;
+  /// Drops the kept screen (and the top's picture).
+  void ResetLayers();
+  /// Makes the top's picture from `list`'s items from `first` on; false when it cannot be made.
+  bool MakeTop(const host::DrawList& list, std::size_t first);
+  /// Fewer shared last items than this are drawn directly.
+  static constexpr std::size_t kTopMinItems = 3;
+  /// Frames the last items must hold before a picture of them is made.
+  static constexpr std::size_t kTopSteadyFrames = 8;
+  /// Fewer shared first items than this (a clear and one picture) are drawn again.
+  static constexpr std::size_t kBaseMinItems = 2;
+  Layers layers_;
+  Touches* recording_ = nullptr;  // where what is drawn now is noted (see Touches)
+  bool keepScreen_ = true;
+  std::uint64_t unchangedScreens_ = 0;
+  std::uint64_t fromKeptBottom_ = 0;
+  std::uint64_t withKeptTop_ = 0;
   bool keepPictures_ = false;
   std::unordered_map<std::uint64_t, Kept> kept_;
   std::unordered_map<std::uint64_t, std::uint64_t> lastSeen_;  // key → the draw it came in

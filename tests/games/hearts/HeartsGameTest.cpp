@@ -514,6 +514,8 @@ TEST_F(HeartsGame, TheStageDrawnFromKeptPicturesLooksAsDrawnAnew) {
   auto kept = platform::render::SdlRenderer::CreateSoftware({540, 960});
   auto fresh = platform::render::SdlRenderer::CreateSoftware({540, 960});
   ASSERT_TRUE(kept && fresh);
+  kept->SetKeepScreen(false);  // the same list drawn whole each time, its pictures kept
+  kept->SetMakeBudget(1e9);    // however slow the build
   for (int i = 0; i < 3; ++i) kept->DrawScreen(list);
   EXPECT_GE(kept->KeptPictures(), 2u);  // the floor and the lanes at least
   fresh->DrawScreen(list);

@@ -53,7 +53,10 @@ TEST(BlendedRects, TheScreenIsWhatSdlsOwnBlendedFillDraws) {
   const host::DrawList list = Shades();
   screen->DrawScreen(list);
   auto ours = screen->ReadScreen(host::PixelFormat::RGB8);
-  auto sdls = screen->DrawOffscreen(list, {300, 300}, host::PixelFormat::RGB8);
+  // Off screen, into a target texture (a picture not the screen's size): SDL's own fill.
+  auto other = SdlRenderer::CreateSoftware({301, 300});
+  ASSERT_TRUE(other);
+  auto sdls = other->DrawOffscreen(list, {300, 300}, host::PixelFormat::RGB8);
   ASSERT_TRUE(ours && sdls);
   EXPECT_TRUE(std::equal(ours->Pixels().begin(), ours->Pixels().end(), sdls->Pixels().begin()));
   // And it did blend: the dimmed corner is neither the stripe nor the shade's colour.

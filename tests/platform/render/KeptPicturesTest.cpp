@@ -148,6 +148,9 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
     SCOPED_TRACE(c.what);
     auto ui = SdlRenderer::CreateSoftware({400, 700});
     ASSERT_TRUE(ui);
+    // Every frame drawn whole: a kept screen would not draw the same items again at all.
+    ui->SetKeepScreen(false);
+    ui->SetMakeBudget(1e9);  // however slow the build, every picture made when due
     for (int f = 0; f < 5; ++f) {
       const host::DrawList list = c.frame(f);
       ui->DrawScreen(list);
@@ -170,6 +173,7 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
 TEST(KeptPictures, APictureWhoseTextureChangesIsDrawnAnew) {
   auto picture = Soft(120, 90);
   auto ui = SdlRenderer::CreateSoftware({400, 700});
+  ui->SetKeepScreen(false);
   const host::DrawList list = Stage(picture, 23.0f, {1, 1, 1, 1});
   for (int f = 0; f < 3; ++f) ui->DrawScreen(list);
   // The picture turns solid blue in place (a new version of the same texture).

@@ -1,0 +1,246 @@
+#include "platform/render/SoftwareBlend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform::render {
+
+namespace {
+
+// x / 255 truncated, exact for x <= 255 * 255.
+inline std::uint32_t Div255(std::uint32_t x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Unscaled, unmodulated: SDL's per-pixel-alpha blit.
+inline std::uint32_t PlainOne(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24, k = 255 - a;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  auto ch = [&](int shift, std::uint32_t m) {
+    return ((((s >> shift) & 255) * m) >> 8) + ((k * ((d >> shift) & 255)) >> 8);
+  };
+  return (ch(24, 255) << 24) | (ch(16, a) << 16) | (ch(8, a) << 8) | ch(0, a);
+}
+
+// Modulated or scaled: SDL's generic blit.
+inline std::uint32_t ModulatedOne(std::uint32_t s, std::uint32_t d, std::uint32_t mr,
+                                  std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  const std::uint32_t a = Div255((s >> 24) * ma), k = 255 - a;
+  auto ch = [&](int shift, std::uint32_t m) {
+    const std::uint32_t c = Div255(Div255(((s >> shift) & 255) * m) * a);
+    return c + Div255(k * ((d >> shift) & 255));
+  };
+  return ((a + Div255(k * (d >> 24))) << 24) | (ch(16, mr) << 16) | (ch(8, mg) << 8) | ch(0, mb);
+}
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x) {
+  const __m128i one = _mm_set1_epi16(1);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha (lane 3 of its four) in all four of its lanes.
+inline __m128i AlphaLanes(__m128i v) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+void PlainRow(const std::uint32_t* s, std::uint32_t* d, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  auto half = [&](__m128i sv, __m128i dv) {
+    const __m128i a = AlphaLanes(sv);
+    // The source by its alpha in the colour lanes and by 255 in the alpha lane.
+    const __m128i ms = _mm_or_si128(_mm_andnot_si128(alphaLane, a), alphaLane);
+    const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(sv, ms), 8);
+    const __m128i dst = _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a)), 8);
+    return _mm_add_epi16(src, dst);
+  };
+  for (; x + 4 <= n; x += 4) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    const __m128i alpha = _mm_and_si128(sp, alphaMask);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    __m128i* dp = reinterpret_cast<__m128i*>(d + x);
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(dp, sp);
+      continue;
+    }
+    const __m128i dv = _mm_loadu_si128(dp);
+    const __m128i mixed =
+        _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dv, zero)),
+                         half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dv, zero)));
+    const __m128i out =
+        _mm_or_si128(_mm_or_si128(_mm_and_si128(opaque, sp), _mm_and_si128(clear, dv)),
+                     _mm_andnot_si128(_mm_or_si128(opaque, clear), mixed));
+    _mm_storeu_si128(dp, out);
+  }
+#endif
+  for (; x < n; ++x) d[x] = PlainOne(s[x], d[x]);
+}
+
+void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mr,
+                  std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  // Lanes in memory order: blue, green, red, alpha.
+  const __m128i mod =
+      _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg),
+                    static_cast<short>(mb), static_cast<short>(ma), static_cast<short>(mr),
+                    static_cast<short>(mg), static_cast<short>(mb));
+  auto half = [&](__m128i sv, __m128i dv) {
+    const __m128i m = Div255x8(_mm_mullo_epi16(sv, mod));
+    const __m128i a = AlphaLanes(m);
+    // Premultiplied: the colour lanes by the alpha, the alpha lane by 255 (itself again).
+    const __m128i by = _mm_or_si128(_mm_andnot_si128(alphaLane, a), alphaLane);
+    const __m128i src = Div255x8(_mm_mullo_epi16(m, by));
+    const __m128i dst = Div255x8(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a)));
+    return _mm_add_epi16(src, dst);
+  };
+  for (; x + 4 <= n; x += 4) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    __m128i* dp = reinterpret_cast<__m128i*>(d + x);
+    const __m128i dv = _mm_loadu_si128(dp);
+    _mm_storeu_si128(
+        dp, _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dv, zero)),
+                             half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dv, zero))));
+  }
+#endif
+  for (; x < n; ++x) d[x] = ModulatedOne(s[x], d[x], mr, mg, mb, ma);
+}
+
+}  // namespace
+
+namespace {
+
+bool Inside(BlendRect r, BlendRect in) {
+  return r.x >= in.x && r.y >= in.y && r.x + r.w <= in.x + in.w && r.y + r.h <= in.y + in.h;
+}
+
+BlendRect Intersect(BlendRect a, BlendRect b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// A scaled copy inside the screen, cut to `clip` as SDL cuts it: the first and last pixels in
+// doubles, moved by the cut over the scale; the first and the width then rounded each.
+bool CutScaled(BlendRect src, BlendRect dst, BlendRect clip, BlendRect& from, BlendRect& to) {
+  const double scaleX = static_cast<double>(dst.w) / src.w,
+               scaleY = static_cast<double>(dst.h) / src.h;
+  double sx0 = src.x, sy0 = src.y, sx1 = src.x + src.w - 1, sy1 = src.y + src.h - 1;
+  double dx0 = dst.x - clip.x, dy0 = dst.y - clip.y;
+  double dx1 = dx0 + dst.w - 1, dy1 = dy0 + dst.h - 1;
+  if (dx0 < 0) {
+    sx0 -= dx0 / scaleX;
+    dx0 = 0;
+  }
+  if (dx1 >= clip.w) {
+    sx1 -= (dx1 - clip.w + 1) / scaleX;
+    dx1 = clip.w - 1;
+  }
+  if (dy0 < 0) {
+    sy0 -= dy0 / scaleY;
+    dy0 = 0;
+  }
+  if (dy1 >= clip.h) {
+    sy1 -= (dy1 - clip.h + 1) / scaleY;
+    dy1 = clip.h - 1;
+  }
+  auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+  from = {round(sx0), round(sy0), round(sx1 - sx0 + 1), round(sy1 - sy0 + 1)};
+  to = {round(dx0 + clip.x), round(dy0 + clip.y), static_cast<int>(std::floor(dx1 - dx0 + 1.5)),
+        static_cast<int>(std::floor(dy1 - dy0 + 1.5))};
+  return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
+}
+
+}  // namespace
+
+bool PlanCopy(BlendRect src, BlendRect dst, BlendRect picture, BlendRect screen, BlendRect clip,
+              bool plain, CopyPlan& plan) {
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0 || !Inside(src, picture)) {
+    return false;
+  }
+  clip = Intersect(clip, screen);
+  if (src.w == dst.w && src.h == dst.h) {
+    // Unscaled: the part that shows, the source moving with it.
+    const BlendRect shown = Intersect(dst, clip);
+    if (shown.w <= 0 || shown.h <= 0) return false;
+    plan.to = shown;
+    plan.visible = shown;
+    plan.from = {src.x + shown.x - dst.x, src.y + shown.y - dst.y, shown.w, shown.h};
+    plan.generic = !plain;
+    return true;
+  }
+  if (Inside(dst, screen)) {
+    if (!CutScaled(src, dst, clip, plan.from, plan.to) || !Inside(plan.from, picture)) return false;
+    plan.visible = plan.to;
+    plan.generic = true;
+    return true;
+  }
+  // Past the screen's edge: the whole copy scaled, then blended unscaled where it shows.
+  plan.from = src;
+  plan.to = dst;
+  plan.visible = Intersect(dst, clip);
+  plan.generic = !plain;
+  return plan.visible.w > 0 && plan.visible.h > 0;
+}
+
+void DrawCopy(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_t* target,
+              std::size_t targetPitch, const CopyPlan& plan, std::uint8_t r, std::uint8_t g,
+              std::uint8_t b, std::uint8_t a) {
+  const BlendRect &from = plan.from, &to = plan.to, &shown = plan.visible;
+  if (from.w <= 0 || from.h <= 0 || shown.w <= 0 || shown.h <= 0) return;
+  auto blendRow = [&](const std::uint32_t* s, std::uint32_t* d) {
+    if (plan.generic) {
+      ModulatedRow(s, d, shown.w, r, g, b, a);
+    } else {
+      PlainRow(s, d, shown.w);
+    }
+  };
+  const int firstX = shown.x - to.x, firstY = shown.y - to.y;
+  if (from.w == to.w && from.h == to.h) {
+    for (int y = 0; y < shown.h; ++y) {
+      blendRow(source + (from.y + firstY + y) * sourcePitch + from.x + firstX,
+               target + (shown.y + y) * targetPitch + shown.x);
+    }
+    return;
+  }
+  // The nearest source pixel in 16.16 fixed point, from half a step in, as SDL samples.
+  const std::uint32_t stepX = static_cast<std::uint32_t>((from.w << 16) / to.w),
+                      stepY = static_cast<std::uint32_t>((from.h << 16) / to.h);
+  std::vector<int> column(static_cast<std::size_t>(shown.w));
+  for (int x = 0; x < shown.w; ++x) {
+    const std::uint32_t at = stepX / 2 + stepX * static_cast<std::uint32_t>(firstX + x);
+    column[static_cast<std::size_t>(x)] = static_cast<int>(at >> 16);
+  }
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(shown.w));
+  int lastY = -1;
+  for (int y = 0; y < shown.h; ++y) {
+    const std::uint32_t at = stepY / 2 + stepY * static_cast<std::uint32_t>(firstY + y);
+    const int sy = static_cast<int>(at >> 16);
+    if (sy != lastY) {
+      const std::uint32_t* s = source + (from.y + sy) * sourcePitch + from.x;
+      for (int x = 0; x < shown.w; ++x) row[static_cast<std::size_t>(x)] = s[column[x]];
+      lastY = sy;
+    }
+    blendRow(row.data(), target + (shown.y + y) * targetPitch + shown.x);
+  }
+}
+
+}  // namespace platform::render

@@ -33,8 +33,8 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/web/WebCameras.h"
 #include "platform/web/WebFetch.h"
-#include "platform/web/WebPackages.h"
 #include "platform/web/WebGallery.h"
+#include "platform/web/WebPackages.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

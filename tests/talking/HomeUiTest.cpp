@@ -232,7 +232,11 @@ TEST_F(HomeUi, PauseAndResumeReloadTheHomeSceneWithoutTheCurtain) {
   EXPECT_TRUE(mochi::DataManager::Manager().fromPause);
   EXPECT_FALSE(mochi::DataManager::Manager().fromCollection);
   app.engine.SetPaused(false);
-  app.RunFrames(2);
+  app.RunFrames(1);  // the scene is built and drawn once before its start step runs
+  auto* built = app.engine.FindComponent<mochi::TalkingUiController>();
+  ASSERT_TRUE(built);
+  EXPECT_FALSE(built->cortinilla->ActiveInHierarchy());
+  app.RunFrames(1);
   auto* reloaded = app.engine.FindComponent<mochi::TalkingUiController>();
   ASSERT_TRUE(reloaded);
   EXPECT_TRUE(before.IsDestroyed());  // a new load of the scene

@@ -198,6 +198,8 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
   SDL_GetRendererInfo(renderer_, &info);
   ui_ = platform::render::SdlRenderer::ForWindow(renderer_);
   ui_->SetMotionGate([this](float distance) { return pacer_.DrawMove(distance, frameStart_); });
+  kept_ = std::make_unique<KeptWindow>(window_, renderer_, *ui_,
+                                       [this] { return pacer_.Idle(frameStart_); });
   SDL_StartTextInput();
 
   int dw = 0, dh = 0;
@@ -215,6 +217,7 @@ DesktopPlatform::~DesktopPlatform() {
   // The devices go first: their callback threads end before SDL does.
   mic_.reset();
   audioOut_.reset();
+  kept_.reset();
   ui_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -222,6 +225,7 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 host::RenderDevice* DesktopPlatform::Renderer() {
+  if (kept_) return kept_.get();
   return ui_.get();
 }
 
@@ -408,7 +412,8 @@ void DesktopPlatform::Present(host::Engine&) {
   if (!renderer_ || !ui_) return;
   // An unchanged frame is not presented: the window keeps showing the same picture, and the
   // GL driver (often software on a desktop without a GPU) does no work for it.
-  if (platform::render::PresentFrame(renderer_, *ui_, drawsAtPresent_))
+  if (platform::render::PresentFrame(renderer_, *ui_, drawsAtPresent_,
+                                     [this] { return kept_->Present(); }))
     pacer_.Presented(frameStart_);
 }
 
@@ -418,6 +423,7 @@ void DesktopPlatform::Frame(host::Engine& engine, double seconds) {
 
 void DesktopPlatform::RedrawNextFrame() {
   if (ui_) ui_->Invalidate();
+  if (kept_) kept_->Invalidate();
 }
 
 void DesktopPlatform::Run(host::Engine& engine) {

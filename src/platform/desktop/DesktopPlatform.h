@@ -13,6 +13,7 @@
 #include "host/os/Input.h"
 #include "host/os/Platform.h"
 #include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/KeptWindow.h"
 #include "platform/desktop/MotionPacer.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/V4l2Cameras.h"
@@ -108,6 +109,8 @@ class DesktopPlatform : public host::Platform {
   SDL_Window* Window() const { return window_; }
   /// The renderer drawing into the window (null when there is no window).
   const platform::render::SdlRenderer* WindowUi() const { return ui_.get(); }
+  /// The window's picture kept while nobody uses it (null when there is no window).
+  const KeptWindow* WindowPicture() const { return kept_.get(); }
   /// The next frame is drawn and presented even when it shows nothing new.
   void RedrawNextFrame();
   SDL_Renderer* WindowRenderer() const { return renderer_; }
@@ -138,6 +141,7 @@ class DesktopPlatform : public host::Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<platform::render::SdlRenderer> ui_;
+  std::unique_ptr<KeptWindow> kept_;  // what the engine draws with: `ui_`, kept while idle
   std::unique_ptr<SdlAudioOutput> audioOut_;
   std::unique_ptr<SdlMicrophone> mic_;
   DesktopGallery gallery_;

@@ -28,6 +28,8 @@ class MotionPacer {
 
   /// Someone touched or typed, or the window changed, at `now` (seconds on any steady clock).
   void Used(double now) { used_ = now; }
+  /// Whether nobody has used the window for `kUsedFor` at `now`.
+  bool Idle(double now) const { return now - used_ >= kUsedFor; }
   /// A frame was drawn and presented at `now`.
   void Presented(double now) { presented_ = now; }
   /// Whether a frame that has moved things `distance` pixels from the frame shown is drawn at

@@ -289,11 +289,12 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
       ++unchangedFrames_;
       return;
     }
-    // A window's back buffer holds nothing defined after a present: start from the background.
+    // A window's back buffer holds nothing defined after a present: start from the background
+    // (only in the bands, when they are set: the rest of the target is kept).
     SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
-    SDL_RenderClear(renderer_);
+    if (!windowBands_) SDL_RenderClear(renderer_);
     const PortraitFrame frame = FitPortrait(output);
-    if (!frame.Fills(output)) {
+    if (!windowBands_ && !frame.Fills(output)) {
       // The room's colour: the first clear of the frame, else the window's own background.
       glm::vec4 color{0xDD / 255.0f, 0xF3 / 255.0f, 0xEE / 255.0f, 1.0f};
       for (const host::DrawItem& item : list.items) {
@@ -306,7 +307,11 @@ void SdlRenderer::DrawScreen(const host::DrawList& list) {
     }
     const SDL_Rect view{frame.origin.x, frame.origin.y, frame.size.x, frame.size.y};
     SDL_RenderSetViewport(renderer_, &view);
-    Draw(list, frame.size);
+    if (windowBands_) {
+      DrawInBands(list, frame.size);
+    } else {
+      Draw(list, frame.size);
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
     lastScreen_ = list;
     RememberShown(output);
@@ -538,22 +543,48 @@ void SdlRenderer::TraceItem(const host::DrawItem& item) {
                item.vertices.size(), ms);
 }
 
-void SdlRenderer::DrawItems(const host::DrawList& list, std::size_t from, std::size_t to) {
+void SdlRenderer::DrawInBands(const host::DrawList& list, glm::ivec2 size) {
+  for (const SDL_Rect& band : *windowBands_) {
+    if (band.w <= 0 || band.h <= 0) continue;  // an empty clip would be no clip at all
+    band_ = &band;
+    // The background under the band, then the frame's items clipped to it.
+    ClipTo(nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0xDD, 0xF3, 0xEE, 0xFF);
+    SDL_RenderFillRect(renderer_, &band);
+    Draw(list, size);
+  }
+  band_ = nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::ClipTo(const SDL_Rect* clip) {
+  if (!band_) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    return true;
+  }
+  SDL_Rect inside = *band_;
+  if (clip && !SDL_IntersectRect(clip, band_, &inside)) return false;
+  SDL_RenderSetClipRect(renderer_, &inside);
+  return true;
+}
+
+void SdlRenderer::DrawItems(const host::DrawList& list, std::size_t from, std::size_t to) {
+  ClipTo(nullptr);
   bool clipping = false;
   for (std::size_t i = from; i < to; ++i) {
     const host::DrawItem& item = list.items[i];
     if (item.clip) {
       SDL_Rect clip{item.clipRect.x, item.clipRect.y, item.clipRect.z, item.clipRect.w};
-      SDL_RenderSetClipRect(renderer_, &clip);
       clipping = true;
+      if (!ClipTo(&clip) && item.kind != host::DrawItem::Kind::Clear) continue;  // not in the band
     } else if (clipping) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      ClipTo(nullptr);
       clipping = false;
     }
     if (item.kind == host::DrawItem::Kind::Clear) {
       if (warming_) continue;
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      ClipTo(nullptr);
       clipping = false;
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, ToByte(item.color.r), ToByte(item.color.g),

@@ -56,6 +56,10 @@ class SdlRenderer : public host::RenderDevice {
   /// on adding up against what it shows. Without a gate every such frame is drawn. The window's
   /// owner paces motion with it; any other change is drawn at once.
   void SetMotionGate(std::function<bool(float distance)> gate) { motionGate_ = std::move(gate); }
+  /// Window mode: the frames drawn from now on draw only inside `bands` (picture pixels; none
+  /// when empty), each in turn, over what the current target holds, which its owner keeps; null
+  /// draws whole frames again. Not owned: it must live until set back to null.
+  void SetWindowBands(const std::vector<SDL_Rect>* bands) { windowBands_ = bands; }
   /// Window mode: frames drawn and frames found unchanged (not drawn) so far.
   std::uint64_t DrawnFrames() const { return drawnFrames_; }
   std::uint64_t UnchangedFrames() const { return unchangedFrames_; }
@@ -169,6 +173,13 @@ class SdlRenderer : public host::RenderDevice {
                 const std::function<void(glm::ivec2 offset)>& draw);
 
   bool StartText();
+  /// Clips to `clip` (null: the whole target) inside the window band, if any; false when
+  /// nothing of it lies in the band.
+  bool ClipTo(const SDL_Rect* clip);
+  /// Window mode: draws `list` (on a picture of `size`) in each of `windowBands_` in turn.
+  void DrawInBands(const host::DrawList& list, glm::ivec2 size);
+  const std::vector<SDL_Rect>* windowBands_ = nullptr;
+  const SDL_Rect* band_ = nullptr;  // the band being drawn
   /// Window mode: the drawable area around the picture `frame`, in a deeper tone of `color`
   /// with soft dots and a shadow along the picture's edges.
   void DrawBands(glm::vec4 color, glm::ivec2 output, glm::ivec4 frame);

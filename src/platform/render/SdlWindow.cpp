@@ -36,11 +36,12 @@ void HandOverInput(host::Input& input, host::TouchTracker& touches,
   typed.clear();
 }
 
-bool PresentFrame(SDL_Renderer* window, SdlRenderer& ui, std::uint64_t& drawsAtPresent) {
+bool PresentFrame(SDL_Renderer* window, SdlRenderer& ui, std::uint64_t& drawsAtPresent,
+                  const std::function<bool()>& present) {
   if (ui.DrawnFrames() + ui.UnchangedFrames() == drawsAtPresent) ui.DrawScreen(host::DrawList{});
   drawsAtPresent = ui.DrawnFrames() + ui.UnchangedFrames();
   if (!ui.TakeFrameToPresent()) return false;
-  SDL_RenderPresent(window);
+  if (!present || !present()) SDL_RenderPresent(window);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // touches, keys and text to the engine's input, and the end of a frame.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ class SdlRenderer;
 /// Ends a frame in a window: where the scene drew nothing this frame, the window shows its
 /// background; the frame is presented when it was drawn (an unchanged one is left as the window
 /// shows it). `drawsAtPresent` is the caller's count of `ui`'s frames, kept from call to call.
-/// True when it presented.
-bool PresentFrame(SDL_Renderer* window, SdlRenderer& ui, std::uint64_t& drawsAtPresent);
+/// True when it presented. `present`, when given, presents a frame in the owner's own way
+/// instead, or returns false to leave it to SDL_RenderPresent.
+bool PresentFrame(SDL_Renderer* window, SdlRenderer& ui, std::uint64_t& drawsAtPresent,
+                  const std::function<bool()>& present = {});
 
 }  // namespace platform::render

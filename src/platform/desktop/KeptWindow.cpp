@@ -78,8 +78,9 @@ glm::ivec4 ItemReach(const host::DrawItem& item, glm::ivec2 size) {
       const float c = std::cos(turn), s = std::sin(turn);
       low = glm::vec2(1e9f);
       high = glm::vec2(-1e9f);
-      for (const glm::vec2 corner : {glm::vec2(0.0f), glm::vec2(item.dst.z, 0.0f),
-                                     glm::vec2(0.0f, item.dst.w), glm::vec2(item.dst.z, item.dst.w)}) {
+      for (const glm::vec2 corner :
+           {glm::vec2(0.0f), glm::vec2(item.dst.z, 0.0f), glm::vec2(0.0f, item.dst.w),
+            glm::vec2(item.dst.z, item.dst.w)}) {
         const glm::vec2 d = origin + corner - pivot;
         const glm::vec2 p = pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
         low = glm::min(low, p);
@@ -103,8 +104,8 @@ glm::ivec4 ItemReach(const host::DrawItem& item, glm::ivec2 size) {
   }
   low = glm::max(glm::floor(low - kMargin), glm::vec2(-1.0f));
   high = glm::min(glm::ceil(high + kMargin), glm::vec2(size) + 1.0f);
-  SDL_Rect box{static_cast<int>(low.x), static_cast<int>(low.y),
-                 static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)};
+  SDL_Rect box{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+               static_cast<int>(high.y - low.y)};
   if (item.clip) {
     const SDL_Rect clip{item.clipRect.x, item.clipRect.y, item.clipRect.z, item.clipRect.w};
     SDL_Rect both{};
@@ -117,8 +118,7 @@ glm::ivec4 ItemReach(const host::DrawItem& item, glm::ivec2 size) {
 }
 
 std::vector<glm::ivec4> ChangedBands(const host::DrawList& now, const host::DrawList& shown,
-                                     const std::vector<std::uint64_t>& versions,
-                                     glm::ivec2 size) {
+                                     const std::vector<std::uint64_t>& versions, glm::ivec2 size) {
   if (now.items.size() != shown.items.size() || versions.size() != shown.items.size()) {
     return {{0, 0, size.x, size.y}};
   }
@@ -173,7 +173,7 @@ KeptWindow::KeptWindow(SDL_Window* window, SDL_Renderer* renderer,
       wm.subsystem != SDL_SYSWM_X11) {
     return;
   }
-  using QueryExtensions = const char* (*)(Display* display, int screen);
+  using QueryExtensions = const char* (*)(Display * display, int screen);
   auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
   auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   Display* display = wm.info.x11.display;

@@ -82,8 +82,7 @@ class KeptWindow : public host::RenderDevice {
   std::uint64_t BandPixels() const { return bandPixels_; }
 
  private:
-  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w,
-                                 int h);
+  using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w, int h);
   /// Draws `list` over the kept picture (in `bands_`, or whole when it is not valid).
   void DrawKept(const host::DrawList& list, glm::ivec2 output);
 

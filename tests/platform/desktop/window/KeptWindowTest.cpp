@@ -28,9 +28,9 @@ std::shared_ptr<host::Texture> Ramp(int size) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const std::uint8_t a = x + y < size / 2 ? 96 : 255;
-      t->Set(x, y, {static_cast<std::uint8_t>(x * 255 / size),
-                    static_cast<std::uint8_t>(y * 255 / size), static_cast<std::uint8_t>((x ^ y) * 4),
-                    a});
+      t->Set(x, y,
+             {static_cast<std::uint8_t>(x * 255 / size), static_cast<std::uint8_t>(y * 255 / size),
+              static_cast<std::uint8_t>((x ^ y) * 4), a});
     }
   }
   return t;

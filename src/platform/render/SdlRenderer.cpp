@@ -961,7 +961,10 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
       }
       if (warming_) return;
-      turned({0, 0});
+      if (item.blend == host::BlendMode::None ||
+          !TurnOnSurface(*up, src, dst, item.angle, center, flip, item.color)) {
+        turned({0, 0});
+      }
       return;
     }
     case Kind::Triangles: {
@@ -1060,6 +1063,37 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
   DrawCopy(up.pixels, up.pitch, static_cast<std::uint32_t*>(surface_->pixels),
            static_cast<std::size_t>(surface_->pitch) / 4, plan, r, g, b, a);
   return true;
+}
+
+bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
+                                float angle, const SDL_Point& center, int flip, glm::vec4 color) {
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_GetTextureScaleMode(up.texture, &scale) != 0 || scale != SDL_ScaleModeNearest) {
+    return false;
+  }
+  const BlendRect screen{0, 0, surface_->w, surface_->h};
+  BlendRect clip = screen;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(renderer_, &c);
+    clip = {c.x, c.y, c.w, c.h};
+  }
+  TurnedCopy copy;
+  copy.src = {src.x, src.y, src.w, src.h};
+  copy.dst = {dst.x, dst.y, dst.w, dst.h};
+  copy.angle = angle;  // as SDL_RenderCopyEx takes it: the float widened
+  copy.centerX = static_cast<float>(center.x);
+  copy.centerY = static_cast<float>(center.y);
+  copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  const BlendRect picture{0, 0, up.size.x, up.size.y};
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  return DrawTurnedCopy(up.pixels, up.pitch, picture, copy,
+                        static_cast<std::uint32_t*>(surface_->pixels),
+                        static_cast<std::size_t>(surface_->pitch) / 4, screen, clip,
+                        ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
 }
 
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
@@ -1233,17 +1267,45 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     SDL_DestroyTexture(canvas);
     if (!drawn) return false;
     Uncover(pixels);
+    // Streaming, so that the software renderer's own words can be blended from directly (a
+    // software texture's words stay where they are after the lock).
     SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h);
+                                             SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
     if (!picture) return false;
-    SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
+    const std::uint32_t* words = nullptr;
+    void* into = nullptr;
+    int pitch = 0;
+    if (keepPictures_ && SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
+      if (pitch == bounds.w * 4) {
+        std::memcpy(into, pixels.data(), pixels.size() * 4);
+        words = static_cast<const std::uint32_t*>(into);
+      } else {
+        for (int y = 0; y < bounds.h; ++y) {
+          std::memcpy(static_cast<char*>(into) + static_cast<std::size_t>(y) * pitch,
+                      pixels.data() + static_cast<std::size_t>(y) * bounds.w,
+                      static_cast<std::size_t>(bounds.w) * 4);
+        }
+      }
+      SDL_UnlockTexture(picture);
+    } else {
+      SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
+    }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    it = kept_.emplace(key, Kept{picture, box, 0}).first;
+    it = kept_.emplace(key, Kept{picture, box, 0, words}).first;
   }
   Kept& kept = it->second;
   kept.lastUse = drawCount_;
   if (warming_) return true;
   const SDL_Rect where{kept.where.x, kept.where.y, kept.where.z, kept.where.w};
+  // A plain copy of the picture: our blend, to the bit as SDL's (SoftwareBlend.h).
+  if (kept.pixels) {
+    Uploaded up;
+    up.texture = kept.texture;
+    up.size = {where.w, where.h};
+    up.pixels = kept.pixels;
+    up.pitch = static_cast<std::size_t>(where.w);
+    if (BlendOnSurface(up, {0, 0, where.w, where.h}, where, glm::vec4(1.0f))) return true;
+  }
   SDL_RenderCopy(renderer_, kept.texture, nullptr, &where);
   return true;
 }

@@ -287,11 +287,13 @@ bool DrawTurnedCopy(const std::uint32_t* source, std::size_t sourcePitch, BlendR
                       stepY = static_cast<std::uint32_t>((src.h << 16) / dst.h);
   std::vector<int> column(static_cast<std::size_t>(dst.w)), row(static_cast<std::size_t>(dst.h));
   for (int x = 0; x < dst.w; ++x) {
-    const int at = src.x + static_cast<int>((stepX / 2 + stepX * static_cast<std::uint32_t>(x)) >> 16);
+    const int at =
+        src.x + static_cast<int>((stepX / 2 + stepX * static_cast<std::uint32_t>(x)) >> 16);
     column[static_cast<std::size_t>(copy.flipX ? dst.w - 1 - x : x)] = at;
   }
   for (int y = 0; y < dst.h; ++y) {
-    const int at = src.y + static_cast<int>((stepY / 2 + stepY * static_cast<std::uint32_t>(y)) >> 16);
+    const int at =
+        src.y + static_cast<int>((stepY / 2 + stepY * static_cast<std::uint32_t>(y)) >> 16);
     row[static_cast<std::size_t>(copy.flipY ? dst.h - 1 - y : y)] = at;
   }
   const bool plain = r == 255 && g == 255 && b == 255 && a == 255;

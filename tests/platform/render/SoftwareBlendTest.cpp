@@ -162,8 +162,7 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
-    SDL_RenderCopyEx(sdl, texture, &from, &to, angle, &center,
-                     static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(sdl, texture, &from, &to, angle, &center, static_cast<SDL_RendererFlip>(flip));
     SDL_RenderFlush(sdl);
     const std::vector<std::uint32_t> bySdl(pixels, pixels + under.size());
 
@@ -181,12 +180,11 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
         {0, 0, kW, kH}, {bounds.x, bounds.y, bounds.w, bounds.h}, r, g, b, a));
     const std::vector<std::uint32_t> ours(pixels, pixels + under.size());
     if (ours != under) ++drawn;
-    ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw
-                           << " x " << sh << " onto " << dx << "," << dy << " " << dw << " x "
-                           << dh << " angle " << angle << " about " << center.x << ","
-                           << center.y << " flip " << flip << (clipped ? " clipped" : "")
-                           << " tint " << int(r) << "," << int(g) << "," << int(b) << ","
-                           << int(a);
+    ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
+                           << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
+                           << " angle " << angle << " about " << center.x << "," << center.y
+                           << " flip " << flip << (clipped ? " clipped" : "") << " tint " << int(r)
+                           << "," << int(g) << "," << int(b) << "," << int(a);
     SDL_DestroyTexture(texture);
   }
   EXPECT_GT(drawn, 200);  // about half the copies show somewhere on the screen

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <new>
 #include <vector>
@@ -53,6 +54,10 @@ const bool kTraceItems = std::getenv("MOCHI_DRAW_TRACE") != nullptr;
 
 // Pictures smaller than this many pixels are drawn directly: copying them costs about as much.
 constexpr int kKeptMinArea = 48 * 48;
+
+// Kept pictures left undrawn are held at most this long and this many bytes in all (see Prune).
+constexpr std::uint64_t kKeptIdleDraws = 120;
+constexpr std::size_t kKeptIdleBytes = 32u << 20;
 
 // A corner of a triangle about to be drawn: pixels, texture coordinates (0..1), colour (0..1).
 struct Corner {
@@ -1311,14 +1316,26 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
 }
 
 void SdlRenderer::Prune() {
-  // Kept pictures and sightings of items not drawn in the last two draws.
-  for (auto it = kept_.begin(); it != kept_.end();) {
-    if (drawCount_ - it->second.lastUse > 2) {
-      SDL_DestroyTexture(it->second.texture);
-      it = kept_.erase(it);
-    } else {
-      ++it;
+  // Kept pictures not drawn in the last two draws are dropped, but for the most recently drawn
+  // of them, up to kKeptIdleBytes and kKeptIdleDraws: an item that is left out for a moment (a
+  // light beam while the screen under it is copied) finds its picture again instead of making it
+  // anew in the frame it comes back (5-9 ms for a beam). Sightings of items not drawn in the
+  // last two draws are forgotten.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> idle;  // last use, key
+  for (const auto& [key, picture] : kept_) {
+    if (drawCount_ - picture.lastUse > 2) idle.emplace_back(picture.lastUse, key);
+  }
+  std::sort(idle.begin(), idle.end(), std::greater<>());
+  std::size_t idleBytes = 0;
+  for (const auto& [lastUse, key] : idle) {
+    auto it = kept_.find(key);
+    const std::size_t bytes = static_cast<std::size_t>(it->second.where.z) * it->second.where.w * 4;
+    if (drawCount_ - lastUse <= kKeptIdleDraws && idleBytes + bytes <= kKeptIdleBytes) {
+      idleBytes += bytes;
+      continue;
     }
+    SDL_DestroyTexture(it->second.texture);
+    kept_.erase(it);
   }
   std::erase_if(lastSeen_, [&](const auto& entry) { return drawCount_ - entry.second > 2; });
   for (auto it = textures_.begin(); it != textures_.end();) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <new>
 #include <vector>
@@ -53,6 +54,10 @@ const bool kTraceItems = std::getenv("MOCHI_DRAW_TRACE") != nullptr;
 
 // Pictures smaller than this many pixels are drawn directly: copying them costs about as much.
 constexpr int kKeptMinArea = 48 * 48;
+
+// Kept pictures left undrawn are held at most this long and this many bytes in all (see Prune).
+constexpr std::uint64_t kKeptIdleDraws = 120;
+constexpr std::size_t kKeptIdleBytes = 32u << 20;
 
 // A corner of a triangle about to be drawn: pixels, texture coordinates (0..1), colour (0..1).
 struct Corner {
@@ -992,7 +997,10 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
       }
       if (warming_) return;
-      turned({0, 0});
+      if (item.blend == host::BlendMode::None ||
+          !TurnOnSurface(*up, src, dst, item.angle, center, flip, item.color)) {
+        turned({0, 0});
+      }
       return;
     }
     case Kind::Triangles: {
@@ -1091,6 +1099,37 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
   DrawCopy(up.pixels, up.pitch, static_cast<std::uint32_t*>(surface_->pixels),
            static_cast<std::size_t>(surface_->pitch) / 4, plan, r, g, b, a);
   return true;
+}
+
+bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
+                                float angle, const SDL_Point& center, int flip, glm::vec4 color) {
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_GetTextureScaleMode(up.texture, &scale) != 0 || scale != SDL_ScaleModeNearest) {
+    return false;
+  }
+  const BlendRect screen{0, 0, surface_->w, surface_->h};
+  BlendRect clip = screen;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(renderer_, &c);
+    clip = {c.x, c.y, c.w, c.h};
+  }
+  TurnedCopy copy;
+  copy.src = {src.x, src.y, src.w, src.h};
+  copy.dst = {dst.x, dst.y, dst.w, dst.h};
+  copy.angle = angle;  // as SDL_RenderCopyEx takes it: the float widened
+  copy.centerX = static_cast<float>(center.x);
+  copy.centerY = static_cast<float>(center.y);
+  copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  const BlendRect picture{0, 0, up.size.x, up.size.y};
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  return DrawTurnedCopy(up.pixels, up.pitch, picture, copy,
+                        static_cast<std::uint32_t*>(surface_->pixels),
+                        static_cast<std::size_t>(surface_->pitch) / 4, screen, clip,
+                        ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
 }
 
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {
@@ -1264,30 +1303,70 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     SDL_DestroyTexture(canvas);
     if (!drawn) return false;
     Uncover(pixels);
+    // Streaming, so that the software renderer's own words can be blended from directly (a
+    // software texture's words stay where they are after the lock).
     SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, bounds.w, bounds.h);
+                                             SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
     if (!picture) return false;
-    SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
+    const std::uint32_t* words = nullptr;
+    void* into = nullptr;
+    int pitch = 0;
+    if (keepPictures_ && SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
+      if (pitch == bounds.w * 4) {
+        std::memcpy(into, pixels.data(), pixels.size() * 4);
+        words = static_cast<const std::uint32_t*>(into);
+      } else {
+        for (int y = 0; y < bounds.h; ++y) {
+          std::memcpy(static_cast<char*>(into) + static_cast<std::size_t>(y) * pitch,
+                      pixels.data() + static_cast<std::size_t>(y) * bounds.w,
+                      static_cast<std::size_t>(bounds.w) * 4);
+        }
+      }
+      SDL_UnlockTexture(picture);
+    } else {
+      SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
+    }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    it = kept_.emplace(key, Kept{picture, box, 0}).first;
+    it = kept_.emplace(key, Kept{picture, box, 0, words}).first;
   }
   Kept& kept = it->second;
   kept.lastUse = drawCount_;
   if (warming_) return true;
   const SDL_Rect where{kept.where.x, kept.where.y, kept.where.z, kept.where.w};
+  // A plain copy of the picture: our blend, to the bit as SDL's (SoftwareBlend.h).
+  if (kept.pixels) {
+    Uploaded up;
+    up.texture = kept.texture;
+    up.size = {where.w, where.h};
+    up.pixels = kept.pixels;
+    up.pitch = static_cast<std::size_t>(where.w);
+    if (BlendOnSurface(up, {0, 0, where.w, where.h}, where, glm::vec4(1.0f))) return true;
+  }
   SDL_RenderCopy(renderer_, kept.texture, nullptr, &where);
   return true;
 }
 
 void SdlRenderer::Prune() {
-  // Kept pictures and sightings of items not drawn in the last two draws.
-  for (auto it = kept_.begin(); it != kept_.end();) {
-    if (drawCount_ - it->second.lastUse > 2) {
-      SDL_DestroyTexture(it->second.texture);
-      it = kept_.erase(it);
-    } else {
-      ++it;
+  // Kept pictures not drawn in the last two draws are dropped, but for the most recently drawn
+  // of them, up to kKeptIdleBytes and kKeptIdleDraws: an item that is left out for a moment (a
+  // light beam while the screen under it is copied) finds its picture again instead of making it
+  // anew in the frame it comes back (5-9 ms for a beam). Sightings of items not drawn in the
+  // last two draws are forgotten.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> idle;  // last use, key
+  for (const auto& [key, picture] : kept_) {
+    if (drawCount_ - picture.lastUse > 2) idle.emplace_back(picture.lastUse, key);
+  }
+  std::sort(idle.begin(), idle.end(), std::greater<>());
+  std::size_t idleBytes = 0;
+  for (const auto& [lastUse, key] : idle) {
+    auto it = kept_.find(key);
+    const std::size_t bytes = static_cast<std::size_t>(it->second.where.z) * it->second.where.w * 4;
+    if (drawCount_ - lastUse <= kKeptIdleDraws && idleBytes + bytes <= kKeptIdleBytes) {
+      idleBytes += bytes;
+      continue;
     }
+    SDL_DestroyTexture(it->second.texture);
+    kept_.erase(it);
   }
   std::erase_if(lastSeen_, [&](const auto& entry) { return drawCount_ - entry.second > 2; });
   for (auto it = textures_.begin(); it != textures_.end();) {

@@ -19,6 +19,7 @@
 #include "host/render/DrawList.h"
 #include "platform/render/TextLayout.h"
 
+struct SDL_Point;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -161,6 +162,10 @@ class SdlRenderer : public host::RenderDevice {
   /// to the bit as SDL would. False when SDL is to draw it (another target, or cut by an edge).
   bool BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
                       glm::vec4 color);
+  /// Headless: a turned or flipped sprite blended straight into the surface from its upload,
+  /// to the bit as SDL_RenderCopyEx would (SoftwareBlend.h). False when SDL is to draw it.
+  bool TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst, float angle,
+                     const SDL_Point& center, int flip, glm::vec4 color);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* LayOut(const host::TextStyle& style, const std::string& text);
@@ -229,6 +234,8 @@ class SdlRenderer : public host::RenderDevice {
     SDL_Texture* texture = nullptr;
     glm::ivec4 where{0};  // x, y, width, height on the target
     std::uint64_t lastUse = 0;
+    /// The picture's own words (ARGB8888, `where`'s width a row), to blend from directly.
+    const std::uint32_t* pixels = nullptr;
   };
   /// What a kept part of the screen uses (uploads, kept pictures, texts), marked used every
   /// frame that part is not drawn, so it is there when the part changes.

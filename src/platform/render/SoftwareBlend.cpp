@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform::render {
@@ -112,8 +113,12 @@ void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t
     const __m128i dst = Div255x8(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a)));
     return _mm_add_epi16(src, dst);
   };
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; x + 4 <= n; x += 4) {
     const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    // Four clear pixels leave the screen as it is (the blend gives d back exactly): skipped,
+    // which is most of a turned picture's box.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaMask), zero)) == 0xFFFF) continue;
     __m128i* dp = reinterpret_cast<__m128i*>(d + x);
     const __m128i dv = _mm_loadu_si128(dp);
     _mm_storeu_si128(
@@ -241,6 +246,111 @@ void DrawCopy(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_
     }
     blendRow(row.data(), target + (shown.y + y) * targetPitch + shown.x);
   }
+}
+
+bool DrawTurnedCopy(const std::uint32_t* source, std::size_t sourcePitch, BlendRect picture,
+                    const TurnedCopy& copy, std::uint32_t* target, std::size_t targetPitch,
+                    BlendRect screen, BlendRect clip, std::uint8_t r, std::uint8_t g,
+                    std::uint8_t b, std::uint8_t a) {
+  const BlendRect &src = copy.src, &dst = copy.dst;
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0 || !Inside(src, picture)) return false;
+  const int quarter = static_cast<int>(copy.angle / 90);
+  if (quarter == copy.angle / 90) return false;
+  // The box of the four corner pixels' centres turned about the centre, in doubles.
+  const double turn = copy.angle * (3.141592653589793238462643383279502884 / 180.0);
+  const double sine = std::sin(turn), cosine = std::cos(turn);
+  const double cx = copy.centerX, cy = copy.centerY;
+  double lowX = 1e300, highX = -1e300, lowY = 1e300, highY = -1e300;
+  for (const auto& [px, py] : {std::pair{0.5, 0.5}, std::pair{dst.w - 0.5, 0.5},
+                               std::pair{0.5, dst.h - 0.5}, std::pair{dst.w - 0.5, dst.h - 0.5}}) {
+    const double x = px - cx, y = py - cy;
+    double tx = cosine * x - sine * y, ty = sine * x + cosine * y;
+    tx += cx;
+    ty += cy;
+    lowX = std::min(lowX, tx);
+    highX = std::max(highX, tx);
+    lowY = std::min(lowY, ty);
+    highY = std::max(highY, ty);
+  }
+  const int boxX = static_cast<int>(std::floor(lowX)), boxY = static_cast<int>(std::floor(lowY));
+  const BlendRect box{dst.x + boxX, dst.y + boxY, static_cast<int>(std::ceil(highX)) - boxX,
+                      static_cast<int>(std::ceil(highY)) - boxY};
+  if (box.w <= 0 || box.h <= 0) return false;
+  const BlendRect shown = Intersect(box, Intersect(clip, screen));
+  if (shown.w <= 0 || shown.h <= 0) return true;
+  // Stepping back from the box to the scaled picture: the angle reversed, in 16.16.
+  const int isin = static_cast<int>(-sine * 65536.0), icos = static_cast<int>(cosine * 65536.0);
+  const int fixedX = static_cast<int>(cx * 65536.0), fixedY = static_cast<int>(cy * 65536.0);
+  constexpr double kHalf = 1 << 15;
+  // The scaled picture's pixels as source columns and rows.
+  const std::uint32_t stepX = static_cast<std::uint32_t>((src.w << 16) / dst.w),
+                      stepY = static_cast<std::uint32_t>((src.h << 16) / dst.h);
+  std::vector<int> column(static_cast<std::size_t>(dst.w)), row(static_cast<std::size_t>(dst.h));
+  for (int x = 0; x < dst.w; ++x) {
+    const int at =
+        src.x + static_cast<int>((stepX / 2 + stepX * static_cast<std::uint32_t>(x)) >> 16);
+    column[static_cast<std::size_t>(copy.flipX ? dst.w - 1 - x : x)] = at;
+  }
+  for (int y = 0; y < dst.h; ++y) {
+    const int at =
+        src.y + static_cast<int>((stepY / 2 + stepY * static_cast<std::uint32_t>(y)) >> 16);
+    row[static_cast<std::size_t>(copy.flipY ? dst.h - 1 - y : y)] = at;
+  }
+  const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+  std::vector<std::uint32_t> gathered(static_cast<std::size_t>(shown.w));
+  const int firstX = shown.x - box.x;
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const double fromX = static_cast<double>(boxX) + 0.5 - cx;
+    const double fromY = static_cast<double>(boxY) + (y - box.y) + 0.5 - cy;
+    std::uint32_t sx = static_cast<std::uint32_t>(
+        static_cast<int>((icos * fromX - isin * fromY) + fixedX - kHalf));
+    std::uint32_t sy = static_cast<std::uint32_t>(
+        static_cast<int>((isin * fromX + icos * fromY) + fixedY - kHalf));
+    sx += static_cast<std::uint32_t>(icos) * static_cast<std::uint32_t>(firstX);
+    sy += static_cast<std::uint32_t>(isin) * static_cast<std::uint32_t>(firstX);
+    // Where along the row the sample falls inside the picture: outside it the box is clear,
+    // which leaves the screen as it is, so only that span is gathered and blended.
+    int from = 0, to = shown.w;
+    auto within = [&](std::int64_t start, std::int64_t step, std::int64_t size) {
+      const std::int64_t end = size << 16;  // start + x·step in [0, end)
+      if (step == 0) {
+        if (start < 0 || start >= end) to = from;
+        return;
+      }
+      std::int64_t lo, hi;  // x in [lo, hi]
+      if (step > 0) {
+        lo = start >= 0 ? 0 : (-start + step - 1) / step;
+        hi = end - 1 - start >= 0 ? (end - 1 - start) / step : -1;
+      } else {
+        const std::int64_t down = -step;
+        lo = start < end ? 0 : (start - (end - 1) + down - 1) / down;
+        hi = start >= 0 ? start / down : -1;
+      }
+      from = static_cast<int>(std::max<std::int64_t>(from, lo));
+      to = static_cast<int>(std::min<std::int64_t>(to, hi + 1));
+    };
+    within(static_cast<std::int32_t>(sx), icos, dst.w);
+    within(static_cast<std::int32_t>(sy), isin, dst.h);
+    if (from >= to) continue;
+    sx += static_cast<std::uint32_t>(icos) * static_cast<std::uint32_t>(from);
+    sy += static_cast<std::uint32_t>(isin) * static_cast<std::uint32_t>(from);
+    const int n = to - from;
+    for (int x = 0; x < n; ++x) {
+      const int px = static_cast<std::int32_t>(sx) >> 16, py = static_cast<std::int32_t>(sy) >> 16;
+      gathered[static_cast<std::size_t>(x)] =
+          source[static_cast<std::size_t>(row[static_cast<std::size_t>(py)]) * sourcePitch +
+                 static_cast<std::size_t>(column[static_cast<std::size_t>(px)])];
+      sx += static_cast<std::uint32_t>(icos);
+      sy += static_cast<std::uint32_t>(isin);
+    }
+    std::uint32_t* d = target + static_cast<std::size_t>(y) * targetPitch + shown.x + from;
+    if (plain) {
+      PlainRow(gathered.data(), d, n);
+    } else {
+      ModulatedRow(gathered.data(), d, n, r, g, b, a);
+    }
+  }
+  return true;
 }
 
 }  // namespace platform::render

@@ -43,4 +43,28 @@ void DrawCopy(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_
               std::size_t targetPitch, const CopyPlan& plan, std::uint8_t r, std::uint8_t g,
               std::uint8_t b, std::uint8_t a);
 
+/// A copy turned by `angle` degrees (clockwise on the screen) about `center` (from the corner of
+/// `dst`, in pixels) and flipped, as SDL 2's software renderer draws SDL_RenderCopyEx with
+/// SDL_BLENDMODE_BLEND and nearest sampling: `src` scaled to `dst`'s size (nearest pixel, 16.16
+/// from half a step in), turned into the box of the four turned pixel centres (floor and ceil),
+/// each pixel of that box sampled in 16.16 fixed point from its centre (none where it falls
+/// outside the picture), and the box then blended unscaled, cut by the clip, tinted unless
+/// every modulation is 255. Here the scaled and the turned pictures are never made: each
+/// pixel that shows is gathered from the source directly, a row at a time.
+struct TurnedCopy {
+  BlendRect src, dst;
+  double angle = 0.0;
+  float centerX = 0.0f, centerY = 0.0f;
+  bool flipX = false, flipY = false;
+};
+
+/// Draws `copy` of the picture `source` (`picture` its size) onto `target` (`screen`, cut by
+/// `clip`) with the colour and alpha modulation `r`, `g`, `b`, `a`; false, having drawn nothing,
+/// for what is left to SDL: an angle that is a multiple of 90 degrees (SDL copies those by a
+/// path of its own), an empty box or a source reaching outside the picture.
+bool DrawTurnedCopy(const std::uint32_t* source, std::size_t sourcePitch, BlendRect picture,
+                    const TurnedCopy& copy, std::uint32_t* target, std::size_t targetPitch,
+                    BlendRect screen, BlendRect clip, std::uint8_t r, std::uint8_t g,
+                    std::uint8_t b, std::uint8_t a);
+
 }  // namespace platform::render

@@ -1,7 +1,7 @@
 // Sprites blended onto the headless screen by the renderer's own loop: each must be, to the bit,
 // what SDL's software renderer draws for the same copy (plain, tinted, see-through, scaled up
 // and down, cut by the screen's edges and by a clip, of every width so that the four-at-a-time
-// loop and its tail are both met).
+// loop and its tail are both met), and turned and flipped copies the same as SDL turns them.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +98,96 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
                            << "," << int(b) << "," << int(a);
     SDL_DestroyTexture(texture);
   }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(screen);
+}
+
+TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
+  std::mt19937 random(11);
+  constexpr int kW = 200, kH = 160;
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(screen);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+  ASSERT_TRUE(sdl);
+  auto* pixels = static_cast<std::uint32_t*>(screen->pixels);
+  const std::size_t pitch = static_cast<std::size_t>(screen->pitch) / 4;
+  int drawn = 0;
+  for (int c = 0; c < 500; ++c) {
+    SCOPED_TRACE(c);
+    const int tw = 1 + static_cast<int>(random() % 80), th = 1 + static_cast<int>(random() % 80);
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(tw) * th);
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+      std::uint32_t v = static_cast<std::uint32_t>(random());
+      const int kind = static_cast<int>((i / (1 + c % 7)) % 4);
+      if (kind == 0) v |= 0xFF000000u;
+      if (kind == 1) v &= 0x00FFFFFFu;
+      picture[i] = v;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    ASSERT_TRUE(texture);
+    SDL_UpdateTexture(texture, nullptr, picture.data(), tw * 4);
+    std::vector<std::uint32_t> under(pitch * kH);
+    for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
+    const int tint = c % 4;  // none, colour, alpha, both
+    const std::uint8_t r = tint & 1 ? random() % 256 : 255, g = tint & 1 ? random() % 256 : 255,
+                       b = tint & 1 ? random() % 256 : 255, a = tint & 2 ? random() % 256 : 255;
+    // The whole picture or a part, unscaled or scaled, anywhere (past the edges too).
+    const bool part = c % 3 == 1;
+    const int sx = part ? static_cast<int>(random() % tw) : 0,
+              sy = part ? static_cast<int>(random() % th) : 0;
+    const int sw = part ? 1 + static_cast<int>(random() % (tw - sx)) : tw,
+              sh = part ? 1 + static_cast<int>(random() % (th - sy)) : th;
+    const bool scaled = c % 5 >= 2;
+    const int dw = scaled ? 1 + static_cast<int>(random() % 150) : sw;
+    const int dh = scaled ? 1 + static_cast<int>(random() % 150) : sh;
+    const int dx = static_cast<int>(random() % (kW + 100)) - 100,
+              dy = static_cast<int>(random() % (kH + 100)) - 100;
+    // Angles of every size and sign, a few close to a quarter turn; centres inside and out.
+    float angle = static_cast<float>(static_cast<int>(random() % 72000) - 36000) / 100.0f;
+    if (c % 11 == 3) angle = 90.0f + static_cast<float>(static_cast<int>(random() % 9) - 4) / 64;
+    if (angle == 0.0f || static_cast<int>(angle / 90) == angle / 90.0) angle += 0.5f;
+    const SDL_Point center{static_cast<int>(random() % (dw + 41)) - 20,
+                           static_cast<int>(random() % (dh + 41)) - 20};
+    const int flip = static_cast<int>(random() % 4);
+    const bool clipped = c % 4 == 3;
+    SDL_Rect clip{static_cast<int>(random() % 80), static_cast<int>(random() % 60),
+                  20 + static_cast<int>(random() % 120), 20 + static_cast<int>(random() % 100)};
+    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+    SDL_Rect bounds{0, 0, kW, kH};
+    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
+
+    std::memcpy(pixels, under.data(), under.size() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
+    SDL_RenderCopyEx(sdl, texture, &from, &to, angle, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderFlush(sdl);
+    const std::vector<std::uint32_t> bySdl(pixels, pixels + under.size());
+
+    std::memcpy(pixels, under.data(), under.size() * 4);
+    platform::render::TurnedCopy copy;
+    copy.src = {sx, sy, sw, sh};
+    copy.dst = {dx, dy, dw, dh};
+    copy.angle = angle;
+    copy.centerX = static_cast<float>(center.x);
+    copy.centerY = static_cast<float>(center.y);
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    ASSERT_TRUE(platform::render::DrawTurnedCopy(
+        picture.data(), static_cast<std::size_t>(tw), {0, 0, tw, th}, copy, pixels, pitch,
+        {0, 0, kW, kH}, {bounds.x, bounds.y, bounds.w, bounds.h}, r, g, b, a));
+    const std::vector<std::uint32_t> ours(pixels, pixels + under.size());
+    if (ours != under) ++drawn;
+    ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
+                           << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
+                           << " angle " << angle << " about " << center.x << "," << center.y
+                           << " flip " << flip << (clipped ? " clipped" : "") << " tint " << int(r)
+                           << "," << int(g) << "," << int(b) << "," << int(a);
+    SDL_DestroyTexture(texture);
+  }
+  EXPECT_GT(drawn, 200);  // about half the copies show somewhere on the screen
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(screen);
 }

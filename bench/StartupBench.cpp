@@ -4,6 +4,12 @@
 // what the start costs the machine; the app-time counters are how long a user watches each phase.
 // A later start shows the splash's interstitial on the way home: it is closed the frame its close
 // button shows, as a child would, and its frames are counted apart ("ad").
+// Frame 0 opens the splash and posts every other sheet to the file worker; on the simulated clock
+// it then waits for the worker to read them all (so headless runs see pictures on the same frame
+// on any machine), which a phone or the desktop does not: a user's frame 0 is its main thread's
+// own time ("first_frame_main_ms"); the wall time less that is the headless wait
+// ("first_frame_wait_ms"). Later frames that wait so (the interstitial's picture fitted on the
+// worker) show in the wall times too; "longest_main_ms" is the most any frame cost the main thread.
 // MOCHI_START_TRACE=1 lists every frame over 8 ms with the scene it was in.
 
 #include <benchmark/benchmark.h>
@@ -42,6 +48,7 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   double process = 0, loads = 0, bar = 0, transition = 0, longest = 0, frames = 0;
   double longestAt = 0, over16 = 0;  // the frame number of the longest; frames over 16 ms
   double firstFrame = 0, adFirstFrame = 0, ads = 0, adMs = 0;
+  double firstFrameMain = 0;
   double longestMain = 0;                   // the most main-thread processor time a frame took
   double loadsSeconds = 0, barSeconds = 0;  // app time (60 frames a second)
   for (auto _ : state) {
@@ -70,7 +77,10 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
                      Ms(after - before), mainMs, app.engine.Scenes().ActiveSceneName().c_str());
       }
       ++n;
-      if (n == 1) firstFrame += Ms(after - before);
+      if (n == 1) {
+        firstFrame += Ms(after - before);
+        firstFrameMain += mainMs;
+      }
       if (Ms(after - before) > longest) longestAt = n;
       longest = std::max(longest, Ms(after - before));
       if (Ms(after - before) > 16.0) ++over16;
@@ -127,6 +137,8 @@ void BM_ColdStartToHomeScene(benchmark::State& state) {
   state.counters["ad_ms"] = adMs / runs;
   state.counters["ads_shown"] = ads / runs;
   state.counters["first_frame_ms"] = firstFrame / runs;
+  state.counters["first_frame_main_ms"] = firstFrameMain / runs;
+  state.counters["first_frame_wait_ms"] = (firstFrame - firstFrameMain) / runs;
   state.counters["ad_first_frame_ms"] = ads > 0 ? adFirstFrame / ads : 0.0;
   state.counters["longest_frame_ms"] = longest;
   state.counters["longest_main_ms"] = longestMain;

@@ -4,11 +4,14 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "host/os/Log.h"
 #include "host/thread/FileWorker.h"
@@ -70,6 +73,105 @@ std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, std::uin
     png_image_free(&image);
     return nullptr;
   }
+  return texture;
+}
+
+// [SECTION] PNG without checksums: libpng's full interface, which can leave the CRC and Adler-32
+// unchecked (its simplified one cannot), for the plain layout the build writes (8-bit RGB or RGBA,
+// not interlaced, sRGB); any other file is left to DecodePng. libpng reports errors by longjmp:
+// the functions that call it hold nothing with a destructor.
+
+struct PngSource {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at;
+};
+
+struct PlainPng {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  PngSource source{};
+  char why[160] = "";
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (n > source->size - source->at) png_error(png, "the file ends early");
+  std::memcpy(out, source->data + source->at, n);
+  source->at += n;
+}
+
+void PngFailed(png_structp png, png_const_charp message) {
+  auto* plain = static_cast<PlainPng*>(png_get_error_ptr(png));
+  std::snprintf(plain->why, sizeof plain->why, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void PngWarned(png_structp, png_const_charp) {}
+
+bool ReadPngHeader(PlainPng& p) {
+  if (setjmp(png_jmpbuf(p.png))) return false;
+  png_read_info(p.png, p.info);
+  return true;
+}
+
+bool ReadPngRows(PlainPng& p, png_bytep* rows) {
+  if (setjmp(png_jmpbuf(p.png))) return false;
+  png_read_image(p.png, rows);
+  return true;
+}
+
+/// Whether the header describes what the build writes and this path reads as it stands: pixels
+/// that DecodePng would hand out unchanged.
+bool PlainLayout(png_structp png, png_infop info) {
+  const int type = png_get_color_type(png, info);
+  if (png_get_bit_depth(png, info) != 8 || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+    return false;
+  if (type != PNG_COLOR_TYPE_RGBA && type != PNG_COLOR_TYPE_RGB) return false;
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) return false;
+  if (png_get_valid(png, info, PNG_INFO_iCCP)) return false;
+  png_fixed_point gamma = 0;
+  if (!png_get_valid(png, info, PNG_INFO_sRGB) && png_get_gAMA_fixed(png, info, &gamma)) {
+    return gamma > 45000 && gamma < 46000;  // sRGB's 1 / 2.2
+  }
+  return true;
+}
+
+/// Decoded, refused (null, `reason` set) or left to DecodePng (null, `reason` empty).
+std::shared_ptr<Texture> DecodePlainPngUnchecked(std::span<const std::uint8_t> bytes,
+                                                 std::uint64_t maxPixels, std::string& reason) {
+  PlainPng p;
+  p.source = {bytes.data(), bytes.size(), 0};
+  p.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &p, PngFailed, PngWarned);
+  if (!p.png) return nullptr;
+  p.info = png_create_info_struct(p.png);
+  std::shared_ptr<Texture> texture;
+  if (p.info) {
+    png_set_read_fn(p.png, &p.source, ReadPngBytes);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(p.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_set_crc_action(p.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    if (!ReadPngHeader(p)) {
+      reason = std::string("PNG image refused: ") + p.why;
+    } else if (PlainLayout(p.png, p.info) &&
+               WithinCap(png_get_image_width(p.png, p.info), png_get_image_height(p.png, p.info),
+                         maxPixels, "PNG", reason)) {
+      const bool alpha = png_get_color_type(p.png, p.info) == PNG_COLOR_TYPE_RGBA;
+      texture = std::make_shared<Texture>(static_cast<int>(png_get_image_width(p.png, p.info)),
+                                          static_cast<int>(png_get_image_height(p.png, p.info)),
+                                          alpha ? PixelFormat::RGBA8 : PixelFormat::RGB8);
+      std::vector<png_bytep> rows(static_cast<std::size_t>(texture->Height()));
+      for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = texture->Pixels().data() + y * texture->Stride();
+      }
+      if (!ReadPngRows(p, rows.data())) {
+        reason = std::string("PNG image refused: ") + p.why;
+        texture.reset();
+      }
+    }
+  }
+  png_destroy_read_struct(&p.png, p.info ? &p.info : nullptr, nullptr);
   return texture;
 }
 
@@ -180,11 +282,13 @@ Bytes EncodePng(const Texture& texture) {
 }
 
 std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels,
-                                     std::string* error) {
+                                     std::string* error, PngChecksums checksums) {
   std::string reason;
   std::shared_ptr<Texture> texture;
   if (IsPng(bytes)) {
-    texture = DecodePng(bytes, maxPixels, reason);
+    if (checksums == PngChecksums::Skip)
+      texture = DecodePlainPngUnchecked(bytes, maxPixels, reason);
+    if (!texture && reason.empty()) texture = DecodePng(bytes, maxPixels, reason);
   } else if (IsJpeg(bytes)) {
     texture = DecodeJpeg(bytes, maxPixels, reason);
   } else {

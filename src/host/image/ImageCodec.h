@@ -30,13 +30,21 @@ inline constexpr std::uint64_t kDefaultMaxDecodePixels = 4096ull * 4096ull;
 Bytes EncodeJpeg(const Texture& texture, int quality);
 Bytes EncodePng(const Texture& texture);
 
+/// Whether a PNG decode verifies the file's checksums (every chunk's CRC and the pixel data's
+/// Adler-32). `Verify` for anything from outside the app. `Skip` only for the app's own resources
+/// (the sprite sheets the build packs, shipped in the app's package, which guards them): summing
+/// the pixels costs as much as inflating them, so a sheet's page decodes in about half the time.
+/// Either way a file that breaks the format (cut short, bad data) is refused.
+enum class PngChecksums { Verify, Skip };
+
 /// Decodes PNG or JPEG, told apart by their signatures: the engine's one image decoder, for
 /// files, downloads and camera pictures alike. PNG keeps RGBA when the file has alpha (or a
 /// transparent colour), else RGB; JPEG gives RGB. A refusal is logged, or, when `error` is given,
 /// left there instead (the call then writes no log line and may run on any thread).
 std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes,
                                      std::uint64_t maxPixels = kDefaultMaxDecodePixels,
-                                     std::string* error = nullptr);
+                                     std::string* error = nullptr,
+                                     PngChecksums checksums = PngChecksums::Verify);
 /// Reads and decodes a file; null (logged) when it cannot be read or decoded.
 std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file,
                                        std::uint64_t maxPixels = kDefaultMaxDecodePixels);

@@ -62,10 +62,17 @@ bool ParseSheet(const fs::path& file, const std::string& path, const std::vector
       return false;
     }
     const fs::path pageFile = file.parent_path() / page.get<std::string>();
-    std::ifstream pageIn(pageFile, std::ios::binary);
-    const Bytes bytes((std::istreambuf_iterator<char>(pageIn)), std::istreambuf_iterator<char>());
+    std::ifstream pageIn(pageFile, std::ios::binary | std::ios::ate);
+    Bytes bytes(pageIn ? static_cast<std::size_t>(std::max<std::streamoff>(pageIn.tellg(), 0)) : 0);
+    pageIn.seekg(0);
+    if (!pageIn.read(reinterpret_cast<char*>(bytes.data()),
+                     static_cast<std::streamsize>(bytes.size())))
+      bytes.clear();
     std::string why;
-    auto texture = bytes.empty() ? nullptr : DecodeImage(bytes, kDefaultMaxDecodePixels, &why);
+    // The build's own pages, in the app's package: decoded without summing their pixels.
+    auto texture = bytes.empty()
+                       ? nullptr
+                       : DecodeImage(bytes, kDefaultMaxDecodePixels, &why, PngChecksums::Skip);
     if (!texture) {
       error = "Sprite sheet " + path + " lost a page: " + page.get<std::string>() +
               (why.empty() ? " (not readable)" : " (" + why + ")");

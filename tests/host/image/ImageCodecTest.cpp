@@ -74,7 +74,91 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
   return png;
 }
 
+/// Where the last IDAT chunk's data starts in `png` (it ends with the pixel data's Adler-32), and
+/// its length.
+std::pair<std::size_t, std::size_t> LastIdatData(const host::Bytes& png) {
+  std::pair<std::size_t, std::size_t> last{0, 0};
+  for (std::size_t at = 8; at + 8 <= png.size();) {
+    const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                               (std::size_t{png[at + 2]} << 8) | png[at + 3];
+    if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) last = {at + 8, length};
+    at += 12 + length;
+  }
+  return last;
+}
+
+bool SamePixels(const host::Texture& a, const host::Texture& b) {
+  return a.Format() == b.Format() && a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin());
+}
+
 }  // namespace
+
+TEST(ImageCodec, ResourcePngsDecodeTheSameWithoutChecksumsAndBrokenOnesAreStillRefused) {
+  platform::headless::HeadlessApp app;
+  constexpr auto kSkip = host::PngChecksums::Skip;
+  constexpr auto kCap = host::kDefaultMaxDecodePixels;
+  for (host::PixelFormat format : {host::PixelFormat::RGB8, host::PixelFormat::RGBA8}) {
+    auto picture = TestPicture(97, 61, format);
+    const host::Bytes png = host::EncodePng(*picture);
+    std::string error;
+    auto plain = host::DecodeImage(png, kCap, &error, kSkip);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_TRUE(SamePixels(*plain, *picture));
+
+    // A wrong chunk CRC, and a wrong Adler-32 under a right CRC: refused when checked, the
+    // same pixels when not.
+    const auto [data, length] = LastIdatData(png);
+    ASSERT_GT(length, 4u);
+    host::Bytes badCrc = png;
+    badCrc[data + length] ^= 0x5A;
+    host::Bytes badAdler = png;
+    badAdler[data + length - 1] ^= 0x5A;
+    const std::uint32_t crc = Crc32(&badAdler[data - 4], length + 4);
+    for (int i = 0; i < 4; ++i) {
+      badAdler[data + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    }
+    for (const host::Bytes* bad : {&badCrc, &badAdler}) {
+      error.clear();
+      EXPECT_FALSE(host::DecodeImage(*bad, kCap, &error));
+      EXPECT_NE(error.find("PNG image refused"), std::string::npos) << error;
+      auto unchecked = host::DecodeImage(*bad, kCap, &error, kSkip);
+      ASSERT_TRUE(unchecked) << error;
+      EXPECT_TRUE(SamePixels(*unchecked, *picture));
+    }
+
+    // Cut short, or over the cap: refused, with the reason.
+    error.clear();
+    EXPECT_FALSE(host::DecodeImage(host::Bytes(png.begin(), png.begin() + png.size() / 2), kCap,
+                                   &error, kSkip));
+    EXPECT_NE(error.find("PNG image refused"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(host::DecodeImage(png, 96 * 61, &error, kSkip));
+    EXPECT_NE(error.find("97 x 61"), std::string::npos) << error;
+  }
+
+  // A layout the build does not write (grey) is decoded as ever, checked.
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 40;
+  image.height = 30;
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<std::uint8_t> levels(40 * 30);
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = static_cast<std::uint8_t>(i * 7);
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, levels.data(), 40, nullptr));
+  host::Bytes greyPng(size);
+  ASSERT_TRUE(
+      png_image_write_to_memory(&image, greyPng.data(), &size, 0, levels.data(), 40, nullptr));
+  greyPng.resize(size);
+  auto checked = host::DecodeImage(greyPng);
+  auto unchecked = host::DecodeImage(greyPng, kCap, nullptr, kSkip);
+  ASSERT_TRUE(checked);
+  ASSERT_TRUE(unchecked);
+  EXPECT_EQ(checked->Format(), host::PixelFormat::RGB8);
+  EXPECT_TRUE(SamePixels(*checked, *unchecked));
+}
 
 TEST(ImageCodec, PngRoundTripIsExactForRgbAndRgba) {
   platform::headless::HeadlessApp app;

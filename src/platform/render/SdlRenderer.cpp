@@ -1075,6 +1075,18 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
   }
 }
 
+namespace {
+
+/// The renderer's clip rectangle, or `screen` where it clips nothing.
+BlendRect ClipOr(SDL_Renderer* renderer, BlendRect screen) {
+  if (!SDL_RenderIsClipEnabled(renderer)) return screen;
+  SDL_Rect c{};
+  SDL_RenderGetClipRect(renderer, &c);
+  return {c.x, c.y, c.w, c.h};
+}
+
+}  // namespace
+
 bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
                                  glm::vec4 color) {
   if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
@@ -1082,12 +1094,7 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
     return false;
   }
   const BlendRect screen{0, 0, surface_->w, surface_->h};
-  BlendRect clip = screen;
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c{};
-    SDL_RenderGetClipRect(renderer_, &c);
-    clip = {c.x, c.y, c.w, c.h};
-  }
+  const BlendRect clip = ClipOr(renderer_, screen);
   const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
   CopyPlan plan;
   if (!PlanCopy({src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
@@ -1110,12 +1117,7 @@ bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const S
     return false;
   }
   const BlendRect screen{0, 0, surface_->w, surface_->h};
-  BlendRect clip = screen;
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect c{};
-    SDL_RenderGetClipRect(renderer_, &c);
-    clip = {c.x, c.y, c.w, c.h};
-  }
+  const BlendRect clip = ClipOr(renderer_, screen);
   TurnedCopy copy;
   copy.src = {src.x, src.y, src.w, src.h};
   copy.dst = {dst.x, dst.y, dst.w, dst.h};

@@ -18,6 +18,35 @@
 
 using platform::render::DrawCopy;
 
+namespace {
+
+/// `w` × `h` random pixels: opaque, clear and in-between ones, in runs of `run` and mixed.
+std::vector<std::uint32_t> RandomPicture(std::mt19937& random, int w, int h, int run) {
+  std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < picture.size(); ++i) {
+    std::uint32_t v = static_cast<std::uint32_t>(random());
+    const int kind = static_cast<int>((i / run) % 4);
+    if (kind == 0) v |= 0xFF000000u;
+    if (kind == 1) v &= 0x00FFFFFFu;
+    picture[i] = v;
+  }
+  return picture;
+}
+
+/// A streaming texture of `sdl` holding `picture` (`w` × `h`), or null.
+SDL_Texture* StreamingTexture(SDL_Renderer* sdl, const std::vector<std::uint32_t>& picture, int w,
+                              int h) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (texture && SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+}  // namespace
+
 TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
   std::mt19937 random(7);
   constexpr int kW = 160, kH = 120;
@@ -30,25 +59,9 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
   for (int c = 0; c < 600; ++c) {
     SCOPED_TRACE(c);
     const int tw = 1 + static_cast<int>(random() % 90), th = 1 + static_cast<int>(random() % 90);
-    // Opaque, clear and in-between pixels, in runs and mixed.
-    std::vector<std::uint32_t> picture(static_cast<std::size_t>(tw) * th);
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-      std::uint32_t v = static_cast<std::uint32_t>(random());
-      const int kind = static_cast<int>((i / (1 + c % 9)) % 4);
-      if (kind == 0) v |= 0xFF000000u;
-      if (kind == 1) v &= 0x00FFFFFFu;
-      picture[i] = v;
-    }
-    SDL_Texture* texture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    const std::vector<std::uint32_t> picture = RandomPicture(random, tw, th, 1 + c % 9);
+    SDL_Texture* texture = StreamingTexture(sdl, picture, tw, th);
     ASSERT_TRUE(texture);
-    void* into = nullptr;
-    int texturePitch = 0;
-    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &into, &texturePitch), 0);
-    for (int y = 0; y < th; ++y) {
-      std::memcpy(static_cast<char*>(into) + y * texturePitch, &picture[y * tw], tw * 4u);
-    }
-    SDL_UnlockTexture(texture);
     std::vector<std::uint32_t> under(pitch * kH);
     for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
     const int tint = c % 4;  // none, colour, alpha, both
@@ -115,18 +128,9 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
   for (int c = 0; c < 500; ++c) {
     SCOPED_TRACE(c);
     const int tw = 1 + static_cast<int>(random() % 80), th = 1 + static_cast<int>(random() % 80);
-    std::vector<std::uint32_t> picture(static_cast<std::size_t>(tw) * th);
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-      std::uint32_t v = static_cast<std::uint32_t>(random());
-      const int kind = static_cast<int>((i / (1 + c % 7)) % 4);
-      if (kind == 0) v |= 0xFF000000u;
-      if (kind == 1) v &= 0x00FFFFFFu;
-      picture[i] = v;
-    }
-    SDL_Texture* texture =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, tw, th);
+    const std::vector<std::uint32_t> picture = RandomPicture(random, tw, th, 1 + c % 7);
+    SDL_Texture* texture = StreamingTexture(sdl, picture, tw, th);
     ASSERT_TRUE(texture);
-    SDL_UpdateTexture(texture, nullptr, picture.data(), tw * 4);
     std::vector<std::uint32_t> under(pitch * kH);
     for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
     const int tint = c % 4;  // none, colour, alpha, both

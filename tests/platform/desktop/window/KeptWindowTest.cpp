@@ -18,9 +18,33 @@
 #include "support/TestFolder.h"
 #include "window/VirtualDisplay.h"
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define MOCHI_LSAN 1
+#endif
+
 using mochi::test::VirtualDisplay;
 
 namespace {
+
+/// While alive, allocations are not reported as leaks. SDL loads the GL driver and D-Bus into this
+/// process; at SDL_Quit the driver is unloaded and both leave a few allocations behind, which a
+/// suppression cannot name (their frames belong to an unloaded library). The app's own runs in a
+/// window are checked by the tests that start it as a process.
+struct LibraryLeaksIgnored {
+#ifdef MOCHI_LSAN
+  LibraryLeaksIgnored() {
+    __lsan_disable();
+  }
+  ~LibraryLeaksIgnored() {
+    __lsan_enable();
+  }
+#else
+  LibraryLeaksIgnored() {}
+#endif
+  LibraryLeaksIgnored(const LibraryLeaksIgnored&) = delete;
+  LibraryLeaksIgnored& operator=(const LibraryLeaksIgnored&) = delete;
+};
 
 /// A picture with something in every pixel: colour ramps and a translucent corner.
 std::shared_ptr<host::Texture> Ramp(int size) {
@@ -126,6 +150,7 @@ TEST(KeptWindow, ABandDrawnOverTheKeptPictureShowsWhatAWholeFrameShows) {
   }
   for (const bool rectangles : {true, false}) {
     SCOPED_TRACE(rectangles ? "rectangles copied to the window" : "a picture of the window");
+    const LibraryLeaksIgnored ignored;
     platform::desktop::DesktopOptions options;
     options.dataFolder = folder / "data";
     platform::desktop::DesktopPlatform platform(options);

@@ -1069,7 +1069,9 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         }
       }
       if (warming_) return;
-      SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
+      if (!MeshOnSurface(up, vs)) {
+        SDL_RenderGeometry(renderer_, tex, vs.data(), static_cast<int>(vs.size()), nullptr, 0);
+      }
       return;
     }
   }
@@ -1132,6 +1134,31 @@ bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const S
                         static_cast<std::uint32_t*>(surface_->pixels),
                         static_cast<std::size_t>(surface_->pitch) / 4, screen, clip,
                         ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+}
+
+bool SdlRenderer::MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex>& corners) {
+  if (!surface_ || SDL_GetRenderTarget(renderer_) ||
+      surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || (up && !up->pixels)) {
+    return false;
+  }
+  // Untextured triangles blend as the draw colour does at the moment.
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  if (!up && blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
+  std::vector<MeshCorner> mesh;
+  mesh.reserve(corners.size());
+  for (const SDL_Vertex& v : corners) {
+    mesh.push_back({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a,
+                    v.tex_coord.x, v.tex_coord.y});
+  }
+  MeshPicture picture;
+  if (up) picture = {up->pixels, up->pitch, up->size.x, up->size.y};
+  const BlendRect screen{0, 0, surface_->w, surface_->h};
+  SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
+  return DrawMesh(mesh.data(), mesh.size(), up ? &picture : nullptr, blend == SDL_BLENDMODE_BLEND,
+                  static_cast<std::uint32_t*>(surface_->pixels),
+                  static_cast<std::size_t>(surface_->pitch) / 4, screen,
+                  ClipOr(renderer_, screen));
 }
 
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {

@@ -24,6 +24,7 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::render {
@@ -166,6 +167,10 @@ class SdlRenderer : public host::RenderDevice {
   /// to the bit as SDL_RenderCopyEx would (SoftwareBlend.h). False when SDL is to draw it.
   bool TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst, float angle,
                      const SDL_Point& center, int flip, glm::vec4 color);
+  /// Headless: triangles filled straight into the surface (from `up`, or in their colours when
+  /// null), to the bit as SDL_RenderGeometry would (SoftwareBlend.h). False when SDL is to draw
+  /// them.
+  bool MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex>& corners);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* LayOut(const host::TextStyle& style, const std::string& text);

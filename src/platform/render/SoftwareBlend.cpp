@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -349,6 +350,276 @@ bool DrawTurnedCopy(const std::uint32_t* source, std::size_t sourcePitch, BlendR
     } else {
       ModulatedRow(gathered.data(), d, n, r, g, b, a);
     }
+  }
+  return true;
+}
+
+// [SECTION] Meshes: SDL's triangle filler, span by span
+
+namespace {
+
+// A corner in SDL's fixed point: half pixels, the pixel cut towards zero first.
+struct Fixed {
+  std::int64_t x = 0, y = 0;
+};
+
+std::int64_t Cross(Fixed a, Fixed b, std::int64_t cx, std::int64_t cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// The top-left rule: an edge that is a top or a left one owns the pixel centres on it.
+bool TopLeft(Fixed a, Fixed b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// floor(n / d) along a row, n growing by `step` a pixel, without a division per pixel.
+struct Quotient {
+  std::int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
+  static void Divide(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+    q = n / d;
+    r = n % d;
+    if (r < 0) {
+      r += d;
+      --q;
+    }
+  }
+  Quotient(std::int64_t n, std::int64_t step, std::int64_t den) : d(den) {
+    Divide(n, den, q, r);
+    Divide(step, den, dq, dr);
+  }
+  void Next() {
+    q += dq;
+    r += dr;
+    if (r >= d) {
+      r -= d;
+      ++q;
+    }
+  }
+};
+
+bool SameCorner(const MeshCorner& a, const MeshCorner& b, bool textured) {
+  return a.x == b.x && a.y == b.y && (!textured || (a.u == b.u && a.v == b.v)) && a.r == b.r &&
+         a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether SDL's software path reads two of the triangles as an axis-aligned rectangle of one
+// colour, which it copies (or fills) instead of filling triangles: its own test, corner for
+// corner (a corner equal to one of the previous triangle's counts as that corner).
+bool SeenAsRectangle(const MeshCorner* c, std::size_t count, bool textured) {
+  std::ptrdiff_t prev[3] = {-1, -1, -1};
+  auto remap = [&](std::ptrdiff_t k) {
+    if (prev[0] < 0) return k;
+    for (std::ptrdiff_t p : prev) {
+      if (SameCorner(c[p], c[k], textured)) return p;
+    }
+    return k;
+  };
+  for (std::size_t i = 0; i + 3 <= count; i += 3) {
+    const auto at = static_cast<std::ptrdiff_t>(i);
+    const std::ptrdiff_t k0 = remap(at), k1 = remap(at + 1), k2 = remap(at + 2);
+    if (prev[0] < 0) {
+      prev[0] = k0, prev[1] = k1, prev[2] = k2;
+      continue;
+    }
+    int shared = 0;
+    for (std::ptrdiff_t p : prev) shared += p == k0 || p == k1 || p == k2;
+    if (shared == 2) {
+      const float x0 = c[k0].x, y0 = c[k0].y, x1 = c[k1].x, y1 = c[k1].y, x2 = c[k2].x,
+                  y2 = c[k2].y;
+      std::ptrdiff_t a, b;
+      if (x0 <= x1 && y0 <= y1) {
+        a = x0 <= x2 && y0 <= y2 ? k0 : k2;
+      } else {
+        a = x1 <= x2 && y1 <= y2 ? k1 : k2;
+      }
+      if (x0 >= x1 && y0 >= y1) {
+        b = x0 >= x2 && y0 >= y2 ? k0 : k2;
+      } else {
+        b = x1 >= x2 && y1 >= y2 ? k1 : k2;
+      }
+      auto third = [&](const std::ptrdiff_t (&k)[3]) {
+        if (k[0] != a && k[0] != b) return k[0];
+        if (k[1] != a && k[1] != b) return k[1];
+        return k[2];
+      };
+      const std::ptrdiff_t now[3] = {k0, k1, k2};
+      const std::ptrdiff_t third1 = third(now), third2 = third(prev);
+      auto square = [&](std::ptrdiff_t k) {
+        return (c[a].x == c[k].x && c[b].y == c[k].y) || (c[a].y == c[k].y && c[b].x == c[k].x);
+      };
+      auto sameColour = [&](std::ptrdiff_t k) {
+        return c[a].r == c[k].r && c[a].g == c[k].g && c[a].b == c[k].b && c[a].a == c[k].a;
+      };
+      if (square(third1) && square(third2) && sameColour(b) && sameColour(third1) &&
+          sameColour(third2)) {
+        return true;
+      }
+    }
+    prev[0] = k0, prev[1] = k1, prev[2] = k2;
+  }
+  return false;
+}
+
+inline std::uint32_t Word(std::int64_t r, std::int64_t g, std::int64_t b, std::int64_t a) {
+  return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
+         (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
+void FillTriangle(const MeshCorner (&t)[3], const MeshPicture* picture, bool blend,
+                  std::uint32_t* target, std::size_t targetPitch, BlendRect bounds,
+                  std::vector<std::uint32_t>& row) {
+  Fixed d[3];
+  for (int k = 0; k < 3; ++k) {
+    d[k] = {static_cast<std::int64_t>(static_cast<int>(t[k].x)) * 2,
+            static_cast<std::int64_t>(static_cast<int>(t[k].y)) * 2};
+  }
+  std::int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  const std::int64_t lowX = std::min({d[0].x, d[1].x, d[2].x}),
+                     highX = std::max({d[0].x, d[1].x, d[2].x}),
+                     lowY = std::min({d[0].y, d[1].y, d[2].y}),
+                     highY = std::max({d[0].y, d[1].y, d[2].y});
+  const BlendRect box =
+      Intersect({static_cast<int>(lowX >> 1), static_cast<int>(lowY >> 1),
+                 static_cast<int>((highX - lowX) >> 1), static_cast<int>((highY - lowY) >> 1)},
+                bounds);
+  if (box.w <= 0 || box.h <= 0) return;
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+  // Each weight's change a pixel right and a row down, and its value at the box's first centre.
+  const int sign = clockwise ? 1 : -1;
+  const std::int64_t right[3] = {sign * (d[1].y - d[2].y) * 2, sign * (d[2].y - d[0].y) * 2,
+                                 sign * (d[0].y - d[1].y) * 2};
+  const std::int64_t down[3] = {sign * (d[2].x - d[1].x) * 2, sign * (d[0].x - d[2].x) * 2,
+                                sign * (d[1].x - d[0].x) * 2};
+  const std::int64_t cx = static_cast<std::int64_t>(box.x) * 2 + 1,
+                     cy = static_cast<std::int64_t>(box.y) * 2 + 1;
+  std::int64_t weight[3] = {sign * Cross(d[1], d[2], cx, cy), sign * Cross(d[2], d[0], cx, cy),
+                            sign * Cross(d[0], d[1], cx, cy)};
+  const std::int64_t bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1,
+                                TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                                TopLeft(d[0], d[1], clockwise) ? 0 : -1};
+  // Texels, the largest of each axis one less (SDL weighs up to it included).
+  std::int64_t s[3] = {}, u[3] = {};
+  if (picture) {
+    for (int k = 0; k < 3; ++k) {
+      s[k] = static_cast<int>(t[k].u * static_cast<float>(picture->w));
+      u[k] = static_cast<int>(t[k].v * static_cast<float>(picture->h));
+    }
+    for (std::int64_t* axis : {s, u}) {
+      const std::int64_t low = std::min({axis[0], axis[1], axis[2]}),
+                         high = std::max({axis[0], axis[1], axis[2]});
+      if (high > low) {
+        for (int k = 0; k < 3; ++k) axis[k] -= axis[k] == high;
+      }
+    }
+  }
+  const bool uniform = SameCorner(t[0], t[1], false) && SameCorner(t[1], t[2], false);
+  const std::int64_t channel[4][3] = {{t[0].r, t[1].r, t[2].r},
+                                      {t[0].g, t[1].g, t[2].g},
+                                      {t[0].b, t[1].b, t[2].b},
+                                      {t[0].a, t[1].a, t[2].a}};
+  if (row.size() < static_cast<std::size_t>(box.w)) row.resize(static_cast<std::size_t>(box.w));
+  for (int y = 0; y < box.h; ++y) {
+    // The span of the row inside all three edges: weight + bias >= 0 for each.
+    std::int64_t from = 0, to = box.w;
+    for (int k = 0; k < 3; ++k) {
+      const std::int64_t at = weight[k] + bias[k], step = right[k];
+      if (step == 0) {
+        if (at < 0) to = from;
+      } else if (step > 0) {
+        if (at < 0) from = std::max(from, (-at + step - 1) / step);
+      } else {
+        to = std::min(to, at >= 0 ? at / -step + 1 : 0);
+      }
+    }
+    if (from < to) {
+      const int n = static_cast<int>(to - from);
+      std::int64_t w[3];
+      for (int k = 0; k < 3; ++k) w[k] = weight[k] + from * right[k];
+      std::uint32_t* out =
+          target + static_cast<std::size_t>(box.y + y) * targetPitch + box.x + from;
+      auto weighed = [&](const std::int64_t (&v)[3]) {
+        return Quotient(w[0] * v[0] + w[1] * v[1] + w[2] * v[2],
+                        right[0] * v[0] + right[1] * v[1] + right[2] * v[2], area);
+      };
+      if (picture) {
+        // As SDL weighs texels: (w0·(s0 − s2) + w1·(s1 − s2) + s2·area) / area.
+        auto texel = [&](const std::int64_t (&v)[3]) {
+          return Quotient(w[0] * (v[0] - v[2]) + w[1] * (v[1] - v[2]) + v[2] * area,
+                          right[0] * (v[0] - v[2]) + right[1] * (v[1] - v[2]), area);
+        };
+        Quotient px = texel(s), py = texel(u);
+        auto fetch = [&]() {
+          const std::int64_t x = std::clamp<std::int64_t>(px.q, 0, picture->w - 1);
+          const std::int64_t z = std::clamp<std::int64_t>(py.q, 0, picture->h - 1);
+          px.Next();
+          py.Next();
+          return picture->pixels[static_cast<std::size_t>(z) * picture->pitch +
+                                 static_cast<std::size_t>(x)];
+        };
+        if (uniform) {
+          for (int i = 0; i < n; ++i) row[static_cast<std::size_t>(i)] = fetch();
+          ModulatedRow(row.data(), out, n, t[0].r, t[0].g, t[0].b, t[0].a);
+        } else {
+          Quotient r = weighed(channel[0]), g = weighed(channel[1]), b = weighed(channel[2]),
+                   a = weighed(channel[3]);
+          for (int i = 0; i < n; ++i) {
+            out[i] = ModulatedOne(fetch(), out[i], static_cast<std::uint32_t>(r.q),
+                                  static_cast<std::uint32_t>(g.q), static_cast<std::uint32_t>(b.q),
+                                  static_cast<std::uint32_t>(a.q));
+            r.Next();
+            g.Next();
+            b.Next();
+            a.Next();
+          }
+        }
+      } else if (uniform) {
+        const std::uint32_t colour = Word(t[0].r, t[0].g, t[0].b, t[0].a);
+        if (blend) {
+          std::fill(row.begin(), row.begin() + n, colour);
+          PlainRow(row.data(), out, n);
+        } else {
+          std::fill(out, out + n, colour);
+        }
+      } else {
+        Quotient r = weighed(channel[0]), g = weighed(channel[1]), b = weighed(channel[2]),
+                 a = weighed(channel[3]);
+        for (int i = 0; i < n; ++i) {
+          const std::uint32_t colour = Word(r.q, g.q, b.q, a.q);
+          out[i] = blend ? PlainOne(colour, out[i]) : colour;
+          r.Next();
+          g.Next();
+          b.Next();
+          a.Next();
+        }
+      }
+    }
+    for (int k = 0; k < 3; ++k) weight[k] += down[k];
+  }
+}
+
+}  // namespace
+
+bool DrawMesh(const MeshCorner* corners, std::size_t count, const MeshPicture* picture, bool blend,
+              std::uint32_t* target, std::size_t targetPitch, BlendRect screen, BlendRect clip) {
+  if (count % 3 != 0) return false;
+  if (picture && (!picture->pixels || picture->w <= 0 || picture->h <= 0)) return false;
+  constexpr float kFar = 4096.0f;
+  for (std::size_t i = 0; i < count; ++i) {
+    const MeshCorner& c = corners[i];
+    if (!(std::abs(c.x) <= kFar && std::abs(c.y) <= kFar)) return false;
+    if (picture && !(c.u >= 0.0f && c.u <= 1.0f && c.v >= 0.0f && c.v <= 1.0f)) return false;
+  }
+  if (count < 3) return true;  // SDL draws nothing
+  if (SeenAsRectangle(corners, count, picture != nullptr)) return false;
+  const BlendRect bounds = Intersect(clip, screen);
+  if (bounds.w <= 0 || bounds.h <= 0) return true;
+  std::vector<std::uint32_t> row;
+  for (std::size_t i = 0; i < count; i += 3) {
+    const MeshCorner t[3] = {corners[i], corners[i + 1], corners[i + 2]};
+    FillTriangle(t, picture, blend || picture, target, targetPitch, bounds, row);
   }
   return true;
 }

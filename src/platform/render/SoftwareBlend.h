@@ -67,4 +67,36 @@ bool DrawTurnedCopy(const std::uint32_t* source, std::size_t sourcePitch, BlendR
                     BlendRect screen, BlendRect clip, std::uint8_t r, std::uint8_t g,
                     std::uint8_t b, std::uint8_t a);
 
+/// A corner of a triangle as SDL_RenderGeometry takes it: a position in pixels, a colour and
+/// texture coordinates (0..1 across the picture).
+struct MeshCorner {
+  float x = 0.0f, y = 0.0f;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  float u = 0.0f, v = 0.0f;
+};
+
+/// The picture a mesh is drawn from: ARGB8888 words, `pitch` words a row, `w` × `h` (the
+/// uploaded texture's own size, which texture coordinates are measured across).
+struct MeshPicture {
+  const std::uint32_t* pixels = nullptr;
+  std::size_t pitch = 0;
+  int w = 0, h = 0;
+};
+
+/// Draws `count` corners, three a triangle, as SDL 2's software renderer draws SDL_RenderGeometry
+/// (no indices) onto an ARGB8888 `target` (`screen`, cut by `clip`): each corner cut to a whole
+/// pixel (towards zero) and each texture coordinate to a whole texel; every triangle on its own,
+/// the pixels whose centres lie inside it by the top-left rule; each pixel's texel and colour
+/// weighed from the corners by whole-number barycentric weights, divided and truncated. With a
+/// `picture`, texels are tinted by the colour and blended (SDL_BLENDMODE_BLEND); without one,
+/// the colour is blended (`blend`) or written as it is. False, having drawn nothing, for what is
+/// left to SDL: two triangles that SDL sees as a rectangle (it copies or fills those by other
+/// paths), a corner that is not a number or beyond ±4096 pixels, a texture coordinate outside
+/// 0..1, a count not a multiple of three.
+/// Where SDL's arithmetic overflows (a texel coordinate times twice a triangle's area in half
+/// pixels past 2^31, which reads outside the texture) the texel is weighed without overflowing,
+/// and a texel is never read outside the picture.
+bool DrawMesh(const MeshCorner* corners, std::size_t count, const MeshPicture* picture, bool blend,
+              std::uint32_t* target, std::size_t targetPitch, BlendRect screen, BlendRect clip);
+
 }  // namespace platform::render

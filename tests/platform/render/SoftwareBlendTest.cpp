@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "host/render/DrawList.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SoftwareBlend.h"
@@ -45,28 +47,69 @@ SDL_Texture* StreamingTexture(SDL_Renderer* sdl, const std::vector<std::uint32_t
   return texture;
 }
 
+/// A modulation by `c % 4`: none, a colour, an alpha or both, of random values.
+struct Tint {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+Tint RandomTint(std::mt19937& random, int c) {
+  const int kind = c % 4;
+  Tint t;
+  if (kind & 1) {
+    t.r = static_cast<std::uint8_t>(random() % 256);
+    t.g = static_cast<std::uint8_t>(random() % 256);
+    t.b = static_cast<std::uint8_t>(random() % 256);
+  }
+  if (kind & 2) t.a = static_cast<std::uint8_t>(random() % 256);
+  return t;
+}
+
+/// An ARGB8888 surface of `w` × `h` with SDL's software renderer on it, and random words to
+/// start every copy from.
+struct SoftwareScreen {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::uint32_t* pixels = nullptr;
+  std::size_t pitch = 0;
+  std::vector<std::uint32_t> under;
+  SoftwareScreen(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
+    if (!sdl) return;
+    pixels = static_cast<std::uint32_t*>(surface->pixels);
+    pitch = static_cast<std::size_t>(surface->pitch) / 4;
+    under.resize(pitch * static_cast<std::size_t>(h));
+  }
+  ~SoftwareScreen() {
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  /// New random words under the next copy, put on the screen.
+  void Scramble(std::mt19937& random) {
+    for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
+    Restore();
+  }
+  void Restore() { std::memcpy(pixels, under.data(), under.size() * 4); }
+  std::vector<std::uint32_t> Words() const { return {pixels, pixels + under.size()}; }
+};
+
 }  // namespace
 
 TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
   std::mt19937 random(7);
   constexpr int kW = 160, kH = 120;
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_TRUE(screen);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
-  ASSERT_TRUE(sdl);
-  auto* pixels = static_cast<std::uint32_t*>(screen->pixels);
-  const std::size_t pitch = static_cast<std::size_t>(screen->pitch) / 4;
+  SoftwareScreen screen(kW, kH);
+  ASSERT_TRUE(screen.sdl);
+  SDL_Renderer* sdl = screen.sdl;
+  std::uint32_t* pixels = screen.pixels;
+  const std::size_t pitch = screen.pitch;
   for (int c = 0; c < 600; ++c) {
     SCOPED_TRACE(c);
     const int tw = 1 + static_cast<int>(random() % 90), th = 1 + static_cast<int>(random() % 90);
     const std::vector<std::uint32_t> picture = RandomPicture(random, tw, th, 1 + c % 9);
     SDL_Texture* texture = StreamingTexture(sdl, picture, tw, th);
     ASSERT_TRUE(texture);
-    std::vector<std::uint32_t> under(pitch * kH);
-    for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
-    const int tint = c % 4;  // none, colour, alpha, both
-    const std::uint8_t r = tint & 1 ? random() % 256 : 255, g = tint & 1 ? random() % 256 : 255,
-                       b = tint & 1 ? random() % 256 : 255, a = tint & 2 ? random() % 256 : 255;
+    screen.Scramble(random);
+    const auto [r, g, b, a] = RandomTint(random, c);
     const int sx = static_cast<int>(random() % tw), sy = static_cast<int>(random() % th);
     const int sw = 1 + static_cast<int>(random() % (tw - sx)),
               sh = 1 + static_cast<int>(random() % (th - sy));
@@ -87,16 +130,16 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     SDL_Rect bounds{0, 0, kW, kH};
     if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
 
-    std::memcpy(pixels, under.data(), under.size() * 4);
+    screen.Restore();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
     SDL_RenderCopy(sdl, texture, &from, &to);
     SDL_RenderFlush(sdl);
-    const std::vector<std::uint32_t> bySdl(pixels, pixels + under.size());
+    const std::vector<std::uint32_t> bySdl = screen.Words();
 
-    std::memcpy(pixels, under.data(), under.size() * 4);
+    screen.Restore();
     platform::render::CopyPlan plan;
     const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
     if (platform::render::PlanCopy({sx, sy, sw, sh}, {dx, dy, dw, dh}, {0, 0, tw, th},
@@ -104,26 +147,23 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
                                    plan)) {
       DrawCopy(picture.data(), static_cast<std::size_t>(tw), pixels, pitch, plan, r, g, b, a);
     }
-    const std::vector<std::uint32_t> ours(pixels, pixels + under.size());
+    const std::vector<std::uint32_t> ours = screen.Words();
     ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
                            << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
                            << (clipped ? " clipped" : "") << " tint " << int(r) << "," << int(g)
                            << "," << int(b) << "," << int(a);
     SDL_DestroyTexture(texture);
   }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(screen);
 }
 
 TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
   std::mt19937 random(11);
   constexpr int kW = 200, kH = 160;
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_TRUE(screen);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
-  ASSERT_TRUE(sdl);
-  auto* pixels = static_cast<std::uint32_t*>(screen->pixels);
-  const std::size_t pitch = static_cast<std::size_t>(screen->pitch) / 4;
+  SoftwareScreen screen(kW, kH);
+  ASSERT_TRUE(screen.sdl);
+  SDL_Renderer* sdl = screen.sdl;
+  std::uint32_t* pixels = screen.pixels;
+  const std::size_t pitch = screen.pitch;
   int drawn = 0;
   for (int c = 0; c < 500; ++c) {
     SCOPED_TRACE(c);
@@ -131,11 +171,8 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
     const std::vector<std::uint32_t> picture = RandomPicture(random, tw, th, 1 + c % 7);
     SDL_Texture* texture = StreamingTexture(sdl, picture, tw, th);
     ASSERT_TRUE(texture);
-    std::vector<std::uint32_t> under(pitch * kH);
-    for (std::uint32_t& v : under) v = static_cast<std::uint32_t>(random());
-    const int tint = c % 4;  // none, colour, alpha, both
-    const std::uint8_t r = tint & 1 ? random() % 256 : 255, g = tint & 1 ? random() % 256 : 255,
-                       b = tint & 1 ? random() % 256 : 255, a = tint & 2 ? random() % 256 : 255;
+    screen.Scramble(random);
+    const auto [r, g, b, a] = RandomTint(random, c);
     // The whole picture or a part, unscaled or scaled, anywhere (past the edges too).
     const bool part = c % 3 == 1;
     const int sx = part ? static_cast<int>(random() % tw) : 0,
@@ -161,16 +198,16 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
     SDL_Rect bounds{0, 0, kW, kH};
     if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
 
-    std::memcpy(pixels, under.data(), under.size() * 4);
+    screen.Restore();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
     SDL_RenderCopyEx(sdl, texture, &from, &to, angle, &center, static_cast<SDL_RendererFlip>(flip));
     SDL_RenderFlush(sdl);
-    const std::vector<std::uint32_t> bySdl(pixels, pixels + under.size());
+    const std::vector<std::uint32_t> bySdl = screen.Words();
 
-    std::memcpy(pixels, under.data(), under.size() * 4);
+    screen.Restore();
     platform::render::TurnedCopy copy;
     copy.src = {sx, sy, sw, sh};
     copy.dst = {dx, dy, dw, dh};
@@ -182,8 +219,8 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
     ASSERT_TRUE(platform::render::DrawTurnedCopy(
         picture.data(), static_cast<std::size_t>(tw), {0, 0, tw, th}, copy, pixels, pitch,
         {0, 0, kW, kH}, {bounds.x, bounds.y, bounds.w, bounds.h}, r, g, b, a));
-    const std::vector<std::uint32_t> ours(pixels, pixels + under.size());
-    if (ours != under) ++drawn;
+    const std::vector<std::uint32_t> ours = screen.Words();
+    if (ours != screen.under) ++drawn;
     ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
                            << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
                            << " angle " << angle << " about " << center.x << "," << center.y
@@ -192,8 +229,126 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
     SDL_DestroyTexture(texture);
   }
   EXPECT_GT(drawn, 200);  // about half the copies show somewhere on the screen
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(screen);
+}
+
+TEST(SoftwareBlend, FillsTrianglesAsSdlFillsThemToTheBit) {
+  std::mt19937 random(13);
+  constexpr int kW = 180, kH = 140;
+  SoftwareScreen screen(kW, kH);
+  ASSERT_TRUE(screen.sdl);
+  auto coordinate = [&](int low, int high) {
+    return static_cast<float>(low) +
+           static_cast<float>(random() % static_cast<unsigned>((high - low) * 16)) / 16.0f;
+  };
+  int ours = 0, rectangles = 0, shown = 0;
+  for (int c = 0; c < 600; ++c) {
+    SCOPED_TRACE(c);
+    // Textured (tinted or not) or filled (blended or not); one colour or one a corner.
+    const bool textured = c % 3 != 2, blended = c % 6 != 5, perCorner = c % 5 == 1;
+    const int tw = 1 + static_cast<int>(random() % 64), th = 1 + static_cast<int>(random() % 64);
+    const std::vector<std::uint32_t> picture = RandomPicture(random, tw, th, 1 + c % 7);
+    SDL_Texture* texture = textured ? StreamingTexture(screen.sdl, picture, tw, th) : nullptr;
+    ASSERT_TRUE(texture || !textured);
+    screen.Scramble(random);
+    const Tint tint = RandomTint(random, c);
+    std::vector<SDL_Vertex> mesh;
+    auto corner = [&](float x, float y, float u, float v) {
+      SDL_Vertex vertex{{x, y}, {tint.r, tint.g, tint.b, tint.a}, {u, v}};
+      if (perCorner) {
+        vertex.color = {static_cast<std::uint8_t>(random() % 256),
+                        static_cast<std::uint8_t>(random() % 256),
+                        static_cast<std::uint8_t>(random() % 256),
+                        static_cast<std::uint8_t>(random() % 256)};
+      }
+      mesh.push_back(vertex);
+    };
+    auto unit = [&]() {
+      const int k = static_cast<int>(random() % 10);
+      return k == 0 ? 0.0f : k == 1 ? 1.0f : static_cast<float>(random() % 1001) / 1000.0f;
+    };
+    if (c % 4 == 0) {
+      // A grid of cells over a quadrilateral (a picture in perspective), two triangles a cell
+      // sharing corners, as a stage draws its floor; now and then a straight rectangle.
+      const int n = 1 + static_cast<int>(random() % 4);
+      const bool straight = c % 16 == 0;
+      glm::vec2 q[4];
+      for (glm::vec2& p : q) p = {coordinate(-60, kW + 60), coordinate(-60, kH + 60)};
+      if (straight) {
+        q[1] = {q[2].x, q[0].y};
+        q[2] = {q[1].x, q[3].y};
+        q[3] = {q[0].x, q[2].y};
+      }
+      auto at = [&](int i, int j) {
+        const float fu = static_cast<float>(i) / n, fv = static_cast<float>(j) / n;
+        return glm::mix(glm::mix(q[0], q[1], fu), glm::mix(q[3], q[2], fu), fv);
+      };
+      for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+          const glm::vec2 p00 = at(i, j), p10 = at(i + 1, j), p01 = at(i, j + 1),
+                          p11 = at(i + 1, j + 1);
+          const float u0 = static_cast<float>(i) / n, u1 = static_cast<float>(i + 1) / n;
+          const float v0 = static_cast<float>(j) / n, v1 = static_cast<float>(j + 1) / n;
+          corner(p00.x, p00.y, u0, v0);
+          corner(p10.x, p10.y, u1, v0);
+          corner(p11.x, p11.y, u1, v1);
+          corner(p00.x, p00.y, u0, v0);
+          corner(p11.x, p11.y, u1, v1);
+          corner(p01.x, p01.y, u0, v1);
+        }
+      }
+    } else {
+      // Loose triangles: large, thin, tiny, past the edges, either way round.
+      const int n = 1 + static_cast<int>(random() % 5);
+      for (int k = 0; k < n; ++k) {
+        const float cx = coordinate(-40, kW + 40), cy = coordinate(-40, kH + 40);
+        const int reach = c % 7 == 3 ? 4 : c % 7 == 4 ? 250 : 90;
+        for (int m = 0; m < 3; ++m) {
+          corner(cx + coordinate(-reach, reach), cy + coordinate(-reach, reach), unit(), unit());
+        }
+      }
+    }
+    const bool clipped = c % 4 == 3;
+    SDL_Rect clip{static_cast<int>(random() % 80), static_cast<int>(random() % 60),
+                  20 + static_cast<int>(random() % 120), 20 + static_cast<int>(random() % 100)};
+    SDL_RenderSetClipRect(screen.sdl, clipped ? &clip : nullptr);
+    SDL_Rect bounds{0, 0, kW, kH};
+    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
+
+    screen.Restore();
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(screen.sdl, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(screen.sdl, texture, mesh.data(), static_cast<int>(mesh.size()), nullptr,
+                       0);
+    SDL_RenderFlush(screen.sdl);
+    const std::vector<std::uint32_t> bySdl = screen.Words();
+    if (bySdl != screen.under) ++shown;
+
+    screen.Restore();
+    std::vector<platform::render::MeshCorner> corners;
+    for (const SDL_Vertex& v : mesh) {
+      corners.push_back({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a,
+                         v.tex_coord.x, v.tex_coord.y});
+    }
+    const platform::render::MeshPicture from{picture.data(), static_cast<std::size_t>(tw), tw, th};
+    if (platform::render::DrawMesh(corners.data(), corners.size(), textured ? &from : nullptr,
+                                   blended, screen.pixels, screen.pitch, {0, 0, kW, kH},
+                                   {bounds.x, bounds.y, bounds.w, bounds.h})) {
+      ++ours;
+      ASSERT_TRUE(screen.Words() == bySdl)
+          << mesh.size() / 3 << " triangles, " << (textured ? "textured " : "filled ")
+          << (blended ? "blended" : "written") << (perCorner ? ", a colour a corner" : "")
+          << (clipped ? ", clipped" : "") << " tint " << int(tint.r) << "," << int(tint.g) << ","
+          << int(tint.b) << "," << int(tint.a);
+    } else {
+      ++rectangles;
+      EXPECT_EQ(screen.Words(), screen.under);  // nothing drawn: left to SDL
+    }
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  // Only what SDL sees as a rectangle is left to it.
+  EXPECT_GT(ours, 550);
+  EXPECT_GT(rectangles, 0);
+  EXPECT_GT(shown, 450);  // most meshes show somewhere on the screen
 }
 
 TEST(SoftwareBlend, ACaptureOfTheScreensSizeIsWhatSdlDrawsAndLeavesTheScreenAsItWas) {

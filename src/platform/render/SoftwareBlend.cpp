@@ -54,6 +54,20 @@ inline __m128i AlphaLanes(__m128i v) {
 }
 #endif
 
+#if defined(__SSE2__)
+// The last one to three pixels of a row through the loop's four-pixel step, padded with clear
+// pixels (which leave the screen as it is): the same arithmetic, lane for lane.
+template <typename Four>
+inline void Tail(const std::uint32_t* s, std::uint32_t* d, int x, int n, Four& four) {
+  if (x >= n) return;
+  std::uint32_t from[4] = {0, 0, 0, 0}, to[4] = {0, 0, 0, 0};
+  const int left = n - x;
+  for (int i = 0; i < left; ++i) from[i] = s[x + i], to[i] = d[x + i];
+  four(from, to);
+  for (int i = 0; i < left; ++i) d[x + i] = to[i];
+}
+#endif
+
 void PlainRow(const std::uint32_t* s, std::uint32_t* d, int n) {
   int x = 0;
 #if defined(__SSE2__)
@@ -69,16 +83,16 @@ void PlainRow(const std::uint32_t* s, std::uint32_t* d, int n) {
     const __m128i dst = _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a)), 8);
     return _mm_add_epi16(src, dst);
   };
-  for (; x + 4 <= n; x += 4) {
-    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+  auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const __m128i alpha = _mm_and_si128(sp, alphaMask);
     const __m128i opaque = _mm_cmpeq_epi32(alpha, alphaMask);
     const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
-    __m128i* dp = reinterpret_cast<__m128i*>(d + x);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+    __m128i* dp = reinterpret_cast<__m128i*>(to);
     if (_mm_movemask_epi8(opaque) == 0xFFFF) {
       _mm_storeu_si128(dp, sp);
-      continue;
+      return;
     }
     const __m128i dv = _mm_loadu_si128(dp);
     const __m128i mixed =
@@ -88,9 +102,12 @@ void PlainRow(const std::uint32_t* s, std::uint32_t* d, int n) {
         _mm_or_si128(_mm_or_si128(_mm_and_si128(opaque, sp), _mm_and_si128(clear, dv)),
                      _mm_andnot_si128(_mm_or_si128(opaque, clear), mixed));
     _mm_storeu_si128(dp, out);
-  }
-#endif
+  };
+  for (; x + 4 <= n; x += 4) four(s + x, d + x);
+  Tail(s, d, x, n, four);
+#else
   for (; x < n; ++x) d[x] = PlainOne(s[x], d[x]);
+#endif
 }
 
 void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mr,
@@ -115,19 +132,22 @@ void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t
     return _mm_add_epi16(src, dst);
   };
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  for (; x + 4 <= n; x += 4) {
-    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+  auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     // Four clear pixels leave the screen as it is (the blend gives d back exactly): skipped,
     // which is most of a turned picture's box.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaMask), zero)) == 0xFFFF) continue;
-    __m128i* dp = reinterpret_cast<__m128i*>(d + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaMask), zero)) == 0xFFFF) return;
+    __m128i* dp = reinterpret_cast<__m128i*>(to);
     const __m128i dv = _mm_loadu_si128(dp);
     _mm_storeu_si128(
         dp, _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dv, zero)),
                              half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dv, zero))));
-  }
-#endif
+  };
+  for (; x + 4 <= n; x += 4) four(s + x, d + x);
+  Tail(s, d, x, n, four);
+#else
   for (; x < n; ++x) d[x] = ModulatedOne(s[x], d[x], mr, mg, mb, ma);
+#endif
 }
 
 }  // namespace
@@ -388,19 +408,20 @@ struct Quotient {
     Divide(n, den, q, r);
     Divide(step, den, dq, dr);
   }
-  void Next() {
-    q += dq;
+  void Next() {  // without a branch: the carry is as often taken as not
     r += dr;
-    if (r >= d) {
-      r -= d;
-      ++q;
-    }
+    const std::int64_t carry = r >= d;
+    q += dq + carry;
+    r -= d & -carry;
   }
 };
 
+bool SameColour(const MeshCorner& a, const MeshCorner& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 bool SameCorner(const MeshCorner& a, const MeshCorner& b, bool textured) {
-  return a.x == b.x && a.y == b.y && (!textured || (a.u == b.u && a.v == b.v)) && a.r == b.r &&
-         a.g == b.g && a.b == b.b && a.a == b.a;
+  return a.x == b.x && a.y == b.y && (!textured || (a.u == b.u && a.v == b.v)) && SameColour(a, b);
 }
 
 // Whether SDL's software path reads two of the triangles as an axis-aligned rectangle of one
@@ -448,11 +469,8 @@ bool SeenAsRectangle(const MeshCorner* c, std::size_t count, bool textured) {
       auto square = [&](std::ptrdiff_t k) {
         return (c[a].x == c[k].x && c[b].y == c[k].y) || (c[a].y == c[k].y && c[b].x == c[k].x);
       };
-      auto sameColour = [&](std::ptrdiff_t k) {
-        return c[a].r == c[k].r && c[a].g == c[k].g && c[a].b == c[k].b && c[a].a == c[k].a;
-      };
-      if (square(third1) && square(third2) && sameColour(b) && sameColour(third1) &&
-          sameColour(third2)) {
+      if (square(third1) && square(third2) && SameColour(c[a], c[b]) &&
+          SameColour(c[a], c[third1]) && SameColour(c[a], c[third2])) {
         return true;
       }
     }
@@ -515,7 +533,7 @@ void FillTriangle(const MeshCorner (&t)[3], const MeshPicture* picture, bool ble
       }
     }
   }
-  const bool uniform = SameCorner(t[0], t[1], false) && SameCorner(t[1], t[2], false);
+  const bool uniform = SameColour(t[0], t[1]) && SameColour(t[1], t[2]);
   const std::int64_t channel[4][3] = {{t[0].r, t[1].r, t[2].r},
                                       {t[0].g, t[1].g, t[2].g},
                                       {t[0].b, t[1].b, t[2].b},

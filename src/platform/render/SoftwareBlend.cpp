@@ -132,6 +132,34 @@ void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t
     return _mm_add_epi16(src, dst);
   };
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  if ((mr & mg & mb & ma) == 255) {
+    // Untinted (a scaled copy): the modulation gives the source back, an opaque pixel comes out
+    // as it is and a clear one leaves the screen as it is, so four of either need no sums.
+    auto plainHalf = [&](__m128i sv, __m128i dv) {
+      const __m128i a = AlphaLanes(sv);
+      const __m128i by = _mm_or_si128(_mm_andnot_si128(alphaLane, a), alphaLane);
+      return _mm_add_epi16(Div255x8(_mm_mullo_epi16(sv, by)),
+                           Div255x8(_mm_mullo_epi16(dv, _mm_sub_epi16(full, a))));
+    };
+    auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const __m128i alpha = _mm_and_si128(sp, alphaMask);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
+      __m128i* dp = reinterpret_cast<__m128i*>(to);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+        _mm_storeu_si128(dp, sp);
+        return;
+      }
+      const __m128i dv = _mm_loadu_si128(dp);
+      _mm_storeu_si128(
+          dp,
+          _mm_packus_epi16(plainHalf(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dv, zero)),
+                           plainHalf(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dv, zero))));
+    };
+    for (; x + 4 <= n; x += 4) four(s + x, d + x);
+    Tail(s, d, x, n, four);
+    return;
+  }
   auto four = [&](const std::uint32_t* from, std::uint32_t* to) {
     const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     // Four clear pixels leave the screen as it is (the blend gives d back exactly): skipped,

@@ -1157,8 +1157,7 @@ bool SdlRenderer::MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
   return DrawMesh(mesh.data(), mesh.size(), up ? &picture : nullptr, blend == SDL_BLENDMODE_BLEND,
                   static_cast<std::uint32_t*>(surface_->pixels),
-                  static_cast<std::size_t>(surface_->pitch) / 4, screen,
-                  ClipOr(renderer_, screen));
+                  static_cast<std::size_t>(surface_->pitch) / 4, screen, ClipOr(renderer_, screen));
 }
 
 bool SdlRenderer::BlendRectOnSurface(const host::DrawItem& item) {

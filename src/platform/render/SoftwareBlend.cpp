@@ -5,8 +5,8 @@
 #endif
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -487,7 +487,7 @@ bool SeenAsRectangle(const MeshCorner* c, std::size_t count, bool textured) {
       } else {
         b = x1 >= x2 && y1 >= y2 ? k1 : k2;
       }
-      auto third = [&](const std::ptrdiff_t (&k)[3]) {
+      auto third = [&](const std::ptrdiff_t(&k)[3]) {
         if (k[0] != a && k[0] != b) return k[0];
         if (k[1] != a && k[1] != b) return k[1];
         return k[2];
@@ -586,13 +586,13 @@ void FillTriangle(const MeshCorner (&t)[3], const MeshPicture* picture, bool ble
       for (int k = 0; k < 3; ++k) w[k] = weight[k] + from * right[k];
       std::uint32_t* out =
           target + static_cast<std::size_t>(box.y + y) * targetPitch + box.x + from;
-      auto weighed = [&](const std::int64_t (&v)[3]) {
+      auto weighed = [&](const std::int64_t(&v)[3]) {
         return Quotient(w[0] * v[0] + w[1] * v[1] + w[2] * v[2],
                         right[0] * v[0] + right[1] * v[1] + right[2] * v[2], area);
       };
       if (picture) {
         // As SDL weighs texels: (w0·(s0 − s2) + w1·(s1 − s2) + s2·area) / area.
-        auto texel = [&](const std::int64_t (&v)[3]) {
+        auto texel = [&](const std::int64_t(&v)[3]) {
           return Quotient(w[0] * (v[0] - v[2]) + w[1] * (v[1] - v[2]) + v[2] * area,
                           right[0] * (v[0] - v[2]) + right[1] * (v[1] - v[2]), area);
         };
@@ -602,8 +602,8 @@ void FillTriangle(const MeshCorner (&t)[3], const MeshPicture* picture, bool ble
           const std::int64_t z = std::clamp<std::int64_t>(py.q, 0, picture->h - 1);
           px.Next();
           py.Next();
-          return picture->pixels[static_cast<std::size_t>(z) * picture->pitch +
-                                 static_cast<std::size_t>(x)];
+          return picture
+              ->pixels[static_cast<std::size_t>(z) * picture->pitch + static_cast<std::size_t>(x)];
         };
         if (uniform) {
           for (int i = 0; i < n; ++i) row[static_cast<std::size_t>(i)] = fetch();

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "host/render/DrawList.h"
+#include "platform/render/ScreenDifference.h"
 #include "platform/render/SdlRenderer.h"
 
 using platform::render::SdlRenderer;
@@ -65,18 +66,6 @@ host::DrawList Stage(const std::shared_ptr<const host::Texture>& picture, float 
   flipped.dst = {200, 560, 150, 100};
   list.items.push_back(flipped);
   return list;
-}
-
-/// The largest difference of a colour channel between two screens.
-int Difference(const host::Texture& a, const host::Texture& b) {
-  int worst = 0;
-  for (int y = 0; y < a.Height(); ++y) {
-    for (int x = 0; x < a.Width(); ++x) {
-      const glm::ivec4 d = glm::abs(glm::ivec4(a.At(x, y)) - glm::ivec4(b.At(x, y)));
-      worst = std::max({worst, d.r, d.g, d.b});
-    }
-  }
-  return worst;
 }
 
 }  // namespace
@@ -162,7 +151,7 @@ TEST(KeptPictures, ItemsDrawnFromTheirKeptPicturesLookAsDrawnDirectly) {
       ASSERT_TRUE(kept && direct);
       // The same up to rounding: a kept picture's colours are rounded once more (blended onto a
       // clear canvas and divided back by their coverage), a few levels at most.
-      EXPECT_LE(Difference(*kept, *direct), 6) << "frame " << f;
+      EXPECT_LE(mochi::test::WorstColourDifference(*kept, *direct), 6) << "frame " << f;
       if (f >= 1) {
         EXPECT_GE(ui->KeptPictures(), c.keptFromSecondFrame) << "frame " << f;
       }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/render/DrawList.h"
+#include "platform/render/ScreenDifference.h"
 #include "platform/render/SdlRenderer.h"
 
 using platform::render::SdlRenderer;
@@ -192,15 +193,8 @@ TEST(KeptScreen, WhatACurtainHidesIsMadeReadyAndShowsAsDrawnDirectly) {
   auto a = screen->ReadScreen(host::PixelFormat::RGBA8);
   auto b = fresh->ReadScreen(host::PixelFormat::RGBA8);
   ASSERT_TRUE(a && b);
-  int worst = 0;
-  for (int y = 0; y < 500; ++y) {
-    for (int x = 0; x < 300; ++x) {
-      const glm::ivec4 d = glm::abs(glm::ivec4(a->At(x, y)) - glm::ivec4(b->At(x, y)));
-      worst = std::max({worst, d.r, d.g, d.b});
-    }
-  }
   // A kept picture's colours are rounded once more, a few levels at most.
-  EXPECT_LE(worst, 6);
+  EXPECT_LE(mochi::test::WorstColourDifference(*a, *b), 6);
 }
 
 TEST(KeptScreen, AStillTopOverAMovingMiddleIsBlendedFromItsPictureAsDrawnDirectly) {
@@ -247,15 +241,8 @@ TEST(KeptScreen, AStillTopOverAMovingMiddleIsBlendedFromItsPictureAsDrawnDirectl
     auto a = screen->ReadScreen(host::PixelFormat::RGBA8);
     auto b = whole->ReadScreen(host::PixelFormat::RGBA8);
     ASSERT_TRUE(a && b);
-    int worst = 0;
-    for (int y = 0; y < 500; ++y) {
-      for (int x = 0; x < 300; ++x) {
-        const glm::ivec4 d = glm::abs(glm::ivec4(a->At(x, y)) - glm::ivec4(b->At(x, y)));
-        worst = std::max({worst, d.r, d.g, d.b});
-      }
-    }
     // The top's picture is rounded once more than drawing its items: a few levels at most.
-    EXPECT_LE(worst, 6) << "frame " << f;
+    EXPECT_LE(mochi::test::WorstColourDifference(*a, *b), 6) << "frame " << f;
   }
   EXPECT_GE(screen->ScreensWithKeptTop(), 6u);
 }

@@ -63,6 +63,13 @@ Tint RandomTint(std::mt19937& random, int c) {
   return t;
 }
 
+/// `texture` blended by SDL with `tint`'s modulation.
+void SetTint(SDL_Texture* texture, Tint tint) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
 /// An ARGB8888 surface of `w` × `h` with SDL's software renderer on it, and random words to
 /// start every copy from.
 struct SoftwareScreen {
@@ -71,7 +78,8 @@ struct SoftwareScreen {
   std::uint32_t* pixels = nullptr;
   std::size_t pitch = 0;
   std::vector<std::uint32_t> under;
-  SoftwareScreen(int w, int h) {
+  int w = 0, h = 0;
+  SoftwareScreen(int width, int height) : w(width), h(height) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
     if (!sdl) return;
@@ -89,6 +97,18 @@ struct SoftwareScreen {
     Restore();
   }
   void Restore() { std::memcpy(pixels, under.data(), under.size() * 4); }
+  /// A clip of random place (up to `range` x, y) and size (20 and up to z, w more) set on SDL
+  /// when `clipped` (none otherwise; the random numbers are drawn either way), and the part of
+  /// the screen it leaves.
+  platform::render::BlendRect Clip(std::mt19937& random, bool clipped, glm::ivec4 range) {
+    SDL_Rect clip{static_cast<int>(random() % range.x), static_cast<int>(random() % range.y),
+                  20 + static_cast<int>(random() % range.z),
+                  20 + static_cast<int>(random() % range.w)};
+    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+    SDL_Rect bounds{0, 0, w, h};
+    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+  }
   std::vector<std::uint32_t> Words() const { return {pixels, pixels + under.size()}; }
 };
 
@@ -124,16 +144,10 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
       dx = static_cast<int>(random() % (kW + 60)) - 80;
       dy = static_cast<int>(random() % (kH + 60)) - 80;
     }
-    SDL_Rect clip{static_cast<int>(random() % 60), static_cast<int>(random() % 50),
-                  20 + static_cast<int>(random() % 120), 20 + static_cast<int>(random() % 90)};
-    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
-    SDL_Rect bounds{0, 0, kW, kH};
-    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
+    const platform::render::BlendRect bounds = screen.Clip(random, clipped, {60, 50, 120, 90});
 
     screen.Restore();
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    SetTint(texture, {r, g, b, a});
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
     SDL_RenderCopy(sdl, texture, &from, &to);
     SDL_RenderFlush(sdl);
@@ -143,8 +157,7 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     platform::render::CopyPlan plan;
     const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
     if (platform::render::PlanCopy({sx, sy, sw, sh}, {dx, dy, dw, dh}, {0, 0, tw, th},
-                                   {0, 0, kW, kH}, {bounds.x, bounds.y, bounds.w, bounds.h}, plain,
-                                   plan)) {
+                                   {0, 0, kW, kH}, bounds, plain, plan)) {
       DrawCopy(picture.data(), static_cast<std::size_t>(tw), pixels, pitch, plan, r, g, b, a);
     }
     const std::vector<std::uint32_t> ours = screen.Words();
@@ -192,16 +205,10 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
                            static_cast<int>(random() % (dh + 41)) - 20};
     const int flip = static_cast<int>(random() % 4);
     const bool clipped = c % 4 == 3;
-    SDL_Rect clip{static_cast<int>(random() % 80), static_cast<int>(random() % 60),
-                  20 + static_cast<int>(random() % 120), 20 + static_cast<int>(random() % 100)};
-    SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
-    SDL_Rect bounds{0, 0, kW, kH};
-    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
+    const platform::render::BlendRect bounds = screen.Clip(random, clipped, {80, 60, 120, 100});
 
     screen.Restore();
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    SetTint(texture, {r, g, b, a});
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
     SDL_RenderCopyEx(sdl, texture, &from, &to, angle, &center, static_cast<SDL_RendererFlip>(flip));
     SDL_RenderFlush(sdl);
@@ -216,9 +223,9 @@ TEST(SoftwareBlend, TurnsWhatSdlTurnsToTheBit) {
     copy.centerY = static_cast<float>(center.y);
     copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
     copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
-    ASSERT_TRUE(platform::render::DrawTurnedCopy(
-        picture.data(), static_cast<std::size_t>(tw), {0, 0, tw, th}, copy, pixels, pitch,
-        {0, 0, kW, kH}, {bounds.x, bounds.y, bounds.w, bounds.h}, r, g, b, a));
+    ASSERT_TRUE(platform::render::DrawTurnedCopy(picture.data(), static_cast<std::size_t>(tw),
+                                                 {0, 0, tw, th}, copy, pixels, pitch,
+                                                 {0, 0, kW, kH}, bounds, r, g, b, a));
     const std::vector<std::uint32_t> ours = screen.Words();
     if (ours != screen.under) ++drawn;
     ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
@@ -255,10 +262,9 @@ TEST(SoftwareBlend, FillsTrianglesAsSdlFillsThemToTheBit) {
     auto corner = [&](float x, float y, float u, float v) {
       SDL_Vertex vertex{{x, y}, {tint.r, tint.g, tint.b, tint.a}, {u, v}};
       if (perCorner) {
-        vertex.color = {static_cast<std::uint8_t>(random() % 256),
-                        static_cast<std::uint8_t>(random() % 256),
-                        static_cast<std::uint8_t>(random() % 256),
-                        static_cast<std::uint8_t>(random() % 256)};
+        vertex.color = {
+            static_cast<std::uint8_t>(random() % 256), static_cast<std::uint8_t>(random() % 256),
+            static_cast<std::uint8_t>(random() % 256), static_cast<std::uint8_t>(random() % 256)};
       }
       mesh.push_back(vertex);
     };
@@ -308,17 +314,12 @@ TEST(SoftwareBlend, FillsTrianglesAsSdlFillsThemToTheBit) {
       }
     }
     const bool clipped = c % 4 == 3;
-    SDL_Rect clip{static_cast<int>(random() % 80), static_cast<int>(random() % 60),
-                  20 + static_cast<int>(random() % 120), 20 + static_cast<int>(random() % 100)};
-    SDL_RenderSetClipRect(screen.sdl, clipped ? &clip : nullptr);
-    SDL_Rect bounds{0, 0, kW, kH};
-    if (clipped) SDL_IntersectRect(&clip, &bounds, &bounds);
+    const platform::render::BlendRect bounds = screen.Clip(random, clipped, {80, 60, 120, 100});
 
     screen.Restore();
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(screen.sdl, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(screen.sdl, texture, mesh.data(), static_cast<int>(mesh.size()), nullptr,
-                       0);
+    SDL_RenderGeometry(screen.sdl, texture, mesh.data(), static_cast<int>(mesh.size()), nullptr, 0);
     SDL_RenderFlush(screen.sdl);
     const std::vector<std::uint32_t> bySdl = screen.Words();
     if (bySdl != screen.under) ++shown;
@@ -331,8 +332,7 @@ TEST(SoftwareBlend, FillsTrianglesAsSdlFillsThemToTheBit) {
     }
     const platform::render::MeshPicture from{picture.data(), static_cast<std::size_t>(tw), tw, th};
     if (platform::render::DrawMesh(corners.data(), corners.size(), textured ? &from : nullptr,
-                                   blended, screen.pixels, screen.pitch, {0, 0, kW, kH},
-                                   {bounds.x, bounds.y, bounds.w, bounds.h})) {
+                                   blended, screen.pixels, screen.pitch, {0, 0, kW, kH}, bounds)) {
       ++ours;
       ASSERT_TRUE(screen.Words() == bySdl)
           << mesh.size() / 3 << " triangles, " << (textured ? "textured " : "filled ")

@@ -3,6 +3,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2 (asked once, at run time): the same
+// integer steps lane for lane, so the screen is the same to the bit either way.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MOCHI_BLEND_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +60,111 @@ inline __m128i AlphaLanes(__m128i v) {
 }
 #endif
 
+#if defined(MOCHI_BLEND_AVX2)
+namespace wide {
+
+#define MOCHI_AVX2 __attribute__((target("avx2")))
+
+const bool kHas = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+
+MOCHI_AVX2 inline __m256i Div255x16(__m256i x) {
+  const __m256i one = _mm256_set1_epi16(1);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+}
+
+MOCHI_AVX2 inline __m256i Alphas(__m256i v) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)),
+                                _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+MOCHI_AVX2 inline __m256i AlphaLane() {
+  return _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+}
+
+// PlainRow's half: (s·a >> 8) + (d·(255 − a) >> 8), the alpha lane by 255.
+MOCHI_AVX2 inline __m256i PlainHalf(__m256i sv, __m256i dv) {
+  const __m256i a = Alphas(sv), alphaLane = AlphaLane();
+  const __m256i ms = _mm256_or_si256(_mm256_andnot_si256(alphaLane, a), alphaLane);
+  const __m256i src = _mm256_srli_epi16(_mm256_mullo_epi16(sv, ms), 8);
+  const __m256i dst =
+      _mm256_srli_epi16(_mm256_mullo_epi16(dv, _mm256_sub_epi16(_mm256_set1_epi16(255), a)), 8);
+  return _mm256_add_epi16(src, dst);
+}
+
+// ModulatedRow's half with the source already modulated: premultiplied, then s + (255 − a)·d.
+MOCHI_AVX2 inline __m256i PremultipliedHalf(__m256i m, __m256i dv) {
+  const __m256i a = Alphas(m), alphaLane = AlphaLane();
+  const __m256i by = _mm256_or_si256(_mm256_andnot_si256(alphaLane, a), alphaLane);
+  return _mm256_add_epi16(
+      Div255x16(_mm256_mullo_epi16(m, by)),
+      Div255x16(_mm256_mullo_epi16(dv, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
+}
+
+/// PlainRow for the first multiple of eight pixels; how many it drew.
+MOCHI_AVX2 int PlainRow(const std::uint32_t* s, std::uint32_t* d, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    const __m256i alpha = _mm256_and_si256(sp, alphaMask);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, alphaMask);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    __m256i* dp = reinterpret_cast<__m256i*>(d + x);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(dp, sp);
+      continue;
+    }
+    const __m256i dv = _mm256_loadu_si256(dp);
+    const __m256i mixed = _mm256_packus_epi16(
+        PlainHalf(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dv, zero)),
+        PlainHalf(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dv, zero)));
+    const __m256i out =
+        _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(opaque, sp), _mm256_and_si256(clear, dv)),
+                        _mm256_andnot_si256(_mm256_or_si256(opaque, clear), mixed));
+    _mm256_storeu_si256(dp, out);
+  }
+  return x;
+}
+
+/// ModulatedRow for the first multiple of eight pixels; how many it drew.
+MOCHI_AVX2 int ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t mr,
+                            std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const short r = static_cast<short>(mr), g = static_cast<short>(mg), b = static_cast<short>(mb),
+              a = static_cast<short>(ma);
+  const __m256i mod = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
+  const bool untinted = (mr & mg & mb & ma) == 255;
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    const __m256i alpha = _mm256_and_si256(sp, alphaMask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    __m256i* dp = reinterpret_cast<__m256i*>(d + x);
+    if (untinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+      _mm256_storeu_si256(dp, sp);
+      continue;
+    }
+    const __m256i dv = _mm256_loadu_si256(dp);
+    __m256i lo = _mm256_unpacklo_epi8(sp, zero), hi = _mm256_unpackhi_epi8(sp, zero);
+    if (!untinted) {
+      lo = Div255x16(_mm256_mullo_epi16(lo, mod));
+      hi = Div255x16(_mm256_mullo_epi16(hi, mod));
+    }
+    _mm256_storeu_si256(dp,
+                        _mm256_packus_epi16(PremultipliedHalf(lo, _mm256_unpacklo_epi8(dv, zero)),
+                                            PremultipliedHalf(hi, _mm256_unpackhi_epi8(dv, zero))));
+  }
+  return x;
+}
+
+#undef MOCHI_AVX2
+
+}  // namespace wide
+#endif
+
 #if defined(__SSE2__)
 // The last one to three pixels of a row through the loop's four-pixel step, padded with clear
 // pixels (which leave the screen as it is): the same arithmetic, lane for lane.
@@ -103,6 +214,9 @@ void PlainRow(const std::uint32_t* s, std::uint32_t* d, int n) {
                      _mm_andnot_si128(_mm_or_si128(opaque, clear), mixed));
     _mm_storeu_si128(dp, out);
   };
+#if defined(MOCHI_BLEND_AVX2)
+  if (wide::kHas) x = wide::PlainRow(s, d, n);
+#endif
   for (; x + 4 <= n; x += 4) four(s + x, d + x);
   Tail(s, d, x, n, four);
 #else
@@ -132,6 +246,9 @@ void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t
     return _mm_add_epi16(src, dst);
   };
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+#if defined(MOCHI_BLEND_AVX2)
+  if (wide::kHas) x = wide::ModulatedRow(s, d, n, mr, mg, mb, ma);
+#endif
   if ((mr & mg & mb & ma) == 255) {
     // Untinted (a scaled copy): the modulation gives the source back, an opaque pixel comes out
     // as it is and a clear one leaves the screen as it is, so four of either need no sums.

@@ -1,3 +1,10 @@
+// Our own blend loops for the software screen, each to the bit as SDL 2.26's software renderer.
+//
+// [SECTION] One pixel: SDL's two blends
+// [SECTION] Rows: four pixels at a time (SSE2), eight where the processor has AVX2
+// [SECTION] Copies: planned as SDL cuts them, scaled and turned
+// [SECTION] Meshes: SDL's triangle filler, span by span
+
 #include "platform/render/SoftwareBlend.h"
 
 #if defined(__SSE2__)
@@ -17,6 +24,8 @@
 #include <vector>
 
 namespace platform::render {
+
+// [SECTION] One pixel: SDL's two blends
 
 namespace {
 
@@ -59,6 +68,8 @@ inline __m128i AlphaLanes(__m128i v) {
                              _MM_SHUFFLE(3, 3, 3, 3));
 }
 #endif
+
+// [SECTION] Rows: four pixels at a time (SSE2), eight where the processor has AVX2
 
 #if defined(MOCHI_BLEND_AVX2)
 namespace wide {
@@ -296,6 +307,8 @@ void ModulatedRow(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t
 }
 
 }  // namespace
+
+// [SECTION] Copies: planned as SDL cuts them, scaled and turned
 
 namespace {
 

@@ -566,6 +566,12 @@ struct Quotient {
     Divide(n, den, q, r);
     Divide(step, den, dq, dr);
   }
+  /// The same steps from `n`: one division, where the step's was done once for the triangle.
+  Quotient From(std::int64_t n) const {
+    Quotient at = *this;
+    Divide(n, d, at.q, at.r);
+    return at;
+  }
   void Next() {  // without a branch: the carry is as often taken as not
     r += dr;
     const std::int64_t carry = r >= d;
@@ -696,6 +702,10 @@ void FillTriangle(const MeshCorner (&t)[3], const MeshPicture* picture, bool ble
                                       {t[0].g, t[1].g, t[2].g},
                                       {t[0].b, t[1].b, t[2].b},
                                       {t[0].a, t[1].a, t[2].a}};
+  auto texelStep = [&](const std::int64_t(&v)[3]) {
+    return Quotient(0, right[0] * (v[0] - v[2]) + right[1] * (v[1] - v[2]), area);
+  };
+  const Quotient stepS = texelStep(s), stepU = texelStep(u);
   if (row.size() < static_cast<std::size_t>(box.w)) row.resize(static_cast<std::size_t>(box.w));
   for (int y = 0; y < box.h; ++y) {
     // The span of the row inside all three edges: weight + bias >= 0 for each.
@@ -723,10 +733,9 @@ void FillTriangle(const MeshCorner (&t)[3], const MeshPicture* picture, bool ble
       if (picture) {
         // As SDL weighs texels: (w0·(s0 − s2) + w1·(s1 − s2) + s2·area) / area.
         auto texel = [&](const std::int64_t(&v)[3]) {
-          return Quotient(w[0] * (v[0] - v[2]) + w[1] * (v[1] - v[2]) + v[2] * area,
-                          right[0] * (v[0] - v[2]) + right[1] * (v[1] - v[2]), area);
+          return w[0] * (v[0] - v[2]) + w[1] * (v[1] - v[2]) + v[2] * area;
         };
-        Quotient px = texel(s), py = texel(u);
+        Quotient px = stepS.From(texel(s)), py = stepU.From(texel(u));
         auto fetch = [&]() {
           const std::int64_t x = std::clamp<std::int64_t>(px.q, 0, picture->w - 1);
           const std::int64_t z = std::clamp<std::int64_t>(py.q, 0, picture->h - 1);

@@ -351,6 +351,36 @@ TEST(SoftwareBlend, FillsTrianglesAsSdlFillsThemToTheBit) {
   EXPECT_GT(shown, 450);  // most meshes show somewhere on the screen
 }
 
+TEST(SoftwareBlend, ATriangleTooLargeForSdlsTexelSumsReadsOnlyItsPicture) {
+  // SDL weighs a texel with s2 · area in 32 bits: a corner at texel 2047 of a triangle this
+  // large overflows it, and SDL reads far outside the picture. Ours weighs it in 64 bits: every
+  // pixel shows the texel of its own place along the picture (each texel holds its index).
+  constexpr int kW = 1200, kH = 1200, kTexels = 2048;
+  std::vector<std::uint32_t> picture(kTexels);  // no more: the sanitizer sees a read past it
+  for (int x = 0; x < kTexels; ++x) picture[static_cast<std::size_t>(x)] = 0xFF000000u | x;
+  std::vector<std::uint32_t> screen(static_cast<std::size_t>(kW) * kH, 0xFFFFFFFFu);
+  const platform::render::MeshCorner corners[3] = {
+      {-2.0f, -2.0f, 255, 255, 255, 255, 1.0f, 0.0f},
+      {1202.0f, -2.0f, 255, 255, 255, 255, 0.0f, 0.0f},
+      {-2.0f, 1202.0f, 255, 255, 255, 255, 1.0f, 1.0f}};
+  const platform::render::MeshPicture from{picture.data(), kTexels, kTexels, 1};
+  ASSERT_TRUE(platform::render::DrawMesh(corners, 3, &from, true, screen.data(), kW, {0, 0, kW, kH},
+                                         {0, 0, kW, kH}));
+  int worst = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x + y < kH - 2; ++x) {  // inside the long edge
+      const std::uint32_t v = screen[static_cast<std::size_t>(y) * kW + x];
+      ASSERT_EQ(v >> 24, 0xFFu) << x << "," << y;
+      const int texel = static_cast<int>(v & 0xFFFFFFu);
+      ASSERT_LT(texel, kTexels) << x << "," << y;
+      // u runs from 1 at the left edge to 0 at the right corner: 2047 (1 − (x + 2.5) / 1204).
+      const double expected = (kTexels - 1) * (1.0 - (x + 2.5) / 1204.0);
+      worst = std::max(worst, static_cast<int>(std::abs(texel - expected)));
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
 TEST(SoftwareBlend, ACaptureOfTheScreensSizeIsWhatSdlDrawsAndLeavesTheScreenAsItWas) {
   // A camera's picture scaled past both sides, Mochi over it tinted and see-through, a clipped
   // panel: drawn by the renderer's own loops on the screen, read back, the screen put back.

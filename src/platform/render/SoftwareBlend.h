@@ -14,6 +14,8 @@
 // the source rectangle is moved in doubles by the cut over the scale and rounded, and the part
 // left is sampled as a copy of its own. A scaled copy reaching past the screen's edge is scaled
 // whole first (nearest pixel, no blending) and that picture then blended unscaled, cut.
+// Turned copies (DrawTurnedCopy) and meshes (DrawMesh, SDL_RenderGeometry's triangle filler) are
+// drawn to the bit as SDL draws them too.
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analytics/AnalyticsManager.h"
@@ -84,13 +84,13 @@ TEST(SceneList, EveryRoomsButtonAndArtIsInTheBuiltSheets) {
     EXPECT_EQ(sprites.Load("Sprite/ui", room.sprite), selector->Find(room.sprite)) << room.sprite;
     EXPECT_EQ(ui->CountNamed(room.sprite), 0) << room.sprite;
   }
-  for (const auto& [name, part] : std::vector<std::pair<std::string, std::string>>{
-           {"ui_curtain", "Sprite/ui_curtain"},
-           {"ui_panel", "Sprite/ui_panel"},
-           {"ui_room_locked", "Sprite/ui_selector"},
-           {"ui_icon_camera", "Sprite/ui_photo"},
-           {"ui_icon_send", "Sprite/ui_photo"},
-           {"ui_puzzle_easy", "Sprite/ui_puzzle"}}) {
+  for (const auto& [name, part] :
+       std::vector<std::pair<std::string, std::string>>{{"ui_curtain", "Sprite/ui_curtain"},
+                                                        {"ui_panel", "Sprite/ui_panel"},
+                                                        {"ui_room_locked", "Sprite/ui_selector"},
+                                                        {"ui_icon_camera", "Sprite/ui_photo"},
+                                                        {"ui_icon_send", "Sprite/ui_photo"},
+                                                        {"ui_puzzle_easy", "Sprite/ui_puzzle"}}) {
     EXPECT_EQ(ui->CountNamed(name), 0) << name;
     ASSERT_TRUE(ui->Elsewhere(name)) << name;
     EXPECT_EQ(*ui->Elsewhere(name), part) << name;

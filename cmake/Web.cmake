@@ -83,6 +83,9 @@ endforeach()
 # shell/mochi-packages.js), the sounds as MP3 (the native sub-build's web_resources/Sounds).
 # tools/web/pack.js splits them at every build and rewrites only what changed.
 set(MOCHI_WEB_START_DIR "${CMAKE_BINARY_DIR}/bundle/start")
+# The rooms with art of their own, from the scene list (mochi_scene ART), written by
+# mochi_web_bundle once the list is read: each room's package holds its art's sheets.
+set(MOCHI_WEB_ROOMS_FILE "${CMAKE_BINARY_DIR}/bundle/rooms.json")
 set(_web_dist "${CMAKE_BINARY_DIR}/dist")
 find_program(MOCHI_NODE NAMES node nodejs REQUIRED)
 add_custom_target(mochi_web_stage
@@ -90,6 +93,7 @@ add_custom_target(mochi_web_stage
           --plan "${CMAKE_SOURCE_DIR}/tools/web/packages.json"
           --resources "${MOCHI_RESOURCES_DIR}"
           --sounds "${CMAKE_BINARY_DIR}/native/web_resources/Sounds"
+          --rooms "${MOCHI_WEB_ROOMS_FILE}"
           --start "${MOCHI_WEB_START_DIR}" --dist "${_web_dist}"
   BYPRODUCTS "${MOCHI_WEB_START_DIR}/.staged"
   DEPENDS mochi_native_tools "${CMAKE_SOURCE_DIR}/tools/web/pack.js"
@@ -100,6 +104,9 @@ add_custom_target(mochi_web_stage
 # The app's page (`target`): the start preloaded, linked again when it changes, and after the
 # link the service worker and the compressed twins of the bundle's files (tools/web/pack.js).
 function(mochi_web_bundle target)
+  get_property(_rooms GLOBAL PROPERTY MOCHI_WEB_ROOMS)
+  list(JOIN _rooms ",\n  " _rooms)
+  file(CONFIGURE OUTPUT "${MOCHI_WEB_ROOMS_FILE}" CONTENT "{\"rooms\": [\n  ${_rooms}\n]}\n")
   add_dependencies(${target} mochi_web_stage)
   target_link_options(${target} PRIVATE "SHELL:--preload-file ${MOCHI_WEB_START_DIR}@/resources"
                       "SHELL:--exclude-file ${MOCHI_WEB_START_DIR}/.staged")

@@ -102,7 +102,8 @@ void RegisterStartupScene(host::SceneManager& scenes) {
 }
 
 std::vector<std::string> SplashSheets() {
-  return {"Sprite/splash", "Sprite/ui", "Sprite/mochi", "Sprite/particles", "Sprite/normal_sprite"};
+  return {"Sprite/splash", "Sprite/ui",        "Sprite/ui_curtain",   "Sprite/ui_panel",
+          "Sprite/mochi",  "Sprite/particles", "Sprite/normal_sprite"};
 }
 
 void BuildSplashScene(host::Engine& engine) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analytics/AnalyticsManager.h"
@@ -73,10 +74,29 @@ TEST(SceneList, TheFoldersReportUnderEveryAnalyticsSceneOnce) {
 TEST(SceneList, EveryRoomsButtonAndArtIsInTheBuiltSheets) {
   platform::headless::HeadlessApp app;
   auto& sprites = app.engine.Service<host::SpriteLibrary>();
+  // The rooms' buttons are found by asking the shared UI sheet; they are packed apart, in the
+  // selector's own sheet, and so are the rooms' own UI pieces: what home and the splash decode
+  // of the shared UI holds none of them.
   const auto ui = sprites.LoadSheet("Sprite/ui");
+  const auto selector = sprites.LoadSheet("Sprite/ui_selector");
   for (const AppRoom& room : AppRooms()) {
-    EXPECT_EQ(ui->CountNamed(room.sprite), 1) << room.sprite;
+    EXPECT_EQ(selector->CountNamed(room.sprite), 1) << room.sprite;
+    EXPECT_EQ(sprites.Load("Sprite/ui", room.sprite), selector->Find(room.sprite)) << room.sprite;
+    EXPECT_EQ(ui->CountNamed(room.sprite), 0) << room.sprite;
   }
+  for (const auto& [name, part] :
+       std::vector<std::pair<std::string, std::string>>{{"ui_curtain", "Sprite/ui_curtain"},
+                                                        {"ui_panel", "Sprite/ui_panel"},
+                                                        {"ui_room_locked", "Sprite/ui_selector"},
+                                                        {"ui_icon_camera", "Sprite/ui_photo"},
+                                                        {"ui_icon_send", "Sprite/ui_photo"},
+                                                        {"ui_puzzle_easy", "Sprite/ui_puzzle"}}) {
+    EXPECT_EQ(ui->CountNamed(name), 0) << name;
+    ASSERT_TRUE(ui->Elsewhere(name)) << name;
+    EXPECT_EQ(*ui->Elsewhere(name), part) << name;
+    EXPECT_TRUE(sprites.Load("Sprite/ui", name)) << name;
+  }
+  EXPECT_TRUE(ui->Find("ui_icon_games"));
   // A sheet of each room's art.json, packed with the shared art.
   for (const char* sheet : {"Sprite/music", "Sprite/room_music", "Sprite/dance", "Sprite/photo",
                             "Sprite/postcards", "Sprite/drop", "Sprite/hearts", "Sprite/puzzle"}) {

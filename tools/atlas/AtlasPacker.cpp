@@ -10,6 +10,11 @@
 // top left, as the manifest gives it), pixels per world unit, nine-slice borders, the rig data of
 // Mochi's parts (offset, z, default) and whether it is fully opaque. Sprites are packed on shelves,
 // tallest first, with two transparent pixels between them, on pages of at most 2048 x 2048.
+//
+// A sheet with "of": "<path>" holds part of that other sheet's sprites, apart so that a scene
+// decodes only the part it draws: its sprites leave the other sheet (its own list may take them
+// with the same wildcard), whose description names, under "elsewhere", the sheet each went to.
+// Asking the other sheet for one of them finds it there (host::SpriteLibrary::Load).
 
 #include <algorithm>
 #include <cstdio>
@@ -146,9 +151,11 @@ int main(int argc, char** argv) {
     }
   }
   const float ppu = sheets.value("pixelsPerUnit", 192.0f);
+  // Every sheet's entries first: a sheet "of" another takes its sprites out of that one.
+  std::map<std::string, std::vector<Entry>> entriesOf;
   for (const json& sheet : allSheets) {
     const std::string path = sheet.at("path").get<std::string>();
-    std::vector<Entry> entries;
+    std::vector<Entry>& entries = entriesOf[path];
     for (const auto& [name, source] : sheet.at("sprites").items()) {
       const std::string src = source.get<std::string>();
       if (!src.empty() && src.back() == '*') {
@@ -164,6 +171,30 @@ int main(int argc, char** argv) {
         ++failures;
       }
     }
+  }
+  std::map<std::string, json> elsewhereOf;  // sheet path -> {sprite name: the sheet holding it}
+  for (const json& sheet : allSheets) {
+    if (!sheet.contains("of")) continue;
+    const std::string path = sheet.at("path").get<std::string>();
+    const std::string of = sheet.at("of").get<std::string>();
+    const auto whole = entriesOf.find(of);
+    if (whole == entriesOf.end() || of == path ||
+        std::any_of(allSheets.begin(), allSheets.end(), [&](const json& s) {
+          return s.at("path").get<std::string>() == of && s.contains("of");
+        })) {
+      std::fprintf(stderr, "mochi_atlas: %s: \"of\" names %s, which is not a sheet of its own\n",
+                   path.c_str(), of.c_str());
+      ++failures;
+      continue;
+    }
+    for (const Entry& e : entriesOf[path]) {
+      std::erase_if(whole->second, [&](const Entry& w) { return w.name == e.name; });
+      elsewhereOf[of][e.name] = path;
+    }
+  }
+  for (const json& sheet : allSheets) {
+    const std::string path = sheet.at("path").get<std::string>();
+    std::vector<Entry>& entries = entriesOf[path];
     for (Entry& e : entries) {
       auto image = host::LoadImageFile(pngDir / (e.source + ".png"));
       const int w = e.meta.at("width").get<int>(), h = e.meta.at("height").get<int>();
@@ -210,6 +241,7 @@ int main(int argc, char** argv) {
       list.push_back(s);
     }
     description["sprites"] = list;
+    if (elsewhereOf.count(path)) description["elsewhere"] = elsewhereOf[path];
     std::ofstream out(base.string() + ".json");
     out << description.dump(1) << "\n";
     if (!out) ++failures;

@@ -2,12 +2,18 @@
 // The web bundle's resources and its finishing steps, run by the web build (cmake/Web.cmake).
 //
 //   node tools/web/pack.js stage --plan tools/web/packages.json --resources DIR [--sounds DIR]
-//                                --start DIR --dist DIR
+//                                [--rooms FILE] --start DIR --dist DIR
 //       splits the build's resources (DIR; the sounds from --sounds in place of DIR/Sounds, the
 //       web's MP3 files) as the plan says: the start's files copied under --start (the page
 //       preloads that folder as /resources) with packages.json, the list of the packages, beside
 //       them; each package written as --dist/packages/<name>.pack, its files one after another.
 //       Files are rewritten only when their bytes change, so the link runs again only then.
+//       --rooms (written by the build from the scene list) names each scene folder with art of
+//       its own: {"rooms": [{"name": "puzzle", "scenes": ["Game_Puzzle"], "art": [ART_JSON...]}]}.
+//       Every room's package holds the sheets its art.json files list, as if the plan named them:
+//       added to the plan's package of that name (the plan's scenes hold), or, for a room the
+//       plan does not name, in a package of its own after the plan's, waited for by its scenes.
+//       A sheet the plan gives to the start or another package stays there.
 //   node tools/web/pack.js finish --dist DIR [--template tools/web/sw.js]
 //       after the link: the bundle's version (a hash of every file it serves), the service
 //       worker DIR/sw.js that caches those files under that version, and beside each file that
@@ -76,6 +82,21 @@ function matching(entry, files) {
   return [...files.keys()].filter((rel) => rel.startsWith(entry));
 }
 
+/// The rooms of a --rooms file, each with the sheet paths of its art.json files.
+function roomsOf(file) {
+  const rooms = JSON.parse(fs.readFileSync(file, 'utf8')).rooms || [];
+  return rooms.map((room) => {
+    if (typeof room.name !== 'string' || !Array.isArray(room.scenes) || !Array.isArray(room.art)) {
+      fail(`${file}: a room needs a name, its scenes and its art files`);
+    }
+    const sheets = [];
+    for (const art of room.art) {
+      for (const sheet of JSON.parse(fs.readFileSync(art, 'utf8')).sheets || []) sheets.push(sheet.path);
+    }
+    return { name: room.name, scenes: room.scenes, sheets };
+  });
+}
+
 function stage(options) {
   for (const key of ['plan', 'resources', 'start', 'dist']) {
     if (!options[key]) fail(`stage needs --${key}`);
@@ -104,6 +125,20 @@ function stage(options) {
   const rest = plan.packages.filter((p) => p.paths === '*');
   if (rest.length !== 1) fail('one package, and only one, takes the rest ("paths": "*")');
   for (const p of plan.packages) if (p.paths !== '*') claim(p.name, p.paths);
+  // The rooms' own sheets, from their art folders, where the plan left them unclaimed.
+  for (const room of options.rooms ? roomsOf(options.rooms) : []) {
+    let p = plan.packages.find((q) => q.name === room.name);
+    if (p && p.paths === '*') fail(`the room ${room.name} has the name of the package of the rest`);
+    if (!p) {
+      p = { name: room.name, scenes: room.scenes, paths: [] };
+      plan.packages.push(p);
+    }
+    for (const sheet of room.sheets) {
+      const found = matching(sheet, files);
+      if (found.length === 0) fail(`${room.name}: its art's sheet ${sheet} is not built`);
+      for (const rel of found) if (!owner.has(rel)) owner.set(rel, p.name);
+    }
+  }
   for (const rel of files.keys()) if (!owner.has(rel)) owner.set(rel, rest[0].name);
 
   let changed = false;

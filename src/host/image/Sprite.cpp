@@ -36,6 +36,11 @@ SpriteRef SpriteSheet::Find(const std::string& name) const {
   return nullptr;
 }
 
+const std::string* SpriteSheet::Elsewhere(const std::string& name) const {
+  auto it = elsewhere_.find(name);
+  return it == elsewhere_.end() ? nullptr : &it->second;
+}
+
 int SpriteSheet::CountNamed(const std::string& name) const {
   int n = 0;
   for (const SpriteRef& s : sprites_) n += s->name == name ? 1 : 0;
@@ -44,10 +49,16 @@ int SpriteSheet::CountNamed(const std::string& name) const {
 
 namespace {
 
+/// What a sheet's files give: its sprites, and where those it packs apart are.
+struct ReadSprites {
+  std::vector<SpriteRef> sprites;
+  std::map<std::string, std::string> elsewhere;
+};
+
 /// Reads a sheet's description and decodes its pages. Touches nothing but its arguments and
 /// logs nothing (it runs on the file worker too): a failure is left in `error`.
 bool ParseSheet(const fs::path& file, const std::string& path, const std::vector<float>& scales,
-                std::vector<SpriteRef>& out, std::string& error) {
+                ReadSprites& out, std::string& error) {
   std::ifstream in(file);
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("pages") ||
@@ -112,20 +123,25 @@ bool ParseSheet(const fs::path& file, const std::string& path, const std::vector
         sprite->z = s.value("z", 0);
         sprite->isDefault = s.value("default", true);
       }
-      out.push_back(std::move(sprite));
+      out.sprites.push_back(std::move(sprite));
+    }
+    if (doc.contains("elsewhere")) {
+      for (const auto& [name, sheet] : doc["elsewhere"].items()) {
+        out.elsewhere[name] = sheet.get<std::string>();
+      }
     }
   } catch (const std::exception& e) {
     error = "Sprite sheet " + path + " is broken: " + e.what();
-    out.clear();
+    out = {};
     return false;
   }
   return true;
 }
 
 /// A sheet's sprites read from its file; none (with `error` set) when it is missing or broken.
-std::vector<SpriteRef> ReadSheet(const fs::path& file, const std::string& path,
-                                 const std::vector<float>& scales, std::string& error) {
-  std::vector<SpriteRef> sprites;
+ReadSprites ReadSheet(const fs::path& file, const std::string& path,
+                      const std::vector<float>& scales, std::string& error) {
+  ReadSprites sprites;
   if (file.empty()) {
     error = "Sprite sheet " + path + " not found";
   } else {
@@ -144,7 +160,9 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& p
   sheet->path_ = path;
   const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
   // Read on the main thread: the renderer resamples what it draws of it when it draws it.
-  sheet->sprites_ = ReadSheet(file, path, {}, error);
+  ReadSprites read = ReadSheet(file, path, {}, error);
+  sheet->sprites_ = std::move(read.sprites);
+  sheet->elsewhere_ = std::move(read.elsewhere);
   if (file.empty()) {
     // Not kept: a sheet whose package has not arrived yet is read once it has.
     if (missing_.insert(path).second) LogError(error);
@@ -159,7 +177,7 @@ void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function
   for (const std::string& path : paths) {
     if (sheets_.count(path) || preloading_.count(path)) continue;
     preloading_.insert(path);
-    auto arrived = std::make_shared<std::pair<std::vector<SpriteRef>, std::string>>();
+    auto arrived = std::make_shared<std::pair<ReadSprites, std::string>>();
     const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
     engine_.FileWorker().PostBackground(
         [arrived, file, path, scales = drawScales_] {
@@ -169,7 +187,8 @@ void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function
         },
         [this, alive = std::weak_ptr<int>(alive_), arrived, path](bool) {
           if (alive.expired()) return;
-          Arrived(path, std::move(arrived->first), arrived->second);
+          Arrived(path, std::move(arrived->first.sprites), std::move(arrived->first.elsewhere),
+                  arrived->second);
         });
   }
   if (!onReady) return;
@@ -194,12 +213,14 @@ void SpriteLibrary::SetDrawScales(std::vector<float> scales) {
 }
 
 void SpriteLibrary::Arrived(const std::string& path, std::vector<SpriteRef> sprites,
+                            std::map<std::string, std::string> elsewhere,
                             const std::string& error) {
   preloading_.erase(path);
   if (!sheets_.count(path)) {  // else LoadSheet read it meanwhile: keep the one handed out
     auto sheet = std::make_shared<SpriteSheet>();
     sheet->path_ = path;
     sheet->sprites_ = std::move(sprites);
+    sheet->elsewhere_ = std::move(elsewhere);
     if (!error.empty()) LogError(error);
     sheets_[path] = std::move(sheet);
   }
@@ -238,9 +259,16 @@ std::vector<std::string> SpriteLibrary::SheetsIn(const std::string& folder) cons
 
 SpriteRef SpriteLibrary::Load(const std::string& path, const std::string& name) {
   auto sheet = LoadSheet(path);
-  SpriteRef sprite = sheet->Find(name);
-  if (!sprite && !sheet->Empty()) LogError("Sprite " + name + " not found in " + path);
-  return sprite;
+  if (SpriteRef sprite = sheet->Find(name)) return sprite;
+  if (const std::string* part = sheet->Elsewhere(name)) {
+    // Packed apart: read (once) from the part that holds it; a part missing is logged there.
+    auto other = LoadSheet(*part);
+    SpriteRef sprite = other->Find(name);
+    if (!sprite && !other->Empty()) LogError("Sprite " + name + " not found in " + *part);
+    return sprite;
+  }
+  if (!sheet->Empty()) LogError("Sprite " + name + " not found in " + path);
+  return nullptr;
 }
 
 std::shared_ptr<const Texture> SpriteLibrary::LoadTexture(const std::string& path) {

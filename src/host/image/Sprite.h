@@ -6,6 +6,11 @@
 // Sheets are loaded once per engine and shared; a missing or broken sheet is logged once and
 // reads as empty. A scene's sheets can be read ahead on the file worker (Preload), so that
 // building the scene decodes no picture on the main thread.
+//
+// A sheet may be packed in parts, so that a scene decodes only the part it draws ("Sprite/ui"
+// with the curtain in "Sprite/ui_curtain", the selector's room buttons in "Sprite/ui_selector"):
+// its description names, under "elsewhere", the sheet that holds each sprite packed apart, and
+// Load(sheet, name) finds the sprite there, reading that part only when a sprite of it is asked.
 
 #include <functional>
 #include <map>
@@ -64,11 +69,14 @@ class SpriteSheet {
   /// How many sprites carry that name (a sheet may hold a name once, or by mistake twice).
   int CountNamed(const std::string& name) const;
   bool Empty() const { return sprites_.empty(); }
+  /// The sheet that holds a sprite of this one packed apart, or null.
+  const std::string* Elsewhere(const std::string& name) const;
 
  private:
   friend class SpriteLibrary;
   std::string path_;
   std::vector<SpriteRef> sprites_;
+  std::map<std::string, std::string> elsewhere_;  // sprite name -> sheet path
 };
 
 /// The engine's sprite loader (Engine::Service<SpriteLibrary>()).
@@ -78,9 +86,10 @@ class SpriteLibrary {
   /// The sheet at a resource path ("Sprite/normal_sprite"); empty (logged once) when missing,
   /// and read again at the next call (its file may arrive later, Platform::Packages()).
   std::shared_ptr<const SpriteSheet> LoadSheet(const std::string& path);
-  /// Every sprite of the sheet at `path`.
+  /// Every sprite of the sheet at `path` (not those it packs apart).
   std::vector<SpriteRef> LoadAll(const std::string& path) { return LoadSheet(path)->Sprites(); }
-  /// One sprite of a sheet; null (logged) when the sheet or the name is missing.
+  /// One sprite of a sheet, or of the sheet its description says holds it; null (logged) when
+  /// the sheet or the name is missing.
   SpriteRef Load(const std::string& path, const std::string& name);
   /// A single picture (PNG or JPEG) at a resource path with its extension, shared.
   std::shared_ptr<const Texture> LoadTexture(const std::string& path);
@@ -106,7 +115,8 @@ class SpriteLibrary {
     std::vector<std::string> paths;
     std::function<void()> onReady;
   };
-  void Arrived(const std::string& path, std::vector<SpriteRef> sprites, const std::string& error);
+  void Arrived(const std::string& path, std::vector<SpriteRef> sprites,
+               std::map<std::string, std::string> elsewhere, const std::string& error);
   bool AllLoaded(const std::vector<std::string>& paths) const;
 
   Engine& engine_;

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host/core/Engine.h"
+#include "host/image/ImageCodec.h"
 #include "host/image/Sprite.h"
+#include "host/image/Texture.h"
 #include "host/thread/FileWorker.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -71,6 +76,62 @@ TEST(SpriteLibrary, ASheetWantedBeforeItsDecodeIsBackIsReadAtOnceAndKept) {
   app.Step();
   EXPECT_TRUE(ready);
   EXPECT_EQ(sprites.LoadSheet("Sprite/mochi"), now);  // the late decode did not replace it
+}
+
+/// Writes a one-page sheet of 4 x 4 sprites side by side into `folder`, with `elsewhere` (a
+/// JSON object, "" for none) as its description's list of sprites packed apart.
+void WriteSheet(const std::filesystem::path& folder, const std::string& name,
+                const std::vector<std::string>& sprites, const std::string& elsewhere = "") {
+  std::filesystem::create_directories(folder / "Sprite");
+  host::Texture page(static_cast<int>(4 * sprites.size()), 4, host::PixelFormat::RGBA8);
+  const auto png = host::EncodePng(page);
+  std::ofstream(folder / "Sprite" / (name + "_0.png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::ofstream json(folder / "Sprite" / (name + ".json"));
+  json << R"({"pages": [")" << name << R"(_0.png"], "sprites": [)";
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    json << (i ? ", " : "") << R"({"name": ")" << sprites[i] << R"(", "page": 0, "rect": [)"
+         << 4 * i << R"(, 0, 4, 4], "pivot": [0.5, 0.5]})";
+  }
+  json << "]" << (elsewhere.empty() ? "" : R"(, "elsewhere": )" + elsewhere) << "}";
+}
+
+TEST(SpriteLibrary, ASpritePackedApartIsFoundByItsSheetAndItsPartReadOnlyWhenOneIsAsked) {
+  mochi::test::TestFolder folder("sprite-parts");
+  WriteSheet(folder.path(), "kit", {"small", "tiny"},
+             R"({"big": "Sprite/kit_big", "huge": "Sprite/kit_big", "lost": "Sprite/kit_gone"})");
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "read ahead" : "read at once");
+    std::filesystem::remove_all(folder.path() / "Sprite/kit_big.json");
+    HeadlessApp app;
+    app.platform.resourcePath = folder.path();
+    auto& sprites = app.engine.Service<host::SpriteLibrary>();
+    if (readAhead) {
+      sprites.Preload({"Sprite/kit"});
+      app.engine.FileWorker().WaitIdle();
+      app.Step();
+    }
+    // The sheet's own sprites read nothing else: the part is not there yet and nobody noticed.
+    const host::SpriteRef small = sprites.Load("Sprite/kit", "small");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(sprites.LoadAll("Sprite/kit").size(), 2u);
+    EXPECT_FALSE(app.engine.Console().ContainsError("kit_big"));
+
+    WriteSheet(folder.path(), "kit_big", {"huge", "big"});
+    const host::SpriteRef big = sprites.Load("Sprite/kit", "big");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big, sprites.LoadSheet("Sprite/kit_big")->Find("big"));  // the part's own, shared
+    EXPECT_EQ(big->rect, glm::vec4(4.0f, 0.0f, 4.0f, 4.0f));
+    EXPECT_NE(big->texture, small->texture);
+    EXPECT_EQ(sprites.Load("Sprite/kit", "huge")->texture, big->texture);
+    EXPECT_FALSE(app.engine.Console().ContainsError("kit_big"));
+
+    // A part that is missing, and a name that is nowhere, read as nothing and say so.
+    EXPECT_EQ(sprites.Load("Sprite/kit", "lost"), nullptr);
+    EXPECT_TRUE(app.engine.Console().ContainsError("Sprite sheet Sprite/kit_gone not found"));
+    EXPECT_EQ(sprites.Load("Sprite/kit", "nowhere"), nullptr);
+    EXPECT_TRUE(app.engine.Console().ContainsError("Sprite nowhere not found in Sprite/kit"));
+  }
 }
 
 TEST(SpriteLibrary, TheSheetsOfAFolderAreEveryOneTheBuildMade) {

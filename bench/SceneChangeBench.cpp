@@ -77,8 +77,9 @@ struct RoomRoad : mochi::test::SceneFixture {
               .count();
       ++frames;
       if (std::getenv("MOCHI_ROAD_TRACE") && wallMs > 8.0) {
-        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s\n", frames,
-                     scene.c_str(), wallMs, app.engine.Scenes().ActiveSceneName().c_str());
+        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s (from %.6f s)\n",
+                     frames, scene.c_str(), wallMs, app.engine.Scenes().ActiveSceneName().c_str(),
+                     std::chrono::duration<double>(wall.time_since_epoch()).count());
       }
       if (wallMs > longestWallMs) {
         longestWallMs = wallMs;

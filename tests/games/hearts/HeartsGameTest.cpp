@@ -14,6 +14,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/CountDown.h"
 #include "core/ui/MoveUIelement.h"
@@ -31,8 +32,12 @@
 #include "games/hearts/Hearts_Spawner.h"
 #include "games/hearts/Hearts_UiControl.h"
 #include "host/animation/Animator.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioLibrary.h"
+#include "host/audio/AudioSource.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderSystem.h"
+#include "host/thread/FileWorker.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/world/BlobShadow.h"
@@ -101,6 +106,27 @@ class HeartsGame : public ::testing::Test, public SceneFixture {
     return std::find(analytics.begin(), analytics.end(), id) != analytics.end();
   }
 };
+
+TEST(HeartsScene, TheSongIsReadAheadOnTheWorkerAndTheSceneTakesIt) {
+  SceneFixture scene(540, 960);
+  RegisterStandInScenes(scene.app.engine.Scenes(), {scenes::kAds});
+  RegisterHeartsScene(scene.app.engine.Scenes());
+  auto& sounds = scene.app.engine.Service<host::AudioLibrary>();
+  scene.app.engine.Scenes().ReadAhead(scenes::kHearts);
+  EXPECT_EQ(sounds.Preloading(), 1u);
+  scene.app.engine.FileWorker().WaitIdle();
+  scene.app.Step();
+  EXPECT_EQ(sounds.Preloading(), 0u);
+  const auto song = sounds.Load("Sounds/hearts_song.wav");
+  ASSERT_NE(song, nullptr);
+  scene.Load(scenes::kHearts);
+  auto* audio = Hearts_AudioManager::Manager();
+  ASSERT_TRUE(audio && audio->musicAudioSource.Get());
+  EXPECT_EQ(audio->musicAudioSource.Get()->Clip(), song);
+  EXPECT_FLOAT_EQ(audio->endTimer, song->Length());
+  scene.app.engine.Scenes().ReadAhead(scenes::kHearts);  // loaded: nothing more to read
+  EXPECT_EQ(sounds.Preloading(), 0u);
+}
 
 TEST_F(HeartsGame, FingersOnThePlatesRaiseTheirConesAsTheFingerTableSays) {
   Open();

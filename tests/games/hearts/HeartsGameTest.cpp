@@ -399,7 +399,7 @@ TEST(HeartsLayout, TheCameraTiltsDownByTheBannersShareOfTheScreen) {
 // The software renderer copies the stage's floor and lanes from pictures it keeps while they do
 // not change: a frame of play drawn that way must show what drawing everything anew shows (a
 // picture that covered one pixel more than its mesh showed the sheet's dark neighbours as dots).
-TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) {
+TEST(HeartsLayout, TheStageCameraIsTiltedClearOfTheBannerAndTheStripFromTheFirstFrame) {
   struct Case {
     int banner;     // pixels; 0: no banner configured
     int strip;      // pixels the system keeps below the screen
@@ -422,10 +422,14 @@ TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) 
     scene.app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
     scene.app.engine.Scenes().Register(
         "Game_Hearts", [](host::Engine& e) { BuildHeartsScene(e, HeartsSceneOptions{5}); });
-    scene.Load("Game_Hearts", 2);
+    // The frame that builds the scene draws it before anything has started: tilted already.
+    scene.Load("Game_Hearts", 1);
     auto* control = scene.app.engine.FindComponent<Hearts_UiControl>();
     ASSERT_TRUE(control && control->camera.Get());
     const glm::quat turned = control->camera.Get()->GetTransform().localRotation;
+    scene.app.RunFrames(2);
+    EXPECT_EQ(control->camera.Get()->GetTransform().localRotation, turned);
+    EXPECT_LE(scene.Log().Count("the camera looks"), 1);
     if (c.degrees == 0.0f) {
       placed = turned;
       EXPECT_FALSE(scene.Log().Contains("the camera looks"));

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -108,6 +109,23 @@ TEST_F(AudioLibraryTest, ALoadBeforeTheWorkerIsBackGivesTheSameSoundOnce) {
     app.engine.FileWorker().WaitIdle();
     app.Step();
     EXPECT_EQ(sounds.Load("Sounds/other.wav"), clip);  // the dropped read changed nothing
+    EXPECT_EQ(sounds.Preloading(), 0u);
+  }
+  {
+    SCOPED_TRACE("asked for at once: queued, being decoded or done, whichever it is");
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i) {
+      paths.push_back("Sounds/race" + std::to_string(i) + ".wav");
+      Write(folder.path() / paths.back(), mochi::test::MakeWav(0.5 + 0.25 * i));
+    }
+    sounds.Preload(paths);
+    for (const std::string& path : paths) {
+      const auto clip = sounds.Load(path);
+      ASSERT_NE(clip, nullptr) << path;
+      ExpectSameSound(*clip, *Plain(path));
+    }
+    app.engine.FileWorker().WaitIdle();
+    app.Step();
     EXPECT_EQ(sounds.Preloading(), 0u);
   }
 }

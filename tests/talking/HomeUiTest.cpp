@@ -141,7 +141,8 @@ TEST_F(HomeUi, TheGamesButtonSlidesTheSelectorUpOverADimmedRoom) {
 TEST_F(HomeUi, ARoomsButtonClosesTheCurtainAndGoesThroughAdsSceneToTheRoom) {
   Open({"Mochi_Dance"});
   int readAhead = 0;  // the room's large sounds: read while the curtain closes and the ad shows
-  app.engine.Scenes().RegisterReadAhead("Mochi_Dance", [&readAhead](host::Engine&) { ++readAhead; });
+  app.engine.Scenes().RegisterReadAhead("Mochi_Dance",
+                                        [&readAhead](host::Engine&) { ++readAhead; });
   app.RunSeconds(1.0);
   Road road;
   app.engine.Build([&] {

@@ -377,9 +377,8 @@ void RegisterHeartsScene(host::SceneManager& scenes) {
   });
   // The song (megabytes of samples) is decoded on the file worker while the way here runs: the
   // scene's first frame only takes it.
-  scenes.RegisterReadAhead(scenes::kHearts, [](host::Engine& e) {
-    e.Service<host::AudioLibrary>().Preload({kSong});
-  });
+  scenes.RegisterReadAhead(
+      scenes::kHearts, [](host::Engine& e) { e.Service<host::AudioLibrary>().Preload({kSong}); });
 }
 
 void BuildHeartsScene(host::Engine& engine, const HeartsSceneOptions& options) {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -36,7 +36,8 @@ struct AudioLibraryTest : ::testing::Test {
   AudioLibraryTest() {
     app.platform.resourcePath = folder.path();
     Write(folder.path() / "Sounds/song.wav", mochi::test::MakeWav(1.5, 2));
-    Write(folder.path() / "Sounds/broken.wav", {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'n', 'o', 'p', 'e'});
+    Write(folder.path() / "Sounds/broken.wav",
+          {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'n', 'o', 'p', 'e'});
   }
   /// The sound decoded straight from its file's bytes.
   std::shared_ptr<host::AudioClip> Plain(const std::string& path) {

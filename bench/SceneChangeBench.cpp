@@ -1,4 +1,5 @@
-// The road of a room visit as a child makes it, on the real scenes at 540 x 960: from the home
+// The road of a room visit as a child makes it, on the real scenes at 540 x 960 (the hearts game
+// at 1080 x 1920 too): from the home
 // scene a room's button closes the curtain, "AdsScene" passes, the room builds and opens its
 // curtain; the back key closes it, "AdsScene" passes again and the home scene builds and opens.
 // Counted: the frames each way and the longest frame, as wall time and as the main thread's own
@@ -6,7 +7,8 @@
 // The sheets are read ahead first, as the app's start does. Two runs: without interstitials (the
 // placement has no ad unit: nothing to wait for), and with one shown whenever pacing lets it (1 s
 // between ads), closed as soon as its close button shows. MOCHI_ROAD_TRACE=1 lists every frame over
-// 8 ms with the scene it was in.
+// 8 ms with the scene it was in and its start on the monotonic clock (`perf record -k
+// CLOCK_MONOTONIC`, then `perf report --time` on that frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ using mochi::bench::ThreadSeconds;
 /// The app's scenes with the shipped advertising configuration held (as after the splash), the
 /// house-ads banner at the bottom; with `interstitials`, ads on every change pacing allows.
 struct RoomRoad : mochi::test::SceneFixture {
-  explicit RoomRoad(bool interstitials) : SceneFixture(540, 960) {
+  RoomRoad(bool interstitials, int width, int height) : SceneFixture(width, height) {
     app.platform.os.developmentBuild = false;  // a child's build: no debug aids
     mochi::DataManager& data = mochi::DataManager::Manager();
     mochi::ModelAdsConfig ads;
@@ -77,8 +79,9 @@ struct RoomRoad : mochi::test::SceneFixture {
               .count();
       ++frames;
       if (std::getenv("MOCHI_ROAD_TRACE") && wallMs > 8.0) {
-        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s\n", frames,
-                     scene.c_str(), wallMs, app.engine.Scenes().ActiveSceneName().c_str());
+        std::fprintf(stderr, "long frame %d toward %s: %.1f ms, scene now %s (from %.6f s)\n",
+                     frames, scene.c_str(), wallMs, app.engine.Scenes().ActiveSceneName().c_str(),
+                     std::chrono::duration<double>(wall.time_since_epoch()).count());
       }
       if (wallMs > longestWallMs) {
         longestWallMs = wallMs;
@@ -129,8 +132,9 @@ struct RoomRoad : mochi::test::SceneFixture {
   std::size_t uploadedBytes = 0;  // the most the renderer's uploaded (pre-scaled) copies held
 };
 
-void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstitials) {
-  RoomRoad road(interstitials);
+void BM_RoomVisitRoad(benchmark::State& state, const char* room, bool interstitials, int width,
+                      int height) {
+  RoomRoad road(interstitials, width, height);
   int there = 0;
   int back = 0;
   int visits = 0;
@@ -181,10 +185,17 @@ const bool kRegistered = [] {
     for (const Room& room : kRooms) {
       const std::string name =
           std::string("BM_RoomVisitRoad/") + room.name + (ads ? "_with_ads" : "");
-      benchmark::RegisterBenchmark(name.c_str(), BM_RoomVisitRoad, room.scene, ads)
+      benchmark::RegisterBenchmark(name.c_str(), BM_RoomVisitRoad, room.scene, ads, 540, 960)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(6);
     }
+  }
+  // The heaviest room's road at a phone's full size too.
+  for (bool ads : {false, true}) {
+    const std::string name = std::string("BM_RoomVisitRoad/hearts_1080") + (ads ? "_with_ads" : "");
+    benchmark::RegisterBenchmark(name.c_str(), BM_RoomVisitRoad, "Game_Hearts", ads, 1080, 1920)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(6);
   }
   return true;
 }();

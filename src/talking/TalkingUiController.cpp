@@ -119,6 +119,8 @@ void TalkingUiController::SetOff() {
 void TalkingUiController::OpenScene(const std::string& scene) {
   if (scene == scenes::kMusic) AdsBanner::Of(GetEngine()).SetBannerTop(true);
   nextScene = scene;
+  // The room's large sounds are read on the file worker while the curtain closes.
+  GetEngine().Scenes().ReadAhead(scene);
   CloseCurtain(cortinilla);
   AnalyticsManager::Manager().SendInteractionEvent(Scene::Talking, Interaction::ButtonPressed,
                                                    scene);

@@ -140,6 +140,9 @@ TEST_F(HomeUi, TheGamesButtonSlidesTheSelectorUpOverADimmedRoom) {
 
 TEST_F(HomeUi, ARoomsButtonClosesTheCurtainAndGoesThroughAdsSceneToTheRoom) {
   Open({"Mochi_Dance"});
+  int readAhead = 0;  // the room's large sounds: read while the curtain closes and the ad shows
+  app.engine.Scenes().RegisterReadAhead("Mochi_Dance",
+                                        [&readAhead](host::Engine&) { ++readAhead; });
   app.RunSeconds(1.0);
   Road road;
   app.engine.Build([&] {
@@ -152,6 +155,7 @@ TEST_F(HomeUi, ARoomsButtonClosesTheCurtainAndGoesThroughAdsSceneToTheRoom) {
   app.RunSeconds(0.6);
   Press("Canvas/GameSelector/Rooms/Mochi_Dance");
   EXPECT_EQ(home->nextScene, "Mochi_Dance");
+  EXPECT_EQ(readAhead, 1);
   EXPECT_TRUE(home->cortinilla->ActiveSelf());
   EXPECT_TRUE(Has("Interaction:Talking:ButtonPressed:Mochi_Dance"));
   EXPECT_FALSE(mochi::AdsBanner::Of(app.engine).IsBannerTop());
@@ -165,6 +169,7 @@ TEST_F(HomeUi, ARoomsButtonClosesTheCurtainAndGoesThroughAdsSceneToTheRoom) {
             (std::vector<std::string>{"TRANSITION_OUT", "EXIT", "AdsScene", "Mochi_Dance"}));
   EXPECT_EQ(mochi::DataManager::Manager().nextScene, "Mochi_Dance");
   EXPECT_EQ(Log().Count("cambio de scena"), 1);
+  EXPECT_EQ(readAhead, 2);  // again on leaving through "AdsScene": whatever is not there yet
 }
 
 TEST_F(HomeUi, TheMusicRoomPutsTheBannerAtTheTopAndTheHomeSceneBringsItBack) {

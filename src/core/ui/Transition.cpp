@@ -69,6 +69,7 @@ void CloseCurtain(const host::Ref<host::GameObject>& curtain) {
 bool LeaveThroughAdsScene(host::Engine& engine, const std::string& next) {
   host::SceneManager& scenes = engine.Scenes();
   DataManager::Manager().nextScene = next;
+  scenes.ReadAhead(next);  // while "AdsScene" (and any ad) shows
   if (!scenes.Has(scenes::kAds)) {
     host::Log(std::string("No \"") + scenes::kAds + "\" registered: loading " + next + " directly");
     return scenes.LoadScene(next);

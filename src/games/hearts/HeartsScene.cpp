@@ -350,11 +350,13 @@ void BuildShow(host::Engine& engine, GameRandom& random) {
   }
 }
 
+constexpr const char* kSong = "Sounds/hearts_song.wav";
+
 void BuildAudio(host::Engine& engine) {
   host::GameObject& o = engine.CreateObject("Audio");
   auto& library = engine.Service<host::AudioLibrary>();
   auto& music = engine.CreateObject("Music", &o).AddComponent<host::AudioSource>();
-  music.SetClip(library.Load("Sounds/hearts_song.wav"));
+  music.SetClip(library.Load(kSong));
   music.SetVolume(0.6f);
   auto& sounds = engine.CreateObject("Sounds", &o).AddComponent<host::AudioSource>();
   auto& audio = o.AddComponent<Hearts_AudioManager>();
@@ -373,6 +375,10 @@ void RegisterHeartsScene(host::SceneManager& scenes) {
     options.seed = GameSeed(e);
     BuildHeartsScene(e, options);
   });
+  // The song (megabytes of samples) is decoded on the file worker while the way here runs: the
+  // scene's first frame only takes it.
+  scenes.RegisterReadAhead(
+      scenes::kHearts, [](host::Engine& e) { e.Service<host::AudioLibrary>().Preload({kSong}); });
 }
 
 void BuildHeartsScene(host::Engine& engine, const HeartsSceneOptions& options) {

@@ -46,6 +46,10 @@ void Hearts_UiControl::Awake() {
     bus.Listen(*this, e);
   }
   if (host::GameObject* curtain = imagenTransicion.Get()) curtain->SetActive(true);
+  // Tilted already for the scene's first frame, which is drawn before anything starts: the
+  // stage made ready under the curtain is then the stage that shows (Start tilts it again when
+  // the banner has changed meanwhile).
+  ResizeScreen();
 }
 
 float Hearts_UiControl::CameraTilt(float bannerPixels, float height, float fullHeight) {
@@ -66,8 +70,10 @@ void Hearts_UiControl::ResizeScreen() {
                                 static_cast<float>(screen.fullDisplayHeight));
   if (tilt <= 0.0f) return;
   if (host::Camera* view = camera.Get()) {
-    view->GetTransform().localRotation =
+    const glm::quat turned =
         glm::angleAxis(glm::radians(tilt + baseCameraRotation), glm::vec3(1.0f, 0.0f, 0.0f));
+    if (view->GetTransform().localRotation == turned) return;
+    view->GetTransform().localRotation = turned;
     host::Log("Hearts game: the camera looks " + std::to_string(tilt + baseCameraRotation) +
               " degrees down, clear of the banner");
   }

@@ -36,7 +36,8 @@ class Hearts_UiControl : public BannerManager {
   /// The chosen difficulty, as LEVEL brought it.
   int level = 0;
 
-  /// Registers on the bus and switches the curtain on (the scene opens behind it).
+  /// Registers on the bus, switches the curtain on (the scene opens behind it) and tilts the
+  /// camera for the first frame.
   void Awake() override;
   /// Tilts the camera down by the banner's and the reserved strip's share of the screen.
   void ResizeScreen() override;

@@ -11,6 +11,17 @@ void SceneManager::Register(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
+void SceneManager::RegisterReadAhead(const std::string& name, SceneBuilder readAhead) {
+  readAheads_[name] = std::move(readAhead);
+}
+
+void SceneManager::ReadAhead(const std::string& name) {
+  auto it = readAheads_.find(name);
+  if (it == readAheads_.end()) return;
+  const SceneBuilder readAhead = it->second;  // a copy: it may register more
+  readAhead(engine_);
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
   if (!Has(name)) {
     LogError("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");

@@ -14,6 +14,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "core/geometry/AdsBanner.h"
 #include "core/ui/CountDown.h"
 #include "core/ui/MoveUIelement.h"
@@ -31,8 +32,12 @@
 #include "games/hearts/Hearts_Spawner.h"
 #include "games/hearts/Hearts_UiControl.h"
 #include "host/animation/Animator.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioLibrary.h"
+#include "host/audio/AudioSource.h"
 #include "host/physics/Physics.h"
 #include "host/render/RenderSystem.h"
+#include "host/thread/FileWorker.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "host/world/BlobShadow.h"
@@ -101,6 +106,27 @@ class HeartsGame : public ::testing::Test, public SceneFixture {
     return std::find(analytics.begin(), analytics.end(), id) != analytics.end();
   }
 };
+
+TEST(HeartsScene, TheSongIsReadAheadOnTheWorkerAndTheSceneTakesIt) {
+  SceneFixture scene(540, 960);
+  RegisterStandInScenes(scene.app.engine.Scenes(), {scenes::kAds});
+  RegisterHeartsScene(scene.app.engine.Scenes());
+  auto& sounds = scene.app.engine.Service<host::AudioLibrary>();
+  scene.app.engine.Scenes().ReadAhead(scenes::kHearts);
+  EXPECT_EQ(sounds.Preloading(), 1u);
+  scene.app.engine.FileWorker().WaitIdle();
+  scene.app.Step();
+  EXPECT_EQ(sounds.Preloading(), 0u);
+  const auto song = sounds.Load("Sounds/hearts_song.wav");
+  ASSERT_NE(song, nullptr);
+  scene.Load(scenes::kHearts);
+  auto* audio = Hearts_AudioManager::Manager();
+  ASSERT_TRUE(audio && audio->musicAudioSource.Get());
+  EXPECT_EQ(audio->musicAudioSource.Get()->Clip(), song);
+  EXPECT_FLOAT_EQ(audio->endTimer, song->Length());
+  scene.app.engine.Scenes().ReadAhead(scenes::kHearts);  // loaded: nothing more to read
+  EXPECT_EQ(sounds.Preloading(), 0u);
+}
 
 TEST_F(HeartsGame, FingersOnThePlatesRaiseTheirConesAsTheFingerTableSays) {
   Open();
@@ -373,7 +399,7 @@ TEST(HeartsLayout, TheCameraTiltsDownByTheBannersShareOfTheScreen) {
 // The software renderer copies the stage's floor and lanes from pictures it keeps while they do
 // not change: a frame of play drawn that way must show what drawing everything anew shows (a
 // picture that covered one pixel more than its mesh showed the sheet's dark neighbours as dots).
-TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) {
+TEST(HeartsLayout, TheStageCameraIsTiltedClearOfTheBannerAndTheStripFromTheFirstFrame) {
   struct Case {
     int banner;     // pixels; 0: no banner configured
     int strip;      // pixels the system keeps below the screen
@@ -396,10 +422,14 @@ TEST(HeartsLayout, TheSceneStartTiltsTheStageCameraClearOfTheBannerAndTheStrip) 
     scene.app.engine.Scenes().Register("AdsScene", [](host::Engine& e) { e.CreateObject("Ads"); });
     scene.app.engine.Scenes().Register(
         "Game_Hearts", [](host::Engine& e) { BuildHeartsScene(e, HeartsSceneOptions{5}); });
-    scene.Load("Game_Hearts", 2);
+    // The frame that builds the scene draws it before anything has started: tilted already.
+    scene.Load("Game_Hearts", 1);
     auto* control = scene.app.engine.FindComponent<Hearts_UiControl>();
     ASSERT_TRUE(control && control->camera.Get());
     const glm::quat turned = control->camera.Get()->GetTransform().localRotation;
+    scene.app.RunFrames(2);
+    EXPECT_EQ(control->camera.Get()->GetTransform().localRotation, turned);
+    EXPECT_LE(scene.Log().Count("the camera looks"), 1);
     if (c.degrees == 0.0f) {
       placed = turned;
       EXPECT_FALSE(scene.Log().Contains("the camera looks"));

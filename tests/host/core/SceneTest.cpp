@@ -1,4 +1,5 @@
-// Scenes by name: replacement at the end of the frame, asynchronous loads, unknown names.
+// Scenes by name: replacement at the end of the frame, asynchronous loads, unknown names, what a
+// scene reads ahead.
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,25 @@ TEST(Scenes, AsyncLoadIsPolledAndWaitsForActivation) {
   EXPECT_TRUE(load->IsDone());
   EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
   EXPECT_NE(app.engine.Find("a-root"), nullptr);
+}
+
+TEST(Scenes, AReadAheadRunsWhereAChangeTowardItsSceneBeginsAndOnlyThere) {
+  HeadlessApp app;
+  auto& scenes = app.engine.Scenes();
+  int read = 0;
+  host::Engine* with = nullptr;
+  scenes.Register("Room", [](host::Engine& e) { Room(e, "room-root"); });
+  scenes.RegisterReadAhead("Room", [&](host::Engine& e) {
+    ++read;
+    with = &e;
+  });
+  scenes.LoadScene("Room");
+  app.Step();
+  EXPECT_EQ(read, 0);  // a load by itself reads nothing ahead
+  scenes.ReadAhead("Room");
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(with, &app.engine);
+  scenes.ReadAhead("Elsewhere");  // no read-ahead, no scene: nothing
+  EXPECT_EQ(read, 1);
+  EXPECT_FALSE(app.engine.Console().ContainsError("Elsewhere"));
 }

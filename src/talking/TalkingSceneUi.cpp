@@ -5,7 +5,6 @@
 
 #include "collection/ShowCollection.h"
 #include "collection/TalkingCollectionCell.h"
-#include "core/DataManager.h"
 #include "core/Evento.h"
 #include "core/geometry/CanvasWidthFit.h"
 #include "core/ui/MoveUIelement.h"
@@ -154,9 +153,6 @@ TalkingUiController& BuildTalkingUi(host::Engine& engine, host::GameObject& canv
   // leaves, sending EXIT.
   host::GameObject& curtain = BuildCurtain(engine, canvasObject);
   controller.cortinilla = curtain.GetRef();
-  // Reloaded after a pause, the scene shows at once: the curtain waits switched off, so the frame
-  // drawn before the start step puts it away does not show it either.
-  if (DataManager::Manager().fromPause) curtain.SetActive(false);
   return controller;
 }
 

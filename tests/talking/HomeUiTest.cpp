@@ -237,7 +237,7 @@ TEST_F(HomeUi, PauseAndResumeReloadTheHomeSceneWithoutTheCurtain) {
   EXPECT_TRUE(mochi::DataManager::Manager().fromPause);
   EXPECT_FALSE(mochi::DataManager::Manager().fromCollection);
   app.engine.SetPaused(false);
-  app.RunFrames(1);  // the scene is built and drawn once before its start step runs
+  app.RunFrames(1);  // the scene is built, started and drawn: the curtain never shows
   auto* built = app.engine.FindComponent<mochi::TalkingUiController>();
   ASSERT_TRUE(built);
   EXPECT_FALSE(built->cortinilla->ActiveInHierarchy());

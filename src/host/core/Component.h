@@ -5,8 +5,11 @@
 //   Awake      once, when the component exists and its object is first active in the hierarchy;
 //              all components a scene builder (or prefab) creates exist before any Awake runs
 //   OnEnable   each time it becomes enabled and active in the hierarchy
-//   Start      once, in the start phase of the first frame in which it is enabled and active
-//   Update     every frame while enabled and active, after Start
+//   Start      once, in the first frame in which it is enabled and active: in the frame's start
+//              phase, or, for a component made or switched on later in the frame (a scene's
+//              builder's too), before that frame is drawn
+//   Update     every frame while enabled and active, after Start (in the same frame when Start
+//              ran in the start phase, else from the next)
 //   OnApplicationPause(true / false) when the app is paused and resumed
 //   OnDisable  each time it stops being enabled and active (also before destruction)
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed

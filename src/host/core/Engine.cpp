@@ -219,6 +219,11 @@ void Engine::Frame(double seconds) {
   RunHooks(FramePhase::AnimationPhysics);
   scenes_.EndOfFrame();
   RunDestruction();
+  // Nothing is drawn before its Start: a scene built above, and anything made or switched on
+  // since the start phase (or by these starts), starts now; what they destroy goes before the draw.
+  bool started = false;
+  while (RunStarts()) started = true;
+  if (started) RunDestruction();
   RunHooks(FramePhase::Submit);
   platform_.Present(*this);
 }
@@ -265,15 +270,25 @@ void Engine::RunHooks(FramePhase phase) {
   for (Hook& h : snapshot) h.run();
 }
 
-void Engine::RunStarts() {
+bool Engine::RunStarts() {
+  const auto due = [](const Component* c) {
+    return c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled() && !c->destroyRequested_;
+  };
+  // Most frames start nothing: look before copying the list.
+  if (std::none_of(components_.begin(), components_.end(),
+                   [&](const Ref<Component>& ref) { return due(ref.Get()); })) {
+    return false;
+  }
+  bool started = false;
   std::vector<Ref<Component>> snapshot = components_;
   for (auto& ref : snapshot) {
     Component* c = ref.Get();
-    if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled() && !c->destroyRequested_) {
-      c->started_ = true;
-      c->Start();
-    }
+    if (!due(c)) continue;
+    c->started_ = true;
+    c->Start();
+    started = true;
   }
+  return started;
 }
 
 void Engine::RunUpdates() {

@@ -11,8 +11,11 @@
 //   6. delayed calls that are due, by due time then by order asked
 //   7. AnimationPhysics hooks (animation events, trigger notifications)
 //   8. scene change asked for this frame (the old scene's objects are destroyed, the builder runs)
-//   9. destruction of everything Destroy was asked for, last
-//  10. Submit hooks (render, audio), then the platform's Present
+//   9. destruction of everything Destroy was asked for
+//  10. Start of components that have not started and are enabled and active (a scene built in 8,
+//      anything made or switched on since 3), then the destruction those starts asked for: nothing
+//      is drawn before its Start
+//  11. Submit hooks (render, audio), then the platform's Present
 
 #include <cstdint>
 #include <functional>
@@ -156,7 +159,8 @@ class Engine {
   void StartServices();
   static void DestroyAll(std::vector<GlobalEntry>& entries);
   void RunHooks(FramePhase phase);
-  void RunStarts();
+  /// Starts every component due to start; whether there was one.
+  bool RunStarts();
   void RunUpdates();
   void RunSequences();
   void RunDelayedCalls();

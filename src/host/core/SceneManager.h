@@ -1,8 +1,9 @@
 #pragma once
 // Scenes by name. A scene is a builder function that creates the scene's objects in code.
 // Loading takes effect at the end of the frame: the old scene's objects are destroyed, then the
-// builder runs; the new components start in the next frame. A scene whose pictures and sounds have
-// not arrived yet (Platform::Packages(), a browser page's) is switched to once they have.
+// builder runs, and the new components start before that frame is drawn (they update from the
+// next frame on). A scene whose pictures and sounds have not arrived yet (Platform::Packages(), a
+// browser page's) is switched to once they have.
 
 #include <functional>
 #include <map>

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -158,6 +159,20 @@ void HeadlessScript::Watched(const std::string& line) {
 void HeadlessScript::ForgetWatched() {
   watched_.clear();
   watchedBytes_ = 0;
+  watchedDropped_ = 0;
+}
+
+void HeadlessScript::ForgetWatchedBefore(const std::string& text) {
+  const auto from = std::find_if(watched_.rbegin(), watched_.rend(), [&](const std::string& line) {
+    return line.find(text) != std::string::npos;
+  });
+  if (from == watched_.rend()) {
+    ForgetWatched();
+    return;
+  }
+  const auto keep = std::prev(from.base());
+  for (auto it = watched_.begin(); it != keep; ++it) watchedBytes_ -= it->size();
+  watched_.erase(watched_.begin(), keep);
   watchedDropped_ = 0;
 }
 
@@ -439,7 +454,9 @@ bool HeadlessScript::Expect(std::istringstream& in) {
          app_.engine.Clock().UnscaledTimeDouble() < until - 1e-9) {
     app_.Step(1.0 / fps_);
   }
-  ForgetWatched();
+  // What the scene wrote as it opened (its start steps run in that frame) is still there for the
+  // next `expect log`; only the lines before its opening are forgotten.
+  ForgetWatchedBefore("Scene '" + text + "' opened");
   if (scenes.ActiveSceneName() != text) {
     return Fail("still on " + scenes.ActiveSceneName() + " after " + Whole(kExpectSceneSeconds) +
                 " s");

@@ -20,7 +20,8 @@
 //   drag FROM TO           a finger down on the object at FROM, moved over a few frames to the
 //                          centre of the object at TO, and lifted there ("A B" quoted: blanks)
 //   expect scene NAME      run frames until that scene is the active one (at most 10 s)
-//   expect log TEXT        some log line since the last expect contains TEXT
+//   expect log TEXT        some log line since the last expect contains TEXT (after `expect
+//                          scene`: since that scene opened, its start steps' lines too)
 //   dump [PATH]            the scene's objects (or those at and under PATH) to the log: name,
 //                          path, screen rectangle, touches
 //
@@ -146,6 +147,8 @@ class HeadlessScript {
   void WatchConsole();
   void Watched(const std::string& line);
   void ForgetWatched();
+  /// Forgets the lines before the last one that contains `text` (all of them when none does).
+  void ForgetWatchedBefore(const std::string& text);
   std::deque<std::string> watched_;
   std::size_t watchedBytes_ = 0;
   std::size_t watchedDropped_ = 0;

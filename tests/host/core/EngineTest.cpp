@@ -84,26 +84,26 @@ class PhaseProbe : public host::Component {
 TEST_F(EngineTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   HeadlessApp app;
   auto& e = app.engine;
-  e.Scenes().Register("First", [](host::Engine& engine) {
-    engine.CreateObject("probe").AddComponent<PhaseProbe>();
+  e.Scenes().Register("Next", [this](host::Engine& engine) {
+    Note("next scene built");
+    Add(engine.CreateObject("next"), "next");
   });
-  e.Scenes().Register("Next", [](host::Engine&) { Note("next scene built"); });
   e.AddFrameHook(host::FramePhase::Input, [] { Note("input hook"); });
   e.AddFrameHook(host::FramePhase::BeforeSequences, [] { Note("requests hook"); });
   e.AddFrameHook(host::FramePhase::AnimationPhysics, [] { Note("animation hook"); });
   e.AddFrameHook(host::FramePhase::Submit, [] { Note("submit hook"); });
-  e.Scenes().LoadScene("First");
-  app.Step();  // builds "First" at the end of this frame
-  notes.clear();
+  e.CreateObject("probe").AddComponent<PhaseProbe>();
   e.MainThread().Post([] { Note("main-thread job"); });
   app.Step();  // start, update; the sequence suspended in Start waits for the next frame
   app.Step();
   const std::vector<std::string> expected = {
-      "input hook",   "main-thread job", "start",          "update",           "requests hook",
-      "delayed call", "animation hook",  "destroy",        "next scene built", "submit hook",
-      "input hook",   "requests hook",   "animation hook", "submit hook"};
-  // The old scene goes before the new one is built; the sequence never ran: its component was
-  // destroyed before the next frame.
+      "input hook",     "main-thread job", "start",          "update",
+      "requests hook",  "delayed call",    "animation hook", "destroy",
+      "next scene built", "next.Awake",    "next.OnEnable",  "next.Start",
+      "submit hook",    "input hook",      "next.Update",    "requests hook",
+      "animation hook", "submit hook"};
+  // The old scene goes before the new one is built, and the new one starts before the frame is
+  // drawn; the sequence never ran: its component was destroyed before the next frame.
   EXPECT_EQ(notes, expected);
 }
 
@@ -139,12 +139,13 @@ TEST_F(EngineTest, BuilderCreatesEveryComponentBeforeAnyAwakeAndStartsBeforeUpda
     Add(e.CreateObject("late"), "late");
   });
   app.engine.Scenes().LoadScene("S");
-  app.Step();
-  EXPECT_EQ(notes, (std::vector<std::string>{"found late", "late.Awake", "late.OnEnable"}));
+  app.Step();  // built at the frame's end and started before it is drawn
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"found late", "late.Awake", "late.OnEnable", "late.Start"}));
   notes.clear();
   app.Step();
   app.Step();
-  EXPECT_EQ(notes, (std::vector<std::string>{"late.Start", "late.Update", "late.Update"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"late.Update", "late.Update"}));
 }
 
 TEST_F(EngineTest, InactiveObjectsWakeWhenActivatedAndDisabledComponentsDoNotStart) {

@@ -324,6 +324,12 @@ class LeavesAfterTwoSeconds : public host::Component {
   double start_ = 0.0;
 };
 
+/// Writes a line when it starts.
+class GreetsAtStart : public host::Component {
+ public:
+  void Start() override { host::Log("hello from the start step"); }
+};
+
 /// A 1080 × 1920 screen (one UI unit a pixel, 192 pixels a world unit) with buttons that can and
 /// cannot be pressed, and two touchable world objects.
 class ScriptScene : public ::testing::Test {
@@ -475,6 +481,17 @@ TEST_F(ScriptScene, ExpectWaitsForASceneAndReadsTheLogSinceTheLastExpect) {
   EXPECT_TRUE(app.engine.Console().ContainsError("still on Second after 10 s"));
   EXPECT_TRUE(app.engine.Console().ContainsError("no scene is registered as Nowhere"));
   EXPECT_EQ(Run("expect\nexpect scene\nexpect weather sunny\n"), 3);
+
+  // A scene's start steps run in the frame it opens: what they write is there to expect.
+  app.engine.Scenes().Register("Greeting", [](host::Engine& e) {
+    e.CreateObject("Greeting").AddComponent<GreetsAtStart>();
+  });
+  app.engine.Scenes().LoadScene("Greeting");
+  EXPECT_EQ(Run("log third marker\n"
+                "expect scene Greeting\n"
+                "expect log hello from the start step\n"
+                "expect log third marker\n"),  // written before the scene opened: not seen
+            1);
 }
 
 TEST_F(ScriptScene, FingerStepsReadTheirNumbersWholeOrSayWhatIsWrong) {

@@ -430,6 +430,68 @@ test('the photo booth shows the camera behind Mochi, and saving and sharing hand
   }
 });
 
+/// Whether the booth's message window shows (from a `dump` of it).
+async function messageShown(app) {
+  const { log } = await run(app, 'dump Canvas/Message\n');
+  const line = log.split('\n').find((l) => / path=Canvas\/Message {2}/.test(l));
+  assert.ok(line, `no message window in the dump:\n${log}`);
+  return !/ {2}inactive$/.test(line);
+}
+
+test('a save whose share sheet is closed says nothing, and one saved from the sheet says so',
+     { skip: kSkip }, async () => {
+  const app = await openPhone(kIPhone, { args: ['--scene', 'Mochi_Photo'] });
+  try {
+    // A share sheet that stays open a moment, then closes as the page asks: saved or cancelled.
+    await app.browser.eval(`(() => {
+      window.sheets = []; window.sheetAnswer = 'cancel';
+      navigator.canShare = (data) => !!(data && data.files && data.files.length);
+      navigator.share = (data) => new Promise((resolve, reject) => {
+        sheets.push(data.files.map((f) => f.name));
+        setTimeout(() => {
+          if (sheetAnswer === 'save') { resolve(); return; }
+          const e = new Error('Share canceled'); e.name = 'AbortError'; reject(e);
+        }, 600);
+      });
+      return true; })()`);
+    await logHas(app, 'Camera: back stream', 20000);
+    await touch(app, 'Canvas/BottomButtons/Shutter');
+    await app.browser.waitFor("mochi.pressPoint('Canvas/BottomButtons/Save')", 5000);
+
+    // Closed without saving: no word of saving, while the sheet is open nor after it closed.
+    let from = await app.browser.eval('mochi.logCount()');
+    await touch(app, 'Canvas/BottomButtons/Save');
+    await app.browser.waitFor('sheets.length === 1', 5000);
+    assert.strictEqual(await messageShown(app), false, 'a message while the sheet is open');
+    await app.browser.waitFor(`mochi.logFrom(${from}).includes('was cancelled; nothing was saved')`, 10000);
+    for (const until = Date.now() + 1500; Date.now() < until; await sleep(250)) {
+      assert.strictEqual(await messageShown(app), false, 'a closed sheet said something');
+    }
+    let log = await app.browser.eval(`mochi.logFrom(${from})`);
+    assert.doesNotMatch(log, /saved in the gallery|not saved:|could not|refused/);
+    await pageShot(app, 'photo_save_cancelled');
+
+    // The same photo again, saved from the sheet this time: the booth says so.
+    await app.browser.eval("sheetAnswer = 'save'");
+    from = await app.browser.eval('mochi.logCount()');
+    await touch(app, 'Canvas/BottomButtons/Save');
+    await app.browser.waitFor('sheets.length === 2', 5000);
+    assert.match((await app.browser.eval('sheets'))[1][0], /^TalkingPhoto_\d+\.jpg$/);
+    await app.browser.waitFor(`mochi.logFrom(${from}).includes('saved in the gallery')`, 10000);
+    const until = Date.now() + 3000;
+    while (!(await messageShown(app))) {
+      assert.ok(Date.now() < until, 'a saved photo said nothing');
+      await sleep(100);
+    }
+    await pageShot(app, 'photo_save_saved');
+    log = await app.browser.eval(`mochi.logFrom(${from})`);
+    assert.match(log, /Gallery: TalkingPhoto_\d+\.jpg shared/);
+    assert.doesNotMatch(app.browser.console.join('\n'), /exception:/);
+  } finally {
+    await app.close();
+  }
+});
+
 /// An encoded picture decoded by the page: its size and a 90 x 160 copy of it.
 async function decodeInPage(app, bytes, type) {
   const result = await app.browser.eval(`(async () => {

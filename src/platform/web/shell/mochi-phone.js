@@ -38,6 +38,30 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   };
   window.addEventListener('resize', function () { insetsAt = -1e9; });
 
+  // The bands above and below the canvas, painted as the screen's edges (WebBands.cpp): each a
+  // left-to-right blend of its row's `segments` pieces, `rgb` holding the top row's and then the
+  // bottom row's, three bytes a piece.
+  phone.paintBands = function (rgb, segments) {
+    ['band-top', 'band-bottom'].forEach(function (id, band) {
+      var element = document.getElementById(id);
+      if (!element) return;
+      var colours = [], flat = true;
+      for (var s = 0; s < segments; ++s) {
+        var at = (band * segments + s) * 3;
+        colours.push([rgb[at], rgb[at + 1], rgb[at + 2]]);
+        for (var c = 0; c < 3; ++c) flat = flat && Math.abs(rgb[at + c] - rgb[band * segments * 3 + c]) <= 2;
+      }
+      var css = function (c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; };
+      if (flat) {
+        element.style.background = css(colours[0]);
+        return;
+      }
+      element.style.background = 'linear-gradient(to right, ' + colours.map(function (c, s) {
+        return css(c) + ' ' + ((s + 0.5) * 100 / segments).toFixed(2) + '%';
+      }).join(', ') + ')';
+    });
+  };
+
   // [SECTION] Hidden and shown: a phone's app in the background and back.
   // The page's sound stops too (a hidden page plays on otherwise), and starts again when it
   // shows, or at the next touch where the browser wants one.

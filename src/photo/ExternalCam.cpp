@@ -249,6 +249,8 @@ void ExternalCam::SetShown(const host::Ref<host::Button>& button, bool shown) {
 void ExternalCam::ShowTake() {
   isSaving = false;
   isSaved = false;
+  ++photo_;  // a save still asking the child belongs to the photo before
+  savePending_ = false;
   screenshot.reset();  // the next photo is a new picture (a share in flight keeps its own)
   const std::vector<host::Touch> touches = GetEngine().Input().UnclaimedTouches();
   if (!touches.empty()) lastTouch = World(touches.front().position);
@@ -474,31 +476,68 @@ bool ExternalCam::CapturePhoto() {
   return screenshot != nullptr;
 }
 
-bool ExternalCam::StorePhoto(host::Engine& engine, const host::Bytes& jpeg,
-                             const std::string& fileName) {
+void ExternalCam::StorePhoto(host::Engine& engine, const host::Bytes& jpeg,
+                             const std::string& fileName, host::GallerySaveDone onDone) {
   if (jpeg.empty()) {
     host::LogError("Photo booth: the photo could not be encoded; nothing saved");
-    return false;
+    onDone(host::GallerySaveResult::Failed);
+    return;
   }
-  switch (host::Gallery::Save(engine, jpeg, kAlbum, fileName)) {
-    case host::GallerySaveResult::Saved:
-      host::Log("Photo booth: photo " + fileName + " saved in the gallery");
-      return true;
-    case host::GallerySaveResult::PermissionDenied:
-      host::LogError("Photo booth: permission denied; the photo " + fileName +
-                     " was not saved in the gallery");
-      return false;
-    case host::GallerySaveResult::Failed:
-      break;
-  }
-  host::LogError("Photo booth: the gallery refused the photo " + fileName + "; it was not saved");
-  return false;
+  host::Gallery::Save(
+      engine, jpeg, kAlbum, fileName,
+      [fileName, onDone = std::move(onDone)](host::GallerySaveResult result) {
+        switch (result) {
+          case host::GallerySaveResult::Saved:
+            host::Log("Photo booth: photo " + fileName + " saved in the gallery");
+            break;
+          case host::GallerySaveResult::Cancelled:
+            host::Log("Photo booth: the save of " + fileName + " was cancelled; nothing was saved");
+            break;
+          case host::GallerySaveResult::PermissionDenied:
+            host::LogError("Photo booth: permission denied; the photo " + fileName +
+                           " was not saved in the gallery");
+            break;
+          case host::GallerySaveResult::Failed:
+            host::LogError("Photo booth: the gallery refused the photo " + fileName +
+                           "; it was not saved");
+            break;
+        }
+        onDone(result);
+      });
 }
 
-bool ExternalCam::SavingPhotoToGallery() {
+host::GallerySaveDone ExternalCam::SaveEndsHere() {
+  savePending_ = true;
+  return [self = RefAs<ExternalCam>(), photo = photo_](host::GallerySaveResult result) {
+    if (ExternalCam* booth = self.Get()) booth->SaveEnded(result, photo);
+  };
+}
+
+void ExternalCam::SaveEnded(host::GallerySaveResult result, unsigned photo) {
+  const bool thisPhoto = photo == photo_;
+  if (thisPhoto) savePending_ = false;
+  switch (result) {
+    case host::GallerySaveResult::Saved:
+      if (thisPhoto && isSaving) isSaved = true;
+      ShowSaveResult(true);
+      return;
+    case host::GallerySaveResult::Cancelled:
+      return;  // the child closed the sheet: nothing to say, and the photo can be saved again
+    case host::GallerySaveResult::PermissionDenied:
+    case host::GallerySaveResult::Failed:
+      ShowSaveResult(false);
+      return;
+  }
+}
+
+void ExternalCam::SavingPhotoToGallery() {
   const std::string fileName = PhotoFileName(GetEngine().Os().Now());
-  if (!screenshot && !CapturePhoto()) return false;
-  return StorePhoto(GetEngine(), host::EncodeJpeg(*screenshot, kJpegQuality), fileName);
+  host::GallerySaveDone done = SaveEndsHere();
+  if (!screenshot && !CapturePhoto()) {
+    done(host::GallerySaveResult::Failed);
+    return;
+  }
+  StorePhoto(GetEngine(), host::EncodeJpeg(*screenshot, kJpegQuality), fileName, std::move(done));
 }
 
 void ExternalCam::ShowSaveResult(bool saved) {
@@ -514,8 +553,8 @@ void ExternalCam::SaveToGallery() {
     if (MessageWindow* window = messageWindow.Get()) window->Play();
     return;
   }
-  isSaved = SavingPhotoToGallery();
-  ShowSaveResult(isSaved);
+  if (savePending_) return;  // the platform still asks the child about this photo
+  SavingPhotoToGallery();
 }
 
 void ExternalCam::SavePhoto() {
@@ -525,18 +564,17 @@ void ExternalCam::SavePhoto() {
 }
 
 void ExternalCam::Share() {
-  if (!isSaved) {
+  if (!isSaved && !savePending_) {
     // Saved first, as the save button does, but encoded on the file worker like the PNG, so the
     // press costs one capture on the main thread.
     const std::string fileName = PhotoFileName(GetEngine().Os().Now());
     if (screenshot || CapturePhoto()) {
-      host::Ref<ExternalCam> self = RefAs<ExternalCam>();
-      host::EncodeJpegOnWorker(GetEngine().FileWorker(), screenshot, kJpegQuality,
-                               [&engine = GetEngine(), self, fileName](host::Bytes jpeg) {
-                                 // Stored even when the child has left the booth meanwhile.
-                                 const bool saved = StorePhoto(engine, jpeg, fileName);
-                                 if (ExternalCam* booth = self.Get()) booth->ShowSaveResult(saved);
-                               });
+      host::EncodeJpegOnWorker(
+          GetEngine().FileWorker(), screenshot, kJpegQuality,
+          [&engine = GetEngine(), fileName, done = SaveEndsHere()](host::Bytes jpeg) {
+            // Stored even when the child has left the booth meanwhile.
+            StorePhoto(engine, jpeg, fileName, done);
+          });
     } else {
       ShowSaveResult(false);
     }

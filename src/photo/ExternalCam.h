@@ -26,6 +26,7 @@
 #include "host/core/fwd.h"
 #include "host/image/ImageCodec.h"
 #include "host/image/Texture.h"
+#include "host/os/GalleryDevice.h"
 #include "host/os/OsDevice.h"
 
 namespace mochi {
@@ -116,13 +117,21 @@ class ExternalCam : public BannerManager {
   void BindButtons();
   void SetShown(const host::Ref<host::Button>& button, bool shown);
   void SetMessage(const std::string& text);
-  /// Captures and stores the photo; false when the gallery refused it.
-  bool SavingPhotoToGallery();
+  /// Captures the photo (unless it is) and hands it to the gallery; the outcome goes to
+  /// SaveEnded.
+  void SavingPhotoToGallery();
   /// `screenshot` ← the booth camera's picture turned by `getRotation`; false (logged) without.
   bool CapturePhoto();
-  /// JPEG bytes into the album; false (logged) when empty or refused.
-  static bool StorePhoto(host::Engine& engine, const host::Bytes& jpeg,
-                         const std::string& fileName);
+  /// JPEG bytes into the album; `onDone` gets the outcome (logged), Failed for no bytes.
+  static void StorePhoto(host::Engine& engine, const host::Bytes& jpeg, const std::string& fileName,
+                         host::GallerySaveDone onDone);
+  /// Marks a save of the current photo as under way; the outcome it is to be told, which reaches
+  /// SaveEnded while the booth lives.
+  host::GallerySaveDone SaveEndsHere();
+  /// A save of photo number `photo` has ended: saved marks the photo saved (while it is still in
+  /// review) and says so; cancelled (the child closed the sheet) says nothing, so it can be saved
+  /// again; refused or failed says the photo was not saved.
+  void SaveEnded(host::GallerySaveResult result, unsigned photo);
   void SaveToGallery();
   /// "Saving your photo…" or "The photo was not saved.", in the message window.
   void ShowSaveResult(bool saved);
@@ -145,6 +154,10 @@ class ExternalCam : public BannerManager {
   bool leaving_ = false;
   bool closing_ = false;
   bool expectPlaying_ = false;
+  /// Counts the photos (each return to live mode starts the next); a save's outcome is for one.
+  unsigned photo_ = 0;
+  /// A save of the current photo waits for its outcome (the platform asks the child).
+  bool savePending_ = false;
 };
 
 }  // namespace mochi

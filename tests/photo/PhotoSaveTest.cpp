@@ -125,6 +125,79 @@ TEST(PhotoSave, ARefusingGalleryShowsThePhotoAsNotSavedAndAnotherTryStoresIt) {
   EXPECT_EQ(MessageText(booth), "Saving your photo…");
 }
 
+TEST(PhotoSave, WhereASheetAsksTheChildOnlyASavedPhotoSaysSoAndAClosedSheetSaysNothing) {
+  using host::GallerySaveResult;
+  const struct {
+    GallerySaveResult answer;
+    const char* message;  // shown once the answer is in; null: none
+    bool saved;
+    const char* log;
+  } cases[] = {
+      {GallerySaveResult::Saved, "Saving your photo…", true, "saved in the gallery"},
+      {GallerySaveResult::Cancelled, nullptr, false, "was cancelled; nothing was saved"},
+      {GallerySaveResult::Failed, "The photo was not saved.", false, "the gallery refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.log);
+    BoothFixture booth;
+    booth.Open("Mochi_Photo");
+    booth.Gallery().savesAskTheUser = true;
+    booth.TakePhoto();
+    booth.Press("Canvas/BottomButtons/Save");
+    // While the sheet asks, nothing is said, and another press asks nothing more.
+    booth.RunUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(booth.Shown("Canvas/Message"));
+    EXPECT_FALSE(booth.Booth().isSaved);
+    booth.Press("Canvas/BottomButtons/Save");
+    EXPECT_EQ(booth.Gallery().WaitingSaves(), 1u);
+
+    ASSERT_TRUE(booth.Gallery().AnswerSave(c.answer));
+    booth.NextFrame();
+    booth.NextFrame();
+    EXPECT_TRUE(booth.Log().Contains(c.log));
+    EXPECT_EQ(booth.Booth().isSaved, c.saved);
+    EXPECT_EQ(booth.Gallery().saved.size(), c.saved ? 1u : 0u);
+    EXPECT_EQ(booth.Shown("Canvas/Message"), c.message != nullptr);
+    if (c.message) {
+      EXPECT_EQ(MessageText(booth), c.message);
+    }
+    EXPECT_TRUE(booth.Booth().isSaving);  // still in review
+
+    // The next press: "saved" once saved; otherwise the sheet is asked again.
+    booth.RunUntil([&] { return !booth.Shown("Canvas/Message"); }, 2.5);
+    booth.Press("Canvas/BottomButtons/Save");
+    if (c.saved) {
+      EXPECT_EQ(MessageText(booth), "Photo saved!");
+      EXPECT_EQ(booth.Gallery().WaitingSaves(), 0u);
+    } else {
+      EXPECT_EQ(booth.Gallery().WaitingSaves(), 1u);
+      booth.Gallery().AnswerSave(GallerySaveResult::Saved);
+      booth.NextFrame();
+      EXPECT_TRUE(booth.Booth().isSaved);
+      EXPECT_EQ(MessageText(booth), "Saving your photo…");
+    }
+  }
+}
+
+TEST(PhotoShare, AShareWhoseSaveTheChildCancelsStillSharesAndSaysNothingOfSaving) {
+  BoothFixture booth;
+  booth.Open("Mochi_Photo");
+  booth.Gallery().savesAskTheUser = true;
+  booth.TakePhoto();
+  booth.Press("Canvas/BottomButtons/Share");
+  ASSERT_TRUE(booth.WaitUntil([&] { return !booth.Gallery().shared.empty(); }));
+  ASSERT_EQ(booth.Gallery().WaitingSaves(), 1u);
+  booth.Gallery().AnswerSave(host::GallerySaveResult::Cancelled);
+  booth.RunUntil([] { return false; }, 0.3);
+  EXPECT_FALSE(booth.Shown("Canvas/Message"));
+  EXPECT_TRUE(booth.Gallery().saved.empty());
+  // The live picture again, and the next photo asks afresh.
+  EXPECT_TRUE(booth.Shown("Canvas/BottomButtons/Shutter"));
+  booth.TakePhoto();
+  booth.Press("Canvas/BottomButtons/Save");
+  EXPECT_EQ(booth.Gallery().WaitingSaves(), 1u);
+}
+
 TEST(PhotoShare, ShareSavesFirstHandsAPngToTheShareSheetAndGoesBackToTheLivePicture) {
   BoothFixture booth;
   booth.Open("Mochi_Photo");

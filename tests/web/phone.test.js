@@ -36,27 +36,31 @@ fs.mkdirSync(kOut, { recursive: true });
 // photo show them in the same places.
 const kQuadrants = [[230, 30, 30], [30, 60, 230], [40, 190, 60], [240, 220, 40]];
 
-/// A YUV4MPEG2 file of `frames` frames of the quadrant picture, `width` x `height` (4:2:0).
-function writeY4m(file, width, height, frames = 2) {
+/// A YUV4MPEG2 file of `frames` frames of the quadrant picture, `width` x `height` (4:2:0);
+/// frame f `lift(f)` levels brighter (a camera's picture that never holds still).
+function writeY4m(file, width, height, frames = 2, lift = () => 0) {
   const yuv = ([r, g, b]) => [
     0.299 * r + 0.587 * g + 0.114 * b,
     128 - 0.168736 * r - 0.331264 * g + 0.5 * b,
     128 + 0.5 * r - 0.418688 * g - 0.081312 * b,
   ].map((v) => Math.max(0, Math.min(255, Math.round(v))));
   const colour = (x, y) => kQuadrants[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
-  const y = Buffer.alloc(width * height), u = Buffer.alloc(width * height / 4), v = Buffer.alloc(width * height / 4);
-  for (let row = 0; row < height; ++row) {
-    for (let col = 0; col < width; ++col) {
-      const [Y, U, V] = yuv(colour(col, row));
-      y[row * width + col] = Y;
-      if (row % 2 === 0 && col % 2 === 0) {
-        u[(row / 2) * (width / 2) + col / 2] = U;
-        v[(row / 2) * (width / 2) + col / 2] = V;
+  const picture = (lift) => {
+    const y = Buffer.alloc(width * height), u = Buffer.alloc(width * height / 4), v = Buffer.alloc(width * height / 4);
+    for (let row = 0; row < height; ++row) {
+      for (let col = 0; col < width; ++col) {
+        const [Y, U, V] = yuv(colour(col, row).map((c) => Math.min(255, c + lift)));
+        y[row * width + col] = Y;
+        if (row % 2 === 0 && col % 2 === 0) {
+          u[(row / 2) * (width / 2) + col / 2] = U;
+          v[(row / 2) * (width / 2) + col / 2] = V;
+        }
       }
     }
-  }
+    return [y, u, v];
+  };
   const parts = [Buffer.from(`YUV4MPEG2 W${width} H${height} F30:1 Ip A1:1\n`, 'latin1')];
-  for (let f = 0; f < frames; ++f) parts.push(Buffer.from('FRAME\n', 'latin1'), y, u, v);
+  for (let f = 0; f < frames; ++f) parts.push(Buffer.from('FRAME\n', 'latin1'), ...picture(lift(f)));
   fs.writeFileSync(file, Buffer.concat(parts));
 }
 
@@ -277,6 +281,32 @@ async function assertNoBrowserGestures(app) {
                          'the browser took a gesture');
 }
 
+// [SECTION] The bands under the notch and the home indicator
+
+/// How far each band of a page screenshot (`page`, at `scale` with `insets` in CSS pixels) is
+/// from the screen's row next to it: the mean over the width of the largest channel difference
+/// between the band's row next to the canvas and the canvas's row 2 pixels in, each averaged
+/// over pieces of 1/64 of the width.
+function bandMismatch(page, insets, scale) {
+  const pieces = 64;
+  const rowPieces = (y) => {
+    const out = [];
+    for (let p = 0; p < pieces; ++p) {
+      const from = Math.floor(p * page.width / pieces), to = Math.floor((p + 1) * page.width / pieces);
+      const sum = [0, 0, 0];
+      for (let x = from; x < to; ++x) {
+        for (let c = 0; c < 3; ++c) sum[c] += page.pixels[(y * page.width + x) * page.channels + c];
+      }
+      out.push(sum.map((v) => v / (to - from)));
+    }
+    return out;
+  };
+  const distance = (a, b) => a.reduce((d, p, i) => d + Math.max(...p.map((v, c) => Math.abs(v - b[i][c]))), 0) / a.length;
+  const top = insets.top * scale, bottom = page.height - insets.bottom * scale;
+  return { top: distance(rowPieces(top - 1), rowPieces(top + 2)),
+           bottom: distance(rowPieces(bottom), rowPieces(bottom - 3)) };
+}
+
 // [SECTION] Tests
 
 /// Every room from the home scene and back, with a dump and a page screenshot in each; the
@@ -324,7 +354,21 @@ for (const shape of [kIPhone, kAndroid]) {
       if (shape.insets) await assertInstallable(app);
       await firstStart(app);
       await assertNoBrowserGestures(app);
-      await tourOfTheRooms(app);
+      const shots = await tourOfTheRooms(app);
+      if (shape.insets) {
+        // The bands above and below the canvas carry the screen's edges on, not the page's pink.
+        const mismatch = Object.fromEntries(Object.entries(shots).map(
+            ([room, file]) => [room, bandMismatch(support.readPng(file), shape.insets, shape.scale)]));
+        console.log('bands against the screen rows beside them:', JSON.stringify(mismatch));
+        // Still rooms match closely; where something moves near an edge, the band follows it a
+        // moment later (the page's pink is 30 and more away from every room's edge).
+        for (const [room, bands] of Object.entries(mismatch)) {
+          const most = ['home', 'Game_Hearts'].includes(room) ? 8 : 16;
+          for (const band of ['top', 'bottom']) {
+            assert.ok(bands[band] < most, `${room}: the ${band} band is not the screen's edge (${bands[band].toFixed(1)})`);
+          }
+        }
+      }
       const log = await logOf(app);
       if (shape.insets) {
         // The home indicator's strip reported as the display's reserved strip.
@@ -346,7 +390,7 @@ test('the photo booth shows the camera behind Mochi, and saving and sharing hand
      { skip: kSkip }, async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'mochi-phone-'));
   const y4m = path.join(folder, 'quadrants.y4m');
-  writeY4m(y4m, 640, 360);
+  writeY4m(y4m, 640, 360, 8, (f) => f * 5);  // brightening by 5 levels a frame, over and over
   const downloads = path.join(folder, 'downloads');
   fs.mkdirSync(downloads);
   const app = await openPhone(kIPhone, {
@@ -358,6 +402,16 @@ test('the photo booth shows the camera behind Mochi, and saving and sharing hand
     await sleep(2000);
     const live = await pageShot(app, 'photo_live');
     assertShowsTheCamera(live.canvas, 'the live booth');
+    // The bands carry the camera's picture on (red and blue above, green and yellow below),
+    // changing a few times a second at most although the picture changes every frame.
+    const mismatch = bandMismatch(live.page, kIPhone.insets, kIPhone.scale);
+    assert.ok(mismatch.top < 40 && mismatch.bottom < 40, `bands: ${JSON.stringify(mismatch)}`);
+    const changes = await app.browser.eval(`new Promise((resolve) => {
+      let n = 0;
+      const watch = new MutationObserver((records) => { n += records.length; });
+      watch.observe(document.getElementById('band-top'), { attributes: true, attributeFilter: ['style'] });
+      setTimeout(() => { watch.disconnect(); resolve(n); }, 3000); })`);
+    assert.ok(changes <= 12, `the band over the camera changed ${changes} times in 3 s`);
     // Mochi stands in front of it: the middle of the screen is not the camera's.
     const middle = crop(live.canvas, live.canvas.width * 0.4 | 0, live.canvas.height * 0.4 | 0,
                         live.canvas.width * 0.2 | 0, live.canvas.height * 0.2 | 0);
@@ -427,6 +481,68 @@ test('the photo booth shows the camera behind Mochi, and saving and sharing hand
   } finally {
     await app.close();
     fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+/// Whether the booth's message window shows (from a `dump` of it).
+async function messageShown(app) {
+  const { log } = await run(app, 'dump Canvas/Message\n');
+  const line = log.split('\n').find((l) => / path=Canvas\/Message {2}/.test(l));
+  assert.ok(line, `no message window in the dump:\n${log}`);
+  return !/ {2}inactive$/.test(line);
+}
+
+test('a save whose share sheet is closed says nothing, and one saved from the sheet says so',
+     { skip: kSkip }, async () => {
+  const app = await openPhone(kIPhone, { args: ['--scene', 'Mochi_Photo'] });
+  try {
+    // A share sheet that stays open a moment, then closes as the page asks: saved or cancelled.
+    await app.browser.eval(`(() => {
+      window.sheets = []; window.sheetAnswer = 'cancel';
+      navigator.canShare = (data) => !!(data && data.files && data.files.length);
+      navigator.share = (data) => new Promise((resolve, reject) => {
+        sheets.push(data.files.map((f) => f.name));
+        setTimeout(() => {
+          if (sheetAnswer === 'save') { resolve(); return; }
+          const e = new Error('Share canceled'); e.name = 'AbortError'; reject(e);
+        }, 600);
+      });
+      return true; })()`);
+    await logHas(app, 'Camera: back stream', 20000);
+    await touch(app, 'Canvas/BottomButtons/Shutter');
+    await app.browser.waitFor("mochi.pressPoint('Canvas/BottomButtons/Save')", 5000);
+
+    // Closed without saving: no word of saving, while the sheet is open nor after it closed.
+    let from = await app.browser.eval('mochi.logCount()');
+    await touch(app, 'Canvas/BottomButtons/Save');
+    await app.browser.waitFor('sheets.length === 1', 5000);
+    assert.strictEqual(await messageShown(app), false, 'a message while the sheet is open');
+    await app.browser.waitFor(`mochi.logFrom(${from}).includes('was cancelled; nothing was saved')`, 10000);
+    for (const until = Date.now() + 1500; Date.now() < until; await sleep(250)) {
+      assert.strictEqual(await messageShown(app), false, 'a closed sheet said something');
+    }
+    let log = await app.browser.eval(`mochi.logFrom(${from})`);
+    assert.doesNotMatch(log, /saved in the gallery|not saved:|could not|refused/);
+    await pageShot(app, 'photo_save_cancelled');
+
+    // The same photo again, saved from the sheet this time: the booth says so.
+    await app.browser.eval("sheetAnswer = 'save'");
+    from = await app.browser.eval('mochi.logCount()');
+    await touch(app, 'Canvas/BottomButtons/Save');
+    await app.browser.waitFor('sheets.length === 2', 5000);
+    assert.match((await app.browser.eval('sheets'))[1][0], /^TalkingPhoto_\d+\.jpg$/);
+    await app.browser.waitFor(`mochi.logFrom(${from}).includes('saved in the gallery')`, 10000);
+    const until = Date.now() + 3000;
+    while (!(await messageShown(app))) {
+      assert.ok(Date.now() < until, 'a saved photo said nothing');
+      await sleep(100);
+    }
+    await pageShot(app, 'photo_save_saved');
+    log = await app.browser.eval(`mochi.logFrom(${from})`);
+    assert.match(log, /Gallery: TalkingPhoto_\d+\.jpg shared/);
+    assert.doesNotMatch(app.browser.console.join('\n'), /exception:/);
+  } finally {
+    await app.close();
   }
 });
 

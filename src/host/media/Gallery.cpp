@@ -9,19 +9,24 @@
 
 namespace host {
 
-GallerySaveResult Gallery::Save(Engine& engine, std::span<const std::uint8_t> bytes,
-                                const std::string& album, const std::string& fileName) {
+void Gallery::Save(Engine& engine, std::span<const std::uint8_t> bytes, const std::string& album,
+                   const std::string& fileName, GallerySaveDone onDone) {
+  auto done = [onDone = std::move(onDone)](GallerySaveResult result) {
+    if (onDone) onDone(result);
+  };
   if (!Files::IsPlainFileName(album) || !Files::IsPlainFileName(fileName)) {
     LogError("Gallery: refused to save '" + fileName + "' in album '" + album +
              "': not plain file names");
-    return GallerySaveResult::Failed;
+    done(GallerySaveResult::Failed);
+    return;
   }
   GalleryDevice* device = engine.Platform().Gallery();
   if (!device) {
     LogError("Gallery: this platform has no gallery; '" + fileName + "' was not saved");
-    return GallerySaveResult::Failed;
+    done(GallerySaveResult::Failed);
+    return;
   }
-  return device->SaveImage(bytes, album, fileName);
+  device->SaveImage(engine, bytes, album, fileName, std::move(done));
 }
 
 void Gallery::Share(Engine& engine, std::shared_ptr<const Texture> image,

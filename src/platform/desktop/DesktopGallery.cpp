@@ -99,6 +99,13 @@ host::GallerySaveResult DesktopGallery::SaveImage(std::span<const std::uint8_t> 
   return host::GallerySaveResult::Saved;
 }
 
+void DesktopGallery::SaveImage(host::Engine&, std::span<const std::uint8_t> bytes,
+                               const std::string& album, const std::string& fileName,
+                               host::GallerySaveDone onDone) {
+  const host::GallerySaveResult result = SaveImage(bytes, album, fileName);
+  if (onDone) onDone(result);
+}
+
 void DesktopGallery::ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                                 std::function<void()> onDone) {
   const host::LocalDateTime t = host::LocalNow();

@@ -18,8 +18,13 @@ class DesktopGallery : public host::GalleryDevice {
   explicit DesktopGallery(std::filesystem::path picturesFolder)
       : pictures_(std::move(picturesFolder)) {}
 
+  /// Saves at once: `onDone` has the outcome before the call returns.
+  void SaveImage(host::Engine& engine, std::span<const std::uint8_t> bytes,
+                 const std::string& album, const std::string& fileName,
+                 host::GallerySaveDone onDone) override;
+  /// The store itself: the album's folder made and the file written, with its outcome (logged).
   host::GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
-                                    const std::string& fileName) override;
+                                    const std::string& fileName);
   void ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                   std::function<void()> onDone) override;
 

@@ -46,9 +46,37 @@ bool HeadlessOs::IsAppInstalled(const std::string& id) const {
   return host::IsPlainAppId(id) && installedApps.count(id) != 0;
 }
 
-host::GallerySaveResult HeadlessGallery::SaveImage(std::span<const std::uint8_t> bytes,
-                                                   const std::string& album,
-                                                   const std::string& fileName) {
+void HeadlessGallery::SaveImage(host::Engine& engine, std::span<const std::uint8_t> bytes,
+                                const std::string& album, const std::string& fileName,
+                                host::GallerySaveDone onDone) {
+  if (savesAskTheUser) {
+    host::Log("Gallery: " + fileName + " waits for the user's answer");
+    waiting_.push_back(
+        {&engine, {album, fileName, {bytes.begin(), bytes.end()}}, std::move(onDone)});
+    return;
+  }
+  const host::GallerySaveResult result = Store(bytes, album, fileName);
+  if (onDone) onDone(result);
+}
+
+bool HeadlessGallery::AnswerSave(host::GallerySaveResult answer) {
+  if (waiting_.empty()) return false;
+  Waiting save = std::move(waiting_.front());
+  waiting_.pop_front();
+  if (answer == host::GallerySaveResult::Saved) {
+    answer = Store(save.image.bytes, save.image.album, save.image.fileName);
+  } else {
+    host::Log("Gallery: " + save.image.fileName + " not saved: the user's answer");
+  }
+  if (save.onDone) {
+    save.engine->MainThread().Post([onDone = std::move(save.onDone), answer] { onDone(answer); });
+  }
+  return true;
+}
+
+host::GallerySaveResult HeadlessGallery::Store(std::span<const std::uint8_t> bytes,
+                                               const std::string& album,
+                                               const std::string& fileName) {
   if (!permissionGranted) {
     host::Log("Gallery: storage permission denied; " + fileName + " not saved");
     return host::GallerySaveResult::PermissionDenied;

@@ -3,6 +3,7 @@
 // are plain settable values; the persistent data folder is a fresh temporary folder per
 // platform (removed with it) unless a folder is given.
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -55,7 +56,8 @@ class HeadlessOs : public host::OsDevice {
 /// A gallery and a share sheet that keep what they were given and, with a pictures folder, also
 /// write it there as the desktop does (photos in a folder per album, shared pictures as PNG files
 /// in "Mochi Shared"), so a scripted run can look at them. The share sheet ends a share at the
-/// next frame, as a user who closes it at once.
+/// next frame, as a user who closes it at once. A save is done at once, or, with
+/// `savesAskTheUser`, waits for the user's answer as on a platform whose sheet asks them.
 class HeadlessGallery : public host::GalleryDevice {
  public:
   struct SavedImage {
@@ -63,17 +65,35 @@ class HeadlessGallery : public host::GalleryDevice {
     std::string fileName;
     std::vector<std::uint8_t> bytes;
   };
-  host::GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
-                                    const std::string& fileName) override;
+  void SaveImage(host::Engine& engine, std::span<const std::uint8_t> bytes,
+                 const std::string& album, const std::string& fileName,
+                 host::GallerySaveDone onDone) override;
   void ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                   std::function<void()> onDone) override;
 
+  /// The user's answer to the oldest save waiting for one: Saved stores it (still subject to
+  /// `permissionGranted`); its outcome reaches the app at the next frame. False: none waits.
+  bool AnswerSave(host::GallerySaveResult answer);
+  std::size_t WaitingSaves() const { return waiting_.size(); }
+
   /// False: the user refuses storage access.
   bool permissionGranted = true;
+  /// True: each save waits for AnswerSave (a sheet the user may close without saving).
+  bool savesAskTheUser = false;
   /// Where saved and shared pictures are written too; empty: kept in memory only.
   std::filesystem::path picturesFolder;
   std::vector<SavedImage> saved;
   std::vector<std::vector<std::uint8_t>> shared;  // PNG files, in order
+
+ private:
+  host::GallerySaveResult Store(std::span<const std::uint8_t> bytes, const std::string& album,
+                                const std::string& fileName);
+  struct Waiting {
+    host::Engine* engine = nullptr;
+    SavedImage image;
+    host::GallerySaveDone onDone;
+  };
+  std::deque<Waiting> waiting_;
 };
 
 class HeadlessPlatform : public host::Platform {

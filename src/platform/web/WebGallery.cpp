@@ -31,13 +31,20 @@ WebGallery* gGallery = nullptr;
 
 }  // namespace
 
-host::GallerySaveResult WebGallery::SaveImage(std::span<const std::uint8_t> bytes,
-                                              const std::string&, const std::string& fileName) {
+void WebGallery::SaveImage(host::Engine& engine, std::span<const std::uint8_t> bytes,
+                           const std::string&, const std::string& fileName,
+                           host::GallerySaveDone onDone) {
   gGallery = this;
   const int id = mochi_web_hand_over(bytes.data(), static_cast<int>(bytes.size()), fileName.c_str(),
                                      "image/jpeg", 0);
-  if (id <= 0) return host::GallerySaveResult::Failed;
-  return host::GallerySaveResult::Saved;
+  if (id <= 0) {
+    if (onDone) {
+      engine.MainThread().Post(
+          [onDone = std::move(onDone)] { onDone(host::GallerySaveResult::Failed); });
+    }
+    return;
+  }
+  pending_.emplace(id, Pending{&engine, {}, std::move(onDone)});
 }
 
 void WebGallery::ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
@@ -53,14 +60,17 @@ void WebGallery::ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
     if (onDone) engine.MainThread().Post(std::move(onDone));
     return;
   }
-  pending_.emplace(id, Pending{&engine, std::move(onDone)});
+  pending_.emplace(id, Pending{&engine, std::move(onDone), {}});
 }
 
-void WebGallery::Ended(int id) {
+void WebGallery::Ended(int id, host::GallerySaveResult result) {
   auto [from, to] = pending_.equal_range(id);
   for (auto it = from; it != to; ++it) {
-    if (it->second.onDone && it->second.engine == host::Engine::TryCurrent()) {
-      it->second.engine->MainThread().Post(std::move(it->second.onDone));
+    Pending& p = it->second;
+    if (p.engine != host::Engine::TryCurrent()) continue;  // an engine that has gone
+    if (p.onShared) p.engine->MainThread().Post(std::move(p.onShared));
+    if (p.onSaved) {
+      p.engine->MainThread().Post([onSaved = std::move(p.onSaved), result] { onSaved(result); });
     }
   }
   pending_.erase(from, to);
@@ -70,9 +80,15 @@ void WebGallery::Ended(int id) {
 
 extern "C" {
 
-/// The page: the hand-over `id` has ended.
-EMSCRIPTEN_KEEPALIVE void mochi_web_gallery_ended(int id) {
-  if (platform::web::gGallery) platform::web::gGallery->Ended(id);
+/// The page: the hand-over `id` has ended with `outcome` (0 shared or downloaded, 1 the sheet
+/// closed without sharing, 2 failed).
+EMSCRIPTEN_KEEPALIVE void mochi_web_gallery_ended(int id, int outcome) {
+  using host::GallerySaveResult;
+  if (platform::web::gGallery) {
+    platform::web::gGallery->Ended(id, outcome == 0   ? GallerySaveResult::Saved
+                                       : outcome == 1 ? GallerySaveResult::Cancelled
+                                                      : GallerySaveResult::Failed);
+  }
 }
 
 }  // extern "C"

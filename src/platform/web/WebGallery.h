@@ -14,8 +14,10 @@
 // user closes without sharing is an ordinary outcome (a log line); a browser that refuses the
 // sheet (no touch just before it) gets the download instead.
 //
-// The save hands the photo over and reports it saved: what the user then picks in the sheet is
-// not told to the page.
+// A save's outcome is the sheet's: shared (the user picked "Save image", or any target) is
+// saved, closed without sharing is cancelled, a sheet that fails is failed; a download is saved
+// once the browser has been handed the file. It reaches the app on the main thread, in a later
+// frame.
 
 #include <cstdint>
 #include <functional>
@@ -30,19 +32,22 @@ namespace platform::web {
 
 class WebGallery : public host::GalleryDevice {
  public:
-  host::GallerySaveResult SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
-                                    const std::string& fileName) override;
+  void SaveImage(host::Engine& engine, std::span<const std::uint8_t> bytes,
+                 const std::string& album, const std::string& fileName,
+                 host::GallerySaveDone onDone) override;
   void ShareImage(host::Engine& engine, std::vector<std::uint8_t> png,
                   std::function<void()> onDone) override;
 
-  /// The page's report that the hand-over `id` has ended (shared, closed, refused or
-  /// downloaded): its completion goes to the main thread's queue.
-  void Ended(int id);
+  /// The page's report that the hand-over `id` has ended: shared or downloaded (Saved), the
+  /// sheet closed without sharing (Cancelled), or Failed. Its completions go to the main thread's
+  /// queue.
+  void Ended(int id, host::GallerySaveResult outcome);
 
  private:
   struct Pending {
     host::Engine* engine = nullptr;
-    std::function<void()> onDone;
+    std::function<void()> onShared;  // a share
+    host::GallerySaveDone onSaved;   // a save
   };
   std::multimap<int, Pending> pending_;  // by hand-over; a folded share waits on its sheet
 };

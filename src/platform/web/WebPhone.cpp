@@ -74,6 +74,10 @@ int WebPlatform::StripBelow() const {
   return static_cast<int>(std::lround(mochi_web_inset(2) * pixelsPerCss));
 }
 
+bool WebPlatform::HasInsetBands() const {
+  return mochi_web_inset(0) > 0 || mochi_web_inset(2) > 0;
+}
+
 void WebPlatform::CanvasInPage(double& left, double& top) const {
   left = mochi_web_inset(3);
   top = mochi_web_inset(0);

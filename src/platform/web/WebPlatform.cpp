@@ -351,8 +351,14 @@ void WebPlatform::PollInput(host::Engine& engine) {
 
 void WebPlatform::Present(host::Engine&) {
   if (!renderer_ || !ui_) return;
-  // The browser shows the canvas as it was left: an unchanged frame needs no present.
-  platform::render::PresentFrame(renderer_, *ui_, drawsAtPresent_);
+  // The browser shows the canvas as it was left: an unchanged frame needs no present. A drawn
+  // one is still in the back buffer before its present: the page's bands take its edges.
+  const double now = emscripten_get_now();
+  const bool drawn = platform::render::PresentFrame(renderer_, *ui_, drawsAtPresent_, [&] {
+    bands_.FrameDrawn(renderer_, now, HasInsetBands());
+    return false;  // presented by SDL
+  });
+  if (!drawn && bands_.WantsFrame(now)) ui_->Invalidate();
   // The writes of this frame go to IndexedDB now.
   StartSync();
 }

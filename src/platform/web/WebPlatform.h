@@ -16,7 +16,8 @@
 // On a phone (WebPhone.cpp, shell/mochi-phone.js): the canvas fills the page's safe area (inside
 // the notch and the home indicator, CSS env(safe-area-inset-*)), so the app's screen is what no
 // system bar covers, and the strip below it is reported as the display's reserved strip
-// (ScreenInfo::fullDisplayHeight); the page hidden pauses the app and shown again resumes it;
+// (ScreenInfo::fullDisplayHeight), the page's bands above and below the canvas showing the
+// screen's edges (WebBands.h); the page hidden pauses the app and shown again resumes it;
 // the cameras are getUserMedia's (WebCameras.h), the gallery and share sheet the Web Share API
 // or a download (WebGallery.h); a refused microphone leaves Mochi not listening.
 
@@ -31,6 +32,7 @@
 #include "host/os/Input.h"
 #include "host/os/Platform.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/web/WebBands.h"
 #include "platform/web/WebCameras.h"
 #include "platform/web/WebFetch.h"
 #include "platform/web/WebGallery.h"
@@ -151,6 +153,8 @@ class WebPlatform : public host::Platform {
   int StripBelow() const;
   /// CSS pixels from the page's top left to the canvas's (the safe area's left and top insets).
   void CanvasInPage(double& left, double& top) const;
+  /// Whether the page has a band above or below the canvas (a top or bottom inset).
+  bool HasInsetBands() const;
 
   // From the page's script.
   void OnDataLoaded(bool ok);
@@ -188,6 +192,7 @@ class WebPlatform : public host::Platform {
   int packagesSeen_ = 0;
   WebCameras cameras_;
   WebGallery gallery_;
+  WebBands bands_;
   std::unique_ptr<host::Engine> engine_;
   std::function<void(host::Engine&)> start_;
   std::string error_;

@@ -98,6 +98,13 @@ TEST_F(DesktopServices, PhotosGoIntoTheAlbumFolderAndNeverReplaceOneAnother) {
   EXPECT_EQ(Read(album / "TalkingPhoto_1 (2).jpg"), std::string("\4\5"));
   EXPECT_TRUE(
       app.engine.Console().Contains("photo saved to " + (album / "TalkingPhoto_1.jpg").string()));
+  // Through the device interface the outcome is told before the call returns.
+  std::optional<GallerySaveResult> told;
+  static_cast<host::GalleryDevice&>(gallery).SaveImage(
+      app.engine, first, "TalkingGallery", "TalkingPhoto_1.jpg",
+      [&](GallerySaveResult result) { told = result; });
+  EXPECT_EQ(told, GallerySaveResult::Saved);
+  EXPECT_EQ(Read(album / "TalkingPhoto_1 (3).jpg"), std::string("\1\2\3"));
 
   // Pictures folder that can't hold an album: nothing saved, and said so.
   std::ofstream(folder / "not-a-folder") << "x";

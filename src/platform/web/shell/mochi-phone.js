@@ -38,6 +38,30 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
   };
   window.addEventListener('resize', function () { insetsAt = -1e9; });
 
+  // The bands above and below the canvas, painted as the screen's edges (WebBands.cpp): each a
+  // left-to-right blend of its row's `segments` pieces, `rgb` holding the top row's and then the
+  // bottom row's, three bytes a piece.
+  phone.paintBands = function (rgb, segments) {
+    ['band-top', 'band-bottom'].forEach(function (id, band) {
+      var element = document.getElementById(id);
+      if (!element) return;
+      var colours = [], flat = true;
+      for (var s = 0; s < segments; ++s) {
+        var at = (band * segments + s) * 3;
+        colours.push([rgb[at], rgb[at + 1], rgb[at + 2]]);
+        for (var c = 0; c < 3; ++c) flat = flat && Math.abs(rgb[at + c] - rgb[band * segments * 3 + c]) <= 2;
+      }
+      var css = function (c) { return 'rgb(' + c[0] + ',' + c[1] + ',' + c[2] + ')'; };
+      if (flat) {
+        element.style.background = css(colours[0]);
+        return;
+      }
+      element.style.background = 'linear-gradient(to right, ' + colours.map(function (c, s) {
+        return css(c) + ' ' + ((s + 0.5) * 100 / segments).toFixed(2) + '%';
+      }).join(', ') + ')';
+    });
+  };
+
   // [SECTION] Hidden and shown: a phone's app in the background and back.
   // The page's sound stops too (a hidden page plays on otherwise), and starts again when it
   // shows, or at the next touch where the browser wants one.
@@ -244,8 +268,9 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   }
   phone.gallery = {
-    /// Hands `bytes` over as the file `name`; its number, whose end the app hears of
-    /// (mochi_web_gallery_ended), or 0 when nothing could be handed over.
+    /// Hands `bytes` over as the file `name`; its number, whose end and outcome the app hears of
+    /// (mochi_web_gallery_ended: 0 shared or downloaded, 1 the sheet closed without sharing,
+    /// 2 failed), or 0 when nothing could be handed over.
     handOver: function (bytes, name, type, share) {
       var what = share ? 'Share sheet: ' : 'Gallery: ';
       if (share && sheet) {
@@ -253,9 +278,10 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
         return sheet;
       }
       var id = nextHandOver++;
-      var ended = function () {
+      var kDone = 0, kClosed = 1, kFailed = 2;
+      var ended = function (outcome) {
         if (sheet === id) sheet = 0;
-        if (Module['_mochi_web_gallery_ended']) Module['_mochi_web_gallery_ended'](id);
+        if (Module['_mochi_web_gallery_ended']) Module['_mochi_web_gallery_ended'](id, outcome);
       };
       var file = null;
       try { file = new File([bytes], name, { type: type }); } catch (e) { file = null; }
@@ -275,23 +301,26 @@ if (typeof window === 'object' && typeof document === 'object') (function () {
         }
       };
       if (!sheetTakes) {
-        var ok = fallBack('this browser shares no files');
-        setTimeout(ended, 0);
-        return ok ? id : 0;
+        if (!fallBack('this browser shares no files')) return 0;
+        setTimeout(function () { ended(kDone); }, 0);
+        return id;
       }
       sheet = id;
       log(what + name + ' handed to the share sheet');
       navigator.share({ files: [file] }).then(function () {
         log(what + name + ' shared');
+        return kDone;
       }, function (e) {
         if (e && e.name === 'AbortError') {
           log(what + 'the share sheet was closed without sharing ' + name);
-        } else if (e && e.name === 'NotAllowedError') {
-          fallBack('the browser did not open the share sheet');
-        } else {
-          log(what + name + ' not shared: ' + (e && e.name) + ' ' + (e && e.message), true);
+          return kClosed;
         }
-      }).then(ended, ended);
+        if (e && e.name === 'NotAllowedError') {
+          return fallBack('the browser did not open the share sheet') ? kDone : kFailed;
+        }
+        log(what + name + ' not shared: ' + (e && e.name) + ' ' + (e && e.message), true);
+        return kFailed;
+      }).then(ended, function () { ended(kFailed); });
       return id;
     },
   };

@@ -359,7 +359,7 @@ for (const shape of [kIPhone, kAndroid]) {
         // The bands above and below the canvas carry the screen's edges on, not the page's pink.
         const mismatch = Object.fromEntries(Object.entries(shots).map(
             ([room, file]) => [room, bandMismatch(support.readPng(file), shape.insets, shape.scale)]));
-        console.log('bands against the screen rows beside them:', JSON.stringify(mismatch));
+        console.log("bands against the screen rows beside them:", JSON.stringify(mismatch));
         // Still rooms match closely; where something moves near an edge, the band follows it a
         // moment later (the page's pink is 30 and more away from every room's edge).
         for (const [room, bands] of Object.entries(mismatch)) {

@@ -65,9 +65,10 @@ void WebBands::FrameDrawn(SDL_Renderer* window, double nowMs, bool hasBands) {
       change = std::max(change, std::abs(int(edges[i]) - int(painted_[i])));
     }
   }
-  if (change <= kNoChange) return;
-  if (change <= kLargeChange && nowMs - paintedAt_ < kCalmMs) {
-    dueAt_ = paintedAt_ + kCalmMs;  // a small change waits its turn
+  if (change == 0) return;
+  const double wait = change <= kFewLevels ? kSettleMs : change <= kLargeChange ? kCalmMs : 0.0;
+  if (nowMs - paintedAt_ < wait) {
+    dueAt_ = paintedAt_ + wait;  // a smaller change waits its turn
     return;
   }
   mochi_web_paint_bands(edges.data(), kSegments);

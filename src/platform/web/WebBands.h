@@ -9,8 +9,10 @@
 //
 // A read costs a wait for the GPU, so the rows are read at most every `kReadMs`; a change drawn
 // meanwhile is read once that time is up (a frame drawn again for it, when none comes by
-// itself). A large change (another room, a curtain) is painted at once; small ones, such as a
-// live camera's drift and noise, at most every `kCalmMs`, so a band never flickers.
+// itself). A large change (another room, a curtain) is painted at once; smaller ones, such as a
+// live camera's drift, at most every `kCalmMs`, so a band never flickers; the last few levels
+// (what is left when a fade ends, a camera's noise) at most every `kSettleMs`, so a screen that
+// holds still is matched exactly.
 
 #include <array>
 #include <cstdint>
@@ -26,9 +28,10 @@ class WebBands {
   static constexpr int kRowInset = 2;
   static constexpr double kReadMs = 120.0;
   static constexpr double kCalmMs = 300.0;
-  /// Largest difference of a channel of a piece (0-255) that is no change, and the one above
-  /// which a change is painted at once.
-  static constexpr int kNoChange = 6;
+  static constexpr double kSettleMs = 500.0;
+  /// Largest difference of a channel of a piece (0-255) that is only a few levels, and the one
+  /// above which a change is painted at once.
+  static constexpr int kFewLevels = 6;
   static constexpr int kLargeChange = 40;
 
   /// A frame has been drawn into `window`'s back buffer and is about to be presented, at

@@ -38,6 +38,18 @@ SDL_Rect ToRect(glm::vec4 r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Within a pixel of the pre-scaled size a copy is made unscaled (the software path's fast blit),
+// except where that would leave uncovered the target's last row or column, which the item
+// reaches: a background fitted to the screen's height would show a line of the clear colour.
+void SnapToPrescaled(SDL_Rect& dst, const SDL_Rect& src, glm::ivec2 target) {
+  if (std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1) return;
+  const bool leavesColumn = src.w < dst.w && dst.x + dst.w >= target.x && dst.x + src.w < target.x;
+  const bool leavesRow = src.h < dst.h && dst.y + dst.h >= target.y && dst.y + src.h < target.y;
+  if (leavesColumn || leavesRow) return;
+  dst.w = src.w;
+  dst.h = src.h;
+}
+
 // FNV-1a over the bytes of what an item draws: the key of its kept picture.
 struct KeyHash {
   std::uint64_t value = 1469598103934665603ull;
@@ -791,10 +803,7 @@ std::size_t SdlRenderer::CoveringItem(const host::DrawList& list) {
     const float scale = static_cast<float>(up->size.x) / static_cast<float>(item.texture->Width());
     const SDL_Rect src = ToRect(item.src * scale);
     SDL_Rect dst = ToRect(item.dst);
-    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
-      dst.w = src.w;
-      dst.h = src.h;
-    }
+    SnapToPrescaled(dst, src, target_);
     if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= up->size.x &&
         src.y + src.h <= up->size.y && covers(dst)) {
       return i;
@@ -946,11 +955,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
       SDL_Rect src = ToRect(item.src * s);
       SDL_Rect dst = ToRect(item.dst);
       if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
-      // Within a pixel of the pre-scaled size: copy unscaled (the software path's fast blit).
-      if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
-        dst.w = src.w;
-        dst.h = src.h;
-      }
+      SnapToPrescaled(dst, src, target_);
       const int flip =
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {

@@ -117,3 +117,32 @@ TEST(ScaledCopies, UploadsAreBoundedByBytesTheLeastRecentlyDrawnGoingFirst) {
   auto again = screen->ReadScreen(host::PixelFormat::RGBA8);
   EXPECT_TRUE(std::equal(first->Pixels().begin(), first->Pixels().end(), again->Pixels().begin()));
 }
+
+TEST(ScaledCopies, APictureReachingTheScreensEdgeCoversItsLastRowAndColumn) {
+  // A pre-scaled copy one pixel short of where the picture is drawn is copied unscaled, except
+  // where that leaves the screen's last row or column, which the picture reaches, uncovered (a
+  // background fitted to the screen's height at 1170 x 2289 showed a line of the clear colour).
+  auto picture = host::Texture::Create(100, 100, host::PixelFormat::RGBA8);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) picture->Set(x, y, {200, 40, 90, 255});
+  }
+  struct Case {
+    glm::ivec2 screen;
+    glm::vec4 dst;
+  };
+  for (const Case& c : {Case{{50, 51}, {0, 0, 50, 51}}, Case{{51, 50}, {0, 0, 51, 50}},
+                        Case{{51, 51}, {0, 0, 51, 51}}}) {
+    SCOPED_TRACE(testing::Message() << "screen " << c.screen.x << " x " << c.screen.y);
+    host::DrawList list = Scene(picture, 0.5f);
+    list.items.back().dst = c.dst;
+    auto screen = SdlRenderer::CreateSoftware(c.screen);
+    screen->DrawScreen(list);
+    auto shown = screen->ReadScreen(host::PixelFormat::RGBA8);
+    ASSERT_TRUE(shown);
+    for (int y = 0; y < c.screen.y; ++y) {
+      for (int x = 0; x < c.screen.x; ++x) {
+        ASSERT_EQ(shown->At(x, y), (glm::u8vec4{200, 40, 90, 255})) << x << ", " << y;
+      }
+    }
+  }
+}

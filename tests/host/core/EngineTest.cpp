@@ -97,11 +97,10 @@ TEST_F(EngineTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
   app.Step();  // start, update; the sequence suspended in Start waits for the next frame
   app.Step();
   const std::vector<std::string> expected = {
-      "input hook",     "main-thread job", "start",          "update",
-      "requests hook",  "delayed call",    "animation hook", "destroy",
-      "next scene built", "next.Awake",    "next.OnEnable",  "next.Start",
-      "submit hook",    "input hook",      "next.Update",    "requests hook",
-      "animation hook", "submit hook"};
+      "input hook",    "main-thread job", "start",       "update",           "requests hook",
+      "delayed call",  "animation hook",  "destroy",     "next scene built", "next.Awake",
+      "next.OnEnable", "next.Start",      "submit hook", "input hook",       "next.Update",
+      "requests hook", "animation hook",  "submit hook"};
   // The old scene goes before the new one is built, and the new one starts before the frame is
   // drawn; the sequence never ran: its component was destroyed before the next frame.
   EXPECT_EQ(notes, expected);

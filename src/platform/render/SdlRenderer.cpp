@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "host/image/TextureScale.h"
@@ -838,8 +839,8 @@ namespace {
 
 // A picture drawn blending onto a clear canvas holds each colour multiplied by its coverage:
 // divided back, it blends as what was drawn.
-void Uncover(std::vector<Uint32>& pixels) {
-  for (Uint32& p : pixels) {
+void Uncover(Uint32* pixels, std::size_t count) {
+  for (Uint32& p : std::span(pixels, count)) {
     const Uint32 a = p >> 24;
     if (a == 0 || a == 255) continue;
     auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
@@ -882,7 +883,7 @@ bool SdlRenderer::MakeTop(const host::DrawList& list, std::size_t first) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_DestroyTexture(canvas);
   if (!drawn) return false;
-  Uncover(pixels);
+  Uncover(pixels.data(), pixels.size());
   SDL_Texture* top = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, target_.x, target_.y);
   void* into = nullptr;
@@ -955,7 +956,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {
         if (warming_) return;
-        if (item.blend == host::BlendMode::None || !BlendOnSurface(*up, src, dst, item.color)) {
+        if (!BlendOnSurface(*up, src, dst, item.color, item.blend == host::BlendMode::None)) {
           SDL_RenderCopy(renderer_, tex, &src, &dst);
         }
         return;
@@ -1102,7 +1103,7 @@ BlendRect ClipOr(SDL_Renderer* renderer, BlendRect screen) {
 }  // namespace
 
 bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
-                                 glm::vec4 color) {
+                                 glm::vec4 color, bool opaque) {
   if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
       surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
@@ -1110,12 +1111,19 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
   const BlendRect screen{0, 0, surface_->w, surface_->h};
   const BlendRect clip = ClipOr(renderer_, screen);
   const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+  // SDL's modulating copy without a blend, and its filtered stretch, are left to it.
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (opaque && (!plain || SDL_GetTextureScaleMode(up.texture, &scale) != 0 ||
+                 scale != SDL_ScaleModeNearest)) {
+    return false;
+  }
   CopyPlan plan;
   if (!PlanCopy({src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
-                {0, 0, up.size.x, up.size.y}, screen, clip,
-                r == 255 && g == 255 && b == 255 && a == 255, plan)) {
+                {0, 0, up.size.x, up.size.y}, screen, clip, plain, plan)) {
     return false;  // nothing shows, or a source reaching past the picture: left to SDL
   }
+  plan.opaque = opaque;
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
   DrawCopy(up.pixels, up.pitch, static_cast<std::uint32_t*>(surface_->pixels),
            static_cast<std::size_t>(surface_->pitch) / 4, plan, r, g, b, a);
@@ -1343,12 +1351,34 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     // (edges where two triangles meet blend twice, as they do when drawn directly). By our own
     // loops where they draw it (SoftwareBlend.h: the same pixels as SDL's into a target texture),
     // by SDL otherwise.
-    std::vector<Uint32> pixels(static_cast<std::size_t>(bounds.w) * bounds.h, 0u);
-    const Canvas mine{pixels.data(), {bounds.w, bounds.h}};
-    if (!ours || !ours(mine, {-bounds.x, -bounds.y})) {
+    // Streaming, so that the software renderer's own words can be blended from directly (a
+    // software texture's words stay where they are after the lock); our loops draw into them.
+    const std::size_t count = static_cast<std::size_t>(bounds.w) * bounds.h;
+    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
+    if (!picture) return false;
+    const std::uint32_t* words = nullptr;
+    void* into = nullptr;
+    int pitch = 0;
+    if (ours && SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
+      if (pitch == bounds.w * 4) {
+        auto* mine = static_cast<std::uint32_t*>(into);
+        std::fill_n(mine, count, 0u);
+        if (ours(Canvas{mine, {bounds.w, bounds.h}}, {-bounds.x, -bounds.y})) {
+          Uncover(mine, count);
+          words = mine;
+        }
+      }
+      SDL_UnlockTexture(picture);
+    }
+    if (!words) {
+      std::vector<Uint32> pixels(count, 0u);
       SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
-      if (!canvas) return false;
+      if (!canvas) {
+        SDL_DestroyTexture(picture);
+        return false;
+      }
       SDL_Texture* target = SDL_GetRenderTarget(renderer_);
       SDL_Rect viewport{}, clip{};
       SDL_RenderGetViewport(renderer_, &viewport);
@@ -1368,31 +1398,22 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
       SDL_RenderSetViewport(renderer_, &viewport);
       SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
       SDL_DestroyTexture(canvas);
-      if (!drawn) return false;
-    }
-    Uncover(pixels);
-    // Streaming, so that the software renderer's own words can be blended from directly (a
-    // software texture's words stay where they are after the lock).
-    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
-    if (!picture) return false;
-    const std::uint32_t* words = nullptr;
-    void* into = nullptr;
-    int pitch = 0;
-    if (keepPictures_ && SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
-      if (pitch == bounds.w * 4) {
-        std::memcpy(into, pixels.data(), pixels.size() * 4);
-        words = static_cast<const std::uint32_t*>(into);
-      } else {
+      if (!drawn) {
+        SDL_DestroyTexture(picture);
+        return false;
+      }
+      Uncover(pixels.data(), count);
+      if (SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
         for (int y = 0; y < bounds.h; ++y) {
           std::memcpy(static_cast<char*>(into) + static_cast<std::size_t>(y) * pitch,
                       pixels.data() + static_cast<std::size_t>(y) * bounds.w,
                       static_cast<std::size_t>(bounds.w) * 4);
         }
+        if (pitch == bounds.w * 4) words = static_cast<const std::uint32_t*>(into);
+        SDL_UnlockTexture(picture);
+      } else {
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
       }
-      SDL_UnlockTexture(picture);
-    } else {
-      SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
     }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     it = kept_.emplace(key, Kept{picture, box, 0, words}).first;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -391,7 +392,9 @@ void DrawCopy(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_
   const BlendRect &from = plan.from, &to = plan.to, &shown = plan.visible;
   if (from.w <= 0 || from.h <= 0 || shown.w <= 0 || shown.h <= 0) return;
   auto blendRow = [&](const std::uint32_t* s, std::uint32_t* d) {
-    if (plan.generic) {
+    if (plan.opaque) {
+      std::memcpy(d, s, static_cast<std::size_t>(shown.w) * 4);
+    } else if (plan.generic) {
       ModulatedRow(s, d, shown.w, r, g, b, a);
     } else {
       PlainRow(s, d, shown.w);

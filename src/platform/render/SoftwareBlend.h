@@ -27,10 +27,13 @@ struct BlendRect {
 };
 
 /// How a copy is drawn: `to` is sampled from `from` over its whole size, `visible` is the part
-/// of `to` drawn, and `generic` says which of SDL's two ways blends it (see above).
+/// of `to` drawn, and `generic` says which of SDL's two ways blends it (see above). `opaque`
+/// (set by the caller, for an untinted copy planned `plain`) writes the pixels as they are, as
+/// SDL copies with SDL_BLENDMODE_NONE: the same pixels sampled the same way, not blended.
 struct CopyPlan {
   BlendRect from, to, visible;
   bool generic = false;
+  bool opaque = false;
 };
 
 /// How SDL's software renderer copies `src` of a picture of `picture` size onto `dst` of a

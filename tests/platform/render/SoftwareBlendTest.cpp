@@ -130,7 +130,10 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     SDL_Texture* texture = StreamingTexture(sdl, picture, tw, th);
     ASSERT_TRUE(texture);
     screen.Scramble(random);
-    const auto [r, g, b, a] = RandomTint(random, c);
+    // Every seventh copy is written as it is (SDL_BLENDMODE_NONE, untinted).
+    const bool opaque = c % 7 == 6;
+    const Tint tint = RandomTint(random, c);
+    const auto [r, g, b, a] = opaque ? Tint{} : tint;
     const int sx = static_cast<int>(random() % tw), sy = static_cast<int>(random() % th);
     const int sw = 1 + static_cast<int>(random() % (tw - sx)),
               sh = 1 + static_cast<int>(random() % (th - sy));
@@ -149,6 +152,7 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
 
     screen.Restore();
     SetTint(texture, {r, g, b, a});
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
     SDL_RenderCopy(sdl, texture, &from, &to);
     SDL_RenderFlush(sdl);
@@ -159,10 +163,11 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
     if (platform::render::PlanCopy({sx, sy, sw, sh}, {dx, dy, dw, dh}, {0, 0, tw, th},
                                    {0, 0, kW, kH}, bounds, plain, plan)) {
+      plan.opaque = opaque;
       DrawCopy(picture.data(), static_cast<std::size_t>(tw), pixels, pitch, plan, r, g, b, a);
     }
     const std::vector<std::uint32_t> ours = screen.Words();
-    ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
+    ASSERT_EQ(ours, bySdl) << (opaque ? "written " : "") << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
                            << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
                            << (clipped ? " clipped" : "") << " tint " << int(r) << "," << int(g)
                            << "," << int(b) << "," << int(a);

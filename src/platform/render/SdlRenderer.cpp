@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "host/image/TextureScale.h"
@@ -847,8 +848,8 @@ namespace {
 
 // A picture drawn blending onto a clear canvas holds each colour multiplied by its coverage:
 // divided back, it blends as what was drawn.
-void Uncover(std::vector<Uint32>& pixels) {
-  for (Uint32& p : pixels) {
+void Uncover(Uint32* pixels, std::size_t count) {
+  for (Uint32& p : std::span(pixels, count)) {
     const Uint32 a = p >> 24;
     if (a == 0 || a == 255) continue;
     auto undo = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
@@ -891,7 +892,7 @@ bool SdlRenderer::MakeTop(const host::DrawList& list, std::size_t first) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_DestroyTexture(canvas);
   if (!drawn) return false;
-  Uncover(pixels);
+  Uncover(pixels.data(), pixels.size());
   SDL_Texture* top = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, target_.x, target_.y);
   void* into = nullptr;
@@ -960,7 +961,7 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
           (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
       if (item.angle == 0.0f && flip == 0) {
         if (warming_) return;
-        if (item.blend == host::BlendMode::None || !BlendOnSurface(*up, src, dst, item.color)) {
+        if (!BlendOnSurface(*up, src, dst, item.color, item.blend == host::BlendMode::None)) {
           SDL_RenderCopy(renderer_, tex, &src, &dst);
         }
         return;
@@ -999,7 +1000,13 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
             .Add(center)
             .Add(flip)
             .Add(item.color);
-        if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned)) return;
+        auto ours = [&](const Canvas& canvas, glm::ivec2 offset) {
+          const SDL_Rect at{dst.x + offset.x, dst.y + offset.y, dst.w, dst.h};
+          return TurnOnSurface(*up, src, at, item.angle, center, flip, item.color, &canvas);
+        };
+        if (DrawKept(key.value, {from.x, from.y, to.x - from.x, to.y - from.y}, turned, ours)) {
+          return;
+        }
       }
       if (warming_) return;
       if (item.blend == host::BlendMode::None ||
@@ -1061,17 +1068,23 @@ void SdlRenderer::DrawItem(const host::DrawItem& item) {
         const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(lo)), glm::ivec2(0));
         const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(hi)) + 1, target_);
         const glm::ivec4 bounds{from.x, from.y, to.x - from.x, to.y - from.y};
-        if (DrawKept(key.value, bounds, [&](glm::ivec2 offset) {
-              std::vector<SDL_Vertex> plain = vs;
-              for (SDL_Vertex& v : plain) {
-                v.position.x += static_cast<float>(offset.x);
-                v.position.y += static_cast<float>(offset.y);
-              }
-              SDL_RenderGeometry(renderer_, tex, plain.data(), static_cast<int>(plain.size()),
-                                 nullptr, 0);
-            })) {
-          return;
-        }
+        auto moved = [&](glm::ivec2 offset) {
+          std::vector<SDL_Vertex> plain = vs;
+          for (SDL_Vertex& v : plain) {
+            v.position.x += static_cast<float>(offset.x);
+            v.position.y += static_cast<float>(offset.y);
+          }
+          return plain;
+        };
+        auto bySdl = [&](glm::ivec2 offset) {
+          const std::vector<SDL_Vertex> plain = moved(offset);
+          SDL_RenderGeometry(renderer_, tex, plain.data(), static_cast<int>(plain.size()), nullptr,
+                             0);
+        };
+        auto ours = [&](const Canvas& canvas, glm::ivec2 offset) {
+          return MeshOnSurface(up, moved(offset), &canvas);
+        };
+        if (DrawKept(key.value, bounds, bySdl, ours)) return;
       }
       if (warming_) return;
       if (!MeshOnSurface(up, vs)) {
@@ -1095,7 +1108,7 @@ BlendRect ClipOr(SDL_Renderer* renderer, BlendRect screen) {
 }  // namespace
 
 bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
-                                 glm::vec4 color) {
+                                 glm::vec4 color, bool opaque) {
   if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
       surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
@@ -1103,12 +1116,19 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
   const BlendRect screen{0, 0, surface_->w, surface_->h};
   const BlendRect clip = ClipOr(renderer_, screen);
   const Uint8 r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+  const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
+  // SDL's modulating copy without a blend, and its filtered stretch, are left to it.
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (opaque && (!plain || SDL_GetTextureScaleMode(up.texture, &scale) != 0 ||
+                 scale != SDL_ScaleModeNearest)) {
+    return false;
+  }
   CopyPlan plan;
   if (!PlanCopy({src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
-                {0, 0, up.size.x, up.size.y}, screen, clip,
-                r == 255 && g == 255 && b == 255 && a == 255, plan)) {
+                {0, 0, up.size.x, up.size.y}, screen, clip, plain, plan)) {
     return false;  // nothing shows, or a source reaching past the picture: left to SDL
   }
+  plan.opaque = opaque;
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
   DrawCopy(up.pixels, up.pitch, static_cast<std::uint32_t*>(surface_->pixels),
            static_cast<std::size_t>(surface_->pitch) / 4, plan, r, g, b, a);
@@ -1116,15 +1136,20 @@ bool SdlRenderer::BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const 
 }
 
 bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
-                                float angle, const SDL_Point& center, int flip, glm::vec4 color) {
+                                float angle, const SDL_Point& center, int flip, glm::vec4 color,
+                                const Canvas* onto) {
   SDL_ScaleMode scale = SDL_ScaleModeNearest;
-  if (!surface_ || !up.pixels || SDL_GetRenderTarget(renderer_) ||
-      surface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      SDL_GetTextureScaleMode(up.texture, &scale) != 0 || scale != SDL_ScaleModeNearest) {
+  if (!up.pixels || SDL_GetTextureScaleMode(up.texture, &scale) != 0 ||
+      scale != SDL_ScaleModeNearest) {
     return false;
   }
-  const BlendRect screen{0, 0, surface_->w, surface_->h};
-  const BlendRect clip = ClipOr(renderer_, screen);
+  if (!onto && (!surface_ || SDL_GetRenderTarget(renderer_) ||
+                surface_->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+    return false;
+  }
+  const BlendRect screen =
+      onto ? BlendRect{0, 0, onto->size.x, onto->size.y} : BlendRect{0, 0, surface_->w, surface_->h};
+  const BlendRect clip = onto ? screen : ClipOr(renderer_, screen);
   TurnedCopy copy;
   copy.src = {src.x, src.y, src.w, src.h};
   copy.dst = {dst.x, dst.y, dst.w, dst.h};
@@ -1134,6 +1159,11 @@ bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const S
   copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
   copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
   const BlendRect picture{0, 0, up.size.x, up.size.y};
+  if (onto) {
+    return DrawTurnedCopy(up.pixels, up.pitch, picture, copy, onto->pixels,
+                          static_cast<std::size_t>(onto->size.x), screen, clip, ToByte(color.r),
+                          ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  }
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
   return DrawTurnedCopy(up.pixels, up.pitch, picture, copy,
                         static_cast<std::uint32_t*>(surface_->pixels),
@@ -1141,9 +1171,11 @@ bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const S
                         ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
 }
 
-bool SdlRenderer::MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex>& corners) {
-  if (!surface_ || SDL_GetRenderTarget(renderer_) ||
-      surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || (up && !up->pixels)) {
+bool SdlRenderer::MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex>& corners,
+                                const Canvas* onto) {
+  if (up && !up->pixels) return false;
+  if (!onto && (!surface_ || SDL_GetRenderTarget(renderer_) ||
+                surface_->format->format != SDL_PIXELFORMAT_ARGB8888)) {
     return false;
   }
   // Untextured triangles blend as the draw colour does at the moment.
@@ -1157,7 +1189,17 @@ bool SdlRenderer::MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex
                     v.tex_coord.x, v.tex_coord.y});
   }
   MeshPicture picture;
-  if (up) picture = {up->pixels, up->pitch, up->size.x, up->size.y};
+  if (up) {
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    picture = {up->pixels, up->pitch, up->size.x, up->size.y,
+               SDL_GetTextureScaleMode(up->texture, &scale) == 0 && scale == SDL_ScaleModeNearest};
+  }
+  if (onto) {
+    const BlendRect canvas{0, 0, onto->size.x, onto->size.y};
+    return DrawMesh(mesh.data(), mesh.size(), up ? &picture : nullptr,
+                    blend == SDL_BLENDMODE_BLEND, onto->pixels,
+                    static_cast<std::size_t>(onto->size.x), canvas, canvas);
+  }
   const BlendRect screen{0, 0, surface_->w, surface_->h};
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
   return DrawMesh(mesh.data(), mesh.size(), up ? &picture : nullptr, blend == SDL_BLENDMODE_BLEND,
@@ -1291,7 +1333,8 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
 }
 
 bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
-                           const std::function<void(glm::ivec2 offset)>& draw) {
+                           const std::function<void(glm::ivec2 offset)>& draw,
+                           const std::function<bool(const Canvas& canvas, glm::ivec2 offset)>& ours) {
   const SDL_Rect bounds{box.x, box.y, box.z, box.w};
   if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
     return false;
@@ -1310,54 +1353,72 @@ bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
     if ((!warming_ && !again) || late) return false;
     // Drawn, blending as on the target, onto a clear canvas: that holds the colour multiplied by
     // the coverage, which is divided out again so that the picture blends like the item itself
-    // (edges where two triangles meet blend twice, as they do when drawn directly).
-    SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
-    if (!canvas) return false;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect viewport{}, clip{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderGetClipRect(renderer_, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(bounds.w) * bounds.h);
-    bool drawn = SDL_SetRenderTarget(renderer_, canvas) == 0;
-    if (drawn) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-      SDL_RenderClear(renderer_);
-      draw({-bounds.x, -bounds.y});
-      drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                   bounds.w * 4) == 0;
-    }
-    // Back to the target, with its viewport and clip as they were.
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_DestroyTexture(canvas);
-    if (!drawn) return false;
-    Uncover(pixels);
+    // (edges where two triangles meet blend twice, as they do when drawn directly). By our own
+    // loops where they draw it (SoftwareBlend.h: the same pixels as SDL's into a target texture),
+    // by SDL otherwise.
     // Streaming, so that the software renderer's own words can be blended from directly (a
-    // software texture's words stay where they are after the lock).
+    // software texture's words stay where they are after the lock); our loops draw into them.
+    const std::size_t count = static_cast<std::size_t>(bounds.w) * bounds.h;
     SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
     if (!picture) return false;
     const std::uint32_t* words = nullptr;
     void* into = nullptr;
     int pitch = 0;
-    if (keepPictures_ && SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
+    if (ours && SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
       if (pitch == bounds.w * 4) {
-        std::memcpy(into, pixels.data(), pixels.size() * 4);
-        words = static_cast<const std::uint32_t*>(into);
-      } else {
+        auto* mine = static_cast<std::uint32_t*>(into);
+        std::fill_n(mine, count, 0u);
+        if (ours(Canvas{mine, {bounds.w, bounds.h}}, {-bounds.x, -bounds.y})) {
+          Uncover(mine, count);
+          words = mine;
+        }
+      }
+      SDL_UnlockTexture(picture);
+    }
+    if (!words) {
+      std::vector<Uint32> pixels(count, 0u);
+      SDL_Texture* canvas = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
+      if (!canvas) {
+        SDL_DestroyTexture(picture);
+        return false;
+      }
+      SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+      SDL_Rect viewport{}, clip{};
+      SDL_RenderGetViewport(renderer_, &viewport);
+      SDL_RenderGetClipRect(renderer_, &clip);
+      const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+      bool drawn = SDL_SetRenderTarget(renderer_, canvas) == 0;
+      if (drawn) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        draw({-bounds.x, -bounds.y});
+        drawn = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                     bounds.w * 4) == 0;
+      }
+      // Back to the target, with its viewport and clip as they were.
+      SDL_SetRenderTarget(renderer_, target);
+      SDL_RenderSetViewport(renderer_, &viewport);
+      SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+      SDL_DestroyTexture(canvas);
+      if (!drawn) {
+        SDL_DestroyTexture(picture);
+        return false;
+      }
+      Uncover(pixels.data(), count);
+      if (SDL_LockTexture(picture, nullptr, &into, &pitch) == 0) {
         for (int y = 0; y < bounds.h; ++y) {
           std::memcpy(static_cast<char*>(into) + static_cast<std::size_t>(y) * pitch,
                       pixels.data() + static_cast<std::size_t>(y) * bounds.w,
                       static_cast<std::size_t>(bounds.w) * 4);
         }
+        if (pitch == bounds.w * 4) words = static_cast<const std::uint32_t*>(into);
+        SDL_UnlockTexture(picture);
+      } else {
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
       }
-      SDL_UnlockTexture(picture);
-    } else {
-      SDL_UpdateTexture(picture, nullptr, pixels.data(), bounds.w * 4);
     }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     it = kept_.emplace(key, Kept{picture, box, 0, words}).first;

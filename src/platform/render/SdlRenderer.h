@@ -160,17 +160,27 @@ class SdlRenderer : public host::RenderDevice {
   /// blend it but several pixels at a time. False when SDL is to draw it (another target).
   bool BlendRectOnSurface(const host::DrawItem& item);
   /// Headless: a sprite blended straight into the surface from its upload (SoftwareBlend.h),
-  /// to the bit as SDL would. False when SDL is to draw it (another target, or cut by an edge).
+  /// to the bit as SDL would; `opaque`, written as it is (SDL_BLENDMODE_NONE, untinted only).
+  /// False when SDL is to draw it (another target, or cut by an edge).
   bool BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
-                      glm::vec4 color);
+                      glm::vec4 color, bool opaque = false);
   /// Headless: a turned or flipped sprite blended straight into the surface from its upload,
   /// to the bit as SDL_RenderCopyEx would (SoftwareBlend.h). False when SDL is to draw it.
+  /// A picture of our own being drawn into (a kept picture being made): its words, `size` of
+  /// them a row after another, cut by nothing but its own edges.
+  struct Canvas {
+    std::uint32_t* pixels = nullptr;
+    glm::ivec2 size{0};
+  };
+  /// With `onto`, drawn into that canvas instead, as SDL would draw it into a target texture.
   bool TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst, float angle,
-                     const SDL_Point& center, int flip, glm::vec4 color);
+                     const SDL_Point& center, int flip, glm::vec4 color,
+                     const Canvas* onto = nullptr);
   /// Headless: triangles filled straight into the surface (from `up`, or in their colours when
   /// null), to the bit as SDL_RenderGeometry would (SoftwareBlend.h). False when SDL is to draw
   /// them.
-  bool MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex>& corners);
+  bool MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex>& corners,
+                     const Canvas* onto = nullptr);
   Uploaded* Upload(const std::shared_ptr<const host::Texture>& texture, float scale);
   TTF_Font* Font(const host::TextStyle& style);
   TextEntry* LayOut(const host::TextStyle& style, const std::string& text);
@@ -178,9 +188,12 @@ class SdlRenderer : public host::RenderDevice {
   /// Draws an item from its kept picture (see `kept_`), making the picture when the item was
   /// drawn the same in the draw before; false when it is to be drawn directly. `bounds` is where
   /// it lands on the target, `draw` draws it, moved by `offset`, into the picture as it would
-  /// onto the target.
+  /// onto the target. `ours`, when set, draws it so into a clear canvas of the picture's size by
+  /// our own loops (the same pixels as `draw` by SDL into a target texture), false where it
+  /// leaves it to `draw`.
   bool DrawKept(std::uint64_t key, glm::ivec4 bounds,
-                const std::function<void(glm::ivec2 offset)>& draw);
+                const std::function<void(glm::ivec2 offset)>& draw,
+                const std::function<bool(const Canvas& canvas, glm::ivec2 offset)>& ours = {});
 
   bool StartText();
   /// Clips to `clip` (null: the whole target) inside the window band, if any; false when

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -391,7 +392,9 @@ void DrawCopy(const std::uint32_t* source, std::size_t sourcePitch, std::uint32_
   const BlendRect &from = plan.from, &to = plan.to, &shown = plan.visible;
   if (from.w <= 0 || from.h <= 0 || shown.w <= 0 || shown.h <= 0) return;
   auto blendRow = [&](const std::uint32_t* s, std::uint32_t* d) {
-    if (plan.generic) {
+    if (plan.opaque) {
+      std::memcpy(d, s, static_cast<std::size_t>(shown.w) * 4);
+    } else if (plan.generic) {
       ModulatedRow(s, d, shown.w, r, g, b, a);
     } else {
       PlainRow(s, d, shown.w);
@@ -588,11 +591,20 @@ bool SameCorner(const MeshCorner& a, const MeshCorner& b, bool textured) {
   return a.x == b.x && a.y == b.y && (!textured || (a.u == b.u && a.v == b.v)) && SameColour(a, b);
 }
 
-// Whether SDL's software path reads two of the triangles as an axis-aligned rectangle of one
-// colour, which it copies (or fills) instead of filling triangles: its own test, corner for
-// corner (a corner equal to one of the previous triangle's counts as that corner).
-bool SeenAsRectangle(const MeshCorner* c, std::size_t count, bool textured) {
+// What SDL's software path draws a mesh as, in its order: a triangle (`first` its first corner)
+// or two triangles it reads as an axis-aligned rectangle of one colour (`a` its top-left corner,
+// `b` its bottom-right), which it copies (or fills) instead: its own walk, corner for corner (a
+// corner equal to one of the previous triangle's counts as that corner). A triangle is drawn
+// one step late, so that the next can make a rectangle with it.
+struct MeshPiece {
+  bool rectangle = false;
+  std::size_t first = 0;
+  std::ptrdiff_t a = 0, b = 0;
+};
+
+void Pieces(const MeshCorner* c, std::size_t count, bool textured, std::vector<MeshPiece>& out) {
   std::ptrdiff_t prev[3] = {-1, -1, -1};
+  std::size_t prevFirst = 0;
   auto remap = [&](std::ptrdiff_t k) {
     if (prev[0] < 0) return k;
     for (std::ptrdiff_t p : prev) {
@@ -605,6 +617,7 @@ bool SeenAsRectangle(const MeshCorner* c, std::size_t count, bool textured) {
     const std::ptrdiff_t k0 = remap(at), k1 = remap(at + 1), k2 = remap(at + 2);
     if (prev[0] < 0) {
       prev[0] = k0, prev[1] = k1, prev[2] = k2;
+      prevFirst = i;
       continue;
     }
     int shared = 0;
@@ -635,12 +648,45 @@ bool SeenAsRectangle(const MeshCorner* c, std::size_t count, bool textured) {
       };
       if (square(third1) && square(third2) && SameColour(c[a], c[b]) &&
           SameColour(c[a], c[third1]) && SameColour(c[a], c[third2])) {
-        return true;
+        out.push_back({true, i, a, b});
+        prev[0] = -1;
+        continue;
       }
     }
+    out.push_back({false, prevFirst, 0, 0});
     prev[0] = k0, prev[1] = k1, prev[2] = k2;
+    prevFirst = i;
   }
-  return false;
+  if (prev[0] >= 0) out.push_back({false, prevFirst, 0, 0});
+}
+
+// The copy SDL makes of a rectangle of a textured mesh (SDL_RenderCopyF, or SDL_RenderCopyExF
+// flipped when its texture coordinates run backwards), as it plans it; false, having planned
+// nothing, for what is left to SDL: a flipped copy, one of no texels (SDL fills those), or one
+// SDL samples otherwise than the nearest texel.
+bool PlanRectangle(const MeshCorner& a, const MeshCorner& b, const MeshPicture& picture,
+                   BlendRect screen, BlendRect clip, bool& shows, CopyPlan& plan) {
+  BlendRect s{static_cast<int>(a.u * static_cast<float>(picture.w)),
+              static_cast<int>(a.v * static_cast<float>(picture.h)), 0, 0};
+  s.w = static_cast<int>(b.u * static_cast<float>(picture.w) - static_cast<float>(s.x));
+  s.h = static_cast<int>(b.v * static_cast<float>(picture.h) - static_cast<float>(s.y));
+  if (s.w <= 0 || s.h <= 0 || !picture.nearest) return false;
+  shows = false;
+  // SDL_RenderCopyF: the source cut to the texture, nothing where the destination (in floats)
+  // misses the target; the backend cuts the destination to whole pixels towards zero.
+  const BlendRect whole{0, 0, picture.w, picture.h};
+  const BlendRect from = Intersect(s, whole);
+  if (from.w <= 0 || from.h <= 0) return true;
+  const float dx = a.x, dy = a.y, dw = b.x - dx, dh = b.y - dy;
+  const float sw = static_cast<float>(screen.w), sh = static_cast<float>(screen.h);
+  if (!(dw > 0.0f && dh > 0.0f && dx < sw && dy < sh && dx + dw > 0.0f && dy + dh > 0.0f)) {
+    return true;
+  }
+  const BlendRect to{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dw),
+                     static_cast<int>(dh)};
+  const bool plain = a.r == 255 && a.g == 255 && a.b == 255 && a.a == 255;
+  shows = PlanCopy(from, to, whole, screen, clip, plain, plan);
+  return true;
 }
 
 inline std::uint32_t Word(std::int64_t r, std::int64_t g, std::int64_t b, std::int64_t a) {
@@ -798,11 +844,33 @@ bool DrawMesh(const MeshCorner* corners, std::size_t count, const MeshPicture* p
     if (picture && !(c.u >= 0.0f && c.u <= 1.0f && c.v >= 0.0f && c.v <= 1.0f)) return false;
   }
   if (count < 3) return true;  // SDL draws nothing
-  if (SeenAsRectangle(corners, count, picture != nullptr)) return false;
+  std::vector<MeshPiece> pieces;
+  Pieces(corners, count, picture != nullptr, pieces);
+  // Rectangles are copied as SDL copies them; a mesh with one SDL would fill or flip is left to
+  // SDL whole.
+  std::vector<std::pair<bool, CopyPlan>> copies;
+  for (const MeshPiece& piece : pieces) {
+    if (!piece.rectangle) continue;
+    if (!picture) return false;
+    bool shows = false;
+    CopyPlan plan;
+    if (!PlanRectangle(corners[piece.a], corners[piece.b], *picture, screen, clip, shows, plan)) {
+      return false;
+    }
+    copies.emplace_back(shows, plan);
+  }
   const BlendRect bounds = Intersect(clip, screen);
   if (bounds.w <= 0 || bounds.h <= 0) return true;
   std::vector<std::uint32_t> row;
-  for (std::size_t i = 0; i < count; i += 3) {
+  std::size_t copy = 0;
+  for (const MeshPiece& piece : pieces) {
+    if (piece.rectangle) {
+      const auto& [shows, plan] = copies[copy++];
+      const MeshCorner& a = corners[piece.a];
+      if (shows) DrawCopy(picture->pixels, picture->pitch, target, targetPitch, plan, a.r, a.g, a.b, a.a);
+      continue;
+    }
+    const std::size_t i = piece.first;
     const MeshCorner t[3] = {corners[i], corners[i + 1], corners[i + 2]};
     FillTriangle(t, picture, blend || picture, target, targetPitch, bounds, row);
   }

@@ -27,10 +27,13 @@ struct BlendRect {
 };
 
 /// How a copy is drawn: `to` is sampled from `from` over its whole size, `visible` is the part
-/// of `to` drawn, and `generic` says which of SDL's two ways blends it (see above).
+/// of `to` drawn, and `generic` says which of SDL's two ways blends it (see above). `opaque`
+/// (set by the caller, for an untinted copy planned `plain`) writes the pixels as they are, as
+/// SDL copies with SDL_BLENDMODE_NONE: the same pixels sampled the same way, not blended.
 struct CopyPlan {
   BlendRect from, to, visible;
   bool generic = false;
+  bool opaque = false;
 };
 
 /// How SDL's software renderer copies `src` of a picture of `picture` size onto `dst` of a
@@ -83,6 +86,9 @@ struct MeshPicture {
   const std::uint32_t* pixels = nullptr;
   std::size_t pitch = 0;
   int w = 0, h = 0;
+  /// Whether SDL samples the texture's copies by the nearest texel (its scale mode): the
+  /// rectangles SDL copies are drawn by DrawCopy only then.
+  bool nearest = true;
 };
 
 /// Draws `count` corners, three a triangle, as SDL 2's software renderer draws SDL_RenderGeometry
@@ -91,9 +97,11 @@ struct MeshPicture {
 /// the pixels whose centres lie inside it by the top-left rule; each pixel's texel and colour
 /// weighed from the corners by whole-number barycentric weights, divided and truncated. With a
 /// `picture`, texels are tinted by the colour and blended (SDL_BLENDMODE_BLEND); without one,
-/// the colour is blended (`blend`) or written as it is. False, having drawn nothing, for what is
-/// left to SDL: two triangles that SDL sees as a rectangle (it copies or fills those by other
-/// paths), a corner that is not a number or beyond ±4096 pixels, a texture coordinate outside
+/// the colour is blended (`blend`) or written as it is. Two triangles that SDL sees as a
+/// rectangle of one colour it copies instead, tinted, as SDL_RenderCopyF (DrawCopy), in their
+/// place among the triangles. False, having drawn nothing, for what is left to SDL: such a
+/// rectangle untextured (SDL fills it), flipped or of no texels, or of a picture not sampled
+/// nearest; a corner that is not a number or beyond ±4096 pixels, a texture coordinate outside
 /// 0..1, a count not a multiple of three.
 /// Where SDL's arithmetic overflows (a texel coordinate times twice a triangle's area in half
 /// pixels past 2^31, which reads outside the texture) the texel is weighed without overflowing,

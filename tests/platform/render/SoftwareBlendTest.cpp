@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -129,7 +130,10 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     SDL_Texture* texture = StreamingTexture(sdl, picture, tw, th);
     ASSERT_TRUE(texture);
     screen.Scramble(random);
-    const auto [r, g, b, a] = RandomTint(random, c);
+    // Every seventh copy is written as it is (SDL_BLENDMODE_NONE, untinted).
+    const bool opaque = c % 7 == 6;
+    const Tint tint = RandomTint(random, c);
+    const auto [r, g, b, a] = opaque ? Tint{} : tint;
     const int sx = static_cast<int>(random() % tw), sy = static_cast<int>(random() % th);
     const int sw = 1 + static_cast<int>(random() % (tw - sx)),
               sh = 1 + static_cast<int>(random() % (th - sy));
@@ -148,6 +152,7 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
 
     screen.Restore();
     SetTint(texture, {r, g, b, a});
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Rect from{sx, sy, sw, sh}, to{dx, dy, dw, dh};
     SDL_RenderCopy(sdl, texture, &from, &to);
     SDL_RenderFlush(sdl);
@@ -158,10 +163,11 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
     const bool plain = r == 255 && g == 255 && b == 255 && a == 255;
     if (platform::render::PlanCopy({sx, sy, sw, sh}, {dx, dy, dw, dh}, {0, 0, tw, th},
                                    {0, 0, kW, kH}, bounds, plain, plan)) {
+      plan.opaque = opaque;
       DrawCopy(picture.data(), static_cast<std::size_t>(tw), pixels, pitch, plan, r, g, b, a);
     }
     const std::vector<std::uint32_t> ours = screen.Words();
-    ASSERT_EQ(ours, bySdl) << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
+    ASSERT_EQ(ours, bySdl) << (opaque ? "written " : "") << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
                            << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
                            << (clipped ? " clipped" : "") << " tint " << int(r) << "," << int(g)
                            << "," << int(b) << "," << int(a);
@@ -345,10 +351,138 @@ TEST(SoftwareBlend, FillsTrianglesAsSdlFillsThemToTheBit) {
     }
     if (texture) SDL_DestroyTexture(texture);
   }
-  // Only what SDL sees as a rectangle is left to it.
+  // Only the rectangles SDL fills (untextured) are left to it.
   EXPECT_GT(ours, 550);
   EXPECT_GT(rectangles, 0);
   EXPECT_GT(shown, 450);  // most meshes show somewhere on the screen
+}
+
+// A kept picture is made on a clear canvas of our own: it must hold, to the bit, what SDL draws
+// into a clear target texture for the same meshes (grids in perspective, straight grids SDL
+// copies cell by cell, loose triangles) and turned copies.
+TEST(SoftwareBlend, PicturesMadeOnAClearCanvasAreWhatSdlMakesInATargetToTheBit) {
+  std::mt19937 random(17);
+  constexpr int kW = 160, kH = 120;
+  SoftwareScreen screen(kW, kH);
+  ASSERT_TRUE(screen.sdl);
+  SDL_Texture* canvas =
+      SDL_CreateTexture(screen.sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+  ASSERT_TRUE(canvas);
+  auto bySdl = [&](const std::function<void()>& draw) {
+    SDL_SetRenderTarget(screen.sdl, canvas);
+    SDL_SetRenderDrawBlendMode(screen.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(screen.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(screen.sdl);
+    draw();
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(kW) * kH);
+    EXPECT_EQ(SDL_RenderReadPixels(screen.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, words.data(),
+                                   kW * 4),
+              0);
+    SDL_SetRenderTarget(screen.sdl, nullptr);
+    return words;
+  };
+  const platform::render::BlendRect whole{0, 0, kW, kH};
+  int meshes = 0, copies = 0, turned = 0;
+  for (int c = 0; c < 300; ++c) {
+    SCOPED_TRACE(c);
+    // At least two texels a cell across (a cell of none SDL fills instead, left to it).
+    const int tw = 10 + static_cast<int>(random() % 54), th = 10 + static_cast<int>(random() % 54);
+    const std::vector<std::uint32_t> picture = RandomPicture(random, tw, th, 1 + c % 7);
+    SDL_Texture* texture = StreamingTexture(screen.sdl, picture, tw, th);
+    ASSERT_TRUE(texture);
+    const Tint tint = RandomTint(random, c);
+    SetTint(texture, c % 2 ? tint : Tint{});
+    std::vector<std::uint32_t> ours(static_cast<std::size_t>(kW) * kH, 0u);
+    if (c % 2 == 0) {
+      // A mesh of one colour: a grid over a quadrilateral, straight every third time.
+      const int n = 1 + static_cast<int>(random() % 5);
+      const bool straight = c % 3 == 0;
+      auto at = [&](int low, int high) {
+        return static_cast<float>(low) +
+               static_cast<float>(random() % static_cast<unsigned>((high - low) * 8)) / 8.0f;
+      };
+      glm::vec2 q[4];
+      for (glm::vec2& p : q) p = {at(-30, kW + 30), at(-30, kH + 30)};
+      if (straight) {
+        q[0] = glm::min(q[0], q[2]);
+        q[2] = glm::max(q[0] + 1.0f, q[2]);
+        q[1] = {q[2].x, q[0].y};
+        q[3] = {q[0].x, q[2].y};
+      }
+      std::vector<SDL_Vertex> mesh;
+      auto corner = [&](glm::vec2 p, float u, float v) {
+        mesh.push_back({{p.x, p.y}, {tint.r, tint.g, tint.b, tint.a}, {u, v}});
+      };
+      auto point = [&](int i, int j) {
+        const float fu = static_cast<float>(i) / n, fv = static_cast<float>(j) / n;
+        return glm::mix(glm::mix(q[0], q[1], fu), glm::mix(q[3], q[2], fu), fv);
+      };
+      for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+          const float u0 = static_cast<float>(i) / n, u1 = static_cast<float>(i + 1) / n;
+          const float v0 = static_cast<float>(j) / n, v1 = static_cast<float>(j + 1) / n;
+          corner(point(i, j), u0, v0);
+          corner(point(i + 1, j), u1, v0);
+          corner(point(i + 1, j + 1), u1, v1);
+          corner(point(i, j), u0, v0);
+          corner(point(i + 1, j + 1), u1, v1);
+          corner(point(i, j + 1), u0, v1);
+        }
+      }
+      const std::vector<std::uint32_t> sdl = bySdl([&] {
+        SDL_RenderGeometry(screen.sdl, texture, mesh.data(), static_cast<int>(mesh.size()),
+                           nullptr, 0);
+      });
+      std::vector<platform::render::MeshCorner> corners;
+      for (const SDL_Vertex& v : mesh) {
+        corners.push_back({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b,
+                           v.color.a, v.tex_coord.x, v.tex_coord.y});
+      }
+      const platform::render::MeshPicture from{picture.data(), static_cast<std::size_t>(tw), tw,
+                                               th};
+      ASSERT_TRUE(platform::render::DrawMesh(corners.data(), corners.size(), &from, true,
+                                             ours.data(), kW, whole, whole));
+      ++meshes;
+      copies += straight;
+      ASSERT_TRUE(ours == sdl) << n << " x " << n << (straight ? " straight" : "") << " grid";
+    } else {
+      // A turned, scaled, flipped copy.
+      const SDL_Rect from{0, 0, tw, th};
+      const SDL_Rect to{static_cast<int>(random() % (kW + 40)) - 40,
+                        static_cast<int>(random() % (kH + 40)) - 40,
+                        1 + static_cast<int>(random() % 120), 1 + static_cast<int>(random() % 120)};
+      const float angle = static_cast<float>(static_cast<int>(random() % 35000) + 50) / 100.0f;
+      const SDL_Point center{to.w / 2, to.h / 2};
+      const int flip = static_cast<int>(random() % 4);
+      const std::vector<std::uint32_t> sdl = bySdl([&] {
+        SDL_RenderCopyEx(screen.sdl, texture, &from, &to, angle, &center,
+                         static_cast<SDL_RendererFlip>(flip));
+      });
+      platform::render::TurnedCopy copy;
+      copy.src = {0, 0, tw, th};
+      copy.dst = {to.x, to.y, to.w, to.h};
+      copy.angle = angle;
+      copy.centerX = static_cast<float>(center.x);
+      copy.centerY = static_cast<float>(center.y);
+      copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+      copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+      const Tint t = tint;
+      if (static_cast<int>(angle) % 90 == 0 && angle == static_cast<float>(static_cast<int>(angle))) {
+        SDL_DestroyTexture(texture);
+        continue;  // a quarter turn: SDL's own path, left to it
+      }
+      ASSERT_TRUE(platform::render::DrawTurnedCopy(picture.data(), static_cast<std::size_t>(tw),
+                                                   {0, 0, tw, th}, copy, ours.data(), kW, whole,
+                                                   whole, t.r, t.g, t.b, t.a));
+      ++turned;
+      ASSERT_TRUE(ours == sdl) << "angle " << angle << " flip " << flip;
+    }
+    SDL_DestroyTexture(texture);
+  }
+  SDL_DestroyTexture(canvas);
+  EXPECT_GT(meshes, 140);
+  EXPECT_GT(copies, 40);
+  EXPECT_GT(turned, 140);
 }
 
 TEST(SoftwareBlend, ATriangleTooLargeForSdlsTexelSumsReadsOnlyItsPicture) {

@@ -1147,8 +1147,8 @@ bool SdlRenderer::TurnOnSurface(const Uploaded& up, const SDL_Rect& src, const S
                 surface_->format->format != SDL_PIXELFORMAT_ARGB8888)) {
     return false;
   }
-  const BlendRect screen =
-      onto ? BlendRect{0, 0, onto->size.x, onto->size.y} : BlendRect{0, 0, surface_->w, surface_->h};
+  const BlendRect screen = onto ? BlendRect{0, 0, onto->size.x, onto->size.y}
+                                : BlendRect{0, 0, surface_->w, surface_->h};
   const BlendRect clip = onto ? screen : ClipOr(renderer_, screen);
   TurnedCopy copy;
   copy.src = {src.x, src.y, src.w, src.h};
@@ -1196,9 +1196,8 @@ bool SdlRenderer::MeshOnSurface(const Uploaded* up, const std::vector<SDL_Vertex
   }
   if (onto) {
     const BlendRect canvas{0, 0, onto->size.x, onto->size.y};
-    return DrawMesh(mesh.data(), mesh.size(), up ? &picture : nullptr,
-                    blend == SDL_BLENDMODE_BLEND, onto->pixels,
-                    static_cast<std::size_t>(onto->size.x), canvas, canvas);
+    return DrawMesh(mesh.data(), mesh.size(), up ? &picture : nullptr, blend == SDL_BLENDMODE_BLEND,
+                    onto->pixels, static_cast<std::size_t>(onto->size.x), canvas, canvas);
   }
   const BlendRect screen{0, 0, surface_->w, surface_->h};
   SDL_RenderFlush(renderer_);  // what SDL still holds is drawn first
@@ -1332,9 +1331,9 @@ SdlRenderer::Uploaded* SdlRenderer::Upload(const std::shared_ptr<const host::Tex
   return &up;
 }
 
-bool SdlRenderer::DrawKept(std::uint64_t key, glm::ivec4 box,
-                           const std::function<void(glm::ivec2 offset)>& draw,
-                           const std::function<bool(const Canvas& canvas, glm::ivec2 offset)>& ours) {
+bool SdlRenderer::DrawKept(
+    std::uint64_t key, glm::ivec4 box, const std::function<void(glm::ivec2 offset)>& draw,
+    const std::function<bool(const Canvas& canvas, glm::ivec2 offset)>& ours) {
   const SDL_Rect bounds{box.x, box.y, box.z, box.w};
   if (!keepPictures_ || bounds.w <= 0 || bounds.h <= 0 || bounds.w * bounds.h < kKeptMinArea) {
     return false;

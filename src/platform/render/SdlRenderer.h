@@ -162,8 +162,8 @@ class SdlRenderer : public host::RenderDevice {
   /// Headless: a sprite blended straight into the surface from its upload (SoftwareBlend.h),
   /// to the bit as SDL would; `opaque`, written as it is (SDL_BLENDMODE_NONE, untinted only).
   /// False when SDL is to draw it (another target, or cut by an edge).
-  bool BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst,
-                      glm::vec4 color, bool opaque = false);
+  bool BlendOnSurface(const Uploaded& up, const SDL_Rect& src, const SDL_Rect& dst, glm::vec4 color,
+                      bool opaque = false);
   /// Headless: a turned or flipped sprite blended straight into the surface from its upload,
   /// to the bit as SDL_RenderCopyEx would (SoftwareBlend.h). False when SDL is to draw it.
   /// A picture of our own being drawn into (a kept picture being made): its words, `size` of

@@ -867,7 +867,8 @@ bool DrawMesh(const MeshCorner* corners, std::size_t count, const MeshPicture* p
     if (piece.rectangle) {
       const auto& [shows, plan] = copies[copy++];
       const MeshCorner& a = corners[piece.a];
-      if (shows) DrawCopy(picture->pixels, picture->pitch, target, targetPitch, plan, a.r, a.g, a.b, a.a);
+      if (shows)
+        DrawCopy(picture->pixels, picture->pitch, target, targetPitch, plan, a.r, a.g, a.b, a.a);
       continue;
     }
     const std::size_t i = piece.first;

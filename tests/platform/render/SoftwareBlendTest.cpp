@@ -167,10 +167,10 @@ TEST(SoftwareBlend, DrawsWhatSdlDrawsToTheBit) {
       DrawCopy(picture.data(), static_cast<std::size_t>(tw), pixels, pitch, plan, r, g, b, a);
     }
     const std::vector<std::uint32_t> ours = screen.Words();
-    ASSERT_EQ(ours, bySdl) << (opaque ? "written " : "") << tw << " x " << th << " part " << sx << "," << sy << " " << sw << " x "
-                           << sh << " onto " << dx << "," << dy << " " << dw << " x " << dh
-                           << (clipped ? " clipped" : "") << " tint " << int(r) << "," << int(g)
-                           << "," << int(b) << "," << int(a);
+    ASSERT_EQ(ours, bySdl) << (opaque ? "written " : "") << tw << " x " << th << " part " << sx
+                           << "," << sy << " " << sw << " x " << sh << " onto " << dx << "," << dy
+                           << " " << dw << " x " << dh << (clipped ? " clipped" : "") << " tint "
+                           << int(r) << "," << int(g) << "," << int(b) << "," << int(a);
     SDL_DestroyTexture(texture);
   }
 }
@@ -375,9 +375,9 @@ TEST(SoftwareBlend, PicturesMadeOnAClearCanvasAreWhatSdlMakesInATargetToTheBit) 
     SDL_RenderClear(screen.sdl);
     draw();
     std::vector<std::uint32_t> words(static_cast<std::size_t>(kW) * kH);
-    EXPECT_EQ(SDL_RenderReadPixels(screen.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, words.data(),
-                                   kW * 4),
-              0);
+    EXPECT_EQ(
+        SDL_RenderReadPixels(screen.sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, words.data(), kW * 4),
+        0);
     SDL_SetRenderTarget(screen.sdl, nullptr);
     return words;
   };
@@ -430,13 +430,13 @@ TEST(SoftwareBlend, PicturesMadeOnAClearCanvasAreWhatSdlMakesInATargetToTheBit) 
         }
       }
       const std::vector<std::uint32_t> sdl = bySdl([&] {
-        SDL_RenderGeometry(screen.sdl, texture, mesh.data(), static_cast<int>(mesh.size()),
-                           nullptr, 0);
+        SDL_RenderGeometry(screen.sdl, texture, mesh.data(), static_cast<int>(mesh.size()), nullptr,
+                           0);
       });
       std::vector<platform::render::MeshCorner> corners;
       for (const SDL_Vertex& v : mesh) {
-        corners.push_back({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b,
-                           v.color.a, v.tex_coord.x, v.tex_coord.y});
+        corners.push_back({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a,
+                           v.tex_coord.x, v.tex_coord.y});
       }
       const platform::render::MeshPicture from{picture.data(), static_cast<std::size_t>(tw), tw,
                                                th};
@@ -467,7 +467,8 @@ TEST(SoftwareBlend, PicturesMadeOnAClearCanvasAreWhatSdlMakesInATargetToTheBit) 
       copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
       copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
       const Tint t = tint;
-      if (static_cast<int>(angle) % 90 == 0 && angle == static_cast<float>(static_cast<int>(angle))) {
+      if (static_cast<int>(angle) % 90 == 0 &&
+          angle == static_cast<float>(static_cast<int>(angle))) {
         SDL_DestroyTexture(texture);
         continue;  // a quarter turn: SDL's own path, left to it
       }

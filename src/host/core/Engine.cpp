@@ -221,9 +221,12 @@ void Engine::Frame(double seconds) {
   RunDestruction();
   // Nothing is drawn before its Start: a scene built above, and anything made or switched on
   // since the start phase (or by these starts), starts now; what they destroy goes before the draw.
-  bool started = false;
-  while (RunStarts()) started = true;
-  if (started) RunDestruction();
+  // A chain of starts that keeps making components is cut after a few rounds: the rest start in
+  // the next frame's start phase, so a frame always ends.
+  constexpr int kStartRounds = 8;
+  int rounds = 0;
+  while (rounds < kStartRounds && RunStarts()) ++rounds;
+  if (rounds > 0) RunDestruction();
   RunHooks(FramePhase::Submit);
   platform_.Present(*this);
 }

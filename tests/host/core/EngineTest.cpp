@@ -365,3 +365,29 @@ TEST_F(EngineTest, ClockFollowsTheStepsAndTheTimeScale) {
   app.RunSeconds(1.0, 30.0);
   EXPECT_EQ(clock.FrameCount(), 61u);
 }
+
+namespace {
+
+/// Makes another of itself when it starts: a chain of starts that never ends by itself.
+class Breeder : public host::Component {
+ public:
+  static inline int started = 0;
+  void Start() override {
+    ++started;
+    Object().AddComponent<Breeder>();
+  }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, StartsThatKeepMakingComponentsStillLetEveryFrameEnd) {
+  HeadlessApp app;
+  Breeder::started = 0;
+  app.engine.CreateObject("breeder").AddComponent<Breeder>();
+  app.Step();
+  const int first = Breeder::started;
+  EXPECT_GT(first, 1);  // what a start made started before the draw, for a few rounds
+  app.Step();
+  EXPECT_GT(Breeder::started, first);  // the chain goes on in the next frame, bounded in each
+  EXPECT_LT(Breeder::started, 100);
+}

@@ -168,6 +168,13 @@ void BuildDebug(host::Engine& engine, Talking& talking) {
 
 void RegisterTalkingScene(host::SceneManager& scenes) {
   scenes.Register(scenes::kHome, [](host::Engine& e) { BuildTalkingScene(e); });
+  // Home's sheets (the largest first) decode side by side while the way here runs: its builder
+  // waits for those begun, and reads itself those still queued.
+  scenes.RegisterReadAhead(scenes::kHome, [](host::Engine& e) {
+    e.Service<host::SpriteLibrary>().Preload({"Sprite/room", "Sprite/mochi", "Sprite/ui",
+                                              "Sprite/ui_curtain", "Sprite/ui_panel",
+                                              "Sprite/ui_selector", "Sprite/particles"});
+  });
 }
 
 void BuildTalkingScene(host::Engine& engine) {

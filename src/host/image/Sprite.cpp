@@ -17,6 +17,7 @@ namespace host {
 
 namespace fs = std::filesystem;
 
+
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture,
                                             std::string name) {
   auto sprite = std::make_shared<Sprite>();
@@ -152,9 +153,118 @@ ReadSprites ReadSheet(const fs::path& file, const std::string& path,
 
 }  // namespace
 
+/// One sheet read ahead: shared by a decode thread, the file worker's hand-over job and the main
+/// thread, every field below `mutex` under it. A decode thread takes it from Queued to Running
+/// (unless the main thread has taken it to Dropped first) and, with the sheet read, to Done.
+struct SpriteLibrary::Read {
+  enum class State { Queued, Running, Done, Dropped };
+  fs::path file;
+  std::string path;
+  std::vector<float> scales;
+  std::mutex mutex;
+  std::condition_variable finished;
+  State state = State::Queued;
+  ReadSprites sprites;
+  std::string error;
+};
+
+SpriteLibrary::~SpriteLibrary() {
+  std::deque<std::shared_ptr<Read>> dropped;
+  {
+    std::lock_guard lock(decodeMutex_);
+    decodeStop_ = true;
+    dropped.swap(decodeQueue_);
+  }
+  for (const auto& read : dropped) {
+    // Nobody will decode it: its hand-over job must not wait for it.
+    {
+      std::lock_guard lock(read->mutex);
+      if (read->state == Read::State::Queued) read->state = Read::State::Dropped;
+    }
+    read->finished.notify_all();
+  }
+  decodeWake_.notify_all();
+  for (auto& decoder : decoders_) decoder.join();
+}
+
+bool SpriteLibrary::Decode(Read& read) {
+  {
+    std::lock_guard lock(read.mutex);
+    if (read.state != Read::State::Queued) return false;  // taken by another thread
+    read.state = Read::State::Running;
+  }
+  // Reads only this sheet's files into the read's own objects.
+  ReadSprites sprites;
+  std::string error;
+  try {
+    sprites = ReadSheet(read.file, read.path, read.scales, error);
+  } catch (const std::exception& e) {  // no memory for it: a LoadSheet waiting must not hang
+    sprites = {};
+    error = "Sprite sheet " + read.path + " could not be read: " + e.what();
+  }
+  {
+    std::lock_guard lock(read.mutex);
+    read.sprites = std::move(sprites);
+    read.error = std::move(error);
+    read.state = Read::State::Done;
+  }
+  read.finished.notify_all();
+  return true;
+}
+
+void SpriteLibrary::DecodeLoop() {
+  for (;;) {
+    std::shared_ptr<Read> read;
+    {
+      std::unique_lock lock(decodeMutex_);
+      decodeWake_.wait(lock, [&] { return decodeStop_ || !decodeQueue_.empty(); });
+      if (decodeQueue_.empty()) return;
+      // From the back: the file worker and the main thread's LoadSheet go from the front.
+      read = std::move(decodeQueue_.back());
+      decodeQueue_.pop_back();
+    }
+    Decode(*read);
+  }
+}
+
+void SpriteLibrary::SetDecodeThreads(int count) {
+  std::lock_guard lock(decodeMutex_);
+  if (decoders_.empty()) decodeThreads_ = std::max(count, 0);
+}
+
+void SpriteLibrary::KeepRead(const std::string& path, Read& read) {
+  if (sheets_.count(path)) return;
+  if (read.file.empty()) {
+    // Not kept, as in LoadSheet: a sheet whose package has not arrived yet is read once it has.
+    if (missing_.insert(path).second) LogError(read.error);
+    return;
+  }
+  auto sheet = std::make_shared<SpriteSheet>();
+  sheet->path_ = path;
+  sheet->sprites_ = std::move(read.sprites.sprites);
+  sheet->elsewhere_ = std::move(read.sprites.elsewhere);
+  if (!read.error.empty()) LogError(read.error);
+  sheets_[path] = std::move(sheet);
+}
+
 std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& path) {
-  auto it = sheets_.find(path);
-  if (it != sheets_.end()) return it->second;
+  if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
+  if (auto on = preloading_.find(path); on != preloading_.end()) {
+    const std::shared_ptr<Read> read = on->second;
+    preloading_.erase(on);  // its hand-over finds it taken
+    std::unique_lock lock(read->mutex);
+    if (read->state != Read::State::Queued) {
+      // Being decoded (or decoded): waiting is shorter than reading it again.
+      read->finished.wait(lock, [&] { return read->state == Read::State::Done; });
+      KeepRead(path, *read);
+      if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
+      // Its file was missing: looked for again below.
+    } else {
+      read->state = Read::State::Dropped;  // still queued: read here, no decode thread will
+      lock.unlock();
+      read->finished.notify_all();  // its hand-over job waits no longer
+    }
+  }
   std::string error;
   auto sheet = std::make_shared<SpriteSheet>();
   sheet->path_ = path;
@@ -176,19 +286,33 @@ std::shared_ptr<const SpriteSheet> SpriteLibrary::LoadSheet(const std::string& p
 void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function<void()> onReady) {
   for (const std::string& path : paths) {
     if (sheets_.count(path) || preloading_.count(path)) continue;
-    preloading_.insert(path);
-    auto arrived = std::make_shared<std::pair<ReadSprites, std::string>>();
-    const fs::path file = ResourceFile(engine_.Platform(), path + ".json");
+    auto read = std::make_shared<Read>();
+    read->file = ResourceFile(engine_.Platform(), path + ".json");
+    read->path = path;
+    read->scales = drawScales_;
+    preloading_[path] = read;
+    {
+      std::lock_guard lock(decodeMutex_);
+      if (decoders_.empty()) {
+        for (int i = 0; i < decodeThreads_; ++i) decoders_.emplace_back([this] { DecodeLoop(); });
+      }
+      if (!decoders_.empty()) decodeQueue_.push_back(read);
+    }
+    decodeWake_.notify_one();
     engine_.FileWorker().PostBackground(
-        [arrived, file, path, scales = drawScales_] {
-          // File worker: reads only its own sheet's files into its own objects.
-          arrived->first = ReadSheet(file, path, scales, arrived->second);
+        [read] {
+          // File worker: decodes the sheet unless a decode thread (or LoadSheet) has taken it,
+          // then waits for that one, so that FileWorker::WaitIdle covers every read.
+          if (Decode(*read)) return true;
+          std::unique_lock lock(read->mutex);
+          read->finished.wait(lock, [&] {
+            return read->state == Read::State::Done || read->state == Read::State::Dropped;
+          });
           return true;
         },
-        [this, alive = std::weak_ptr<int>(alive_), arrived, path](bool) {
+        [this, alive = std::weak_ptr<int>(alive_), read, path](bool) {
           if (alive.expired()) return;
-          Arrived(path, std::move(arrived->first.sprites), std::move(arrived->first.elsewhere),
-                  arrived->second);
+          Arrived(path, read);
         });
   }
   if (!onReady) return;
@@ -212,18 +336,12 @@ void SpriteLibrary::SetDrawScales(std::vector<float> scales) {
   drawScales_ = std::move(distinct);
 }
 
-void SpriteLibrary::Arrived(const std::string& path, std::vector<SpriteRef> sprites,
-                            std::map<std::string, std::string> elsewhere,
-                            const std::string& error) {
-  preloading_.erase(path);
-  if (!sheets_.count(path)) {  // else LoadSheet read it meanwhile: keep the one handed out
-    auto sheet = std::make_shared<SpriteSheet>();
-    sheet->path_ = path;
-    sheet->sprites_ = std::move(sprites);
-    sheet->elsewhere_ = std::move(elsewhere);
-    if (!error.empty()) LogError(error);
-    sheets_[path] = std::move(sheet);
-  }
+void SpriteLibrary::Arrived(const std::string& path, const std::shared_ptr<Read>& read) {
+  if (auto on = preloading_.find(path); on != preloading_.end() && on->second == read) {
+    preloading_.erase(on);
+    std::lock_guard lock(read->mutex);
+    if (read->state == Read::State::Done) KeepRead(path, *read);
+  }  // else LoadSheet took it meanwhile: the sheet is kept already
   // A waiter's callback may preload more (and so add waiters): take the ready ones out first.
   std::vector<std::function<void()>> ready;
   for (auto it = waiters_.begin(); it != waiters_.end();) {
@@ -239,7 +357,7 @@ void SpriteLibrary::Arrived(const std::string& path, std::vector<SpriteRef> spri
 
 bool SpriteLibrary::AllLoaded(const std::vector<std::string>& paths) const {
   for (const std::string& path : paths) {
-    if (!sheets_.count(path)) return false;
+    if (!sheets_.count(path) && !missing_.count(path)) return false;
   }
   return true;
 }

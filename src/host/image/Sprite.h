@@ -12,11 +12,15 @@
 // its description names, under "elsewhere", the sheet that holds each sprite packed apart, and
 // Load(sheet, name) finds the sprite there, reading that part only when a sprite of it is asked.
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -83,6 +87,10 @@ class SpriteSheet {
 class SpriteLibrary {
  public:
   explicit SpriteLibrary(Engine& engine) : engine_(engine) {}
+  /// Reads still queued are dropped; one being decoded is finished first.
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
   /// The sheet at a resource path ("Sprite/normal_sprite"); empty (logged once) when missing,
   /// and read again at the next call (its file may arrive later, Platform::Packages()).
   std::shared_ptr<const SpriteSheet> LoadSheet(const std::string& path);
@@ -94,40 +102,62 @@ class SpriteLibrary {
   /// A single picture (PNG or JPEG) at a resource path with its extension, shared.
   std::shared_ptr<const Texture> LoadTexture(const std::string& path);
 
-  /// Reads and decodes the sheets at `paths` on the engine's file worker, those not loaded yet
-  /// nor on their way; `onReady` runs on the main thread once every one of them is loaded (in
-  /// this call when they already are). A sheet that LoadSheet wants before its decode is back is
-  /// read there, on the main thread, as without a preload; the late decode is then dropped.
+  /// Reads and decodes the sheets at `paths`, those not loaded yet nor on their way, several at
+  /// once: on the engine's file worker and the library's decode threads, whichever takes a sheet
+  /// first. `onReady` runs on the main thread once every one of them is loaded or found missing
+  /// (in this call when they already are). Each sheet is handed over by a file worker job, in the
+  /// order asked, so FileWorker::WaitIdle waits for them all. A LoadSheet of a sheet whose decode
+  /// has begun waits for it; of one still queued, reads it there, on the main thread (the queued
+  /// decode is then dropped). A missing sheet is logged once and looked for again by LoadSheet.
   void Preload(const std::vector<std::string>& paths, std::function<void()> onReady = {});
   /// The paths of every sheet in a resource folder ("Sprite" gives "Sprite/mochi", ...), in the
   /// build's resources and the read-only data folder, sorted.
   std::vector<std::string> SheetsIn(const std::string& folder) const;
-  /// Sheets on their way from the worker.
+  /// Sheets read ahead and not handed over yet.
   std::size_t Preloading() const { return preloading_.size(); }
   /// The draw scales of this screen (world and canvas pictures' `baseScale`): every page a
   /// Preload decodes is also resampled for each on the worker (`Texture::KeepScaledCopy`), so a
   /// renderer's first draw of it at that scale only uploads. A scale of 1 needs no copy.
   void SetDrawScales(std::vector<float> scales);
+  /// How many decode threads Preload starts beside the file worker (by default
+  /// kDecodeThreads; 0: sheets read ahead decode on the file worker only, one by one, in the order
+  /// asked). Only before the first Preload: later calls change nothing.
+  void SetDecodeThreads(int count);
+  static constexpr int kDecodeThreads = 3;
   const std::vector<float>& DrawScales() const { return drawScales_; }
 
  private:
+  struct Read;
   struct Waiter {
     std::vector<std::string> paths;
     std::function<void()> onReady;
   };
-  void Arrived(const std::string& path, std::vector<SpriteRef> sprites,
-               std::map<std::string, std::string> elsewhere, const std::string& error);
+  /// Main thread: a read ahead handed over (or taken by LoadSheet meanwhile); runs ready waiters.
+  void Arrived(const std::string& path, const std::shared_ptr<Read>& read);
+  /// Keeps a finished read's sheet (logging its failure), unless one is kept already.
+  void KeepRead(const std::string& path, Read& read);
+  /// Any thread: decodes `read` unless another thread has taken it first; whether it did.
+  static bool Decode(Read& read);
+  /// Decode thread: runs queued reads until the library goes.
+  void DecodeLoop();
   bool AllLoaded(const std::vector<std::string>& paths) const;
 
   Engine& engine_;
   std::map<std::string, std::shared_ptr<const SpriteSheet>> sheets_;
   std::map<std::string, std::shared_ptr<const Texture>> textures_;
-  std::set<std::string> preloading_;
+  std::map<std::string, std::shared_ptr<Read>> preloading_;
   /// Sheets asked for and not found, logged once each.
   std::set<std::string> missing_;
   std::vector<Waiter> waiters_;
   std::vector<float> drawScales_;
-  /// Lets a decode that comes back after the library went know it.
+  /// The decode threads (started by the first Preload) and their queue, under `decodeMutex_`.
+  std::mutex decodeMutex_;
+  std::condition_variable decodeWake_;
+  std::deque<std::shared_ptr<Read>> decodeQueue_;
+  bool decodeStop_ = false;
+  int decodeThreads_ = kDecodeThreads;
+  std::vector<std::thread> decoders_;
+  /// Lets a hand-over that comes back after the library went know it.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -168,8 +168,9 @@ void BuildDebug(host::Engine& engine, Talking& talking) {
 
 void RegisterTalkingScene(host::SceneManager& scenes) {
   scenes.Register(scenes::kHome, [](host::Engine& e) { BuildTalkingScene(e); });
-  // Home's sheets (the largest first) decode side by side while the way here runs: its builder
-  // waits for those begun, and reads itself those still queued.
+  // Home's sheets decode side by side while the way here runs (or, on a start straight into
+  // home, from its builder's first line): the builder waits for those begun and reads itself
+  // those still queued.
   scenes.RegisterReadAhead(scenes::kHome, [](host::Engine& e) {
     e.Service<host::SpriteLibrary>().Preload({"Sprite/room", "Sprite/mochi", "Sprite/ui",
                                               "Sprite/ui_curtain", "Sprite/ui_panel",
@@ -178,6 +179,7 @@ void RegisterTalkingScene(host::SceneManager& scenes) {
 }
 
 void BuildTalkingScene(host::Engine& engine) {
+  engine.Scenes().ReadAhead(scenes::kHome);
   BuildCamera(engine);
   BuildRoom(engine);
   // Mochi's feet stand at (540, 1560) of the room, in the middle of the rug.

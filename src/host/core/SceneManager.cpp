@@ -27,8 +27,6 @@ bool SceneManager::LoadScene(const std::string& name) {
     LogError("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");
     return false;
   }
-  // Its sheets and sounds decode on other threads during the rest of this frame and the build.
-  ReadAhead(name);
   requested_ = name;
   return true;
 }

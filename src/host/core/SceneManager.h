@@ -47,16 +47,14 @@ class SceneManager {
     for (const auto& [name, builder] : builders_) names.push_back(name);
     return names;
   }
-  /// What the scene `name` reads ahead when a change toward it begins (large sounds on the file
-  /// worker, sprite sheets on the sprite library's decode threads), so that its builder finds
-  /// them ready, or on their way, instead of reading them one by one in its first frame.
+  /// What the scene `name` reads ahead when a change toward it begins (large sounds, on the file
+  /// worker), so that its builder finds them ready instead of reading them in its first frame.
   void RegisterReadAhead(const std::string& name, SceneBuilder readAhead);
   /// Starts the read-ahead of `name`, if it has one: where a change toward it begins (a room's
   /// button, before its curtain closes). Called again, it is for the read-ahead to skip what is
   /// loaded or on its way.
   void ReadAhead(const std::string& name);
-  /// Asks for `name` at the end of this frame, starting its read-ahead now. An unknown name is
-  /// logged and changes nothing.
+  /// Asks for `name` at the end of this frame. An unknown name is logged and changes nothing.
   bool LoadScene(const std::string& name);
   /// Starts an asynchronous load; null (with a logged error) for an unknown name.
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);

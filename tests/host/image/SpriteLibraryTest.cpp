@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +20,9 @@
 namespace {
 
 using platform::headless::HeadlessApp;
+
+void WriteSheet(const std::filesystem::path& folder, const std::string& name,
+                const std::vector<std::string>& sprites, const std::string& elsewhere = "");
 
 /// What a sheet holds, for comparing two loads of it.
 std::vector<std::string> Describe(const host::SpriteSheet& sheet) {
@@ -65,23 +70,119 @@ TEST(SpriteLibrary, SheetsReadAheadArriveOnTheMainThreadOnceAndHoldWhatAPlainLoa
   EXPECT_EQ(ready, 2);
 }
 
-TEST(SpriteLibrary, ASheetWantedBeforeItsDecodeIsBackIsReadAtOnceAndKept) {
+TEST(SpriteLibrary, ASheetWantedBeforeDuringOrAfterItsDecodeHoldsWhatAPlainLoadHoldsOnce) {
+  std::vector<std::string> plain;
+  {
+    HeadlessApp app;
+    plain = Describe(*app.engine.Service<host::SpriteLibrary>().LoadSheet("Sprite/mochi"));
+  }
+  ASSERT_FALSE(plain.empty());
+  enum class When { Queued, Decoding, Decoded, HandedOver };
+  for (const When when : {When::Queued, When::Decoding, When::Decoded, When::HandedOver}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    HeadlessApp app;
+    auto& sprites = app.engine.Service<host::SpriteLibrary>();
+    // On the file worker alone, the moment of the Load against the decode is the test's to set.
+    sprites.SetDecodeThreads(0);
+    std::atomic<bool> release = false;
+    std::atomic<bool> holding = false;
+    if (when == When::Queued) {
+      // A file the app waits for holds the worker: the sheet stays queued.
+      app.engine.FileWorker().Post([&] {
+        holding = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+      });
+      while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bool ready = false;
+    sprites.Preload({"Sprite/mochi"}, [&] { ready = true; });
+    if (when == When::Decoding) {
+      // Taken by the worker by now, or very nearly: waited for, or read here, alike.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (when == When::Decoded || when == When::HandedOver) app.engine.FileWorker().WaitIdle();
+    if (when == When::HandedOver) app.Step();
+    const auto now = sprites.LoadSheet("Sprite/mochi");  // the scene could not wait
+    EXPECT_EQ(Describe(*now), plain);
+    EXPECT_EQ(sprites.Preloading(), 0u);
+    release = true;
+    app.engine.FileWorker().WaitIdle();
+    app.Step();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(sprites.LoadSheet("Sprite/mochi"), now);  // a late decode did not replace it
+    EXPECT_EQ(sprites.Load("Sprite/mochi", now->Sprites().front()->name),
+              now->Sprites().front());
+    EXPECT_FALSE(app.engine.Console().ContainsError("Sprite/mochi"));
+  }
+}
+
+TEST(SpriteLibrary, SheetsReadAheadSideBySideAreEachTheOnesAPlainLoadReads) {
+  const std::vector<std::string> paths = {"Sprite/room", "Sprite/mochi",       "Sprite/ui",
+                                          "Sprite/ui_curtain", "Sprite/ui_panel",
+                                          "Sprite/ui_selector", "Sprite/particles"};
+  std::vector<std::vector<std::string>> plain;
+  {
+    HeadlessApp app;
+    for (const std::string& path : paths) {
+      plain.push_back(Describe(*app.engine.Service<host::SpriteLibrary>().LoadSheet(path)));
+      ASSERT_FALSE(plain.back().empty()) << path;
+    }
+  }
+  // Asked for at once, on the decode threads and the worker: queued, being decoded or done.
+  for (const bool waitFirst : {false, true}) {
+    SCOPED_TRACE(waitFirst ? "after the decodes" : "while they run");
+    HeadlessApp app;
+    auto& sprites = app.engine.Service<host::SpriteLibrary>();
+    int ready = 0;
+    sprites.Preload(paths, [&] { ++ready; });
+    if (waitFirst) app.engine.FileWorker().WaitIdle();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(Describe(*sprites.LoadSheet(paths[i])), plain[i]) << paths[i];
+    }
+    app.engine.FileWorker().WaitIdle();
+    app.Step();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(sprites.Preloading(), 0u);
+  }
+  {
+    SCOPED_TRACE("the library goes with reads still queued");
+    HeadlessApp app;
+    app.engine.Service<host::SpriteLibrary>().Preload(paths);
+  }  // nothing hangs, nothing is touched after it went
+}
+
+TEST(SpriteLibrary, AMissingOrBrokenSheetReadAheadIsLoggedOnceAndAMissingOneLookedForAgain) {
+  mochi::test::TestFolder folder("sprite-broken");
+  std::filesystem::create_directories(folder.path() / "Sprite");
+  std::ofstream(folder.path() / "Sprite/broken.json") << R"({"pages": ["broken_0.png"], )";
+  std::ofstream(folder.path() / "Sprite/lost_page.json")
+      << R"({"pages": ["nowhere_0.png"], "sprites": []})";
   HeadlessApp app;
+  app.platform.resourcePath = folder.path();
   auto& sprites = app.engine.Service<host::SpriteLibrary>();
-  bool ready = false;
-  sprites.Preload({"Sprite/mochi"}, [&] { ready = true; });
-  const auto now = sprites.LoadSheet("Sprite/mochi");  // the scene could not wait
-  ASSERT_FALSE(now->Empty());
+  int ready = 0;
+  const std::vector<std::string> paths = {"Sprite/late", "Sprite/broken", "Sprite/lost_page"};
+  sprites.Preload(paths, [&] { ++ready; });
   app.engine.FileWorker().WaitIdle();
   app.Step();
-  EXPECT_TRUE(ready);
-  EXPECT_EQ(sprites.LoadSheet("Sprite/mochi"), now);  // the late decode did not replace it
+  EXPECT_EQ(ready, 1);  // found wanting is done too: nobody waits for ever
+  for (int i = 0; i < 2; ++i) {
+    for (const std::string& path : paths) EXPECT_TRUE(sprites.LoadSheet(path)->Empty()) << path;
+    EXPECT_EQ(sprites.Load("Sprite/broken", "any"), nullptr);
+  }
+  EXPECT_EQ(app.engine.Console().Count("Sprite sheet Sprite/late not found"), 1);
+  EXPECT_EQ(app.engine.Console().Count("Sprite sheet Sprite/broken is broken"), 1);
+  EXPECT_EQ(app.engine.Console().Count("Sprite sheet Sprite/lost_page lost a page"), 1);
+  // The missing one arrives (a package): read when asked for, like any other.
+  WriteSheet(folder.path(), "late", {"star"});
+  EXPECT_NE(sprites.Load("Sprite/late", "star"), nullptr);
 }
 
 /// Writes a one-page sheet of 4 x 4 sprites side by side into `folder`, with `elsewhere` (a
 /// JSON object, "" for none) as its description's list of sprites packed apart.
 void WriteSheet(const std::filesystem::path& folder, const std::string& name,
-                const std::vector<std::string>& sprites, const std::string& elsewhere = "") {
+                const std::vector<std::string>& sprites, const std::string& elsewhere) {
   std::filesystem::create_directories(folder / "Sprite");
   host::Texture page(static_cast<int>(4 * sprites.size()), 4, host::PixelFormat::RGBA8);
   const auto png = host::EncodePng(page);

@@ -119,12 +119,18 @@ class SpriteLibrary {
   /// Preload decodes is also resampled for each on the worker (`Texture::KeepScaledCopy`), so a
   /// renderer's first draw of it at that scale only uploads. A scale of 1 needs no copy.
   void SetDrawScales(std::vector<float> scales);
+  const std::vector<float>& DrawScales() const { return drawScales_; }
   /// How many decode threads Preload starts beside the file worker (by default
   /// kDecodeThreads; 0: sheets read ahead decode on the file worker only, one by one, in the order
   /// asked). Only before the first Preload: later calls change nothing.
   void SetDecodeThreads(int count);
+#ifdef __EMSCRIPTEN__
+  // The browser page's threads come from a small fixed pool the engine's own threads take; a
+  // thread beyond it starts only once the main thread yields: there the file worker decodes.
+  static constexpr int kDecodeThreads = 0;
+#else
   static constexpr int kDecodeThreads = 3;
-  const std::vector<float>& DrawScales() const { return drawScales_; }
+#endif
 
  private:
   struct Read;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,6 @@
 namespace host {
 
 namespace fs = std::filesystem;
-
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture,
                                             std::string name) {
@@ -294,7 +294,12 @@ void SpriteLibrary::Preload(const std::vector<std::string>& paths, std::function
     {
       std::lock_guard lock(decodeMutex_);
       if (decoders_.empty()) {
-        for (int i = 0; i < decodeThreads_; ++i) decoders_.emplace_back([this] { DecodeLoop(); });
+        try {
+          for (int i = 0; i < decodeThreads_; ++i) decoders_.emplace_back([this] { DecodeLoop(); });
+        } catch (const std::system_error& e) {  // those made decode; the file worker does anyway
+          LogError(std::string("Sprite decode thread not started: ") + e.what());
+          decodeThreads_ = 0;
+        }
       }
       if (!decoders_.empty()) decodeQueue_.push_back(read);
     }

@@ -111,16 +111,15 @@ TEST(SpriteLibrary, ASheetWantedBeforeDuringOrAfterItsDecodeHoldsWhatAPlainLoadH
     app.Step();
     EXPECT_TRUE(ready);
     EXPECT_EQ(sprites.LoadSheet("Sprite/mochi"), now);  // a late decode did not replace it
-    EXPECT_EQ(sprites.Load("Sprite/mochi", now->Sprites().front()->name),
-              now->Sprites().front());
+    EXPECT_EQ(sprites.Load("Sprite/mochi", now->Sprites().front()->name), now->Sprites().front());
     EXPECT_FALSE(app.engine.Console().ContainsError("Sprite/mochi"));
   }
 }
 
 TEST(SpriteLibrary, SheetsReadAheadSideBySideAreEachTheOnesAPlainLoadReads) {
-  const std::vector<std::string> paths = {"Sprite/room", "Sprite/mochi",       "Sprite/ui",
-                                          "Sprite/ui_curtain", "Sprite/ui_panel",
-                                          "Sprite/ui_selector", "Sprite/particles"};
+  const std::vector<std::string> paths = {
+      "Sprite/room",     "Sprite/mochi",       "Sprite/ui",       "Sprite/ui_curtain",
+      "Sprite/ui_panel", "Sprite/ui_selector", "Sprite/particles"};
   std::vector<std::vector<std::string>> plain;
   {
     HeadlessApp app;
